@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+[[noreturn]] void throw_errno(const std::string& what, const std::filesystem::path& path) {
+    throw std::runtime_error(what + " '" + path.string() + "': " + std::strerror(errno));
+}
+
+void write_all(int fd, std::string_view content, const std::filesystem::path& path) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            throw_errno("cannot write", path);
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+}  // namespace
+
+void write_file_atomically(const std::filesystem::path& path, std::string_view content) {
+    // mkstemp in the target's own folder, so the rename never crosses file systems.
+    std::string temp = path.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) throw_errno("cannot create a temporary file for", path);
+    try {
+        write_all(fd, content, temp);
+        if (::fsync(fd) != 0) throw_errno("cannot flush", temp);
+        // mkstemp creates 0600; the files we replace are ordinary user files.
+        ::fchmod(fd, 0644);
+        if (::close(fd) != 0) {
+            throw_errno("cannot close", temp);
+        }
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        throw_errno("cannot replace", path);
+    }
+}
+
+std::string read_whole_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open '" + path.string() + "'");
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) throw std::runtime_error("cannot read '" + path.string() + "'");
+    return content.str();
+}

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// Replaces the file at `path` by `content`: writes a temporary file in the same folder,
+/// flushes it and renames it over the target, so a crash or a full disk never leaves a
+/// truncated file and on failure the old file stays whole. Throws std::runtime_error.
+void write_file_atomically(const std::filesystem::path& path, std::string_view content);
+
+/// Reads a whole file; throws std::runtime_error naming the file on failure.
+std::string read_whole_file(const std::filesystem::path& path);

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "karaoke_library.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <openssl/evp.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <utility>
+
+#include "file_io.h"
+#include "text.h"
+#include "track_json.h"
+
+namespace {
+
+std::string md5_hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * length);
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += HEX[digest[i] >> 4];
+        hex += HEX[digest[i] & 0x0F];
+    }
+    return hex;
+}
+
+// Joins with one "/" and no second one after a text that already ends in "/".
+std::string join(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+bool is_track_name(const char* name) {
+    const std::size_t length = std::strlen(name);
+    if (length < 4) return false;
+    const char* ext = name + length - 4;
+    return ext[0] == '.' &&
+           ((std::tolower(ext[1]) == 'z' && std::tolower(ext[2]) == 'i' && std::tolower(ext[3]) == 'p') ||
+            (std::tolower(ext[1]) == 'c' && std::tolower(ext[2]) == 'd' && std::tolower(ext[3]) == 'g'));
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+}  // namespace
+
+KaraokeLibrary::KaraokeLibrary(const std::filesystem::path& app_dir, const std::string& file_name)
+    : json_file_(app_dir / file_name) {
+    load();
+}
+
+void KaraokeLibrary::load() {
+    std::error_code exists_error;
+    if (!std::filesystem::exists(json_file_, exists_error)) return;
+    std::vector<Entry> loaded;
+    try {
+        const auto document = nlohmann::ordered_json::parse(read_whole_file(json_file_));
+        if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
+        loaded.reserve(document.size());
+        for (const auto& value : document) {
+            auto track = std::make_shared<const Track>(track_from_json(value));
+            loaded.push_back({track, lower_utf8(track->filename)});
+        }
+    } catch (const std::exception& error) {
+        std::cout << "Error loading library: " << error.what() << std::endl;
+        loaded.clear();
+    }
+    std::lock_guard guard(lock_);
+    tracks_ = std::move(loaded);
+}
+
+bool KaraokeLibrary::save() {
+    nlohmann::ordered_json document = nlohmann::ordered_json::array();
+    for (const auto& track : tracks()) document.push_back(track_to_json(*track));
+    try {
+        write_file_atomically(json_file_, document.dump(2, ' ', true));
+        return true;
+    } catch (const std::exception& error) {
+        std::cout << "Error saving library: " << error.what() << std::endl;
+        return false;
+    }
+}
+
+void KaraokeLibrary::scan_folders(const std::vector<std::string>& folders) {
+    {
+        std::lock_guard guard(lock_);
+        tracks_.clear();
+    }
+    for (const auto& folder : folders) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) _scan_folder(folder);
+    }
+    save();
+}
+
+void KaraokeLibrary::_scan_folder(const std::string& folder) {
+    // Depth-first, top-down: a folder's own files in listing order, then each sub-folder's
+    // tree in turn. `relative` is the folder below the music folder ("." at its top).
+    struct Pending {
+        std::string full;
+        std::string relative;
+    };
+    std::vector<Pending> stack{{folder, "."}};
+    while (!stack.empty()) {
+        Pending current = std::move(stack.back());
+        stack.pop_back();
+        std::unique_ptr<DIR, DirCloser> dir(::opendir(current.full.c_str()));
+        if (!dir) continue;  // unreadable folders are skipped
+        const int dir_fd = ::dirfd(dir.get());
+        std::vector<Pending> subfolders;
+        while (const dirent* entry = ::readdir(dir.get())) {
+            const char* name = entry->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+            bool is_dir = entry->d_type == DT_DIR;
+            bool is_file = entry->d_type == DT_REG;
+            if (entry->d_type == DT_UNKNOWN) {
+                struct stat info {};
+                if (::fstatat(dir_fd, name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+                    is_dir = S_ISDIR(info.st_mode);
+                    is_file = !is_dir;
+                }
+            } else if (entry->d_type != DT_DIR) {
+                is_file = true;  // links to folders are not followed; they are no tracks either
+            }
+            if (is_dir) {
+                subfolders.push_back({join(current.full, name),
+                                      current.relative == "." ? std::string(name)
+                                                              : current.relative + "/" + name});
+                continue;
+            }
+            if (!is_file || !is_track_name(name)) continue;
+            struct stat info {};
+            const std::string full_path = join(current.full, name);
+            if (::fstatat(dir_fd, name, &info, 0) != 0) {
+                throw ScanError("cannot read the size of '" + full_path + "': " + std::strerror(errno));
+            }
+            if (S_ISDIR(info.st_mode)) continue;  // a link to a folder
+            auto track = std::make_shared<Track>();
+            track->id = md5_hex(full_path);
+            track->filename = name;
+            track->path = "/" + current.relative;
+            track->fullPath = full_path;
+            track->type = "mp3+g";
+            track->size = static_cast<std::int64_t>(info.st_size);
+            append_(std::move(track));
+        }
+        // Pushed in reverse so the first-listed sub-folder is walked first.
+        for (auto it = subfolders.rbegin(); it != subfolders.rend(); ++it) stack.push_back(std::move(*it));
+    }
+}
+
+void KaraokeLibrary::append_(TrackPtr track) {
+    std::string lower = lower_utf8(track->filename);
+    std::lock_guard guard(lock_);
+    tracks_.push_back({std::move(track), std::move(lower)});
+}
+
+std::vector<TrackPtr> KaraokeLibrary::search(const std::string& query) const {
+    std::vector<TrackPtr> found;
+    if (query.empty()) return found;
+    const std::string needle = lower_utf8(query);
+    std::lock_guard guard(lock_);
+    for (const auto& entry : tracks_) {
+        if (entry.lower_name.find(needle) != std::string::npos) found.push_back(entry.track);
+    }
+    return found;
+}
+
+TrackPtr KaraokeLibrary::get_by_id(const std::string& id) const {
+    std::lock_guard guard(lock_);
+    for (const auto& entry : tracks_) {
+        if (entry.track->id == id) return entry.track;
+    }
+    return nullptr;
+}
+
+std::vector<TrackPtr> KaraokeLibrary::tracks() const {
+    std::lock_guard guard(lock_);
+    std::vector<TrackPtr> copy;
+    copy.reserve(tracks_.size());
+    for (const auto& entry : tracks_) copy.push_back(entry.track);
+    return copy;
+}
+
+std::size_t KaraokeLibrary::size() const {
+    std::lock_guard guard(lock_);
+    return tracks_.size();
+}

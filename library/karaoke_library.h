@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "track.h"
+
+/// Error raised by a scan that could not finish (a file vanished or could not be sized).
+/// what() names the file.
+class ScanError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The catalogue of karaoke tracks: a flat, ordered list of records found by scanning
+/// music folders, mirrored in a JSON file in the application directory. The list is
+/// rebuilt on the main thread while the web server thread may read it; lock_ guards it.
+class KaraokeLibrary {
+public:
+    static constexpr const char* DEFAULT_FILE = "karaoke_library.json";
+
+    /// Sets json_file to app_dir/file_name and loads it.
+    explicit KaraokeLibrary(const std::filesystem::path& app_dir,
+                            const std::string& file_name = DEFAULT_FILE);
+
+    /// Replaces the records by the library file's content; a missing file changes nothing.
+    /// A file that cannot be read or parsed prints "Error loading library: ..." and empties
+    /// the library.
+    void load();
+    /// Writes the records to the library file through a temporary file and a rename, so the
+    /// old file stays whole on failure. Failures print "Error saving library: ...".
+    /// Returns whether the file was written.
+    bool save();
+    /// Rebuilds the records from the folders (missing ones skipped) and saves. Throws
+    /// ScanError when a listed file cannot be sized; the file is then not written.
+    void scan_folders(const std::vector<std::string>& folders);
+
+    /// Records whose lower-cased file name contains the lower-cased query, in library order;
+    /// empty for an empty query.
+    std::vector<TrackPtr> search(const std::string& query) const;
+    /// The first record with exactly this id, or null.
+    TrackPtr get_by_id(const std::string& id) const;
+    /// A copy of the whole list, taken under the lock.
+    std::vector<TrackPtr> tracks() const;
+    std::size_t size() const;
+
+    const std::filesystem::path& json_file() const { return json_file_; }
+
+private:
+    struct Entry {
+        TrackPtr track;
+        std::string lower_name;  // filename lower-cased once, for search
+    };
+
+    void _scan_folder(const std::string& folder);
+    void append_(TrackPtr track);
+
+    std::filesystem::path json_file_;
+    mutable std::mutex lock_;
+    std::vector<Entry> tracks_;  // guarded by lock_
+};

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Full Unicode lower-casing of UTF-8 text in the root locale (independent of LANG).
+std::string lower_utf8(std::string_view text);
+
+/// Whether the bytes are well-formed UTF-8.
+bool is_valid_utf8(std::string_view text);
+
+/// A track's file name with every ".zip", then every ".cdg" removed (case-sensitive):
+/// the name the main window and the player window show.
+std::string display_name(std::string_view filename);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs whatever the project needs and is missing: the Debian packages named in
+# debian-packages.txt, then the npm packages of the browser tests.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$root/debian-packages.txt")
+missing=()
+for pkg in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+done
+
+if ((${#missing[@]})); then
+    if [[ $(id -u) -eq 0 ]]; then
+        echo "setup: installing ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -q
+        apt-get install -y -q --no-install-recommends "${missing[@]}"
+    else
+        echo "setup: missing Debian packages; run as root:" >&2
+        echo "  apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+fi
+
+browser="$root/tests/web/browser"
+if [[ -f "$browser/package.json" && ! -d "$browser/node_modules" ]]; then
+    echo "setup: installing the browser tests' npm packages"
+    (cd "$browser" && npm ci --no-audit --no-fund --loglevel=error)
+fi
