@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "audio_output.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+// At least 1024 frames a chunk: smaller chunks make SDL's dummy driver run faster than real time,
+// which would make the play position run ahead of the wall clock.
+constexpr int CHUNK_SIZE = 2048;
+}  // namespace
+
+AudioOutput::~AudioOutput() {
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+    }
+    if (open_) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool AudioOutput::open() {
+    if (open_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::cout << "Could not open audio output: " << SDL_GetError() << std::endl;
+        return false;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, CHUNK_SIZE) != 0) {
+        std::cout << "Could not open audio output: " << Mix_GetError() << std::endl;
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    open_ = true;
+    return true;
+}
+
+void AudioOutput::load(const std::string& path) {
+    if (!open_) throw std::runtime_error("no audio output is open");
+    Mix_HaltMusic();
+    if (music_) {
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    music_ = Mix_LoadMUS(path.c_str());
+    if (!music_) throw std::runtime_error(Mix_GetError());
+}
+
+void AudioOutput::play() {
+    if (!music_) throw std::runtime_error("no music loaded");
+    if (Mix_PlayMusic(music_, 1) != 0) throw std::runtime_error(Mix_GetError());
+}
+
+void AudioOutput::pause() {
+    if (open_) Mix_PauseMusic();
+}
+
+void AudioOutput::resume() {
+    if (open_) Mix_ResumeMusic();
+}
+
+void AudioOutput::stop() {
+    if (open_) Mix_HaltMusic();
+}
+
+double AudioOutput::position_ms() const {
+    if (!open_ || !music_ || !Mix_PlayingMusic()) return -1.0;
+    const double seconds = Mix_GetMusicPosition(music_);
+    return seconds < 0 ? -1.0 : seconds * 1000.0;
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+/// Modal boxes and the folder chooser: the things a test cannot click. The program uses
+/// QtDialogs; tests answer through a fake.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
+    /// True when the operator answers yes.
+    virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
+    /// The chosen folder, or an empty text when the operator cancelled.
+    virtual QString choose_folder(QWidget* parent) = 0;
+};
+
+/// Qt's own message boxes and folder chooser.
+class QtDialogs : public Dialogs {
+public:
+    void information(QWidget* parent, const QString& title, const QString& text) override;
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void error(QWidget* parent, const QString& title, const QString& text) override;
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
+    QString choose_folder(QWidget* parent) override;
+};

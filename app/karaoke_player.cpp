@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "karaoke_player.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "audio_output.h"
+#include "dialogs.h"
+#include "karaoke_library.h"
+#include "karaoke_queue.h"
+
+KaraokePlayer::KaraokePlayer(QWidget* master_window, KaraokeLibrary& karaoke_library,
+                             KaraokeQueue& song_queue, AudioOutput& audio_output,
+                             Dialogs& dialog_boxes, const std::filesystem::path& application_dir)
+    : master(master_window),
+      library(karaoke_library),
+      queue(song_queue),
+      audio(audio_output),
+      dialogs(dialog_boxes),
+      app_dir(application_dir),
+      settings_file(application_dir / Settings::FILE_NAME),
+      server_address(default_server_address()),
+      settings_(settings_file) {
+    audio.open();
+    load_settings();
+    setup_ui();
+}
+
+KaraokePlayer::~KaraokePlayer() = default;
+
+std::string KaraokePlayer::default_server_address() {
+    return std::string("http://") + HOST_LABEL + ".local";
+}
+
+void KaraokePlayer::load_settings() { folders = settings_.load_settings(); }
+
+void KaraokePlayer::save_settings() { settings_.save_settings(folders); }
+
+void KaraokePlayer::setup_ui() {
+    // One row, two columns of equal weight, 10 px in from the window's edges and a 10 px
+    // gap between the halves.
+    auto* row = new QHBoxLayout(master);
+    row->setContentsMargins(10, 10, 10, 10);
+    row->setSpacing(10);
+
+    admin_frame = new QGroupBox("Administration", master);
+    admin_frame->setAccessibleName("Administration");
+    admin_layout_ = new QVBoxLayout(admin_frame);
+    admin_layout_->setContentsMargins(10, 10, 10, 10);
+    admin_layout_->setSpacing(0);
+
+    player_frame = new QGroupBox("Player & Queue", master);
+    player_frame->setAccessibleName("Player & Queue");
+    player_layout_ = new QVBoxLayout(player_frame);
+    player_layout_->setContentsMargins(10, 10, 10, 10);
+    player_layout_->setSpacing(0);
+
+    row->addWidget(admin_frame, 1);
+    row->addWidget(player_frame, 1);
+
+    // Administration, top to bottom: music folders, then the web server.
+    // Player & Queue, top to bottom: playback, then the queue.
+    admin_layout_->addStretch(1);
+    player_layout_->addStretch(1);
+}

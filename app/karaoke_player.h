@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "settings.h"
+
+class QWidget;
+class QVBoxLayout;
+class QGroupBox;
+class KaraokeLibrary;
+class KaraokeQueue;
+class AudioOutput;
+class Dialogs;
+
+/// The application object: holds all desktop state (folder list, `playing` flag, panels)
+/// and builds the main window's content. Lives on the main thread for the whole run.
+class KaraokePlayer {
+public:
+    static constexpr const char* VERSION = "1.0.17";
+    /// The one DNS label under which the web server is announced and addressed.
+    static constexpr const char* HOST_LABEL = "lyrentis";
+
+    /// Opens the audio output, loads the folder list, builds the window content and starts
+    /// the queue list's periodic refresh. `master` must outlive the player.
+    KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue,
+                  AudioOutput& audio, Dialogs& dialogs, const std::filesystem::path& app_dir);
+    ~KaraokePlayer();
+    KaraokePlayer(const KaraokePlayer&) = delete;
+    KaraokePlayer& operator=(const KaraokePlayer&) = delete;
+
+    /// "http://" + HOST_LABEL + ".local": the address field's initial text.
+    static std::string default_server_address();
+
+    void load_settings();
+    void save_settings();
+
+    QWidget* const master;
+    KaraokeLibrary& library;
+    KaraokeQueue& queue;
+    AudioOutput& audio;
+    Dialogs& dialogs;
+    const std::filesystem::path app_dir;
+    const std::filesystem::path settings_file;
+
+    std::vector<std::string> folders;  ///< music folders, in the order added
+    bool playing = false;              ///< a track's audio was started and not stopped
+    std::string server_address;        ///< initial text of the address field
+
+    QGroupBox* admin_frame = nullptr;    ///< "Administration"
+    QGroupBox* player_frame = nullptr;   ///< "Player & Queue"
+
+private:
+    void setup_ui();
+
+    Settings settings_;
+    QVBoxLayout* admin_layout_ = nullptr;
+    QVBoxLayout* player_layout_ = nullptr;
+};

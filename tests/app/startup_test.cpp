@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QWidget>
+#include <fstream>
+
+#include "audio_output.h"
+#include "file_io.h"
+#include "karaoke_library.h"
+#include "karaoke_player.h"
+#include "karaoke_queue.h"
+#include "settings.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+TEST(Settings, RoundTripsNonAsciiFoldersAsEscapes) {
+    TempDir dir;
+    Settings settings(dir.path() / Settings::FILE_NAME);
+    settings.save_settings({"/music/Été", "/m/🎤"});
+    EXPECT_EQ(read_whole_file(settings.settings_file()),
+              "{\n  \"folders\": [\n    \"/music/\\u00c9t\\u00e9\",\n    \"/m/\\ud83c\\udfa4\"\n  ]\n}");
+    EXPECT_EQ(settings.load_settings(), (std::vector<std::string>{"/music/Été", "/m/🎤"}));
+}
+
+TEST(Settings, BadFilesGiveAnEmptyList) {
+    struct Case {
+        const char* content;
+        bool prints;
+    } cases[] = {
+        {"{}", false},
+        {"{\"other\": 1}", false},
+        {"not json", true},
+        {"[1]", true},
+        {"{\"folders\": \"/music\"}", true},
+        {"{\"folders\": [\"/a\", 3]}", true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        Settings settings(dir.path() / Settings::FILE_NAME);
+        write_file_atomically(settings.settings_file(), c.content);
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(settings.load_settings().empty()) << c.content;
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        if (c.prints) {
+            EXPECT_THAT(out, ::testing::StartsWith("Error loading settings: ")) << c.content;
+        } else {
+            EXPECT_EQ(out, "") << c.content;
+        }
+        // The next save overwrites whatever was there.
+        settings.save_settings({"/x"});
+        EXPECT_EQ(settings.load_settings(), std::vector<std::string>{"/x"});
+    }
+}
+
+TEST(Settings, MissingFileIsSilentAndNotCreated) {
+    TempDir dir;
+    Settings settings(dir.path() / Settings::FILE_NAME);
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(settings.load_settings().empty());
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_FALSE(fs::exists(settings.settings_file()));
+}
+
+TEST(Startup, BuildsTheTwoHalvesAndReadsTheAppDirectory) {
+    TempDir dir;
+    Settings(dir.path() / Settings::FILE_NAME).save_settings({"/songs"});
+    KaraokeLibrary library(dir.path());
+    KaraokeQueue queue;
+    AudioOutput audio;
+    FakeDialogs dialogs;
+    QWidget window;
+    KaraokePlayer player(&window, library, queue, audio, dialogs, dir.path());
+
+    EXPECT_EQ(player.folders, std::vector<std::string>{"/songs"});
+    EXPECT_EQ(player.server_address, "http://lyrentis.local");
+    EXPECT_FALSE(player.playing);
+    EXPECT_EQ(player.admin_frame->title(), "Administration");
+    EXPECT_EQ(player.player_frame->title(), "Player & Queue");
+    EXPECT_TRUE(audio.is_open());  // SDL's dummy driver stands in for a sound card
+    EXPECT_LT(audio.position_ms(), 0);  // nothing plays yet
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    // Both halves share the width equally.
+    window.resize(800, 600);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_NEAR(player.admin_frame->width(), player.player_frame->width(), 1);
+}
+
+TEST(Startup, RunsOnWithoutASoundDevice) {
+    TempDir dir;
+    KaraokeLibrary library(dir.path());
+    KaraokeQueue queue;
+    FakeDialogs dialogs;
+    QWidget window;
+    const char* saved = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = saved ? saved : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioOutput audio;
+    ::testing::internal::CaptureStdout();
+    KaraokePlayer player(&window, library, queue, audio, dialogs, dir.path());
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ::setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    EXPECT_THAT(out, ::testing::StartsWith("Could not open audio output: "));
+    EXPECT_FALSE(audio.is_open());
+    // Every command is still safe.
+    audio.pause();
+    audio.resume();
+    audio.stop();
+    EXPECT_LT(audio.position_ms(), 0);
+    EXPECT_THROW(audio.load("/nonexistent.mp3"), std::runtime_error);
+}
