@@ -8,8 +8,10 @@
 
 #include "audio_output.h"
 #include "dialogs.h"
+#include "folders_panel.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "queue_panel.h"
 
 KaraokePlayer::KaraokePlayer(QWidget* master_window, KaraokeLibrary& karaoke_library,
                              KaraokeQueue& song_queue, AudioOutput& audio_output,
@@ -26,6 +28,7 @@ KaraokePlayer::KaraokePlayer(QWidget* master_window, KaraokeLibrary& karaoke_lib
     audio.open();
     load_settings();
     setup_ui();
+    queue_panel->start_auto_refresh();
 }
 
 KaraokePlayer::~KaraokePlayer() = default;
@@ -37,6 +40,8 @@ std::string KaraokePlayer::default_server_address() {
 void KaraokePlayer::load_settings() { folders = settings_.load_settings(); }
 
 void KaraokePlayer::save_settings() { settings_.save_settings(folders); }
+
+void KaraokePlayer::refresh_queue() { queue_panel->refresh_queue(); }
 
 void KaraokePlayer::setup_ui() {
     // One row, two columns of equal weight, 10 px in from the window's edges and a 10 px
@@ -61,7 +66,9 @@ void KaraokePlayer::setup_ui() {
     row->addWidget(player_frame, 1);
 
     // Administration, top to bottom: music folders, then the web server.
-    // Player & Queue, top to bottom: playback, then the queue.
+    folders_panel = std::make_unique<FoldersPanel>(*this, admin_layout_);
     admin_layout_->addStretch(1);
-    player_layout_->addStretch(1);
+    // Player & Queue, top to bottom: playback, then the queue (which takes the height left).
+    queue_panel = std::make_unique<QueuePanel>(*this, player_layout_);
+    refresh_queue();
 }

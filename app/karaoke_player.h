@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class KaraokeLibrary;
 class KaraokeQueue;
 class AudioOutput;
 class Dialogs;
+class FoldersPanel;
+class QueuePanel;
 
 /// The application object: holds all desktop state (folder list, `playing` flag, panels)
 /// and builds the main window's content. Lives on the main thread for the whole run.
@@ -36,6 +39,8 @@ public:
 
     void load_settings();
     void save_settings();
+    /// Rebuilds the queue list from the queue.
+    void refresh_queue();
 
     QWidget* const master;
     KaraokeLibrary& library;
@@ -51,6 +56,9 @@ public:
 
     QGroupBox* admin_frame = nullptr;    ///< "Administration"
     QGroupBox* player_frame = nullptr;   ///< "Player & Queue"
+
+    std::unique_ptr<FoldersPanel> folders_panel;  ///< top of "Administration"
+    std::unique_ptr<QueuePanel> queue_panel;      ///< bottom of "Player & Queue"
 
 private:
     void setup_ui();

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "queue_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "dialogs.h"
+#include "karaoke_player.h"
+#include "karaoke_queue.h"
+#include "text.h"
+#include "ui_style.h"
+
+QueuePanel::QueuePanel(KaraokePlayer& player, QVBoxLayout* layout) : player_(player) {
+    layout->addSpacing(10);
+    layout->addWidget(ui::separator());
+    layout->addSpacing(10);
+    layout->addWidget(ui::label("Song Queue:", ui::arial(11, true)), 0, Qt::AlignLeft);
+    layout->addSpacing(5);
+
+    queue_listbox = ui::list_box(12, "Song Queue");
+    layout->addWidget(queue_listbox, 1);
+    layout->addSpacing(5 + 5);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(5);
+    auto* refresh = ui::button("Refresh");
+    auto* remove = ui::button("Remove Selected");
+    auto* clear = ui::button("Clear All");
+    buttons->addWidget(refresh);
+    buttons->addWidget(remove);
+    buttons->addWidget(clear);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    QObject::connect(refresh, &QPushButton::clicked, queue_listbox, [this] { refresh_queue(); });
+    QObject::connect(remove, &QPushButton::clicked, queue_listbox, [this] { remove_from_queue(); });
+    QObject::connect(clear, &QPushButton::clicked, queue_listbox, [this] { clear_queue(); });
+
+    auto_refresh_id = std::make_unique<QTimer>();
+    auto_refresh_id->setSingleShot(true);
+    QObject::connect(auto_refresh_id.get(), &QTimer::timeout, [this] { start_auto_refresh(); });
+}
+
+QueuePanel::~QueuePanel() = default;
+
+void QueuePanel::refresh_queue() {
+    queue_listbox->clear();
+    int position = 1;
+    for (const auto& entry : player_.queue.get_all()) {
+        // One multi-argument arg() call, so a "%1" inside a name is never substituted.
+        queue_listbox->addItem(QString("%1. %2 - %3")
+                                   .arg(QString::number(position++),
+                                        QString::fromStdString(display_name(entry.track->filename)),
+                                        QString::fromStdString(entry.user)));
+    }
+}
+
+void QueuePanel::start_auto_refresh() {
+    refresh_queue();
+    auto_refresh_id->start(AUTO_REFRESH_MS);
+}
+
+void QueuePanel::remove_from_queue() {
+    const int row = queue_listbox->currentRow();
+    if (row < 0 || queue_listbox->selectedItems().isEmpty()) return;
+    // The position applies to the queue as it is now, which may have moved on since the
+    // last refresh; a position past the end removes nothing.
+    player_.queue.remove(row);
+    refresh_queue();
+}
+
+void QueuePanel::clear_queue() {
+    if (!player_.dialogs.ask_yes_no(player_.master, "Clear Queue",
+                                    "Are you sure you want to clear the entire queue?")) {
+        return;
+    }
+    player_.queue.clear();
+    refresh_queue();
+}

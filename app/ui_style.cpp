@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui_style.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace ui {
+
+QFont arial(int point_size, bool bold, bool italic) {
+    QFont font("Arial", point_size);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QLabel* label(const QString& text, const QFont& font, const QString& color) {
+    auto* label = new QLabel(text);
+    label->setFont(font);
+    if (!color.isEmpty()) label->setStyleSheet("color: " + color + ";");
+    label->setAccessibleName(text);
+    return label;
+}
+
+QPushButton* button(const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setAccessibleName(text);
+    return button;
+}
+
+QWidget* separator() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QListWidget* list_box(int rows, const QString& accessible_name) {
+    auto* list = new QListWidget;
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setAccessibleName(accessible_name);
+    const int row_height = list->fontMetrics().height() + 2;
+    list->setMinimumHeight(rows * row_height + 2 * list->frameWidth());
+    return list;
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QBoxLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+/// Small helpers the main window's blocks share for their look.
+namespace ui {
+
+/// Arial at a point size; bold and italic as asked.
+QFont arial(int point_size, bool bold = false, bool italic = false);
+
+/// A label with the given font and, when not empty, a text colour (a name or "#rrggbb").
+QLabel* label(const QString& text, const QFont& font, const QString& color = {});
+
+/// A push button that screen readers and automation find by its text.
+QPushButton* button(const QString& text);
+
+/// A horizontal separator line.
+QWidget* separator();
+
+/// A single-selection list box with a vertical scroll bar always on its right edge,
+/// `rows` rows high.
+QListWidget* list_box(int rows, const QString& accessible_name);
+
+}  // namespace ui
