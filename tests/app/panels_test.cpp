@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <fstream>
+#include <thread>
+
+#include "audio_output.h"
+#include "file_io.h"
+#include "folders_panel.h"
+#include "karaoke_library.h"
+#include "karaoke_player.h"
+#include "karaoke_queue.h"
+#include "queue_panel.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void touch(const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+}
+
+QStringList rows(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+/// A main window with its application object over a fresh application directory.
+struct Window {
+    explicit Window(const fs::path& app_dir) : library(app_dir) {
+        player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir);
+    }
+
+    QPushButton* button(const QString& text) {
+        for (auto* b : master.findChildren<QPushButton*>()) {
+            if (b->text() == text) return b;
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return nullptr;
+    }
+    FoldersPanel& folders() { return *player->folders_panel; }
+    QueuePanel& queue_block() { return *player->queue_panel; }
+
+    QWidget master;
+    KaraokeLibrary library;
+    KaraokeQueue queue;
+    AudioOutput audio;
+    FakeDialogs dialogs;
+    std::unique_ptr<KaraokePlayer> player;
+};
+
+TrackPtr track(const std::string& filename) {
+    auto t = std::make_shared<Track>();
+    t->id = filename;
+    t->filename = filename;
+    return t;
+}
+
+}  // namespace
+
+TEST(FoldersPanel, AddsEachFolderOnceAndKeepsItInSettings) {
+    TempDir dir;
+    Window w(dir.path());
+    w.dialogs.folder_choices = {"/songs/Été", "/songs/Été", "", "/more"};
+    for (int i = 0; i < 4; ++i) w.button("Add Folder")->click();
+
+    EXPECT_EQ(rows(w.folders().folders_listbox), (QStringList{"/songs/Été", "/more"}));
+    EXPECT_EQ(w.player->folders, (std::vector<std::string>{"/songs/Été", "/more"}));
+    Window reopened(dir.path());
+    EXPECT_EQ(rows(reopened.folders().folders_listbox), (QStringList{"/songs/Été", "/more"}));
+}
+
+TEST(FoldersPanel, RemoveTakesTheSelectedRowOnly) {
+    TempDir dir;
+    Window w(dir.path());
+    w.dialogs.folder_choices = {"/a", "/b", "/c"};
+    for (int i = 0; i < 3; ++i) w.button("Add Folder")->click();
+    fs::remove(w.player->settings_file);
+
+    w.button("Remove")->click();  // nothing selected
+    EXPECT_EQ(w.player->folders.size(), 3u);
+    EXPECT_FALSE(fs::exists(w.player->settings_file));
+
+    w.folders().folders_listbox->setCurrentRow(1);
+    w.button("Remove")->click();
+    EXPECT_EQ(w.player->folders, (std::vector<std::string>{"/a", "/c"}));
+    EXPECT_EQ(rows(w.folders().folders_listbox), (QStringList{"/a", "/c"}));
+    EXPECT_TRUE(fs::exists(w.player->settings_file));
+}
+
+TEST(FoldersPanel, ScanWithoutFoldersOnlyWarns) {
+    TempDir dir;
+    Window w(dir.path());
+    w.button("Scan Library")->click();
+    ASSERT_EQ(w.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(w.dialogs.boxes[0].kind, "warning");
+    EXPECT_EQ(w.dialogs.boxes[0].title, "No Folders");
+    EXPECT_EQ(w.dialogs.boxes[0].text, "Please add folders to scan first.");
+    EXPECT_FALSE(fs::exists(w.library.json_file()));
+}
+
+TEST(FoldersPanel, ScanCountsTracksAndReports) {
+    TempDir dir;
+    touch(dir.path() / "music" / "a.zip");
+    touch(dir.path() / "music" / "sub" / "b.cdg");
+    Window w(dir.path());
+    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 0");
+    w.dialogs.folder_choices = {QString::fromStdString((dir.path() / "music").string())};
+    w.button("Add Folder")->click();
+    w.button("Scan Library")->click();
+
+    ASSERT_EQ(w.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(w.dialogs.boxes[0].title, "Scanning");
+    EXPECT_EQ(w.dialogs.boxes[0].text, "Scanning library... This may take a moment.");
+    EXPECT_EQ(w.dialogs.boxes[1].title, "Complete");
+    EXPECT_EQ(w.dialogs.boxes[1].text, "Scanned 2 tracks.");
+    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 2");
+
+    // The folders are gone: no tracks, an empty library file.
+    fs::remove_all(dir.path() / "music");
+    w.button("Scan Library")->click();
+    EXPECT_EQ(w.dialogs.boxes.back().text, "Scanned 0 tracks.");
+    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 0");
+    EXPECT_EQ(read_whole_file(w.library.json_file()), "[]");
+}
+
+TEST(FoldersPanel, ScanFailureIsReportedAndKeepsTheCount) {
+    TempDir dir;
+    touch(dir.path() / "music" / "a.zip");
+    Window w(dir.path());
+    w.dialogs.folder_choices = {QString::fromStdString((dir.path() / "music").string())};
+    w.button("Add Folder")->click();
+    w.button("Scan Library")->click();
+    ASSERT_EQ(w.folders().track_count_label->text(), "Total Tracks: 1");
+
+    fs::create_symlink(dir.path() / "missing", dir.path() / "music" / "broken.zip");
+    w.dialogs.boxes.clear();
+    w.button("Scan Library")->click();
+    ASSERT_EQ(w.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(w.dialogs.boxes[1].kind, "error");
+    EXPECT_EQ(w.dialogs.boxes[1].title, "Scan Error");
+    EXPECT_TRUE(w.dialogs.boxes[1].text.startsWith("Error scanning library: "));
+    EXPECT_TRUE(w.dialogs.boxes[1].text.contains("broken.zip"));
+    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 1");
+}
+
+TEST(QueuePanel, ListsDisplayNamesWithPositionAndSinger) {
+    TempDir dir;
+    Window w(dir.path());
+    EXPECT_EQ(w.queue_block().queue_listbox->count(), 0);
+    struct Case {
+        const char* filename;
+        const char* shown;
+    } cases[] = {
+        {"Hello.zip", "1. Hello - Ann"},
+        {"a.cdg.zip", "2. a - Ann"},
+        {"Best.Of.Zip.zip", "3. Best.Of.Zip - Ann"},
+        {"Song.ZIP", "4. Song.ZIP - Ann"},
+        {"Song.cdg", "5. Song - Ann"},
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        w.queue.add(track(c.filename), "Ann");
+        expected << c.shown;
+    }
+    w.queue.add(track("x.zip"), "%1 <b>");
+    expected << "6. x - %1 <b>";
+    w.button("Refresh")->click();
+    EXPECT_EQ(rows(w.queue_block().queue_listbox), expected);
+}
+
+TEST(QueuePanel, PicksUpEntriesFromOtherThreadsOnTheTimer) {
+    TempDir dir;
+    Window w(dir.path());
+    ASSERT_TRUE(w.queue_block().auto_refresh_id->isActive());
+    EXPECT_EQ(w.queue_block().auto_refresh_id->interval(), QueuePanel::AUTO_REFRESH_MS);
+
+    std::thread singer([&] { w.queue.add(track("Web.zip"), "Bo"); });
+    singer.join();
+    EXPECT_EQ(w.queue_block().queue_listbox->count(), 0);  // not before the next refresh
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.queue_block().queue_listbox->count() == 1; },
+                                QueuePanel::AUTO_REFRESH_MS + 3000));
+    EXPECT_EQ(w.queue_block().queue_listbox->item(0)->text(), "1. Web - Bo");
+    EXPECT_TRUE(w.queue_block().auto_refresh_id->isActive());  // and again in 10 s
+}
+
+TEST(QueuePanel, RemoveSelectedAndClearAll) {
+    TempDir dir;
+    Window w(dir.path());
+    for (const char* name : {"A.zip", "B.zip", "C.zip"}) w.queue.add(track(name), "u");
+    w.button("Refresh")->click();
+
+    w.button("Remove Selected")->click();  // nothing selected
+    EXPECT_EQ(w.queue.size(), 3u);
+
+    w.queue_block().queue_listbox->setCurrentRow(1);
+    w.button("Remove Selected")->click();
+    EXPECT_EQ(rows(w.queue_block().queue_listbox), (QStringList{"1. A - u", "2. C - u"}));
+
+    w.dialogs.answers = {false};
+    w.button("Clear All")->click();
+    EXPECT_EQ(w.queue.size(), 2u);
+    ASSERT_EQ(w.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(w.dialogs.boxes[0].title, "Clear Queue");
+    EXPECT_EQ(w.dialogs.boxes[0].text, "Are you sure you want to clear the entire queue?");
+
+    w.dialogs.answers = {true};
+    w.button("Clear All")->click();
+    EXPECT_EQ(w.queue.size(), 0u);
+    EXPECT_EQ(w.queue_block().queue_listbox->count(), 0);
+}
