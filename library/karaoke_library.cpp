@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -62,21 +63,23 @@ KaraokeLibrary::KaraokeLibrary(const std::filesystem::path& app_dir, const std::
 void KaraokeLibrary::load() {
     std::error_code exists_error;
     if (!std::filesystem::exists(json_file_, exists_error)) return;
-    std::vector<Entry> loaded;
+    std::vector<TrackPtr> loaded;
     try {
         const auto document = nlohmann::ordered_json::parse(read_whole_file(json_file_));
         if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
         loaded.reserve(document.size());
         for (const auto& value : document) {
-            auto track = std::make_shared<const Track>(track_from_json(value));
-            loaded.push_back({track, lower_utf8(track->filename)});
+            loaded.push_back(std::make_shared<const Track>(track_from_json(value)));
         }
     } catch (const std::exception& error) {
         std::cout << "Error loading library: " << error.what() << std::endl;
         loaded.clear();
     }
-    std::lock_guard guard(lock_);
-    tracks_ = std::move(loaded);
+    {
+        std::lock_guard guard(lock_);
+        clear_();
+    }
+    for (auto& track : loaded) append_(std::move(track));
 }
 
 bool KaraokeLibrary::save() {
@@ -94,7 +97,7 @@ bool KaraokeLibrary::save() {
 void KaraokeLibrary::scan_folders(const std::vector<std::string>& folders) {
     {
         std::lock_guard guard(lock_);
-        tracks_.clear();
+        clear_();
     }
     for (const auto& folder : folders) {
         struct stat info {};
@@ -160,9 +163,17 @@ void KaraokeLibrary::_scan_folder(const std::string& folder) {
 }
 
 void KaraokeLibrary::append_(TrackPtr track) {
-    std::string lower = lower_utf8(track->filename);
+    const std::string lower = lower_utf8(track->filename);
     std::lock_guard guard(lock_);
-    tracks_.push_back({std::move(track), std::move(lower)});
+    tracks_.push_back(std::move(track));
+    lower_names_ += lower;
+    lower_ends_.push_back(lower_names_.size());
+}
+
+void KaraokeLibrary::clear_() {
+    tracks_.clear();
+    lower_names_.clear();
+    lower_ends_.clear();
 }
 
 std::vector<TrackPtr> KaraokeLibrary::search(const std::string& query) const {
@@ -170,26 +181,32 @@ std::vector<TrackPtr> KaraokeLibrary::search(const std::string& query) const {
     if (query.empty()) return found;
     const std::string needle = lower_utf8(query);
     std::lock_guard guard(lock_);
-    for (const auto& entry : tracks_) {
-        if (entry.lower_name.find(needle) != std::string::npos) found.push_back(entry.track);
+    const char* names = lower_names_.data();
+    std::size_t from = 0;
+    while (from < lower_names_.size()) {
+        const void* hit = ::memmem(names + from, lower_names_.size() - from, needle.data(), needle.size());
+        if (!hit) break;
+        const std::size_t at = static_cast<const char*>(hit) - names;
+        // The record whose name holds the hit's first byte.
+        const auto end = std::upper_bound(lower_ends_.begin(), lower_ends_.end(), at);
+        // A hit running into the next name is no match; no later hit in this name can fit.
+        if (at + needle.size() <= *end) found.push_back(tracks_[end - lower_ends_.begin()]);
+        from = *end;
     }
     return found;
 }
 
 TrackPtr KaraokeLibrary::get_by_id(const std::string& id) const {
     std::lock_guard guard(lock_);
-    for (const auto& entry : tracks_) {
-        if (entry.track->id == id) return entry.track;
+    for (const auto& track : tracks_) {
+        if (track->id == id) return track;
     }
     return nullptr;
 }
 
 std::vector<TrackPtr> KaraokeLibrary::tracks() const {
     std::lock_guard guard(lock_);
-    std::vector<TrackPtr> copy;
-    copy.reserve(tracks_.size());
-    for (const auto& entry : tracks_) copy.push_back(entry.track);
-    return copy;
+    return tracks_;
 }
 
 std::size_t KaraokeLibrary::size() const {

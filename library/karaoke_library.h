@@ -52,15 +52,16 @@ public:
     const std::filesystem::path& json_file() const { return json_file_; }
 
 private:
-    struct Entry {
-        TrackPtr track;
-        std::string lower_name;  // filename lower-cased once, for search
-    };
-
     void _scan_folder(const std::string& folder);
     void append_(TrackPtr track);
+    void clear_();  // lock_ held
 
     std::filesystem::path json_file_;
     mutable std::mutex lock_;
-    std::vector<Entry> tracks_;  // guarded by lock_
+    std::vector<TrackPtr> tracks_;  // guarded by lock_
+    // Every record's file name lower-cased once, back to back in library order, so a
+    // search is one pass over contiguous memory; lower_ends_[i] is where record i's name
+    // ends in lower_names_. Both guarded by lock_.
+    std::string lower_names_;
+    std::vector<std::size_t> lower_ends_;
 };

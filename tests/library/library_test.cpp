@@ -239,6 +239,18 @@ TEST(LibrarySearch, MatchesLowerCasedFileNames) {
     EXPECT_EQ(library.get_by_id("nope"), nullptr);
 }
 
+TEST(LibrarySearch, NeverMatchesAcrossTwoNames) {
+    TempDir dir;
+    touch(dir.path() / "music" / "a.zip");
+    touch(dir.path() / "music" / "sub" / "cd.zip");  // listed right after a.zip
+    KaraokeLibrary library(dir.path());
+    library.scan_folders({(dir.path() / "music").string()});
+    EXPECT_TRUE(library.search("zipcd").empty());
+    EXPECT_TRUE(library.search("p").size() == 2);
+    EXPECT_THAT(names(library.search("d.zip")), ElementsAre("cd.zip"));
+    EXPECT_TRUE(library.search(std::string("a\0", 2)).empty());
+}
+
 TEST(LibraryLoad, FailuresPrintAndLeaveLibraryEmpty) {
     struct Case {
         const char* content;
