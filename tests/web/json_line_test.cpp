@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include "json_line.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+TEST(JsonLine, WritesOneLineWithBlanksAfterSeparators) {
+    ordered_json record;
+    record["id"] = "abc";
+    record["size"] = 12;
+    record["list"] = ordered_json::array({1, -2, true, nullptr});
+    record["empty"] = ordered_json::object();
+    record["none"] = ordered_json::array();
+    EXPECT_EQ(dump_json_line(record),
+              R"({"id": "abc", "size": 12, "list": [1, -2, true, null], "empty": {}, "none": []})");
+    EXPECT_EQ(dump_json_line(ordered_json::array()), "[]");
+    EXPECT_EQ(dump_json_line(ordered_json(std::int64_t{9007199254740993})), "9007199254740993");
+}
+
+TEST(JsonLine, EscapesLikeAsciiOnlyJson) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain / text", R"("plain / text")"},
+        {"\xC3\xA9t\xC3\xA9.cdg", R"("\u00e9t\u00e9.cdg")"},
+        {"\xF0\x9F\x8E\xA4", R"("\ud83c\udfa4")"},
+        {"\xE2\x82\xAC", R"("\u20ac")"},
+        {"quote \" backslash \\", R"("quote \" backslash \\")"},
+        {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
+        {std::string("\x01\x1f\x7f", 3), R"("\u0001\u001f\u007f")"},
+        {std::string("nul\0", 4), R"("nul\u0000")"},
+        {"<b>&amp;</b>", R"("<b>&amp;</b>")"},
+        {"bad \xFF byte", R"("bad \ufffd byte")"},
+        {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},
+    };
+    for (const auto& [text, json] : cases) {
+        EXPECT_EQ(dump_json_line(ordered_json(text)), json);
+        // Keys are escaped the same way.
+        ordered_json object;
+        object[text] = 1;
+        EXPECT_EQ(dump_json_line(object), "{" + json + ": 1}");
+    }
+}
+
+TEST(JsonLine, OutputParsesBackToTheSameText) {
+    const std::string text = "Caf\xC3\xA9 \xF0\x9F\x8E\xA4 \"x\"\n\t\x01 \xE4\xB8\xAD";
+    EXPECT_EQ(ordered_json::parse(dump_json_line(ordered_json(text))).get<std::string>(), text);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include "http_limits.h"
+#include "request_reader.h"
+
+namespace {
+
+using State = RequestReader::State;
+
+struct ReaderCase {
+    std::string name;
+    std::string bytes;
+    State state;
+    unsigned error_status;  // when failed
+};
+
+std::string head_of_size(std::size_t size) {
+    std::string head = "GET / HTTP/1.0\r\nX-Filler: ";
+    head += std::string(size - head.size() - 4, 'a');
+    head += "\r\n\r\n";
+    return head;
+}
+
+TEST(RequestReader, StatesAndErrorStatuses) {
+    using http_limits::MAX_BODY_BYTES;
+    using http_limits::MAX_HEAD_BYTES;
+    const std::string at_limit = "Content-Length: " + std::to_string(MAX_BODY_BYTES) + "\r\n\r\n";
+    const ReaderCase cases[] = {
+        {"simple GET", "GET /api/queue HTTP/1.0\r\n\r\n", State::done, 0},
+        {"HTTP/1.1 GET", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", State::done, 0},
+        {"head incomplete", "GET / HTTP/1.0\r\nHost: x\r\n", State::need_more, 0},
+        {"body incomplete", "POST /a HTTP/1.0\r\nContent-Length: 5\r\n\r\nab", State::need_more, 0},
+        {"head at the limit", head_of_size(MAX_HEAD_BYTES - 1), State::done, 0},
+        {"head over the limit", head_of_size(MAX_HEAD_BYTES + 1), State::failed, 431},
+        {"endless head line", "GET /" + std::string(MAX_HEAD_BYTES + 10, 'a'), State::failed, 431},
+        {"body at the limit, not yet sent", "POST /a HTTP/1.0\r\n" + at_limit, State::need_more, 0},
+        {"body over the limit, not yet sent",
+         "POST /a HTTP/1.0\r\nContent-Length: " + std::to_string(MAX_BODY_BYTES + 1) + "\r\n\r\n",
+         State::failed, 413},
+        {"absurd Content-Length", "POST /a HTTP/1.0\r\nContent-Length: 99999999999999999999\r\n\r\n",
+         State::failed, 400},
+        {"Content-Length not a number", "POST /a HTTP/1.0\r\nContent-Length: ten\r\n\r\n",
+         State::failed, 400},
+        {"not HTTP", "hello there\r\n\r\n", State::failed, 400},
+        {"blank in the target", "GET /a b HTTP/1.0\r\n\r\n", State::failed, 400},
+    };
+    for (const auto& c : cases) {
+        RequestReader reader;
+        EXPECT_EQ(reader.feed(c.bytes), c.state) << c.name;
+        if (c.state == State::failed) {
+            EXPECT_EQ(reader.error_status(), c.error_status) << c.name;
+        }
+    }
+}
+
+TEST(RequestReader, ReadsARequestFedByteByByte) {
+    const std::string bytes =
+        "POST /api/queue/add HTTP/1.0\r\nContent-Length: 11\r\n\r\n{\"a\": \"b\"}\nEXTRA";
+    RequestReader reader;
+    State state = State::need_more;
+    std::size_t fed = 0;
+    while (state == State::need_more && fed < bytes.size()) state = reader.feed(bytes.substr(fed++, 1));
+    ASSERT_EQ(state, State::done);
+    EXPECT_EQ(fed, bytes.size() - 5);  // done exactly at the end of the body
+    const auto request = reader.request();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.target, "/api/queue/add");
+    ASSERT_TRUE(request.body.has_value());
+    EXPECT_EQ(*request.body, "{\"a\": \"b\"}\n");
+}
+
+TEST(RequestReader, BodyIsAbsentWithoutContentLength) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"GET /api/search?q=a%20b HTTP/1.0\r\n\r\n", std::nullopt},
+        {"POST /api/queue/add HTTP/1.0\r\n\r\n", std::nullopt},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", std::nullopt},
+        {"POST /x HTTP/1.0\r\nContent-Length: 0\r\n\r\n", std::string()},
+    };
+    for (const auto& [bytes, body] : cases) {
+        RequestReader reader;
+        ASSERT_EQ(reader.feed(bytes), State::done) << bytes;
+        EXPECT_EQ(reader.request().body, body) << bytes;
+    }
+    RequestReader reader;
+    reader.feed("GET /api/search?q=a%20b HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(reader.request().target, "/api/search?q=a%20b");
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web API over a real socket on 127.0.0.1: exact replies, bad requests, limits,
+// timeouts, concurrency and restarts of the server.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <regex>
+#include <system_error>
+#include <thread>
+
+#include "http_server.h"
+#include "karaoke_http_handler.h"
+#include "karaoke_library.h"
+#include "karaoke_queue.h"
+#include "singer_page.h"
+#include "web_test_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using web_test::Client;
+using web_test::exchange;
+using web_test::post;
+
+const std::string ID1(32, '1'), ID2(32, '2'), ID3(32, '3'), ID4(32, '4'), ID5(32, '5');
+
+std::vector<Track> fixture_tracks() {
+    return {
+        web_test::make_track(ID1, "Love Song.zip", "/.", 100),
+        web_test::make_track(ID2, "my abc song.zip", "/rock/80s", 2048),
+        web_test::make_track(ID3, "\xC3\xA9t\xC3\xA9.cdg", "/.", 3),
+        web_test::make_track(ID4, "Best.zip.zip", "/.", 0),
+        web_test::make_track(ID5, "love songs.CDG", "/pop", 7),
+    };
+}
+
+// The records as the API must write them.
+const std::string T1 = R"({"id": ")" + ID1 +
+                       R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100})";
+const std::string T2 = R"({"id": ")" + ID2 +
+                       R"(", "filename": "my abc song.zip", "path": "/rock/80s", "fullPath": "/music/rock/80s/my abc song.zip", "type": "mp3+g", "size": 2048})";
+const std::string T3 = R"({"id": ")" + ID3 +
+                       R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3})";
+const std::string T4 = R"({"id": ")" + ID4 +
+                       R"(", "filename": "Best.zip.zip", "path": "/.", "fullPath": "/music/Best.zip.zip", "type": "mp3+g", "size": 0})";
+const std::string T5 = R"({"id": ")" + ID5 +
+                       R"(", "filename": "love songs.CDG", "path": "/pop", "fullPath": "/music/pop/love songs.CDG", "type": "mp3+g", "size": 7})";
+
+const std::string OK = R"({"status": "ok"})";
+
+// A reply as it must appear on the wire, with the Server and Date values left open.
+std::string wire(const std::string& status, const std::string& type, const std::string& body) {
+    return "HTTP/1.0 " + status + "\r\nServer: <server>\r\nDate: <date>\r\nContent-type: " + type +
+           "\r\n\r\n" + body;
+}
+std::string json(const std::string& body) { return wire("200 OK", "application/json", body); }
+std::string error(const std::string& status) {
+    return wire(status, "text/html",
+                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + status +
+                    "</title></head>\n<body><h1>" + status + "</h1></body></html>\n");
+}
+
+// Replaces the Server and Date values by placeholders once they have the right form.
+std::string normalised(const std::string& reply) {
+    static const std::regex variable_headers(
+        "\r\nServer: Lyrentis/[0-9]+\\.[0-9]+\\.[0-9]+\r\n"
+        "Date: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-9]{2} "
+        "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} "
+        "GMT\r\n");
+    return std::regex_replace(reply, variable_headers, "\r\nServer: <server>\r\nDate: <date>\r\n",
+                              std::regex_constants::format_first_only);
+}
+
+struct Exchange {
+    std::string request;
+    std::string reply;  // as built by wire()
+};
+
+class WebApi : public ::testing::Test {
+protected:
+    static constexpr auto TIMEOUT = 1000ms;  // shortened request timeout
+
+    WebApi() {
+        web_test::write_library(dir_.path(), fixture_tracks());
+        library_.load();
+        server_.start("127.0.0.1", 0);
+    }
+
+    std::string ask(const std::string& request) { return normalised(exchange(server_.port(), request)); }
+
+    void expect_exchanges(const std::vector<Exchange>& cases) {
+        for (const auto& c : cases) EXPECT_EQ(ask(c.request), c.reply) << "request: " << c.request;
+    }
+
+    web_test::TempDir dir_;
+    KaraokeLibrary library_{dir_.path()};
+    KaraokeQueue queue_;
+    KaraokeHTTPHandler handler_{library_, queue_};
+    HttpServer server_{handler_, TIMEOUT};
+};
+
+TEST_F(WebApi, GetRoutesReplyExactly) {
+    ASSERT_EQ(library_.size(), 5u);
+    const std::string page = wire("200 OK", "text/html", std::string(SINGER_PAGE));
+    expect_exchanges({
+        {"GET / HTTP/1.0\r\n\r\n", page},
+        {"GET /?x=1 HTTP/1.0\r\n\r\n", page},
+        {"GET / HTTP/1.1\r\nHost: localhost\r\nConnection: keep-alive\r\n\r\n", page},
+        {"GET /api/tracks HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T3 + ", " + T4 + ", " + T5 + "]")},
+        {"GET /api/queue HTTP/1.0\r\n\r\n", json("[]")},
+        {"GET /api/search HTTP/1.0\r\n\r\n", json("[]")},
+        {"GET /api/search?q= HTTP/1.0\r\n\r\n", json("[]")},
+        {"GET /api/search?q=love+song HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T5 + "]")},
+        {"GET /api/search?q=%C3%A9t%C3%A9 HTTP/1.0\r\n\r\n", json("[" + T3 + "]")},
+        {"GET /api/search?q=%C3%89T%C3%89 HTTP/1.0\r\n\r\n", json("[" + T3 + "]")},
+        {"GET /api/search?q=ab&q=cd HTTP/1.0\r\n\r\n", json("[" + T2 + "]")},
+        {"GET /api/search?q=ABC HTTP/1.0\r\n\r\n", json("[" + T2 + "]")},
+        {"GET /api/search?q=ZIP HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
+        {"GET /api/search?q=nothing+like+this HTTP/1.0\r\n\r\n", json("[]")},
+        {"GET /api/search?q=%FF HTTP/1.0\r\n\r\n", json("[]")},
+        {"GET /api/tracks/ HTTP/1.0\r\n\r\n", error("404 Not Found")},
+        {"GET /API/TRACKS HTTP/1.0\r\n\r\n", error("404 Not Found")},
+        {"GET /%61pi/tracks HTTP/1.0\r\n\r\n", error("404 Not Found")},
+        {"GET /api/search/?q=love HTTP/1.0\r\n\r\n", error("404 Not Found")},
+        {"GET /api/queue/add HTTP/1.0\r\n\r\n", error("404 Not Found")},
+        {"GET /index.html HTTP/1.0\r\n\r\n", error("404 Not Found")},
+        {post("/api/tracks", "{}"), error("404 Not Found")},
+        {post("/", "{}"), error("404 Not Found")},
+        {"PUT /api/queue HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}", error("501 Not Implemented")},
+        {"DELETE /api/queue HTTP/1.0\r\n\r\n", error("501 Not Implemented")},
+        {"HEAD / HTTP/1.0\r\n\r\n", error("501 Not Implemented")},
+    });
+}
+
+TEST_F(WebApi, AddAndRemoveChangeTheQueue) {
+    const std::string add1 = R"({"trackId": ")" + ID1 + R"(", "userName": "Ann"})";
+    const std::string add3 =
+        R"({"trackId": ")" + ID3 + R"(", "userName": "  <b>Bob</b> \u00e9\ud83c\udfa4"})";
+    const std::string entry1 = R"({"track": )" + T1 + R"(, "user": "Ann"})";
+    const std::string entry3 = R"({"track": )" + T3 + R"(, "user": "  <b>Bob</b> \u00e9\ud83c\udfa4"})";
+    expect_exchanges({
+        {post("/api/queue/add", add1), json(OK)},
+        {post("/api/queue/add", add3), json(OK)},
+        {"GET /api/queue HTTP/1.0\r\n\r\n", json("[" + entry1 + ", " + entry3 + "]")},
+        {post("/api/queue/add", R"({"trackId": "ffffffffffffffffffffffffffffffff", "userName": "Ann"})"),
+         error("404 Not Found")},
+        {post("/api/queue/remove", R"({"index": 99})"), json(OK)},
+        {post("/api/queue/remove", R"({"index": -1})"), json(OK)},
+        {post("/api/queue/remove", R"({"index": 1e300})"), json(OK)},
+        {post("/api/queue/remove", R"({"index": 18446744073709551615})"), json(OK)},
+        {"GET /api/queue HTTP/1.0\r\n\r\n", json("[" + entry1 + ", " + entry3 + "]")},
+        {post("/api/queue/remove", R"({"index": 0})"), json(OK)},
+        {"GET /api/queue HTTP/1.0\r\n\r\n", json("[" + entry3 + "]")},
+        {post("/api/queue/remove", R"({"index": 0.0, "other": "ignored"})"), json(OK)},
+        {"GET /api/queue HTTP/1.0\r\n\r\n", json("[]")},
+    });
+    // The user name is stored exactly as it came.
+    queue_.add(library_.get_by_id(ID1), "x");
+    EXPECT_EQ(queue_.size(), 1u);
+}
+
+TEST_F(WebApi, BadPostsGet400AndChangeNothing) {
+    queue_.add(library_.get_by_id(ID2), "first");
+    const std::string add = "/api/queue/add";
+    const std::string remove = "/api/queue/remove";
+    const std::string good_add = R"({"trackId": ")" + ID1 + R"(", "userName": "Ann"})";
+    const std::string bad = error("400 Bad Request");
+    expect_exchanges({
+        {"POST /api/queue/add HTTP/1.0\r\n\r\n" + good_add, bad},  // no Content-Length
+        {"POST /api/queue/remove HTTP/1.0\r\n\r\n", bad},
+        {"POST /api/queue/add HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", bad},
+        {post(add, ""), bad},
+        {post(add, "not json"), bad},
+        {post(add, good_add + "}"), bad},
+        {post(add, "[\"" + ID1 + "\", \"Ann\"]"), bad},
+        {post(add, "\"" + ID1 + "\""), bad},
+        {post(add, R"({"userName": "Ann"})"), bad},
+        {post(add, R"({"trackId": ")" + ID1 + R"("})"), bad},
+        {post(add, R"({"trackId": 1, "userName": "Ann"})"), bad},
+        {post(add, R"({"trackId": ")" + ID1 + R"(", "userName": null})"), bad},
+        {post(add, R"({"trackId": ")" + ID1 + R"(", "userName": ["Ann"]})"), bad},
+        {post(add, R"({"trackId": ")" + ID1 + "\", \"userName\": \"A\xFFnn\"}"), bad},
+        {post(add, R"({"trackId": ")" + ID1 + "\", \"userName\": \"\xED\xA0\x80\"}"), bad},
+        {post(add, R"({"trackId": ")" + ID1 + R"(", "userName": "\ud800"})"), bad},
+        {post(remove, "{}"), bad},
+        {post(remove, R"({"index": "0"})"), bad},
+        {post(remove, R"({"index": 0.5})"), bad},
+        {post(remove, R"({"index": true})"), bad},
+        {post(remove, R"({"index": null})"), bad},
+        {post(remove, R"({"index": [0]})"), bad},
+        {post(remove, R"([0])"), bad},
+        {"POST /api/queue/add HTTP/1.0\r\nContent-Length: 1x\r\n\r\n{", bad},
+    });
+    const auto entries = queue_.get_all();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].user, "first");
+}
+
+TEST_F(WebApi, OversizedRequestsGet413And431) {
+    const std::string big_body = "{\"trackId\": \"" + std::string(70000, 'a') + "\", \"userName\": \"x\"}";
+    expect_exchanges({
+        // The announced length alone decides; the body is not waited for...
+        {"POST /api/queue/add HTTP/1.0\r\nContent-Length: 65537\r\n\r\n", error("413 Payload Too Large")},
+        // ...nor read when it is sent, and the reply still arrives whole.
+        {post("/api/queue/add", big_body), error("413 Payload Too Large")},
+        {"GET /api/queue HTTP/1.0\r\nCookie: " + std::string(9000, 'c') + "\r\n\r\n",
+         error("431 Request Header Fields Too Large")},
+        {"GET /" + std::string(9000, 'a') + " HTTP/1.0\r\n\r\n",
+         error("431 Request Header Fields Too Large")},
+    });
+    // The largest allowed body is read and served.
+    const std::string padded = R"({"trackId": ")" + ID4 + R"(", "userName": "Ann", "pad": ")";
+    const std::string max_body = padded + std::string(65536 - padded.size() - 2, 'p') + "\"}";
+    ASSERT_EQ(max_body.size(), 65536u);
+    EXPECT_EQ(ask(post("/api/queue/add", max_body)), json(OK));
+    EXPECT_EQ(queue_.size(), 1u);
+}
+
+TEST_F(WebApi, SilentOrSlowClientsAreDroppedAndOthersServed) {
+    Client silent(server_.port());
+    Client half_body(server_.port());
+    ASSERT_TRUE(silent.connected() && half_body.connected());
+    half_body.send("POST /api/queue/add HTTP/1.0\r\nContent-Length: 50\r\n\r\n{\"trackId\"");
+
+    // Both hold the server in turn for at most the timeout, then the next one is served.
+    EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n"), json("[]"));
+    EXPECT_EQ(silent.read_all(), "");     // closed without a reply
+    EXPECT_EQ(half_body.read_all(), "");
+
+    // A client that trickles its head byte by byte does not gain time: the timeout counts
+    // from the connection, not from the last byte.
+    Client trickle(server_.port());
+    ASSERT_TRUE(trickle.connected());
+    bool dropped = false;
+    for (int i = 0; i < 60 && !dropped; ++i) {  // 3 s of trickling, three times the timeout
+        dropped = !trickle.send("X") || trickle.closed_by_peer();
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(trickle.read_all(), "");
+    EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n"), json("[]"));
+}
+
+TEST_F(WebApi, ConcurrentAddsAreAllQueued) {
+    constexpr int CLIENTS = 24, ADDS = 5;
+    std::atomic<int> ok_replies{0};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < CLIENTS; ++c) {
+        clients.emplace_back([&, c] {
+            for (int i = 0; i < ADDS; ++i) {
+                const std::string body = R"({"trackId": ")" + (i % 2 ? ID1 : ID5) +
+                                         R"(", "userName": "singer )" + std::to_string(c) + "\"}";
+                try {
+                    if (normalised(exchange(server_.port(), post("/api/queue/add", body))) == json(OK)) {
+                        ++ok_replies;
+                    }
+                } catch (const std::exception&) {
+                }
+            }
+        });
+    }
+    for (auto& thread : clients) thread.join();
+    EXPECT_EQ(ok_replies, CLIENTS * ADDS);
+    std::map<std::string, int> per_singer;
+    for (const auto& entry : queue_.get_all()) ++per_singer[entry.user];
+    ASSERT_EQ(per_singer.size(), static_cast<std::size_t>(CLIENTS));
+    for (const auto& [user, count] : per_singer) EXPECT_EQ(count, ADDS) << user;
+}
+
+TEST_F(WebApi, LargeRepliesArriveWhole) {
+    std::vector<Track> many;
+    for (int i = 0; i < 4000; ++i) {
+        many.push_back(web_test::make_track(std::string(32, 'a'), "Track " + std::to_string(i) + ".zip",
+                                            "/.", i));
+    }
+    web_test::write_library(dir_.path(), many);
+    library_.load();
+    const auto reply = exchange(server_.port(), "GET /api/tracks HTTP/1.0\r\n\r\n");
+    const auto body = nlohmann::json::parse(reply.substr(reply.find("\r\n\r\n") + 4));
+    ASSERT_EQ(body.size(), 4000u);
+    EXPECT_EQ(body.back()["filename"], "Track 3999.zip");
+}
+
+TEST_F(WebApi, StopReleasesThePortAndStartWorksAgain) {
+    const auto port = server_.port();
+    ASSERT_NE(port, 0);
+    ASSERT_TRUE(server_.running());
+
+    // A connection in progress does not hold up stop.
+    Client waiting(port);
+    ASSERT_TRUE(waiting.connected());
+    waiting.send("GET /api/que");
+    server_.stop();
+    EXPECT_FALSE(server_.running());
+    EXPECT_EQ(server_.port(), 0);
+    EXPECT_EQ(waiting.read_all(), "");
+    EXPECT_FALSE(Client(port).connected());  // nothing listens any more
+    server_.stop();                          // a second stop does nothing
+
+    server_.start("127.0.0.1", port);
+    EXPECT_EQ(server_.port(), port);
+    EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n"), json("[]"));
+    server_.stop();
+    server_.start("127.0.0.1", port);
+    EXPECT_EQ(ask("GET /api/search?q=best HTTP/1.0\r\n\r\n"), json("[" + T4 + "]"));
+}
+
+TEST_F(WebApi, StartReportsTheOsError) {
+    HttpServer other(handler_);
+    try {
+        other.start("127.0.0.1", server_.port());
+        ADD_FAILURE() << "a second server listened on a port in use";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::address_in_use) << error.what();
+    }
+    EXPECT_FALSE(other.running());
+    try {
+        other.start("not an address", 0);
+        ADD_FAILURE() << "listened on an address that is not one";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::invalid_argument) << error.what();
+    }
+    EXPECT_FALSE(other.running());
+    EXPECT_THROW(server_.start("127.0.0.1", 0), std::logic_error);
+    EXPECT_TRUE(server_.running());
+}
+
+}  // namespace

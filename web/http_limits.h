@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+/// Limits of the web server, all in one place. The server serves one connection at a time,
+/// so every limit here bounds how long or how much one client can hold up every other singer.
+namespace http_limits {
+
+/// Request line and header fields together; a longer head gets 431.
+inline constexpr std::size_t MAX_HEAD_BYTES = 8 * 1024;
+/// Announced request body; a larger Content-Length gets 413 before the body is read.
+inline constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
+/// Time from accepting a connection to having its whole request; a client that has not
+/// sent a complete request by then is disconnected without a reply.
+inline constexpr std::chrono::milliseconds REQUEST_TIMEOUT{5000};
+/// Longest pause while the reply is written before the connection is given up.
+inline constexpr std::chrono::milliseconds WRITE_IDLE_TIMEOUT{5000};
+/// After an error reply to a request that was not read to its end, the server reads and
+/// discards what the client still sends, for at most this long and this many bytes, so
+/// that closing with unread data (a TCP reset) does not destroy the reply in flight.
+inline constexpr std::chrono::milliseconds LINGER_TIMEOUT{1000};
+inline constexpr std::size_t LINGER_MAX_BYTES = 256 * 1024;
+/// Bytes read from the socket at a time.
+inline constexpr std::size_t READ_CHUNK_BYTES = 16 * 1024;
+
+}  // namespace http_limits

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "http_limits.h"
+
+class KaraokeHTTPHandler;
+
+/// The HTTP/1.0 server of the singer page and the API (Boost.Beast over Boost.Asio).
+/// One background thread runs the request loop; it serves one connection at a time, in
+/// arrival order, reads one request, writes one reply and closes the connection. No
+/// access log is printed.
+///
+/// start, stop, running and port belong to one thread (the main thread); the handler is
+/// called on the server's own thread only.
+class HttpServer {
+public:
+    /// The address that listens on every IPv4 interface.
+    static constexpr const char* ALL_INTERFACES = "0.0.0.0";
+
+    /// `handler` must outlive the server. `request_timeout` bounds how long a client may take
+    /// to send its whole request before it is disconnected (tests shorten it).
+    explicit HttpServer(const KaraokeHTTPHandler& handler,
+                        std::chrono::milliseconds request_timeout = http_limits::REQUEST_TIMEOUT);
+    /// Stops the server if it runs.
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    /// Listens on address:port (with SO_REUSEADDR, so a stop and a start on the same port
+    /// work at once) and starts the request loop on its thread. Port 0 takes a free port;
+    /// port() tells which. Throws std::system_error carrying the OS error when the address
+    /// text is not an IP address (std::errc::invalid_argument) or the port cannot be
+    /// listened on (std::errc::permission_denied for a privileged port,
+    /// std::errc::address_in_use, ...); the server then stays stopped. Throws
+    /// std::logic_error when it already runs.
+    void start(const std::string& address, std::uint16_t port);
+    /// start(ALL_INTERFACES, port).
+    void start(std::uint16_t port) { start(ALL_INTERFACES, port); }
+
+    /// Ends the request loop, waits until it has returned (a request being served is
+    /// finished first) and releases the listening socket. Does nothing when stopped.
+    void stop();
+
+    bool running() const { return loop_ != nullptr; }
+    /// The port listened on while running; 0 when stopped.
+    std::uint16_t port() const { return port_; }
+
+private:
+    struct Loop;
+
+    const KaraokeHTTPHandler& handler_;
+    std::chrono::milliseconds request_timeout_;
+    std::unique_ptr<Loop> loop_;  // exists while running
+    std::thread thread_;          // runs loop_'s io_context
+    std::uint16_t port_ = 0;
+};

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "json_line.h"
+
+#include "form_query.h"
+#include "text.h"
+
+namespace {
+
+constexpr char HEX[] = "0123456789abcdef";
+
+void append_u_escape(std::string& out, unsigned unit) {
+    out += "\\u";
+    out += HEX[(unit >> 12) & 0xF];
+    out += HEX[(unit >> 8) & 0xF];
+    out += HEX[(unit >> 4) & 0xF];
+    out += HEX[unit & 0xF];
+}
+
+// Length of the UTF-8 sequence a lead byte starts; valid input is assumed.
+int sequence_length(unsigned char lead) {
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    return 4;
+}
+
+void append_escaped(std::string& out, std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80) {
+            const int length = sequence_length(byte);
+            char32_t code_point = byte & (0x7F >> length);
+            for (int k = 1; k < length; ++k) {
+                code_point = (code_point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            }
+            i += length;
+            if (code_point >= 0x10000) {  // RFC 8259 7: a UTF-16 surrogate pair
+                code_point -= 0x10000;
+                append_u_escape(out, 0xD800 + (code_point >> 10));
+                append_u_escape(out, 0xDC00 + (code_point & 0x3FF));
+            } else {
+                append_u_escape(out, code_point);
+            }
+            continue;
+        }
+        ++i;
+        switch (byte) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7F) {
+                    append_u_escape(out, byte);
+                } else {
+                    out += static_cast<char>(byte);
+                }
+        }
+    }
+}
+
+void append_value(std::string& out, const nlohmann::ordered_json& value) {
+    using value_t = nlohmann::ordered_json::value_t;
+    switch (value.type()) {
+        case value_t::object: {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, item] : value.items()) {
+                if (!first) out += ", ";
+                first = false;
+                append_json_string(out, key);
+                out += ": ";
+                append_value(out, item);
+            }
+            out += '}';
+            break;
+        }
+        case value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const auto& item : value) {
+                if (!first) out += ", ";
+                first = false;
+                append_value(out, item);
+            }
+            out += ']';
+            break;
+        }
+        case value_t::string:
+            append_json_string(out, value.get_ref<const std::string&>());
+            break;
+        default:  // numbers, booleans, null: nlohmann writes them as JSON requires
+            out += value.dump();
+    }
+}
+
+}  // namespace
+
+void append_json_string(std::string& out, std::string_view text) {
+    out += '"';
+    if (is_valid_utf8(text)) {
+        append_escaped(out, text);
+    } else {
+        append_escaped(out, utf8_or_replacement(text));
+    }
+    out += '"';
+}
+
+std::string dump_json_line(const nlohmann::ordered_json& value) {
+    std::string out;
+    append_value(out, value);
+    return out;
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+/// JSON text on one line, as the web API sends it: ", " between items, ": " after keys,
+/// keys in their stored order, and every character outside printable ASCII escaped as
+/// \uXXXX with lower-case hex digits (a surrogate pair above U+FFFF). Bytes that are not
+/// valid UTF-8 are written as \ufffd, so the reply is always valid JSON.
+std::string dump_json_line(const nlohmann::ordered_json& value);
+
+/// Appends a JSON string literal for `text`, escaped as dump_json_line does.
+void append_json_string(std::string& out, std::string_view text);

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "http_message.h"
+
+class KaraokeLibrary;
+class KaraokeQueue;
+
+/// Answers the singers' requests: the singer page and a JSON API over the library and the
+/// queue. Runs on the web server's thread, one request at a time; reaches the library and
+/// the queue only through their own locks and holds neither while the reply is written.
+///
+/// Routes, compared exactly on the path of the target (the query is not part of it):
+///   GET  /                  the singer page, text/html
+///   GET  /api/tracks        every track record, in library order
+///   GET  /api/queue         the queue entries, oldest first, as {"track": ..., "user": ...}
+///   GET  /api/search?q=...  the records whose file name contains q (form-decoded)
+///   POST /api/queue/add     {"trackId": ..., "userName": ...} -> {"status": "ok"}, or 404
+///   POST /api/queue/remove  {"index": ...} -> {"status": "ok"}, whether or not it existed
+/// Anything else on GET or POST is 404; other methods are 501. A POST without
+/// Content-Length, with a body that is not UTF-8 JSON text holding an object, or without
+/// the expected keys of the expected types is 400 and changes nothing.
+class KaraokeHTTPHandler {
+public:
+    /// Both must outlive the handler.
+    KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQueue& queue);
+
+    /// The reply to one request; every failure becomes the standard error reply here.
+    HttpReply handle(const HttpRequest& request) const;
+
+private:
+    HttpReply _route(const HttpRequest& request) const;
+    HttpReply _search(std::string_view query) const;
+    HttpReply _tracks() const;
+    HttpReply _queue() const;
+    HttpReply _add(const HttpRequest& request) const;
+    HttpReply _remove(const HttpRequest& request) const;
+
+    const KaraokeLibrary& library_;
+    KaraokeQueue& queue_;
+};

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "request_reader.h"
+
+#include <utility>  // before Asio/Beast headers: Boost 1.74 needs it under C++20
+
+#include <boost/beast/core/flat_buffer.hpp>
+#include <cstring>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "http_limits.h"
+
+namespace http = boost::beast::http;
+
+struct RequestReader::Parser {
+    http::request_parser<http::string_body> parser;
+    boost::beast::flat_buffer buffer;  // bytes received and not yet parsed
+};
+
+namespace {
+
+unsigned status_for(const boost::beast::error_code& ec) {
+    if (ec == http::error::header_limit) return 431;
+    if (ec == http::error::body_limit) return 413;
+    return 400;
+}
+
+}  // namespace
+
+RequestReader::RequestReader() : parser_(std::make_unique<Parser>()) {
+    parser_->parser.header_limit(static_cast<std::uint32_t>(http_limits::MAX_HEAD_BYTES));
+    parser_->parser.body_limit(http_limits::MAX_BODY_BYTES);
+    // One put() call stops at the end of the head, so the head's size can be checked:
+    // Beast applies header_limit to the request line and the fields separately.
+    parser_->parser.eager(false);
+}
+
+RequestReader::~RequestReader() = default;
+
+RequestReader::State RequestReader::feed(std::string_view bytes) {
+    if (state_ != State::need_more) return state_;
+    if (!bytes.empty()) started_ = true;
+    auto& buffer = parser_->buffer;
+    auto& parser = parser_->parser;
+    const auto space = buffer.prepare(bytes.size());
+    std::memcpy(space.data(), bytes.data(), bytes.size());
+    buffer.commit(bytes.size());
+
+    while (!parser.is_done()) {
+        if (buffer.size() == 0) return state_;
+        const bool head_was_done = parser.is_header_done();
+        boost::beast::error_code ec;
+        const std::size_t used = parser.put(buffer.data(), ec);
+        buffer.consume(used);
+        if (ec == http::error::need_more) return state_;
+        if (!ec && !head_was_done && used > http_limits::MAX_HEAD_BYTES) {
+            ec = http::error::header_limit;  // the head was parsed in one piece of `used` bytes
+        }
+        if (ec) {
+            error_status_ = status_for(ec);
+            return state_ = State::failed;
+        }
+    }
+    return state_ = State::done;
+}
+
+HttpRequest RequestReader::request() const {
+    const auto& message = parser_->parser.get();
+    HttpRequest request;
+    request.method = std::string(message.method_string());
+    request.target = std::string(message.target());
+    if (parser_->parser.content_length()) request.body = message.body();
+    return request;
+}

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "http_message.h"
+
+/// Reads one HTTP request from bytes as they arrive (RFC 7230 message syntax, parsed by
+/// Boost.Beast): feed it what the socket delivered until it is done or has failed. Touches
+/// no socket, so it is tested on byte strings alone. Enforces the head and body limits of
+/// http_limits: a body larger than allowed fails as soon as its Content-Length is seen.
+class RequestReader {
+public:
+    enum class State { need_more, done, failed };
+
+    RequestReader();
+    ~RequestReader();
+    RequestReader(const RequestReader&) = delete;
+    RequestReader& operator=(const RequestReader&) = delete;
+
+    /// Takes the next bytes of the connection; returns the state after them. Bytes beyond
+    /// the end of the request are ignored.
+    State feed(std::string_view bytes);
+    State state() const { return state_; }
+    /// The request, once the state is done.
+    HttpRequest request() const;
+    /// The status of the error reply, once the state is failed: 431 for a head over the
+    /// limit, 413 for a body over the limit, 400 for anything malformed.
+    unsigned error_status() const { return error_status_; }
+    /// Whether any byte has been fed yet.
+    bool started() const { return started_; }
+
+private:
+    struct Parser;
+    std::unique_ptr<Parser> parser_;
+    State state_ = State::need_more;
+    unsigned error_status_ = 0;
+    bool started_ = false;
+};

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "singer_page.h"
+
+// File names and user names reach the page only through textContent, never as markup, so
+// a name containing "<" shows as typed.
+const std::string_view SINGER_PAGE = R"PAGE(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="UTF-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Karaoke Queue</title>
+<style>
+body { font-family: Arial, sans-serif; margin: 0; padding: 20px; background: #1a1a2e; color: #eee; }
+.container { max-width: 800px; margin: 0 auto; }
+h1 { color: #16c79a; text-align: center; }
+input, button { padding: 12px; margin: 5px 0; font-size: 16px; border-radius: 5px; border: none; }
+input { width: calc(100% - 24px); background: #16213e; color: #eee; }
+button { background: #16c79a; color: white; cursor: pointer; width: 100%; }
+button:hover { background: #11a67d; }
+.track { background: #16213e; padding: 15px; margin: 10px 0; border-radius: 5px; cursor: pointer; }
+.track:hover { background: #1f2f4e; }
+.queue-item { background: #16213e; padding: 10px; margin: 5px 0; border-radius: 5px; }
+.user-section { background: #16213e; padding: 15px; border-radius: 5px; margin-bottom: 20px; }
+.tab { display: inline-block; padding: 10px 20px; cursor: pointer; background: #16213e; margin-right: 5px; border-radius: 5px 5px 0 0; }
+.tab.active { background: #16c79a; color: white; }
+.tab-content { display: none; }
+.tab-content.active { display: block; }
+</style>
+</head>
+<body>
+<div class="container">
+<h1>&#127908; Karaoke Queue</h1>
+<div class="user-section">
+<input type="text" id="userName" placeholder="Enter your name">
+</div>
+<div>
+<div class="tab active" data-tab="search" onclick="showTab('search')">Search</div>
+<div class="tab" data-tab="queue" onclick="showTab('queue')">Queue</div>
+</div>
+<div id="searchTab" class="tab-content active">
+<input type="text" id="searchBox" placeholder="Search for a song..." onkeyup="search()">
+<div id="results"></div>
+</div>
+<div id="queueTab" class="tab-content">
+<button onclick="loadQueue()">Refresh Queue</button>
+<div id="queue"></div>
+</div>
+</div>
+<script>
+let searchTimeout = null;
+
+// The file name with its first ".zip" and then its first ".cdg" removed.
+function displayName(filename) {
+    return String(filename).replace('.zip', '').replace('.cdg', '');
+}
+
+function paragraph(text) {
+    const p = document.createElement('p');
+    p.textContent = text;
+    return p;
+}
+
+// Replaces the children of the element with the given id by the given nodes.
+function fill(id, nodes) {
+    const fragment = document.createDocumentFragment();
+    for (const node of nodes) fragment.appendChild(node);
+    document.getElementById(id).replaceChildren(fragment);
+}
+
+function showTab(tabName) {
+    document.querySelectorAll('.tab, .tab-content').forEach(el => el.classList.remove('active'));
+    document.querySelectorAll('.tab').forEach(tab => {
+        if (tab.dataset.tab === tabName) tab.classList.add('active');
+    });
+    document.getElementById(tabName + 'Tab').classList.add('active');
+    if (tabName === 'queue') loadQueue();
+}
+
+// Called on every key release; only the last key of a burst leads to a request.
+function search() {
+    clearTimeout(searchTimeout);
+    searchTimeout = setTimeout(async () => {
+        const query = document.getElementById('searchBox').value;
+        if (Array.from(query).length < 2) {
+            fill('results', []);
+            return;
+        }
+        let tracks;
+        try {
+            const response = await fetch('/api/search?q=' + encodeURIComponent(query));
+            tracks = await response.json();
+        } catch (error) {
+            return;  // a failed request shows nothing
+        }
+        if (!Array.isArray(tracks)) return;
+        if (tracks.length === 0) {
+            fill('results', [paragraph('No results found')]);
+            return;
+        }
+        fill('results', tracks.map(track => {
+            const div = document.createElement('div');
+            div.className = 'track';
+            div.textContent = displayName(track.filename);
+            div.onclick = () => addToQueue(track.id);
+            return div;
+        }));
+    }, 300);
+}
+
+async function addToQueue(trackId) {
+    const userName = document.getElementById('userName').value.trim();
+    if (!userName) {
+        alert('Please enter your name first!');
+        return;
+    }
+    try {
+        await fetch('/api/queue/add', {
+            method: 'POST',
+            headers: {'Content-Type': 'application/json'},
+            body: JSON.stringify({trackId: trackId, userName: userName})
+        });
+    } catch (error) {
+        return;  // a failed request shows nothing
+    }
+    alert('Added to queue!');
+    document.getElementById('searchBox').value = '';
+    fill('results', []);
+}
+
+async function loadQueue() {
+    let entries;
+    try {
+        const response = await fetch('/api/queue');
+        entries = await response.json();
+    } catch (error) {
+        return;  // a failed request shows nothing
+    }
+    if (!Array.isArray(entries)) return;
+    if (entries.length === 0) {
+        fill('queue', [paragraph('Queue is empty')]);
+        return;
+    }
+    fill('queue', entries.map((entry, i) => {
+        const div = document.createElement('div');
+        div.className = 'queue-item';
+        div.textContent = (i + 1) + '. ' + displayName(entry.track.filename) + ' - ' + entry.user;
+        return div;
+    }));
+}
+</script>
+</body>
+</html>
+)PAGE";
