@@ -11,6 +11,7 @@
 #include "folders_panel.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "playback_panel.h"
 #include "queue_panel.h"
 
 KaraokePlayer::KaraokePlayer(QWidget* master_window, KaraokeLibrary& karaoke_library,
@@ -56,7 +57,7 @@ void KaraokePlayer::setup_ui() {
     admin_layout_->setContentsMargins(10, 10, 10, 10);
     admin_layout_->setSpacing(0);
 
-    player_frame = new QGroupBox("Player & Queue", master);
+    player_frame = new QGroupBox("Player && Queue", master);  // "&&" shows one "&"
     player_frame->setAccessibleName("Player & Queue");
     player_layout_ = new QVBoxLayout(player_frame);
     player_layout_->setContentsMargins(10, 10, 10, 10);
@@ -69,6 +70,7 @@ void KaraokePlayer::setup_ui() {
     folders_panel = std::make_unique<FoldersPanel>(*this, admin_layout_);
     admin_layout_->addStretch(1);
     // Player & Queue, top to bottom: playback, then the queue (which takes the height left).
+    playback_panel = std::make_unique<PlaybackPanel>(*this, player_layout_);
     queue_panel = std::make_unique<QueuePanel>(*this, player_layout_);
     refresh_queue();
 }

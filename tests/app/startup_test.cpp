@@ -79,7 +79,8 @@ TEST(Startup, BuildsTheTwoHalvesAndReadsTheAppDirectory) {
     EXPECT_EQ(player.server_address, "http://lyrentis.local");
     EXPECT_FALSE(player.playing);
     EXPECT_EQ(player.admin_frame->title(), "Administration");
-    EXPECT_EQ(player.player_frame->title(), "Player & Queue");
+    EXPECT_EQ(player.player_frame->title(), "Player && Queue");  // shown as "Player & Queue"
+    EXPECT_EQ(player.player_frame->accessibleName(), "Player & Queue");
     EXPECT_TRUE(audio.is_open());  // SDL's dummy driver stands in for a sound card
     EXPECT_LT(audio.position_ms(), 0);  // nothing plays yet
     EXPECT_TRUE(dialogs.boxes.empty());
