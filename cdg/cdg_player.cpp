@@ -2,6 +2,7 @@
 #include "cdg_player.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -15,14 +16,28 @@ constexpr int TILE_HEIGHT = 12;
 constexpr int BORDER_WIDTH = 6;
 constexpr int BORDER_HEIGHT = 12;
 
-/// For each 6-bit tile row, byte j is 0xFF when pixel j takes colour1.
-/// CD+G: bit 5 (0x20) is the leftmost pixel. Two spare bytes pad each entry to 8.
+/// A tile row's six pixels as a 4-byte and a 2-byte word: each byte is 0xFF where the pixel
+/// takes colour1, in memory order. CD+G: bit 5 (0x20) is the leftmost pixel.
+struct TileRowMask {
+    std::uint32_t first4;
+    std::uint16_t last2;
+};
+
+constexpr std::uint64_t byte_in_word(int j, int word_bytes) {
+    const int shift = std::endian::native == std::endian::little ? 8 * j : 8 * (word_bytes - 1 - j);
+    return std::uint64_t{0xFF} << shift;
+}
+
 constexpr auto TILE_ROW_MASKS = [] {
-    std::array<std::array<std::uint8_t, 8>, 64> masks{};
+    std::array<TileRowMask, 64> masks{};
     for (int bits = 0; bits < 64; ++bits) {
+        std::uint64_t first4 = 0, last2 = 0;
         for (int j = 0; j < TILE_WIDTH; ++j) {
-            masks[bits][j] = ((bits >> (5 - j)) & 1) ? 0xFF : 0x00;
+            if (!((bits >> (5 - j)) & 1)) continue;
+            if (j < 4) first4 |= byte_in_word(j, 4);
+            else last2 |= byte_in_word(j - 4, 2);
         }
+        masks[bits] = TileRowMask{static_cast<std::uint32_t>(first4), static_cast<std::uint16_t>(last2)};
     }
     return masks;
 }();
@@ -96,28 +111,37 @@ void CDGPlayer::_tile_block(const std::uint8_t* data, bool exclusive_or) {
     if (top >= height_ || left >= width_) return;
     const int rows = std::min(TILE_HEIGHT, height_ - top);
     const int cols = std::min(TILE_WIDTH, width_ - left);
+    const auto stride = static_cast<std::size_t>(width_);
+    std::uint8_t* p = pixels_.data() + static_cast<std::size_t>(top) * stride + left;
+    const std::uint8_t* bits = data + 4;
 
-    // Every byte of c0 is colour0; flipping the masked bytes by (c0 ^ c1) turns them into colour1.
-    const std::uint64_t c0 = 0x0101010101010101ULL * colour0;
-    const std::uint64_t flip = 0x0101010101010101ULL * static_cast<std::uint8_t>(colour0 ^ colour1);
-    std::uint8_t* p = pixels_.data() + static_cast<std::size_t>(top) * width_ + left;
-    for (int i = 0; i < rows; ++i, p += width_) {
-        std::uint64_t mask = 0;
-        std::memcpy(&mask, TILE_ROW_MASKS[data[4 + i] & 0x3F].data(), sizeof mask);
-        std::uint64_t value = c0 ^ (flip & mask);
-        if (cols == TILE_WIDTH) {
-            // The usual whole tile row: six bytes at once.
-            if (exclusive_or) {
-                std::uint64_t old = 0;
-                std::memcpy(&old, p, TILE_WIDTH);
-                value ^= old;
+    if (cols < TILE_WIDTH) {
+        // Only on pictures whose width is not a whole number of tiles: pixel by pixel.
+        for (int i = 0; i < rows; ++i, p += stride) {
+            for (int j = 0; j < cols; ++j) {
+                const std::uint8_t value = ((bits[i] >> (5 - j)) & 1) ? colour1 : colour0;
+                p[j] = exclusive_or ? static_cast<std::uint8_t>(p[j] ^ value) : value;
             }
-            std::memcpy(p, &value, TILE_WIDTH);
-        } else {
-            std::uint8_t bytes[8];
-            std::memcpy(bytes, &value, sizeof bytes);
-            for (int j = 0; j < cols; ++j) p[j] = exclusive_or ? static_cast<std::uint8_t>(p[j] ^ bytes[j]) : bytes[j];
         }
+        return;
+    }
+    // Every byte of c0 is colour0; flipping the masked bytes by (colour0 ^ colour1) gives colour1.
+    const std::uint32_t c0 = 0x01010101U * colour0;
+    const std::uint32_t flip = 0x01010101U * static_cast<std::uint8_t>(colour0 ^ colour1);
+    for (int i = 0; i < rows; ++i, p += stride) {
+        const TileRowMask& mask = TILE_ROW_MASKS[bits[i] & 0x3F];
+        auto first4 = static_cast<std::uint32_t>(c0 ^ (flip & mask.first4));
+        auto last2 = static_cast<std::uint16_t>(c0 ^ (flip & mask.last2));
+        if (exclusive_or) {
+            std::uint32_t old4;
+            std::uint16_t old2;
+            std::memcpy(&old4, p, 4);
+            std::memcpy(&old2, p + 4, 2);
+            first4 ^= old4;
+            last2 = static_cast<std::uint16_t>(last2 ^ old2);
+        }
+        std::memcpy(p, &first4, 4);
+        std::memcpy(p + 4, &last2, 2);
     }
 }
 
