@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qr_code.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <system_error>
+
+#include "server_address.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+/// A fresh directory under the system's temporary directory, removed at the end.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "lyrentis_qr_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category());
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+/// Writes the image as binary PPM (P6), which zbarimg reads.
+void write_ppm(const RgbImage& image, const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << "P6\n" << image.width << ' ' << image.height << "\n255\n";
+    out.write(reinterpret_cast<const char*>(image.rgb.data()),
+              static_cast<std::streamsize>(image.rgb.size()));
+    ASSERT_TRUE(out.good()) << file;
+}
+
+/// What zbarimg reads from the image: the symbol's text, or an empty string.
+std::string decode(const RgbImage& image, const fs::path& file) {
+    write_ppm(image, file);
+    const std::string command = "zbarimg -q --raw --nodbus '" + file.string() + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::string text;
+    std::array<char, 4096> buffer;
+    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        text.append(buffer.data(), n);
+    pclose(pipe);
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+bool zbarimg_missing() { return std::system("command -v zbarimg >/dev/null 2>&1") != 0; }
+
+/// Nearest-neighbour resize, as the window shows the code at 150 x 150.
+RgbImage scaled(const RgbImage& image, int width, int height) {
+    RgbImage out{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 3)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int sx = x * image.width / width;
+            const int sy = y * image.height / height;
+            for (int c = 0; c < 3; ++c)
+                out.rgb[(std::size_t(y) * width + x) * 3 + c] =
+                    image.rgb[(std::size_t(sy) * image.width + sx) * 3 + c];
+        }
+    return out;
+}
+
+std::array<std::uint8_t, 3> pixel(const RgbImage& image, int x, int y) {
+    const std::size_t at = (std::size_t(y) * image.width + x) * 3;
+    return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
+}
+
+constexpr std::array<std::uint8_t, 3> DARK = {0x76, 0x4b, 0xa2};
+constexpr std::array<std::uint8_t, 3> WHITE = {0xff, 0xff, 0xff};
+
+/// Image side in pixels for a symbol of the given version.
+int side_for_version(int version) {
+    return (17 + 4 * version + 2 * QR_BORDER_MODULES) * QR_MODULE_PIXELS;
+}
+
+TEST(QrCodeTest, DecodesBackToTheJoinAddress) {
+    if (zbarimg_missing()) GTEST_SKIP() << "zbarimg not found (Debian package zbar-tools)";
+    TempDir dir;
+    const std::string texts[] = {
+        join_address("http://192.168.1.20/", 8080),
+        join_address("lyrentis.local", 80),
+        join_address("https://192.168.1.20", 80),
+        join_address("http://Karaoke-PC.Local", 5000),  // case survives
+        join_address("http://" + std::string(180, 'k') + ".example", 65535),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const RgbImage image = render_qr_code(text);
+        EXPECT_EQ(decode(image, dir.path() / "code.ppm"), text);
+        EXPECT_EQ(decode(scaled(image, 150, 150), dir.path() / "shown.ppm"), text);
+    }
+}
+
+TEST(QrCodeTest, ImageHasTheQuietZoneModuleSizeAndColours) {
+    const RgbImage image = render_qr_code("http://lyrentis.local");
+    ASSERT_EQ(image.width, image.height);
+    ASSERT_EQ(image.rgb.size(), std::size_t(image.width) * image.height * 3);
+    ASSERT_EQ((image.width / QR_MODULE_PIXELS - 2 * QR_BORDER_MODULES - 17) % 4, 0);
+
+    std::set<std::array<std::uint8_t, 3>> colours;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) colours.insert(pixel(image, x, y));
+    EXPECT_EQ(colours, (std::set<std::array<std::uint8_t, 3>>{DARK, WHITE}));
+
+    // The quiet zone is white all round; the finder pattern's dark corner starts right
+    // after it and fills a whole module.
+    const int border = QR_BORDER_MODULES * QR_MODULE_PIXELS;
+    for (int i = 0; i < image.width; ++i)
+        for (int d = 0; d < border; ++d) {
+            ASSERT_EQ(pixel(image, i, d), WHITE) << i << "," << d;
+            ASSERT_EQ(pixel(image, d, i), WHITE) << d << "," << i;
+            ASSERT_EQ(pixel(image, i, image.height - 1 - d), WHITE);
+            ASSERT_EQ(pixel(image, image.width - 1 - d, i), WHITE);
+        }
+    for (int y = border; y < border + QR_MODULE_PIXELS; ++y)
+        for (int x = border; x < border + QR_MODULE_PIXELS; ++x)
+            EXPECT_EQ(pixel(image, x, y), DARK) << x << "," << y;
+}
+
+TEST(QrCodeTest, UsesTheSmallestVersionThatHoldsTheText) {
+    // Lower-case letters go as 8-bit bytes; at level H version 1 holds 7 bytes, version 3
+    // holds 24, version 40 holds 1273.
+    const struct {
+        std::size_t length;
+        int version;
+    } cases[] = {{1, 1}, {7, 1}, {8, 2}, {24, 3}, {25, 4}, {1273, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        EXPECT_EQ(render_qr_code(std::string(c.length, 'q')).width, side_for_version(c.version));
+    }
+}
+
+TEST(QrCodeTest, TextThatCannotBeEncodedThrows) {
+    EXPECT_THROW(render_qr_code(std::string(1274, 'q')), std::system_error);
+    EXPECT_THROW(render_qr_code(""), std::system_error);
+    EXPECT_THROW(render_qr_code(std::string("http://a\0b", 10)), std::invalid_argument);
+}
+}  // namespace
