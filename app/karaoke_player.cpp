@@ -13,10 +13,12 @@
 #include "karaoke_queue.h"
 #include "playback_panel.h"
 #include "queue_panel.h"
+#include "server_panel.h"
 
 KaraokePlayer::KaraokePlayer(QWidget* master_window, KaraokeLibrary& karaoke_library,
                              KaraokeQueue& song_queue, AudioOutput& audio_output,
-                             Dialogs& dialog_boxes, const std::filesystem::path& application_dir)
+                             Dialogs& dialog_boxes, const std::filesystem::path& application_dir,
+                             bool mdns_available)
     : master(master_window),
       library(karaoke_library),
       queue(song_queue),
@@ -28,7 +30,7 @@ KaraokePlayer::KaraokePlayer(QWidget* master_window, KaraokeLibrary& karaoke_lib
       settings_(settings_file) {
     audio.open();
     load_settings();
-    setup_ui();
+    setup_ui(mdns_available);
     queue_panel->start_auto_refresh();
 }
 
@@ -44,7 +46,7 @@ void KaraokePlayer::save_settings() { settings_.save_settings(folders); }
 
 void KaraokePlayer::refresh_queue() { queue_panel->refresh_queue(); }
 
-void KaraokePlayer::setup_ui() {
+void KaraokePlayer::setup_ui(bool mdns_available) {
     // One row, two columns of equal weight, 10 px in from the window's edges and a 10 px
     // gap between the halves.
     auto* row = new QHBoxLayout(master);
@@ -68,6 +70,7 @@ void KaraokePlayer::setup_ui() {
 
     // Administration, top to bottom: music folders, then the web server.
     folders_panel = std::make_unique<FoldersPanel>(*this, admin_layout_);
+    server_panel = std::make_unique<ServerPanel>(*this, admin_layout_, mdns_available);
     admin_layout_->addStretch(1);
     // Player & Queue, top to bottom: playback, then the queue (which takes the height left).
     playback_panel = std::make_unique<PlaybackPanel>(*this, player_layout_);

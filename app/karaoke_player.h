@@ -17,6 +17,8 @@ class AudioOutput;
 class Dialogs;
 class FoldersPanel;
 class QueuePanel;
+class ServerPanel;
+class PlaybackPanel;
 
 /// The application object: holds all desktop state (folder list, `playing` flag, panels)
 /// and builds the main window's content. Lives on the main thread for the whole run.
@@ -28,8 +30,10 @@ public:
 
     /// Opens the audio output, loads the folder list, builds the window content and starts
     /// the queue list's periodic refresh. `master` must outlive the player.
+    /// `mdns_available`: whether the start-up probe found an mDNS publisher.
     KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue,
-                  AudioOutput& audio, Dialogs& dialogs, const std::filesystem::path& app_dir);
+                  AudioOutput& audio, Dialogs& dialogs, const std::filesystem::path& app_dir,
+                  bool mdns_available = false);
     ~KaraokePlayer();
     KaraokePlayer(const KaraokePlayer&) = delete;
     KaraokePlayer& operator=(const KaraokePlayer&) = delete;
@@ -58,10 +62,12 @@ public:
     QGroupBox* player_frame = nullptr;   ///< "Player & Queue"
 
     std::unique_ptr<FoldersPanel> folders_panel;  ///< top of "Administration"
+    std::unique_ptr<ServerPanel> server_panel;    ///< bottom of "Administration"
     std::unique_ptr<QueuePanel> queue_panel;      ///< bottom of "Player & Queue"
+    std::unique_ptr<PlaybackPanel> playback_panel;  ///< top of "Player & Queue"
 
 private:
-    void setup_ui();
+    void setup_ui(bool mdns_available);
 
     Settings settings_;
     QVBoxLayout* admin_layout_ = nullptr;

@@ -14,6 +14,7 @@
 #include "karaoke_library.h"
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
+#include "mdns_publisher.h"
 
 namespace {
 void load_icon(QWidget& window, const std::filesystem::path& app_dir) {
@@ -46,7 +47,8 @@ int main(int /*argc*/, char** argv) {
     KaraokeQueue queue;
     AudioOutput audio;
     QtDialogs dialogs;
-    KaraokePlayer player(&window, library, queue, audio, dialogs, app_dir);
+    const bool mdns_available = probe_mdns();  // fixed for the run
+    KaraokePlayer player(&window, library, queue, audio, dialogs, app_dir, mdns_available);
 
     window.show();
     return app.exec();

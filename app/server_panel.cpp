@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server_panel.h"
+
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <iostream>
+#include <system_error>
+
+#include "dialogs.h"
+#include "host_address.h"
+#include "http_server.h"
+#include "karaoke_http_handler.h"
+#include "karaoke_player.h"
+#include "qr_code.h"
+#include "server_address.h"
+#include "ui_style.h"
+
+namespace {
+
+constexpr int QR_SIZE = 150;
+
+void set_colored_text(QLabel* label, const QString& text, const QString& color) {
+    label->setText(text);
+    label->setAccessibleName(text);
+    label->setStyleSheet("color: " + color + ";");
+}
+
+// "http://" + address, with ":port" unless the port is 80.
+std::string direct_address(const std::string& ipv4, int port) {
+    std::string url = "http://" + ipv4;
+    if (port != 80) url += ":" + std::to_string(port);
+    return url;
+}
+
+}  // namespace
+
+ServerPanel::ServerPanel(KaraokePlayer& player, QVBoxLayout* layout, bool mdns_available)
+    : host_address_lookup(own_host_address), MDNS_AVAILABLE(mdns_available), player_(player) {
+    layout->addSpacing(10);
+    layout->addWidget(ui::separator());
+    layout->addSpacing(10);
+    layout->addWidget(ui::label("Web Server:", ui::arial(11, true)), 0, Qt::AlignLeft);
+    layout->addSpacing(5);
+
+    auto* address_row = new QHBoxLayout;
+    address_row->setSpacing(5);
+    address_row->addWidget(new QLabel("Address:"));
+    server_address_var = new QLineEdit(QString::fromStdString(player_.server_address));
+    server_address_var->setAccessibleName("Address");
+    server_address_var->setMinimumWidth(server_address_var->fontMetrics().averageCharWidth() * 25);
+    address_row->addWidget(server_address_var, 1);
+    layout->addLayout(address_row);
+    layout->addSpacing(5);
+
+    auto* port_row = new QHBoxLayout;
+    port_row->setSpacing(5);
+    port_row->addWidget(new QLabel("Port:"));
+    port_var = new QLineEdit("80");
+    port_var->setAccessibleName("Port");
+    port_var->setFixedWidth(port_var->fontMetrics().averageCharWidth() * 8 + 12);
+    port_row->addWidget(port_var);
+    port_row->addSpacing(10 - 5);
+    server_btn = ui::button("Start Server");
+    port_row->addWidget(server_btn);
+    port_row->addStretch(1);
+    layout->addLayout(port_row);
+    layout->addSpacing(5 + 5);
+
+    server_status = ui::label({}, ui::arial(9));
+    set_colored_text(server_status, "Status: Stopped", "red");
+    layout->addWidget(server_status, 0, Qt::AlignLeft);
+    layout->addSpacing(2);
+
+    server_url = ui::label({}, ui::arial(9), "blue");
+    server_url->setWordWrap(true);
+    server_url->setMaximumWidth(350);
+    server_url->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(server_url, 0, Qt::AlignLeft);
+    layout->addSpacing(10 + 10);
+
+    qr_label = ui::label("QR Code will appear when server starts", ui::arial(9, false, true), "gray");
+    qr_label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(qr_label, 0, Qt::AlignHCenter);
+    layout->addSpacing(10);
+
+    QObject::connect(server_btn, &QPushButton::clicked, server_btn, [this] { toggle_server(); });
+    QObject::connect(server_address_var, &QLineEdit::textChanged, server_address_var,
+                     [this] { on_server_config_change(); });
+    QObject::connect(port_var, &QLineEdit::textChanged, port_var, [this] { update_qr_code(); });
+
+    update_qr_code();
+}
+
+ServerPanel::~ServerPanel() {
+    mdns_publisher.reset();
+    if (http_server) http_server->stop();
+}
+
+void ServerPanel::toggle_server() {
+    if (!http_server) {
+        start_server();
+    } else {
+        stop_server();
+    }
+}
+
+void ServerPanel::start_server() {
+    const auto port_number = parse_port(port_var->text().toStdString());
+    if (!port_number) return;
+    const long long port = *port_number;
+
+    if (port < 1024) {
+        player_.dialogs.warning(player_.master, "Port Permission",
+                                "Port 80 requires administrator/root privileges on Linux/Mac.\n"
+                                "You may need to run as administrator or use port 8080.");
+    }
+
+    handler = std::make_unique<KaraokeHTTPHandler>(player_.library, player_.queue);
+    try {
+        if (port < 0 || port > 65535) {
+            throw std::out_of_range("port must be 0-65535");
+        }
+        auto server = std::make_unique<HttpServer>(*handler);
+        server->start(static_cast<std::uint16_t>(port));
+        http_server = std::move(server);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::permission_denied) {
+            player_.dialogs.error(player_.master, "Permission Denied",
+                                  QString("Cannot bind to port %1.\n\n"
+                                          "Port 80 requires administrator privileges.\n"
+                                          "On Windows: Run as Administrator\n"
+                                          "On Linux/Mac: Run with sudo\n\n"
+                                          "Or use port 8080 instead.")
+                                      .arg(port));
+        } else {
+            player_.dialogs.error(player_.master, "Server Error",
+                                  QString("Failed to start server: %1\n\nPort may already be in use.")
+                                      .arg(QString::fromStdString(error.what())));
+        }
+        return;
+    } catch (const std::exception& error) {
+        player_.dialogs.error(player_.master, "Error",
+                              QString("Failed to start server: %1").arg(QString::fromStdString(error.what())));
+        return;
+    }
+
+    std::string ipv4;
+    try {
+        ipv4 = host_address_lookup();
+    } catch (const std::exception& error) {
+        // The server already listens; stop it again so the button, the status and the
+        // server agree.
+        http_server->stop();
+        http_server.reset();
+        player_.dialogs.error(player_.master, "Server Error",
+                              QString("Failed to start server: %1\n\nPort may already be in use.")
+                                  .arg(QString::fromStdString(error.what())));
+        return;
+    }
+
+    const int bound_port = static_cast<int>(port);
+    if (MDNS_AVAILABLE) {
+        _register_mdns(bound_port, ipv4);
+    } else {
+        _show_running("Status: Running", direct_address(ipv4, bound_port));
+    }
+    server_btn->setText("Stop Server");
+    server_btn->setAccessibleName("Stop Server");
+    update_qr_code();
+}
+
+void ServerPanel::_register_mdns(int port, const std::string& ipv4) {
+    try {
+        mdns_publisher = std::make_unique<MdnsPublisher>([](const std::string& reason) {
+            std::cout << "mDNS registration failed: " << reason << std::endl;
+        });
+        mdns_service_info = make_service_info(KaraokePlayer::HOST_LABEL, ipv4, port);
+        mdns_publisher->register_service(*mdns_service_info);
+        const std::string page = shown_address(server_address_var->text().toStdString(), port);
+        _show_running("Status: Running (mDNS enabled)", page + " or " + direct_address(ipv4, port));
+    } catch (const std::exception& error) {
+        std::cout << "mDNS registration failed: " << error.what() << std::endl;
+        _show_running("Status: Running", direct_address(ipv4, port));
+    }
+}
+
+void ServerPanel::stop_server() {
+    if (!http_server) return;
+    if (mdns_publisher && mdns_service_info) {
+        try {
+            mdns_publisher->unregister_service();
+        } catch (const std::exception& error) {
+            std::cout << "mDNS unregister failed: " << error.what() << std::endl;
+        }
+    }
+    mdns_publisher.reset();  // closes the publisher
+    mdns_service_info.reset();
+
+    http_server->stop();
+    http_server.reset();
+    _show_stopped();
+}
+
+void ServerPanel::on_server_config_change() {
+    update_qr_code();
+    player_.save_settings();
+}
+
+void ServerPanel::update_qr_code() {
+    if (!QRCODE_AVAILABLE) {
+        set_colored_text(qr_label, QRCODE_MISSING_NOTICE, "orange");
+        return;
+    }
+    const auto port = parse_port(port_var->text().toStdString());
+    if (!port) return;
+    const std::string address =
+        join_address(server_address_var->text().toStdString(), static_cast<int>(*port));
+    try {
+        const RgbImage code = render_qr_code(address);
+        const QImage image(code.rgb.data(), code.width, code.height, code.width * 3,
+                           QImage::Format_RGB888);
+        qr_photo = QPixmap::fromImage(
+            image.scaled(QR_SIZE, QR_SIZE, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        qr_label->setText({});
+        qr_label->setPixmap(qr_photo);
+        qr_label->setAccessibleName("QR code of " + QString::fromStdString(address));
+    } catch (const std::exception& error) {
+        std::cout << "QR code generation error: " << error.what() << std::endl;
+        qr_label->setPixmap({});
+        set_colored_text(qr_label, "QR code generation failed", "red");
+    }
+}
+
+void ServerPanel::_show_running(const std::string& status, const std::string& url) {
+    set_colored_text(server_status, QString::fromStdString(status), "green");
+    server_url->setText(QString::fromStdString(url));
+    server_url->setAccessibleName(server_url->text());
+}
+
+void ServerPanel::_show_stopped() {
+    set_colored_text(server_status, "Status: Stopped", "red");
+    server_url->clear();
+    server_btn->setText("Start Server");
+    server_btn->setAccessibleName("Start Server");
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QPixmap>
+
+#include "mdns_publisher.h"
+
+class HttpServer;
+class KaraokeHTTPHandler;
+class KaraokePlayer;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+/// The web server block: the address singers use and the port, Start/Stop of the web
+/// server with its mDNS announcement, the status, the addresses and the QR code of the
+/// page's address. Everything here runs on the main thread; the server serves on its own.
+class ServerPanel {
+public:
+    /// Builds the block's widgets at the end of `layout`. `mdns_available` is the start-up
+    /// probe's answer, fixed for the run.
+    ServerPanel(KaraokePlayer& player, QVBoxLayout* layout, bool mdns_available);
+    /// Leaves a running server to the end of the process, as closing the program does;
+    /// the server is stopped here so its thread never outlives the library and queue.
+    ~ServerPanel();
+
+    void toggle_server();
+    void start_server();
+    void stop_server();
+    /// On every edit of the address: redraws the QR code and saves the settings.
+    void on_server_config_change();
+    /// Draws the QR code of the join address built from the two fields.
+    void update_qr_code();
+
+    /// This computer's IPv4 address; tests replace it.
+    std::function<std::string()> host_address_lookup;
+
+    const bool MDNS_AVAILABLE;
+    std::unique_ptr<KaraokeHTTPHandler> handler;
+    std::unique_ptr<HttpServer> http_server;  ///< none while stopped
+    std::unique_ptr<MdnsPublisher> mdns_publisher;
+    std::optional<MdnsServiceInfo> mdns_service_info;
+
+    QLineEdit* server_address_var = nullptr;
+    QLineEdit* port_var = nullptr;
+    QPushButton* server_btn = nullptr;
+    QLabel* server_status = nullptr;
+    QLabel* server_url = nullptr;
+    QLabel* qr_label = nullptr;
+    QPixmap qr_photo;  ///< the image shown in qr_label
+
+private:
+    void _show_running(const std::string& status, const std::string& url);
+    void _show_stopped();
+    void _register_mdns(int port, const std::string& ipv4);
+
+    KaraokePlayer& player_;
+};

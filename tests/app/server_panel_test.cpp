@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <system_error>
+
+#include "audio_output.h"
+#include "http_server.h"
+#include "karaoke_library.h"
+#include "karaoke_player.h"
+#include "karaoke_queue.h"
+#include "server_panel.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+
+/// A socket listening on 127.0.0.1 at a free port, held until destroyed.
+class Listener {
+public:
+    Listener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_ANY);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(fd_, 1);
+        socklen_t length = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~Listener() { ::close(fd_); }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+int free_port() { return Listener().port(); }
+
+/// GET path over a fresh connection; the whole reply, or "" when nothing answers.
+std::string http_get(int port, const std::string& path) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    timeval timeout{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string reply;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request = "GET " + path + " HTTP/1.0\r\n\r\n";
+        if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) > 0) {
+            char buffer[4096];
+            for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, n);
+        }
+    }
+    ::close(fd);
+    return reply;
+}
+
+struct Window {
+    explicit Window(const fs::path& app_dir, bool mdns = false) : library(app_dir) {
+        player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir, mdns);
+        server().host_address_lookup = [] { return std::string("192.0.2.7"); };
+    }
+    ServerPanel& server() { return *player->server_panel; }
+    void set_port(int port) { server().port_var->setText(QString::number(port)); }
+
+    QWidget master;
+    KaraokeLibrary library;
+    KaraokeQueue queue;
+    AudioOutput audio;
+    FakeDialogs dialogs;
+    std::unique_ptr<KaraokePlayer> player;
+};
+
+}  // namespace
+
+TEST(ServerPanel, StartsServesAndStops) {
+    TempDir dir;
+    Window w(dir.path());
+    EXPECT_EQ(w.server().server_address_var->text(), "http://lyrentis.local");
+    EXPECT_EQ(w.server().port_var->text(), "80");
+    EXPECT_EQ(w.server().server_status->text(), "Status: Stopped");
+    const int port = free_port();
+    w.set_port(port);
+
+    w.server().server_btn->click();
+    ASSERT_TRUE(w.server().http_server) << (w.dialogs.boxes.empty() ? "" : w.dialogs.boxes[0].text.toStdString());
+    EXPECT_TRUE(w.dialogs.boxes.empty());
+    EXPECT_EQ(w.server().server_btn->text(), "Stop Server");
+    EXPECT_EQ(w.server().server_status->text(), "Status: Running");
+    EXPECT_EQ(w.server().server_url->text().toStdString(), "http://192.0.2.7:" + std::to_string(port));
+    const std::string page = http_get(port, "/");
+    EXPECT_THAT(page, StartsWith("HTTP/1.0 200"));
+    EXPECT_THAT(page, HasSubstr("<title>Karaoke Queue</title>"));
+
+    w.server().server_btn->click();
+    EXPECT_FALSE(w.server().http_server);
+    EXPECT_EQ(w.server().server_btn->text(), "Start Server");
+    EXPECT_EQ(w.server().server_status->text(), "Status: Stopped");
+    EXPECT_EQ(w.server().server_url->text(), "");
+    EXPECT_EQ(http_get(port, "/"), "");
+
+    // Start again on the same port at once.
+    w.server().server_btn->click();
+    ASSERT_TRUE(w.server().http_server);
+    EXPECT_THAT(http_get(port, "/api/queue"), HasSubstr("\r\n\r\n[]"));
+    w.server().stop_server();
+}
+
+TEST(ServerPanel, PortInUseShowsServerError) {
+    TempDir dir;
+    Window w(dir.path());
+    Listener other;
+    w.set_port(other.port());
+    w.server().server_btn->click();
+    EXPECT_FALSE(w.server().http_server);
+    ASSERT_EQ(w.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(w.dialogs.boxes[0].title, "Server Error");
+    EXPECT_TRUE(w.dialogs.boxes[0].text.startsWith("Failed to start server: "));
+    EXPECT_TRUE(w.dialogs.boxes[0].text.endsWith("\n\nPort may already be in use."));
+    EXPECT_EQ(w.server().server_btn->text(), "Start Server");
+    EXPECT_EQ(w.server().server_status->text(), "Status: Stopped");
+}
+
+TEST(ServerPanel, BadPortTexts) {
+    TempDir dir;
+    Window w(dir.path());
+    // Not a number: nothing at all happens, and the QR code stays as it was.
+    const qint64 drawn = w.server().qr_label->pixmap().cacheKey();
+    w.server().port_var->setText("8o8");
+    EXPECT_EQ(w.server().qr_label->pixmap().cacheKey(), drawn);
+    w.server().server_btn->click();
+    EXPECT_TRUE(w.dialogs.boxes.empty());
+    EXPECT_FALSE(w.server().http_server);
+
+    // Out of range: the "Error" box.
+    w.server().port_var->setText("70000");
+    w.server().server_btn->click();
+    ASSERT_EQ(w.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(w.dialogs.boxes[0].title, "Error");
+    EXPECT_TRUE(w.dialogs.boxes[0].text.startsWith("Failed to start server: "));
+    EXPECT_FALSE(w.server().http_server);
+}
+
+TEST(ServerPanel, LookupFailureStopsTheServerAgain) {
+    TempDir dir;
+    Window w(dir.path());
+    w.server().host_address_lookup = []() -> std::string {
+        throw std::system_error(std::make_error_code(std::errc::host_unreachable), "cannot resolve host");
+    };
+    const int port = free_port();
+    w.set_port(port);
+    w.server().server_btn->click();
+    ASSERT_EQ(w.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(w.dialogs.boxes[0].title, "Server Error");
+    EXPECT_THAT(w.dialogs.boxes[0].text.toStdString(), HasSubstr("cannot resolve host"));
+    EXPECT_FALSE(w.server().http_server);
+    EXPECT_EQ(w.server().server_btn->text(), "Start Server");
+    EXPECT_EQ(http_get(port, "/"), "");
+}
+
+TEST(ServerPanel, LowPortWarnsFirst) {
+    TempDir dir;
+    Window w(dir.path());
+    w.set_port(-1);  // below 1024 and never bindable, whoever runs the test
+    w.server().server_btn->click();
+    ASSERT_EQ(w.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(w.dialogs.boxes[0].kind, "warning");
+    EXPECT_EQ(w.dialogs.boxes[0].title, "Port Permission");
+    EXPECT_EQ(w.dialogs.boxes[0].text,
+              "Port 80 requires administrator/root privileges on Linux/Mac.\n"
+              "You may need to run as administrator or use port 8080.");
+    EXPECT_EQ(w.dialogs.boxes[1].title, "Error");
+}
+
+TEST(ServerPanel, FailedMdnsRegistrationLeavesTheServerRunning) {
+    TempDir dir;
+    // Claims mDNS is there; with no reachable daemon the registration fails.
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/lyrentis-test-bus", 1);
+    Window w(dir.path(), /*mdns=*/true);
+    const int port = free_port();
+    w.set_port(port);
+    ::testing::internal::CaptureStdout();
+    w.server().server_btn->click();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    EXPECT_THAT(out, StartsWith("mDNS registration failed: "));
+    ASSERT_TRUE(w.server().http_server);
+    EXPECT_EQ(w.server().server_status->text(), "Status: Running");
+    EXPECT_EQ(w.server().server_url->text().toStdString(), "http://192.0.2.7:" + std::to_string(port));
+    EXPECT_THAT(http_get(port, "/"), StartsWith("HTTP/1.0 200"));
+    w.server().stop_server();
+    EXPECT_EQ(w.server().server_status->text(), "Status: Stopped");
+}
+
+TEST(ServerPanel, QrCodeFollowsTheFieldsAndAddressEditsSaveSettings) {
+    TempDir dir;
+    Window w(dir.path());
+    ASSERT_FALSE(w.server().qr_photo.isNull());
+    EXPECT_EQ(w.server().qr_photo.size(), QSize(150, 150));
+    EXPECT_EQ(w.server().qr_label->text(), "");
+    EXPECT_EQ(w.server().qr_label->accessibleName(), "QR code of http://lyrentis.local");
+
+    w.server().port_var->setText("8080");
+    EXPECT_EQ(w.server().qr_label->accessibleName(), "QR code of http://lyrentis.local:8080");
+    EXPECT_FALSE(fs::exists(w.player->settings_file));  // the port is not a setting
+
+    w.server().server_address_var->setText("https://192.168.1.20/");
+    EXPECT_EQ(w.server().qr_label->accessibleName(), "QR code of http://192.168.1.20:8080");
+    EXPECT_TRUE(fs::exists(w.player->settings_file));
+}
