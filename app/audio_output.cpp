@@ -8,9 +8,10 @@
 #include <stdexcept>
 
 namespace {
-// At least 1024 frames a chunk: smaller chunks make SDL's dummy driver run faster than real time,
-// which would make the play position run ahead of the wall clock.
-constexpr int CHUNK_SIZE = 2048;
+// 1024 frames a chunk (23 ms at 44.1 kHz): the play position advances in steps of one chunk,
+// so it changes between two 33 ms display ticks. Smaller chunks make SDL's dummy driver run
+// faster than real time, which would make the position run ahead of the wall clock.
+constexpr int CHUNK_SIZE = 1024;
 }  // namespace
 
 AudioOutput::~AudioOutput() {
@@ -70,7 +71,11 @@ void AudioOutput::stop() {
     if (open_) Mix_HaltMusic();
 }
 
+bool AudioOutput::paused() const { return open_ && Mix_PlayingMusic() && Mix_PausedMusic(); }
+
 double AudioOutput::position_ms() const {
+    // Mix_PlayingMusic stays true while the music is paused, and the position stands still
+    // then; after Mix_HaltMusic or the end of the music it is false.
     if (!open_ || !music_ || !Mix_PlayingMusic()) return -1.0;
     const double seconds = Mix_GetMusicPosition(music_);
     return seconds < 0 ? -1.0 : seconds * 1000.0;

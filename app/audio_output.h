@@ -30,6 +30,10 @@ public:
     void pause();
     void resume();
     void stop();
+    /// Whether music is loaded, started and paused now.
+    bool paused() const;
+    /// Milliseconds since the latest play(); stands still while paused; -1 while nothing
+    /// plays (nothing loaded, stopped, or played to the end).
     double position_ms() const override;
 
 private:

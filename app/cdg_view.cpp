@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cdg_view.h"
+
+#include <QImage>
+#include <iostream>
+#include <utility>
+
+#include "player_canvas.h"
+
+CDGView::CDGView(PlayerCanvas* canvas, const AudioClock& clock, std::vector<std::uint8_t> cdg_data,
+                 std::function<bool()> playing, bool& restart_flag, QSize screen, QObject* parent)
+    : QObject(parent),
+      canvas_(canvas),
+      display_(clock, std::move(cdg_data), std::move(playing), restart_flag, screen.width(), screen.height()) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);  // 33 ms ticks: coarse timers would drift by up to 5 %
+    connect(&timer_, &QTimer::timeout, this, [this] { render_frame(); });
+}
+
+void CDGView::start() {
+    if (canvas_) canvas_->clear();
+    render_frame();
+}
+
+void CDGView::stop() { timer_.stop(); }
+
+void CDGView::render_frame() {
+    const CDGDisplay::TickResult result = display_.tick();
+    if (canvas_) {
+        if (result.cleared) canvas_->clear();
+        if (result.drew) {
+            // Wraps the frame's pixels (0xffRRGGBB words) without copying them; the frame
+            // surface lives as long as this view and is only rewritten by the next tick.
+            SDL_Surface* frame = display_.frame();
+            const QImage image(static_cast<const uchar*>(frame->pixels), frame->w, frame->h, frame->pitch,
+                               QImage::Format_RGB32);
+            if (image.isNull()) {
+                std::cout << "Render error: cannot show a " << frame->w << "x" << frame->h << " frame" << std::endl;
+            } else {
+                canvas_->set_image(image, QPoint(display_.frame_x(), display_.frame_y()));
+            }
+        }
+    }
+    if (result.next_delay_ms != CDGDisplay::TickResult::STOP) timer_.start(result.next_delay_ms);
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "cdg_display.h"
+
+class AudioClock;
+class PlayerCanvas;
+
+/// Runs a CDGDisplay on the player window's event loop: owns the single-shot tick timer
+/// and puts each new frame on the canvas. Made a child of the player window, so its timer
+/// dies with the window and no tick runs after the window has gone.
+class CDGView : public QObject {
+public:
+    /// `clock` and `restart_flag` must outlive the view (the flag belongs to the player
+    /// window, the view's parent).
+    CDGView(PlayerCanvas* canvas, const AudioClock& clock, std::vector<std::uint8_t> cdg_data,
+            std::function<bool()> playing, bool& restart_flag, QSize screen, QObject* parent);
+
+    /// Removes everything drawn on the canvas so far and runs the first tick at once.
+    void start();
+    /// One tick: executes the due packets, shows the new frame, re-arms the timer.
+    void render_frame();
+    /// No further ticks (the window is closing).
+    void stop();
+    /// Whether a tick is pending.
+    bool ticking() const { return timer_.isActive(); }
+    const CDGDisplay& display() const { return display_; }
+
+private:
+    QPointer<PlayerCanvas> canvas_;
+    CDGDisplay display_;
+    QTimer timer_;
+};

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playback_panel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+#include <utility>
+
+#include "audio_output.h"
+#include "cdg_view.h"
+#include "dialogs.h"
+#include "karaoke_player.h"
+#include "karaoke_queue.h"
+#include "player_canvas.h"
+#include "player_window.h"
+#include "text.h"
+#include "track_media.h"
+#include "ui_style.h"
+
+PlaybackPanel::PlaybackPanel(KaraokePlayer& karaoke_player, QVBoxLayout* layout)
+    : player(karaoke_player), temp_dir(std::filesystem::temp_directory_path()) {
+    screen_size = [this] {
+        const QScreen* screen = player.master->screen();
+        return screen ? screen->size() : QSize(800, 600);
+    };
+
+    layout->addWidget(ui::label("Playback Control:", ui::arial(11, true)), 0, Qt::AlignLeft);
+    layout->addSpacing(10);
+
+    play_button = ui::button("▶ Play Next in Queue");
+    play_button->setFont(ui::arial(12, true));
+    layout->addWidget(play_button);
+    layout->addSpacing(5 + 5);
+
+    now_playing = ui::label("Not playing", ui::arial(10), "gray");
+    now_playing->setWordWrap(true);
+    now_playing->setAlignment(Qt::AlignCenter);
+    now_playing->setMaximumWidth(350);
+    layout->addWidget(now_playing, 0, Qt::AlignHCenter);
+    layout->addSpacing(5);
+
+    stop_button = ui::button("⏹ Stop Playback");
+    layout->addWidget(stop_button);
+    layout->addSpacing(15);
+
+    QObject::connect(play_button, &QPushButton::clicked, this, [this] { play_next(); });
+    QObject::connect(stop_button, &QPushButton::clicked, this, [this] { stop_playback(); });
+}
+
+PlaybackPanel::~PlaybackPanel() {
+    // The windows' buttons and displays refer to this panel and to the application object.
+    for (auto& window : windows_) delete window.data();
+}
+
+std::vector<PlayerWindow*> PlaybackPanel::open_windows() const {
+    std::vector<PlayerWindow*> open;
+    for (const auto& window : windows_) {
+        if (window && window->isVisible()) open.push_back(window.data());
+    }
+    return open;
+}
+
+void PlaybackPanel::play_next() {
+    const auto entry = player.queue.get_next();
+    if (!entry) {
+        player.dialogs.information(player.master, "Queue Empty", "No songs in queue.");
+        return;
+    }
+    play_track(*entry->track);
+    player.refresh_queue();
+}
+
+void PlaybackPanel::play_track(const Track& track) {
+    const QString title = QString::fromStdString(display_name(track.filename));
+    auto* window = new PlayerWindow(*this, title, screen_size(), player.master);
+    std::erase_if(windows_, [](const QPointer<PlayerWindow>& w) { return w.isNull(); });
+    windows_.emplace_back(window);
+    window->open();
+    try {
+        _extract_and_play(track.fullPath, title, *window, *window->canvas(), window->restart_flag);
+    } catch (const std::exception& e) {
+        player.dialogs.error(window, "Playback Error", QString("Error playing track: ") + QString::fromStdString(e.what()));
+        window->close();
+    }
+}
+
+void PlaybackPanel::_extract_and_play(const std::string& full_path, const QString& display_name,
+                                      PlayerWindow& window, PlayerCanvas& canvas, bool& restart_flag) {
+    TrackMedia media = read_track_media(full_path, temp_dir);
+    if (media.audio_path.empty()) {
+        player.dialogs.error(&window, "Error", "No audio file found in track.");
+        window.close();
+        return;
+    }
+    current_mp3_path = media.audio_path;
+    player.audio.load(current_mp3_path);
+    player.audio.play();
+    player.playing = true;
+    now_playing->setText("Now Playing: " + display_name);
+    if (!media.graphics.empty()) {
+        _render_cdg(window, canvas, std::move(media.graphics), restart_flag);
+    } else {
+        const QSize screen = window.screen_size();
+        canvas.add_text("Audio Only - No Lyrics File", ui::arial(36), Qt::white,
+                        QPoint(screen.width() / 2, screen.height() / 2));
+    }
+}
+
+void PlaybackPanel::_render_cdg(PlayerWindow& window, PlayerCanvas& canvas, std::vector<std::uint8_t> cdg_data,
+                                bool& restart_flag) {
+    auto* view = new CDGView(&canvas, player.audio, std::move(cdg_data), [this] { return player.playing; },
+                             restart_flag, window.screen_size(), &window);
+    window.set_cdg_view(view);
+    view->start();
+}
+
+void PlaybackPanel::stop_playback() {
+    player.audio.stop();
+    player.playing = false;
+    now_playing->setText("Not playing");
+}
+
+void PlaybackPanel::play_next_later() {
+    QTimer::singleShot(SKIP_DELAY_MS, this, [this] { play_next(); });
+}
