@@ -74,8 +74,7 @@ std::string lookup_own_host_address() {
     addrinfo* found = nullptr;
     const int status = getaddrinfo(host, nullptr, &hints, &found);
     const std::string context = std::string("Cannot resolve host name '") + host + "'";
-    if (status == EAI_SYSTEM)
-        throw std::system_error(errno, std::generic_category(), context);
+    if (status == EAI_SYSTEM) throw std::system_error(errno, std::generic_category(), context);
     if (status != 0) throw std::system_error(status, address_lookup_category(), context);
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owner(found, freeaddrinfo);
     for (const addrinfo* entry = found; entry != nullptr; entry = entry->ai_next) {

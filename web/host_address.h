@@ -7,10 +7,10 @@
 
 /// One IPv4 address of a network interface, as the operating system lists them.
 struct InterfaceAddress {
-    std::string name;  ///< interface name, e.g. "eth0"
-    bool up = false;   ///< IFF_UP
+    std::string name;       ///< interface name, e.g. "eth0"
+    bool up = false;        ///< IFF_UP
     bool loopback = false;  ///< IFF_LOOPBACK
-    std::string ipv4;  ///< dotted-quad address
+    std::string ipv4;       ///< dotted-quad address
 };
 
 /// The error category of getaddrinfo's EAI_* codes; message() is gai_strerror's text.

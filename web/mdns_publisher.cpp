@@ -9,8 +9,8 @@
 #include <avahi-common/strlst.h>
 #include <avahi-common/thread-watch.h>
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 
 namespace {
 /// The pieces Avahi wants for a service given by its full DNS names.
@@ -42,7 +42,9 @@ AvahiServiceNames split_names(const MdnsServiceInfo& info) {
             type.substr(second_dot + 1), without_final_dot(info.server)};
 }
 
-std::string avahi_error_text(int error) { return avahi_strerror(error); }
+std::string avahi_error_text(int error) {
+    return avahi_strerror(error);
+}
 
 struct StringListFree {
     void operator()(AvahiStringList* list) const { avahi_string_list_free(list); }
@@ -136,7 +138,9 @@ MdnsPublisher::MdnsPublisher(LostHandler on_lost) : on_lost_(std::move(on_lost))
     }
 }
 
-MdnsPublisher::~MdnsPublisher() { close(); }
+MdnsPublisher::~MdnsPublisher() {
+    close();
+}
 
 int MdnsPublisher::_free_group_locked() {
     if (!group_) return 0;

@@ -29,8 +29,7 @@ inline constexpr const char* MDNS_SERVICE_TYPE = "_http._tcp.local.";
 
 /// The web server's record: type MDNS_SERVICE_TYPE, instance "<label>._http._tcp.local.",
 /// host "<label>.local.", the address and port, TXT path=/.
-MdnsServiceInfo make_service_info(const std::string& host_label, const std::string& ipv4,
-                                  int port);
+MdnsServiceInfo make_service_info(const std::string& host_label, const std::string& ipv4, int port);
 
 /// Any failure to talk to the mDNS daemon or to publish; what() is a short reason
 /// ("Daemon not running", "Local name collision", ...).
@@ -113,7 +112,7 @@ private:
 
     mutable std::mutex state_lock_;
     std::condition_variable state_changed_;
-    Phase phase_ = Phase::idle;    // guarded by state_lock_
-    std::string failure_;          // why phase_ became failed; guarded by state_lock_
-    std::string client_failure_;   // why the daemon connection died; guarded by state_lock_
+    Phase phase_ = Phase::idle;   // guarded by state_lock_
+    std::string failure_;         // why phase_ became failed; guarded by state_lock_
+    std::string client_failure_;  // why the daemon connection died; guarded by state_lock_
 };

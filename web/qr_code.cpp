@@ -37,7 +37,8 @@ RgbImage render_qr_code(const std::string& text) {
             // libqrencode: bit 0 of each module byte is set for a dark module.
             const bool dark = inside && (code->data[row * code->width + column] & 1) != 0;
             const std::uint8_t* colour = dark ? QR_DARK_RGB : QR_LIGHT_RGB;
-            std::copy(colour, colour + 3, image.rgb.begin() + (static_cast<std::size_t>(y) * side + x) * 3);
+            std::copy(colour, colour + 3,
+                      image.rgb.begin() + (static_cast<std::size_t>(y) * side + x) * 3);
         }
     }
     return image;

@@ -17,9 +17,11 @@ TEST(HostAddressTest, LoopbackIsTheWhole127Network) {
         const char* text;
         bool loopback;
     } cases[] = {
-        {"127.0.0.1", true},  {"127.0.1.1", true},   {"127.255.255.254", true},
-        {"128.0.0.1", false}, {"126.255.255.255", false}, {"192.168.1.20", false},
-        {"0.0.0.0", false},   {"", false},           {"localhost", false}, {"::1", false},
+        {"127.0.0.1", true},        {"127.0.1.1", true},
+        {"127.255.255.254", true},  {"128.0.0.1", false},
+        {"126.255.255.255", false}, {"192.168.1.20", false},
+        {"0.0.0.0", false},         {"", false},
+        {"localhost", false},       {"::1", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -31,8 +31,10 @@ public:
         setenv(VARIABLE, ("unix:path=" + missing.string()).c_str(), 1);
     }
     ~NoSystemBus() {
-        if (old_) setenv(VARIABLE, old_->c_str(), 1);
-        else unsetenv(VARIABLE);
+        if (old_)
+            setenv(VARIABLE, old_->c_str(), 1);
+        else
+            unsetenv(VARIABLE);
     }
 
 private:

@@ -58,7 +58,9 @@ std::string decode(const RgbImage& image, const fs::path& file) {
     return text;
 }
 
-bool zbarimg_missing() { return std::system("command -v zbarimg >/dev/null 2>&1") != 0; }
+bool zbarimg_missing() {
+    return std::system("command -v zbarimg >/dev/null 2>&1") != 0;
+}
 
 /// Nearest-neighbour resize, as the window shows the code at 150 x 150.
 RgbImage scaled(const RgbImage& image, int width, int height) {

@@ -40,10 +40,20 @@ TEST(ServerAddressTest, PortTextIsReadAsAWholeNumber) {
         const char* text;
         std::optional<long long> port;
     } cases[] = {
-        {"80", 80},       {"8080", 8080},         {" 8080 ", 8080},   {"+81", 81},
-        {"0", 0},         {"-1", -1},             {"70000", 70000},   {"8o8", std::nullopt},
-        {"", std::nullopt}, {"  ", std::nullopt}, {"80.0", std::nullopt},
-        {"0x50", std::nullopt}, {"80 80", std::nullopt}, {"+", std::nullopt},
+        {"80", 80},
+        {"8080", 8080},
+        {" 8080 ", 8080},
+        {"+81", 81},
+        {"0", 0},
+        {"-1", -1},
+        {"70000", 70000},
+        {"8o8", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"80.0", std::nullopt},
+        {"0x50", std::nullopt},
+        {"80 80", std::nullopt},
+        {"+", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("port text '") + c.text + "'");

@@ -4,6 +4,7 @@
 // skips with the reason when that cannot be done here.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
-#include <sys/wait.h>
 #include <thread>
 
 #include "mdns_publisher.h"
@@ -56,7 +56,9 @@ bool eventually(Check check, std::chrono::milliseconds limit = 10s) {
 
 /// What avahi-browse resolves for _http._tcp: one line per service,
 /// "=;iface;IPv4;name;type;domain;host;address;port;txt".
-std::string browse() { return run("timeout 10 avahi-browse -rtp _http._tcp").output; }
+std::string browse() {
+    return run("timeout 10 avahi-browse -rtp _http._tcp").output;
+}
 
 class MdnsDaemonTest : public testing::Test {
 protected:
@@ -68,8 +70,10 @@ protected:
         }
         state_dir_ = pattern;
         const CommandResult bus = env("start-bus");
-        if (bus.status == 77) skip_reason_ = last_line(bus.output);
-        else if (bus.status != 0) setup_error_ = "start-bus failed: " + bus.output;
+        if (bus.status == 77)
+            skip_reason_ = last_line(bus.output);
+        else if (bus.status != 0)
+            setup_error_ = "start-bus failed: " + bus.output;
     }
 
     static void TearDownTestSuite() {
