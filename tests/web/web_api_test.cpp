@@ -155,9 +155,6 @@ TEST_F(WebApi, AddAndRemoveChangeTheQueue) {
         {post("/api/queue/remove", R"({"index": 0.0, "other": "ignored"})"), json(OK)},
         {"GET /api/queue HTTP/1.0\r\n\r\n", json("[]")},
     });
-    // The user name is stored exactly as it came.
-    queue_.add(library_.get_by_id(ID1), "x");
-    EXPECT_EQ(queue_.size(), 1u);
 }
 
 TEST_F(WebApi, BadPostsGet400AndChangeNothing) {

@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The singer page in a real browser: Debian's chromium, driven by playwright-core, against
+// the real web server (serve_fixture) on 127.0.0.1 with a fixture library.
+//
+//   node singer_page.test.mjs <serve_fixture executable> [--screenshots DIR]
+//
+// Every wait is bounded; the server and the browser are ended whatever happens.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+const STEP_LIMIT_MS = 10000;    // any single wait
+const WHOLE_LIMIT_MS = 150000;  // the whole test
+const SEARCH_DELAY_MS = 300;    // the page's search delay
+
+const serverPath = process.argv[2];
+const screenshotsAt = process.argv.indexOf('--screenshots');
+const screenshotDir = screenshotsAt > 0 ? process.argv[screenshotsAt + 1] : null;
+if (!serverPath) {
+    console.error('usage: node singer_page.test.mjs <serve_fixture> [--screenshots DIR]');
+    process.exit(2);
+}
+
+let chromium;
+try {
+    ({ chromium } = await import('playwright-core'));
+} catch (error) {
+    console.error('playwright-core is missing: run tools/setup.sh (npm ci in tests/web/browser)');
+    console.error(String(error));
+    process.exit(1);
+}
+
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+async function waitFor(condition, what, limit = STEP_LIMIT_MS) {
+    const deadline = Date.now() + limit;
+    for (;;) {
+        const value = await condition();
+        if (value) return value;
+        if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+        await sleep(20);
+    }
+}
+
+// Starts the fixture server on a free port; resolves to { child, port }.
+function startServer() {
+    return new Promise((resolve, reject) => {
+        const child = spawn(serverPath, ['0'], { stdio: ['pipe', 'pipe', 'inherit'] });
+        let output = '';
+        const timer = setTimeout(() => reject(new Error('the server did not start')), 30000);
+        child.on('error', error => { clearTimeout(timer); reject(error); });
+        child.on('exit', code => { clearTimeout(timer); reject(new Error(`server exited (${code})`)); });
+        child.stdout.on('data', chunk => {
+            output += chunk;
+            const match = /LISTENING (\d+)/.exec(output);
+            if (match) {
+                clearTimeout(timer);
+                resolve({ child, port: Number(match[1]) });
+            }
+        });
+    });
+}
+
+async function stopServer(child) {
+    if (!child || child.exitCode !== null) return;
+    const exited = new Promise(resolve => child.once('exit', resolve));
+    child.kill('SIGTERM');
+    const done = await Promise.race([exited.then(() => true), sleep(5000).then(() => false)]);
+    if (!done) child.kill('SIGKILL');
+}
+
+let server = null;
+let context = null;
+const profile = mkdtempSync(path.join(tmpdir(), 'lyrentis-chromium-'));
+const watchdog = setTimeout(() => {
+    console.error('the browser test ran out of time');
+    if (server) server.child.kill('SIGKILL');
+    process.exit(1);
+}, WHOLE_LIMIT_MS);
+
+let failed = false;
+try {
+    server = await startServer();
+    const base = `http://127.0.0.1:${server.port}`;
+    context = await chromium.launchPersistentContext(profile, {
+        executablePath: '/usr/bin/chromium',
+        headless: true,
+        timeout: 60000,
+        viewport: { width: 390, height: 844 },
+        // Keep the browser off the system D-Bus: other tests start and stop a bus, and
+        // chromium aborts when a bus it is connected to goes away.
+        env: { ...process.env, DBUS_SYSTEM_BUS_ADDRESS: 'disabled:', DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
+        args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync'],
+    });
+    context.setDefaultTimeout(STEP_LIMIT_MS);
+    const page = context.pages()[0] ?? await context.newPage();
+
+    // What the page sends and which alerts it shows.
+    const requests = [];
+    const dialogs = [];
+    page.on('request', request => {
+        if (new URL(request.url()).pathname.startsWith('/api/')) {
+            requests.push({ method: request.method(), url: new URL(request.url()), at: Date.now(),
+                            body: request.postData(), headers: request.headers() });
+        }
+    });
+    page.on('dialog', dialog => { dialogs.push(dialog.message()); dialog.accept(); });
+    const searches = () => requests.filter(r => r.url.pathname === '/api/search');
+    const adds = () => requests.filter(r => r.url.pathname === '/api/queue/add');
+    const texts = selector => page.$$eval(selector, nodes => nodes.map(node => node.textContent));
+    const nextDialog = async () => {
+        const seen = dialogs.length;
+        await waitFor(() => dialogs.length > seen, 'an alert');
+        return dialogs[seen];
+    };
+    // Replaces the search text and types the last character, as a singer would; returns the
+    // results shown for it. The old results are cleared first so that the wait below sees
+    // the new ones (filling the box fires no key event, so the page itself searches once).
+    const searchFor = async text => {
+        const before = searches().length;
+        await page.$eval('#results', results => results.replaceChildren());
+        await page.fill('#searchBox', text.slice(0, -1));
+        await page.focus('#searchBox');
+        await page.keyboard.press(text.slice(-1));
+        await waitFor(() => searches().length > before, `a search for ${text}`);
+        await waitFor(async () => (await texts('#results > *')).length > 0, `results for ${text}`);
+        return texts('#results > *');
+    };
+
+    const step = async (name, body) => {
+        await body();
+        console.log(`ok - ${name}`);
+    };
+
+    await step('the page loads with its title and heading', async () => {
+        await page.goto(base + '/');
+        assert.equal(await page.title(), 'Karaoke Queue');
+        assert.equal(await page.textContent('h1'), '\u{1F3A4} Karaoke Queue');
+        assert.equal(await page.getAttribute('#userName', 'placeholder'), 'Enter your name');
+        assert.equal(await page.getAttribute('#searchBox', 'placeholder'), 'Search for a song...');
+        assert.ok(await page.isVisible('#searchTab'));
+        assert.ok(!(await page.isVisible('#queueTab')));
+    });
+
+    await step('an empty queue shows "Queue is empty"', async () => {
+        await page.click('.tab:text-is("Queue")');
+        await waitFor(async () => (await texts('#queue p')).length === 1, 'the queue list');
+        assert.deepEqual(await texts('#queue p'), ['Queue is empty']);
+        assert.ok(await page.isVisible('#queueTab'));
+        assert.ok(!(await page.isVisible('#searchTab')));
+        assert.deepEqual(await texts('.tab.active'), ['Queue']);
+        await page.click('.tab:text-is("Search")');
+        assert.deepEqual(await texts('.tab.active'), ['Search']);
+        assert.ok(await page.isVisible('#searchTab'));
+    });
+
+    await step('one letter sends nothing; a second sends one search 300 ms later', async () => {
+        await page.fill('#userName', '<b>Ann</b> & co');
+        await page.focus('#searchBox');
+        await page.keyboard.press('l');
+        await sleep(3 * SEARCH_DELAY_MS);
+        assert.equal(searches().length, 0);
+        assert.deepEqual(await texts('#results > *'), []);
+
+        const pressed = Date.now();
+        await page.keyboard.press('o');
+        await waitFor(() => searches().length === 1, 'the search request');
+        assert.ok(searches()[0].at - pressed >= SEARCH_DELAY_MS - 30,
+                  `sent ${searches()[0].at - pressed} ms after the key`);
+        assert.equal(searches()[0].url.search, '?q=lo');
+        await waitFor(async () => (await texts('#results .track')).length > 0, 'the results');
+        assert.deepEqual(await texts('#results .track'), ['Love Song', 'love songs']);
+        await sleep(2 * SEARCH_DELAY_MS);
+        assert.equal(searches().length, 1);
+    });
+
+    await step('a burst of keys sends one search, for the whole text', async () => {
+        const before = searches().length;
+        await page.fill('#searchBox', '');
+        await page.type('#searchBox', 'best', { delay: 40 });
+        await waitFor(() => searches().length > before, 'the search request');
+        await sleep(2 * SEARCH_DELAY_MS);
+        assert.equal(searches().length, before + 1);
+        assert.equal(searches().at(-1).url.search, '?q=best');
+        await waitFor(async () => (await texts('#results .track'))[0] === 'Best.zip', 'Best.zip');
+        assert.deepEqual(await texts('#results .track'), ['Best.zip']);
+    });
+
+    await step('display names drop the first .zip and the first .cdg', async () => {
+        assert.deepEqual(await searchFor('song.cdg'), ['Song', '\u00e9t\u00e9 song']);
+        assert.equal(searches().at(-1).url.search, '?q=song.cdg');
+    });
+
+    await step('file names with markup show as text', async () => {
+        assert.deepEqual(await searchFor('markup'), ['<i>Markup</i> & Co']);
+        assert.equal(await page.$('#results i'), null);
+    });
+
+    await step('no match shows "No results found"', async () => {
+        assert.deepEqual(await searchFor('zzz'), ['No results found']);
+        assert.equal(await page.$$eval('#results p', nodes => nodes.length), 1);
+    });
+
+    await step('a failed search shows nothing and keeps the results', async () => {
+        await searchFor('best');
+        await page.route('**/api/search*', route => route.abort());
+        const before = searches().length;
+        await page.fill('#searchBox', 'lov');
+        await page.focus('#searchBox');
+        await page.keyboard.press('e');
+        await waitFor(() => searches().length > before, 'the failing request');
+        await sleep(SEARCH_DELAY_MS);
+        assert.deepEqual(await texts('#results > *'), ['Best.zip']);
+        await page.unroute('**/api/search*');
+    });
+
+    await step('clicking a result adds it: alert, box and results emptied', async () => {
+        assert.deepEqual(await searchFor('love s'), ['Love Song', 'love songs']);
+        assert.equal(searches().at(-1).url.search, '?q=love%20s');
+        if (screenshotDir) {
+            mkdirSync(screenshotDir, { recursive: true });
+            await page.screenshot({ path: path.join(screenshotDir, 'search.png'), fullPage: true });
+        }
+        const alert = nextDialog();
+        await page.click('#results .track:text-is("Love Song")');
+        assert.equal(await alert, 'Added to queue!');
+        const add = adds().at(-1);
+        assert.equal(add.method, 'POST');
+        assert.equal(add.headers['content-type'], 'application/json');
+        assert.deepEqual(JSON.parse(add.body), { trackId: '1'.repeat(32), userName: '<b>Ann</b> & co' });
+        assert.equal(await page.inputValue('#searchBox'), '');
+        assert.deepEqual(await texts('#results > *'), []);
+    });
+
+    await step('a blank name alerts "Please enter your name first!" and sends nothing', async () => {
+        await page.fill('#userName', '   ');
+        await searchFor('best');
+        const before = adds().length;
+        const alert = nextDialog();
+        await page.click('#results .track');
+        assert.equal(await alert, 'Please enter your name first!');
+        await sleep(200);
+        assert.equal(adds().length, before);
+        assert.deepEqual(await texts('#results .track'), ['Best.zip']);
+    });
+
+    await step('a name is sent trimmed; an unknown id still says "Added to queue!"', async () => {
+        await page.fill('#userName', '  Zed  ');
+        await searchFor('song.c');
+        let alert = nextDialog();
+        await page.click('#results .track:text-is("Song")');
+        assert.equal(await alert, 'Added to queue!');
+        assert.equal(JSON.parse(adds().at(-1).body).userName, 'Zed');
+
+        const response = page.waitForResponse(r => r.url().endsWith('/api/queue/add'));
+        alert = nextDialog();
+        await page.evaluate(() => addToQueue('no-such-id'));
+        assert.equal((await response).status(), 404);
+        assert.equal(await alert, 'Added to queue!');
+    });
+
+    await step('the Queue tab lists the entries, names shown as typed', async () => {
+        await page.click('.tab:text-is("Queue")');
+        await waitFor(async () => (await texts('#queue .queue-item')).length === 2, 'two entries');
+        assert.deepEqual(await texts('#queue .queue-item'),
+                         ['1. Love Song - <b>Ann</b> & co', '2. Song - Zed']);
+        assert.equal(await page.$('#queue b'), null);
+        if (screenshotDir) {
+            await page.screenshot({ path: path.join(screenshotDir, 'queue.png'), fullPage: true });
+        }
+        const before = requests.filter(r => r.url.pathname === '/api/queue').length;
+        await page.click('text=Refresh Queue');
+        await waitFor(() => requests.filter(r => r.url.pathname === '/api/queue').length > before,
+                      'the queue request');
+    });
+} catch (error) {
+    failed = true;
+    console.error('not ok -', error && error.stack ? error.stack : error);
+} finally {
+    if (context) await Promise.race([context.close().catch(() => {}), sleep(10000)]);
+    if (server) await stopServer(server.child);
+    rmSync(profile, { recursive: true, force: true });
+    clearTimeout(watchdog);
+}
+process.exit(failed ? 1 : 0);
