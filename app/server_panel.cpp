@@ -77,9 +77,11 @@ ServerPanel::ServerPanel(KaraokePlayer& player, QVBoxLayout* layout, bool mdns_a
 
     server_url = ui::label({}, ui::arial(9), "blue");
     server_url->setWordWrap(true);
+    // Wraps at 350 px; without an alignment the label takes the block's width up to that,
+    // so a long address is not wrapped at its first "/".
     server_url->setMaximumWidth(350);
     server_url->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(server_url, 0, Qt::AlignLeft);
+    layout->addWidget(server_url);
     layout->addSpacing(10 + 10);
 
     qr_label = ui::label("QR Code will appear when server starts", ui::arial(9, false, true), "gray");
