@@ -27,7 +27,9 @@ HttpReply error_reply(unsigned status) {
                 "</title></head>\n<body><h1>" + title + "</h1></body></html>\n"};
 }
 
-std::string_view server_software() { return "Lyrentis/" LYRENTIS_VERSION; }
+std::string_view server_software() {
+    return "Lyrentis/" LYRENTIS_VERSION;
+}
 
 std::string http_date(std::chrono::system_clock::time_point when) {
     static constexpr const char* DAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};

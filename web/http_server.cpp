@@ -4,12 +4,12 @@
 #include <utility>  // before Asio/Beast headers: Boost 1.74 needs it under C++20
 
 #include <array>
-#include <functional>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <system_error>
@@ -73,10 +73,9 @@ public:
 private:
     void _read() {
         stream_.expires_at(deadline_);
-        stream_.async_read_some(net::buffer(chunk_),
-                                [self = shared_from_this()](const auto& ec, std::size_t n) {
-                                    self->_on_read(ec, n);
-                                });
+        stream_.async_read_some(
+            net::buffer(chunk_),
+            [self = shared_from_this()](const auto& ec, std::size_t n) { self->_on_read(ec, n); });
     }
 
     void _on_read(const boost::system::error_code& ec, std::size_t n) {
@@ -85,7 +84,8 @@ private:
         HttpReply reply;
         try {
             switch (reader_.feed({chunk_.data(), n})) {
-                case RequestReader::State::need_more: return _read();
+                case RequestReader::State::need_more:
+                    return _read();
                 case RequestReader::State::done:
                     reply = handler_.handle(reader_.request());
                     break;
@@ -168,16 +168,18 @@ void HttpServer::Loop::accept_next() {
             });
             return;
         }
-        std::make_shared<Connection>(std::move(socket), handler, [this] { accept_next(); })
-            ->start(request_timeout);
+        std::make_shared<Connection>(std::move(socket), handler, [this] {
+            accept_next();
+        })->start(request_timeout);
     });
 }
 
-HttpServer::HttpServer(const KaraokeHTTPHandler& handler,
-                       std::chrono::milliseconds request_timeout)
+HttpServer::HttpServer(const KaraokeHTTPHandler& handler, std::chrono::milliseconds request_timeout)
     : handler_(handler), request_timeout_(request_timeout) {}
 
-HttpServer::~HttpServer() { stop(); }
+HttpServer::~HttpServer() {
+    stop();
+}
 
 void HttpServer::start(const std::string& address, std::uint16_t port) {
     if (loop_) throw std::logic_error("the web server is already running");

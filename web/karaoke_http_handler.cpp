@@ -18,7 +18,9 @@ namespace {
 constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* OK_BODY = R"({"status": "ok"})";
 
-HttpReply json_reply(std::string body) { return {200, JSON_TYPE, std::move(body)}; }
+HttpReply json_reply(std::string body) {
+    return {200, JSON_TYPE, std::move(body)};
+}
 
 std::string tracks_json(const std::vector<TrackPtr>& tracks) {
     std::string out = "[";
@@ -106,7 +108,9 @@ HttpReply KaraokeHTTPHandler::_search(std::string_view query) const {
     return json_reply(tracks_json(library_.search(first_form_value(query, "q"))));
 }
 
-HttpReply KaraokeHTTPHandler::_tracks() const { return json_reply(tracks_json(library_.tracks())); }
+HttpReply KaraokeHTTPHandler::_tracks() const {
+    return json_reply(tracks_json(library_.tracks()));
+}
 
 HttpReply KaraokeHTTPHandler::_queue() const {
     const auto entries = queue_.get_all();

@@ -4,10 +4,10 @@
 #include <utility>  // before Asio/Beast headers: Boost 1.74 needs it under C++20
 
 #include <boost/beast/core/flat_buffer.hpp>
-#include <cstring>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <cstring>
 
 #include "http_limits.h"
 

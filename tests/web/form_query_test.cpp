@@ -18,13 +18,13 @@ TEST(FormQuery, FirstValueOfQ) {
         {"q=love+song", "love song"},
         {"q=%C3%A9t%C3%A9", "\xC3\xA9t\xC3\xA9"},
         {"q=ab&q=cd", "ab"},
-        {"q=&q=cd", "cd"},           // a pair with an empty value is dropped
-        {"q&q=cd", "cd"},            // a piece without "=" is dropped
+        {"q=&q=cd", "cd"},  // a pair with an empty value is dropped
+        {"q&q=cd", "cd"},   // a piece without "=" is dropped
         {"x=1&q=abc&y=2", "abc"},
         {"%71=name+in+escapes", "name in escapes"},  // names are decoded too
         {"Q=upper", ""},
         {"q=a%2Bb%26c%3Dd", "a+b&c=d"},
-        {"q=100%", "100%"},          // a "%" without two hex digits stays
+        {"q=100%", "100%"},  // a "%" without two hex digits stays
         {"q=%zz%4", "%zz%4"},
         {"q=%e9t%e9", "\xEF\xBF\xBDt\xEF\xBF\xBD"},  // Latin-1 bytes are not UTF-8: U+FFFD
         {"q=a=b", "a=b"},

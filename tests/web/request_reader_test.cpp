@@ -38,8 +38,8 @@ TEST(RequestReader, StatesAndErrorStatuses) {
         {"body over the limit, not yet sent",
          "POST /a HTTP/1.0\r\nContent-Length: " + std::to_string(MAX_BODY_BYTES + 1) + "\r\n\r\n",
          State::failed, 413},
-        {"absurd Content-Length", "POST /a HTTP/1.0\r\nContent-Length: 99999999999999999999\r\n\r\n",
-         State::failed, 400},
+        {"absurd Content-Length",
+         "POST /a HTTP/1.0\r\nContent-Length: 99999999999999999999\r\n\r\n", State::failed, 400},
         {"Content-Length not a number", "POST /a HTTP/1.0\r\nContent-Length: ten\r\n\r\n",
          State::failed, 400},
         {"not HTTP", "hello there\r\n\r\n", State::failed, 400},
@@ -60,7 +60,8 @@ TEST(RequestReader, ReadsARequestFedByteByByte) {
     RequestReader reader;
     State state = State::need_more;
     std::size_t fed = 0;
-    while (state == State::need_more && fed < bytes.size()) state = reader.feed(bytes.substr(fed++, 1));
+    while (state == State::need_more && fed < bytes.size())
+        state = reader.feed(bytes.substr(fed++, 1));
     ASSERT_EQ(state, State::done);
     EXPECT_EQ(fed, bytes.size() - 5);  // done exactly at the end of the body
     const auto request = reader.request();
@@ -74,7 +75,8 @@ TEST(RequestReader, BodyIsAbsentWithoutContentLength) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {"GET /api/search?q=a%20b HTTP/1.0\r\n\r\n", std::nullopt},
         {"POST /api/queue/add HTTP/1.0\r\n\r\n", std::nullopt},
-        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", std::nullopt},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         std::nullopt},
         {"POST /x HTTP/1.0\r\nContent-Length: 0\r\n\r\n", std::string()},
     };
     for (const auto& [bytes, body] : cases) {

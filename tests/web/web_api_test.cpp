@@ -36,16 +36,21 @@ std::vector<Track> fixture_tracks() {
 }
 
 // The records as the API must write them.
-const std::string T1 = R"({"id": ")" + ID1 +
-                       R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100})";
-const std::string T2 = R"({"id": ")" + ID2 +
-                       R"(", "filename": "my abc song.zip", "path": "/rock/80s", "fullPath": "/music/rock/80s/my abc song.zip", "type": "mp3+g", "size": 2048})";
-const std::string T3 = R"({"id": ")" + ID3 +
-                       R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3})";
-const std::string T4 = R"({"id": ")" + ID4 +
-                       R"(", "filename": "Best.zip.zip", "path": "/.", "fullPath": "/music/Best.zip.zip", "type": "mp3+g", "size": 0})";
-const std::string T5 = R"({"id": ")" + ID5 +
-                       R"(", "filename": "love songs.CDG", "path": "/pop", "fullPath": "/music/pop/love songs.CDG", "type": "mp3+g", "size": 7})";
+const std::string T1 =
+    R"({"id": ")" + ID1 +
+    R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100})";
+const std::string T2 =
+    R"({"id": ")" + ID2 +
+    R"(", "filename": "my abc song.zip", "path": "/rock/80s", "fullPath": "/music/rock/80s/my abc song.zip", "type": "mp3+g", "size": 2048})";
+const std::string T3 =
+    R"({"id": ")" + ID3 +
+    R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3})";
+const std::string T4 =
+    R"({"id": ")" + ID4 +
+    R"(", "filename": "Best.zip.zip", "path": "/.", "fullPath": "/music/Best.zip.zip", "type": "mp3+g", "size": 0})";
+const std::string T5 =
+    R"({"id": ")" + ID5 +
+    R"(", "filename": "love songs.CDG", "path": "/pop", "fullPath": "/music/pop/love songs.CDG", "type": "mp3+g", "size": 7})";
 
 const std::string OK = R"({"status": "ok"})";
 
@@ -54,7 +59,9 @@ std::string wire(const std::string& status, const std::string& type, const std::
     return "HTTP/1.0 " + status + "\r\nServer: <server>\r\nDate: <date>\r\nContent-type: " + type +
            "\r\n\r\n" + body;
 }
-std::string json(const std::string& body) { return wire("200 OK", "application/json", body); }
+std::string json(const std::string& body) {
+    return wire("200 OK", "application/json", body);
+}
 std::string error(const std::string& status) {
     return wire(status, "text/html",
                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + status +
@@ -87,7 +94,9 @@ protected:
         server_.start("127.0.0.1", 0);
     }
 
-    std::string ask(const std::string& request) { return normalised(exchange(server_.port(), request)); }
+    std::string ask(const std::string& request) {
+        return normalised(exchange(server_.port(), request));
+    }
 
     void expect_exchanges(const std::vector<Exchange>& cases) {
         for (const auto& c : cases) EXPECT_EQ(ask(c.request), c.reply) << "request: " << c.request;
@@ -107,7 +116,8 @@ TEST_F(WebApi, GetRoutesReplyExactly) {
         {"GET / HTTP/1.0\r\n\r\n", page},
         {"GET /?x=1 HTTP/1.0\r\n\r\n", page},
         {"GET / HTTP/1.1\r\nHost: localhost\r\nConnection: keep-alive\r\n\r\n", page},
-        {"GET /api/tracks HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T3 + ", " + T4 + ", " + T5 + "]")},
+        {"GET /api/tracks HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T3 + ", " + T4 + ", " + T5 + "]")},
         {"GET /api/queue HTTP/1.0\r\n\r\n", json("[]")},
         {"GET /api/search HTTP/1.0\r\n\r\n", json("[]")},
         {"GET /api/search?q= HTTP/1.0\r\n\r\n", json("[]")},
@@ -138,12 +148,14 @@ TEST_F(WebApi, AddAndRemoveChangeTheQueue) {
     const std::string add3 =
         R"({"trackId": ")" + ID3 + R"(", "userName": "  <b>Bob</b> \u00e9\ud83c\udfa4"})";
     const std::string entry1 = R"({"track": )" + T1 + R"(, "user": "Ann"})";
-    const std::string entry3 = R"({"track": )" + T3 + R"(, "user": "  <b>Bob</b> \u00e9\ud83c\udfa4"})";
+    const std::string entry3 =
+        R"({"track": )" + T3 + R"(, "user": "  <b>Bob</b> \u00e9\ud83c\udfa4"})";
     expect_exchanges({
         {post("/api/queue/add", add1), json(OK)},
         {post("/api/queue/add", add3), json(OK)},
         {"GET /api/queue HTTP/1.0\r\n\r\n", json("[" + entry1 + ", " + entry3 + "]")},
-        {post("/api/queue/add", R"({"trackId": "ffffffffffffffffffffffffffffffff", "userName": "Ann"})"),
+        {post("/api/queue/add",
+              R"({"trackId": "ffffffffffffffffffffffffffffffff", "userName": "Ann"})"),
          error("404 Not Found")},
         {post("/api/queue/remove", R"({"index": 99})"), json(OK)},
         {post("/api/queue/remove", R"({"index": -1})"), json(OK)},
@@ -195,10 +207,12 @@ TEST_F(WebApi, BadPostsGet400AndChangeNothing) {
 }
 
 TEST_F(WebApi, OversizedRequestsGet413And431) {
-    const std::string big_body = "{\"trackId\": \"" + std::string(70000, 'a') + "\", \"userName\": \"x\"}";
+    const std::string big_body =
+        "{\"trackId\": \"" + std::string(70000, 'a') + "\", \"userName\": \"x\"}";
     expect_exchanges({
         // The announced length alone decides; the body is not waited for...
-        {"POST /api/queue/add HTTP/1.0\r\nContent-Length: 65537\r\n\r\n", error("413 Payload Too Large")},
+        {"POST /api/queue/add HTTP/1.0\r\nContent-Length: 65537\r\n\r\n",
+         error("413 Payload Too Large")},
         // ...nor read when it is sent, and the reply still arrives whole.
         {post("/api/queue/add", big_body), error("413 Payload Too Large")},
         {"GET /api/queue HTTP/1.0\r\nCookie: " + std::string(9000, 'c') + "\r\n\r\n",
@@ -222,7 +236,7 @@ TEST_F(WebApi, SilentOrSlowClientsAreDroppedAndOthersServed) {
 
     // Both hold the server in turn for at most the timeout, then the next one is served.
     EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n"), json("[]"));
-    EXPECT_EQ(silent.read_all(), "");     // closed without a reply
+    EXPECT_EQ(silent.read_all(), "");  // closed without a reply
     EXPECT_EQ(half_body.read_all(), "");
 
     // A client that trickles its head byte by byte does not gain time: the timeout counts
@@ -249,7 +263,8 @@ TEST_F(WebApi, ConcurrentAddsAreAllQueued) {
                 const std::string body = R"({"trackId": ")" + (i % 2 ? ID1 : ID5) +
                                          R"(", "userName": "singer )" + std::to_string(c) + "\"}";
                 try {
-                    if (normalised(exchange(server_.port(), post("/api/queue/add", body))) == json(OK)) {
+                    if (normalised(exchange(server_.port(), post("/api/queue/add", body))) ==
+                        json(OK)) {
                         ++ok_replies;
                     }
                 } catch (const std::exception&) {
@@ -268,8 +283,8 @@ TEST_F(WebApi, ConcurrentAddsAreAllQueued) {
 TEST_F(WebApi, LargeRepliesArriveWhole) {
     std::vector<Track> many;
     for (int i = 0; i < 4000; ++i) {
-        many.push_back(web_test::make_track(std::string(32, 'a'), "Track " + std::to_string(i) + ".zip",
-                                            "/.", i));
+        many.push_back(web_test::make_track(std::string(32, 'a'),
+                                            "Track " + std::to_string(i) + ".zip", "/.", i));
     }
     web_test::write_library(dir_.path(), many);
     library_.load();

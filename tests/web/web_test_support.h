@@ -45,8 +45,7 @@ private:
     std::filesystem::path path_;
 };
 
-inline Track make_track(std::string id, std::string filename, std::string path,
-                        std::int64_t size) {
+inline Track make_track(std::string id, std::string filename, std::string path, std::int64_t size) {
     Track track;
     track.id = std::move(id);
     track.filename = filename;
