@@ -78,7 +78,6 @@ void PlayerWindow::_show_pause_button(bool paused_now) {
 
 void PlayerWindow::open() {
     showFullScreen();
-    raise();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
 }
