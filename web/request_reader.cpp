@@ -31,8 +31,7 @@ unsigned status_for(const boost::beast::error_code& ec) {
 RequestReader::RequestReader() : parser_(std::make_unique<Parser>()) {
     parser_->parser.header_limit(static_cast<std::uint32_t>(http_limits::MAX_HEAD_BYTES));
     parser_->parser.body_limit(http_limits::MAX_BODY_BYTES);
-    // One put() call stops at the end of the head, so the head's size can be checked:
-    // Beast applies header_limit to the request line and the fields separately.
+    // A put() call then ends at the end of the head, so head_bytes_ counts the head alone.
     parser_->parser.eager(false);
 }
 
@@ -40,7 +39,6 @@ RequestReader::~RequestReader() = default;
 
 RequestReader::State RequestReader::feed(std::string_view bytes) {
     if (state_ != State::need_more) return state_;
-    if (!bytes.empty()) started_ = true;
     auto& buffer = parser_->buffer;
     auto& parser = parser_->parser;
     const auto space = buffer.prepare(bytes.size());
@@ -53,10 +51,16 @@ RequestReader::State RequestReader::feed(std::string_view bytes) {
         boost::beast::error_code ec;
         const std::size_t used = parser.put(buffer.data(), ec);
         buffer.consume(used);
-        if (ec == http::error::need_more) return state_;
-        if (!ec && !head_was_done && used > http_limits::MAX_HEAD_BYTES) {
-            ec = http::error::header_limit;  // the head was parsed in one piece of `used` bytes
+        if (!head_was_done) head_bytes_ += used;
+        // Until the head is done every byte received belongs to it. (Beast applies its own
+        // header_limit to the request line and the fields separately.)
+        const bool head_done = parser.is_header_done();
+        const bool parsed = !ec || ec == http::error::need_more;  // else keep Beast's error
+        if (parsed && ((!head_done && head_bytes_ + buffer.size() > http_limits::MAX_HEAD_BYTES) ||
+                       (head_done && head_bytes_ > http_limits::MAX_HEAD_BYTES))) {
+            ec = http::error::header_limit;
         }
+        if (ec == http::error::need_more) return state_;
         if (ec) {
             error_status_ = status_for(ec);
             return state_ = State::failed;

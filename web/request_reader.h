@@ -28,13 +28,11 @@ public:
     /// The status of the error reply, once the state is failed: 431 for a head over the
     /// limit, 413 for a body over the limit, 400 for anything malformed.
     unsigned error_status() const { return error_status_; }
-    /// Whether any byte has been fed yet.
-    bool started() const { return started_; }
 
 private:
     struct Parser;
     std::unique_ptr<Parser> parser_;
     State state_ = State::need_more;
     unsigned error_status_ = 0;
-    bool started_ = false;
+    std::size_t head_bytes_ = 0;  // bytes of the request line and fields parsed so far
 };

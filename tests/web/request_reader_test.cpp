@@ -54,6 +54,18 @@ TEST(RequestReader, StatesAndErrorStatuses) {
     }
 }
 
+TEST(RequestReader, HeadLimitCoversTheWholeHeadFedInPieces) {
+    const std::string line = "GET /" + std::string(5000, 'a') + " HTTP/1.0\r\n";
+    const std::string field = "X-Filler: " + std::string(5000, 'b') + "\r\n\r\n";
+    RequestReader in_pieces;
+    EXPECT_EQ(in_pieces.feed(line), State::need_more);
+    EXPECT_EQ(in_pieces.feed(field), State::failed);
+    EXPECT_EQ(in_pieces.error_status(), 431u);
+    RequestReader at_once;
+    EXPECT_EQ(at_once.feed(line + field), State::failed);
+    EXPECT_EQ(at_once.error_status(), 431u);
+}
+
 TEST(RequestReader, ReadsARequestFedByteByByte) {
     const std::string bytes =
         "POST /api/queue/add HTTP/1.0\r\nContent-Length: 11\r\n\r\n{\"a\": \"b\"}\nEXTRA";
