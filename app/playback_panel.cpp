@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback_panel.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -35,11 +36,19 @@ PlaybackPanel::PlaybackPanel(KaraokePlayer& karaoke_player, QVBoxLayout* layout)
     layout->addWidget(play_button);
     layout->addSpacing(5 + 5);
 
+    // Centred, wrapping at 350 pixels (or at the panel's width when that is narrower). The
+    // row of stretches centres it: a widget added with an alignment would be laid out at its
+    // one-line height, cutting off a wrapped second line.
     now_playing = ui::label("Not playing", ui::arial(10), "gray");
     now_playing->setWordWrap(true);
     now_playing->setAlignment(Qt::AlignCenter);
     now_playing->setMaximumWidth(350);
-    layout->addWidget(now_playing, 0, Qt::AlignHCenter);
+    now_playing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(0);
+    centred->addWidget(now_playing, 1);
+    centred->addStretch(0);
+    layout->addLayout(centred);
     layout->addSpacing(5);
 
     stop_button = ui::button("⏹ Stop Playback");
