@@ -108,7 +108,7 @@ void PlaybackPanel::_extract_and_play(const std::string& full_path, const QStrin
     player.audio.load(current_mp3_path);
     player.audio.play();
     player.playing = true;
-    now_playing->setText("Now Playing: " + display_name);
+    _show_now_playing("Now Playing: " + display_name);
     if (!media.graphics.empty()) {
         _render_cdg(window, canvas, std::move(media.graphics), restart_flag);
     } else {
@@ -129,7 +129,12 @@ void PlaybackPanel::_render_cdg(PlayerWindow& window, PlayerCanvas& canvas, std:
 void PlaybackPanel::stop_playback() {
     player.audio.stop();
     player.playing = false;
-    now_playing->setText("Not playing");
+    _show_now_playing("Not playing");
+}
+
+void PlaybackPanel::_show_now_playing(const QString& text) {
+    now_playing->setText(text);
+    now_playing->setAccessibleName(text);
 }
 
 void PlaybackPanel::play_next_later() {

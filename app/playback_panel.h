@@ -63,5 +63,7 @@ public:
     std::filesystem::path temp_dir;
 
 private:
+    void _show_now_playing(const QString& text);
+
     std::vector<QPointer<PlayerWindow>> windows_;
 };
