@@ -58,6 +58,10 @@ struct HttpServer::Loop {
 namespace {
 
 /// One connection: read one request within the request timeout, write the reply, close.
+/// Reads and writes are first tried at once on the non-blocking socket, which serves the
+/// usual case (a request already waiting, a reply that fits the send buffer) without
+/// arming a timer; only when the socket would block does an asynchronous operation with
+/// its timeout take over.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     /// `on_closed` runs once the connection is closed, on the server's thread.
@@ -67,32 +71,41 @@ public:
 
     void start(std::chrono::milliseconds request_timeout) {
         deadline_ = Clock::now() + request_timeout;
+        boost::system::error_code ec;
+        stream_.socket().non_blocking(true, ec);
+        if (ec) return _close();
         _read();
     }
 
 private:
     void _read() {
+        for (;;) {
+            boost::system::error_code ec;
+            const std::size_t n = stream_.socket().read_some(net::buffer(chunk_), ec);
+            if (ec == net::error::would_block) break;
+            // End of stream or reset before a whole request: no reply.
+            if (ec) return _close();
+            if (reader_.feed({chunk_.data(), n}) != RequestReader::State::need_more) {
+                return _respond();
+            }
+        }
         stream_.expires_at(deadline_);
-        stream_.async_read_some(
-            net::buffer(chunk_),
-            [self = shared_from_this()](const auto& ec, std::size_t n) { self->_on_read(ec, n); });
+        stream_.async_read_some(net::buffer(chunk_), [self = shared_from_this()](const auto& ec,
+                                                                                 std::size_t n) {
+            if (ec) return self->_close();  // the deadline passed, or the client left
+            if (self->reader_.feed({self->chunk_.data(), n}) == RequestReader::State::need_more) {
+                return self->_read();
+            }
+            self->_respond();
+        });
     }
 
-    void _on_read(const boost::system::error_code& ec, std::size_t n) {
-        // Timeout, end of stream or reset before a whole request: no reply.
-        if (ec) return _close();
+    void _respond() {
         HttpReply reply;
         try {
-            switch (reader_.feed({chunk_.data(), n})) {
-                case RequestReader::State::need_more:
-                    return _read();
-                case RequestReader::State::done:
-                    reply = handler_.handle(reader_.request());
-                    break;
-                case RequestReader::State::failed:
-                    reply = error_reply(reader_.error_status());
-                    break;
-            }
+            reply = reader_.state() == RequestReader::State::done
+                        ? handler_.handle(reader_.request())
+                        : error_reply(reader_.error_status());
             reply_ = serialize_reply(reply, std::chrono::system_clock::now());
         } catch (const std::exception&) {
             return _close();
@@ -102,16 +115,32 @@ private:
     }
 
     void _write() {
-        stream_.expires_after(http_limits::WRITE_IDLE_TIMEOUT);
-        stream_.async_write_some(
-            net::buffer(reply_.data() + written_, reply_.size() - written_),
-            [self = shared_from_this()](const auto& ec, std::size_t n) { self->_on_write(ec, n); });
+        while (written_ < reply_.size()) {
+            boost::system::error_code ec;
+            const std::size_t n = stream_.socket().write_some(
+                net::buffer(reply_.data() + written_, reply_.size() - written_), ec);
+            if (ec == net::error::would_block) {
+                stream_.expires_after(http_limits::WRITE_IDLE_TIMEOUT);
+                stream_.async_write_some(
+                    net::buffer(reply_.data() + written_, reply_.size() - written_),
+                    [self = shared_from_this()](const auto& ec, std::size_t n) {
+                        self->_on_write(ec, n);
+                    });
+                return;
+            }
+            if (ec) return _close();  // the client went away: this reply is lost
+            written_ += n;
+        }
+        _on_written();
     }
 
     void _on_write(const boost::system::error_code& ec, std::size_t n) {
-        if (ec) return _close();  // the client went away: this reply is lost
+        if (ec) return _close();  // the client went away, or stopped reading for too long
         written_ += n;
-        if (written_ < reply_.size()) return _write();
+        _write();
+    }
+
+    void _on_written() {
         if (!linger_) return _close();
         // An error reply may leave part of the request unread (a body over the limit).
         // Closing with unread data sends a TCP reset, which can destroy the reply before
@@ -137,8 +166,7 @@ private:
 
     void _close() {
         boost::system::error_code ignored;
-        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
-        stream_.socket().close(ignored);
+        stream_.socket().close(ignored);  // this descriptor is the only one: close sends FIN
         on_closed_();
     }
 

@@ -132,6 +132,10 @@ void append_json_string(std::string& out, std::string_view text) {
     out += '"';
 }
 
+void append_json_line(std::string& out, const nlohmann::ordered_json& value) {
+    append_value(out, value);
+}
+
 std::string dump_json_line(const nlohmann::ordered_json& value) {
     std::string out;
     append_value(out, value);

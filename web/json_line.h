@@ -12,5 +12,8 @@
 /// valid UTF-8 are written as \ufffd, so the reply is always valid JSON.
 std::string dump_json_line(const nlohmann::ordered_json& value);
 
+/// Appends what dump_json_line returns, so long replies are built in one string.
+void append_json_line(std::string& out, const nlohmann::ordered_json& value);
+
 /// Appends a JSON string literal for `text`, escaped as dump_json_line does.
 void append_json_string(std::string& out, std::string_view text);

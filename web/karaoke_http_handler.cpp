@@ -22,11 +22,15 @@ HttpReply json_reply(std::string body) {
     return {200, JSON_TYPE, std::move(body)};
 }
 
+// About the length of one record in JSON, to reserve a reply's string at once.
+constexpr std::size_t RECORD_BYTES = 256;
+
 std::string tracks_json(const std::vector<TrackPtr>& tracks) {
     std::string out = "[";
+    out.reserve(2 + tracks.size() * RECORD_BYTES);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (i) out += ", ";
-        out += dump_json_line(track_to_json(*tracks[i]));
+        append_json_line(out, track_to_json(*tracks[i]));
     }
     out += ']';
     return out;
@@ -115,10 +119,11 @@ HttpReply KaraokeHTTPHandler::_tracks() const {
 HttpReply KaraokeHTTPHandler::_queue() const {
     const auto entries = queue_.get_all();
     std::string out = "[";
+    out.reserve(2 + entries.size() * (RECORD_BYTES + 64));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i) out += ", ";
         out += "{\"track\": ";
-        out += dump_json_line(track_to_json(*entries[i].track));
+        append_json_line(out, track_to_json(*entries[i].track));
         out += ", \"user\": ";
         append_json_string(out, entries[i].user);
         out += '}';
