@@ -11,7 +11,8 @@ CDGView::CDGView(PlayerCanvas* canvas, const AudioClock& clock, std::vector<std:
                  std::function<bool()> playing, bool& restart_flag, QSize screen, QObject* parent)
     : QObject(parent),
       canvas_(canvas),
-      display_(clock, std::move(cdg_data), std::move(playing), restart_flag, screen.width(), screen.height()) {
+      display_(clock, std::move(cdg_data), std::move(playing), restart_flag, screen.width(),
+               screen.height()) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);  // 33 ms ticks: coarse timers would drift by up to 5 %
     connect(&timer_, &QTimer::timeout, this, [this] { render_frame(); });
@@ -22,7 +23,9 @@ void CDGView::start() {
     render_frame();
 }
 
-void CDGView::stop() { timer_.stop(); }
+void CDGView::stop() {
+    timer_.stop();
+}
 
 void CDGView::render_frame() {
     const CDGDisplay::TickResult result = display_.tick();
@@ -32,10 +35,11 @@ void CDGView::render_frame() {
             // Wraps the frame's pixels (0xffRRGGBB words) without copying them; the frame
             // surface lives as long as this view and is only rewritten by the next tick.
             SDL_Surface* frame = display_.frame();
-            const QImage image(static_cast<const uchar*>(frame->pixels), frame->w, frame->h, frame->pitch,
-                               QImage::Format_RGB32);
+            const QImage image(static_cast<const uchar*>(frame->pixels), frame->w, frame->h,
+                               frame->pitch, QImage::Format_RGB32);
             if (image.isNull()) {
-                std::cout << "Render error: cannot show a " << frame->w << "x" << frame->h << " frame" << std::endl;
+                std::cout << "Render error: cannot show a " << frame->w << "x" << frame->h
+                          << " frame" << std::endl;
             } else {
                 canvas_->set_image(image, QPoint(display_.frame_x(), display_.frame_y()));
             }

@@ -18,7 +18,7 @@ class PlayerCanvas;
 /// and puts each new frame on the canvas. Made a child of the player window, so its timer
 /// dies with the window and no tick runs after the window has gone.
 class CDGView : public QObject {
-public:
+  public:
     /// `clock` and `restart_flag` must outlive the view (the flag belongs to the player
     /// window, the view's parent).
     CDGView(PlayerCanvas* canvas, const AudioClock& clock, std::vector<std::uint8_t> cdg_data,
@@ -34,7 +34,7 @@ public:
     bool ticking() const { return timer_.isActive(); }
     const CDGDisplay& display() const { return display_; }
 
-private:
+  private:
     QPointer<PlayerCanvas> canvas_;
     CDGDisplay display_;
     QTimer timer_;

@@ -91,13 +91,15 @@ void PlaybackPanel::play_track(const Track& track) {
     try {
         _extract_and_play(track.fullPath, title, *window, *window->canvas(), window->restart_flag);
     } catch (const std::exception& e) {
-        player.dialogs.error(window, "Playback Error", QString("Error playing track: ") + QString::fromStdString(e.what()));
+        player.dialogs.error(window, "Playback Error",
+                             QString("Error playing track: ") + QString::fromStdString(e.what()));
         window->close();
     }
 }
 
 void PlaybackPanel::_extract_and_play(const std::string& full_path, const QString& display_name,
-                                      PlayerWindow& window, PlayerCanvas& canvas, bool& restart_flag) {
+                                      PlayerWindow& window, PlayerCanvas& canvas,
+                                      bool& restart_flag) {
     TrackMedia media = read_track_media(full_path, temp_dir);
     if (media.audio_path.empty()) {
         player.dialogs.error(&window, "Error", "No audio file found in track.");
@@ -118,10 +120,11 @@ void PlaybackPanel::_extract_and_play(const std::string& full_path, const QStrin
     }
 }
 
-void PlaybackPanel::_render_cdg(PlayerWindow& window, PlayerCanvas& canvas, std::vector<std::uint8_t> cdg_data,
-                                bool& restart_flag) {
-    auto* view = new CDGView(&canvas, player.audio, std::move(cdg_data), [this] { return player.playing; },
-                             restart_flag, window.screen_size(), &window);
+void PlaybackPanel::_render_cdg(PlayerWindow& window, PlayerCanvas& canvas,
+                                std::vector<std::uint8_t> cdg_data, bool& restart_flag) {
+    auto* view = new CDGView(
+        &canvas, player.audio, std::move(cdg_data), [this] { return player.playing; }, restart_flag,
+        window.screen_size(), &window);
     window.set_cdg_view(view);
     view->start();
 }

@@ -23,7 +23,7 @@ class QVBoxLayout;
 /// entry, opens a player window for it, starts its audio and hands its CD+G graphics to
 /// the synchronised display. Main thread only.
 class PlaybackPanel : public QObject {
-public:
+  public:
     static constexpr int SKIP_DELAY_MS = 100;  ///< from Skip to the next song
 
     /// Builds the block's widgets at the end of `layout`.
@@ -38,8 +38,8 @@ public:
     /// Opens the container at `full_path`, starts its audio, then its graphics or the
     /// audio-only notice. Without audio it shows "No audio file found in track." and
     /// closes the window. Throws std::runtime_error when the track cannot be read or played.
-    void _extract_and_play(const std::string& full_path, const QString& display_name, PlayerWindow& window,
-                           PlayerCanvas& canvas, bool& restart_flag);
+    void _extract_and_play(const std::string& full_path, const QString& display_name,
+                           PlayerWindow& window, PlayerCanvas& canvas, bool& restart_flag);
     /// Starts the synchronised CD+G display on the window's canvas.
     void _render_cdg(PlayerWindow& window, PlayerCanvas& canvas, std::vector<std::uint8_t> cdg_data,
                      bool& restart_flag);
@@ -62,7 +62,7 @@ public:
     /// Where ZIP members' MP3 copies are written. Tests set their own.
     std::filesystem::path temp_dir;
 
-private:
+  private:
     void _show_now_playing(const QString& text);
 
     std::vector<QPointer<PlayerWindow>> windows_;

@@ -11,7 +11,8 @@ PlayerCanvas::PlayerCanvas(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);            // keys belong to the player window
 }
 
-void PlayerCanvas::add_text(const QString& text, const QFont& font, const QColor& color, QPoint center) {
+void PlayerCanvas::add_text(const QString& text, const QFont& font, const QColor& color,
+                            QPoint center) {
     texts_.push_back({text, font, color, center});
     update();
 }

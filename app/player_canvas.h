@@ -13,7 +13,7 @@
 /// one image item, in screen coordinates. The image is painted straight from the pixels
 /// it wraps, so a frame reaches the screen without an extra copy.
 class PlayerCanvas : public QWidget {
-public:
+  public:
     /// A line of text centred on a point.
     struct TextItem {
         QString text;
@@ -38,10 +38,10 @@ public:
     const QImage& image() const { return image_; }
     QPoint image_position() const { return image_position_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::vector<TextItem> texts_;
     bool has_image_ = false;
     QImage image_;

@@ -30,7 +30,8 @@ QString button_style(const QString& color) {
 
 }  // namespace
 
-PlayerWindow::PlayerWindow(PlaybackPanel& panel, const QString& title, QSize screen, QWidget* master)
+PlayerWindow::PlayerWindow(PlaybackPanel& panel, const QString& title, QSize screen,
+                           QWidget* master)
     : QWidget(master, Qt::Window), panel_(panel), screen_(screen) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
@@ -132,11 +133,21 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Escape: exit(); break;
-    case Qt::Key_Space: skip(); break;
-    case Qt::Key_P: pause_or_resume(); break;
-    case Qt::Key_R: restart(); break;
-    default: QWidget::keyPressEvent(event); return;
+        case Qt::Key_Escape:
+            exit();
+            break;
+        case Qt::Key_Space:
+            skip();
+            break;
+        case Qt::Key_P:
+            pause_or_resume();
+            break;
+        case Qt::Key_R:
+            restart();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
     event->accept();
 }

@@ -15,7 +15,7 @@ class QPushButton;
 /// Exit, Pause/Resume, Restart and Skip buttons with their keys, and the paused and restart
 /// flags those actions share with the CD+G display. Deletes itself when closed.
 class PlayerWindow : public QWidget {
-public:
+  public:
     static constexpr int BUTTON_X = 10;
     static constexpr int BUTTON_Y[4] = {10, 60, 110, 160};
 
@@ -47,12 +47,12 @@ public:
     bool paused = false;        ///< the music was paused from this window
     bool restart_flag = false;  ///< set by restart(); the CD+G display reads and clears it
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QPushButton* _add_button(const QString& text, const QString& color, int y);
     void _show_pause_button(bool paused_now);
 

@@ -27,7 +27,9 @@ struct ArchiveCloser {
 };
 using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
 
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ascii_lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 ArchivePtr open_archive(const std::string& path) {
     int code = 0;
@@ -54,7 +56,8 @@ std::optional<zip_uint64_t> first_member(zip_t* archive, std::string_view suffix
 
 /// Reads a member from its first byte to its end, handing each chunk to `sink`. Reading
 /// to the end is what makes libzip compare the CRC: a damaged member throws here.
-void read_member(zip_t* archive, zip_uint64_t index, const std::function<void(const char*, std::size_t)>& sink) {
+void read_member(zip_t* archive, zip_uint64_t index,
+                 const std::function<void(const char*, std::size_t)>& sink) {
     const char* name = zip_get_name(archive, index, 0);
     const std::string member = name ? name : "?";
     zip_file_t* file = zip_fopen_index(archive, index, 0);
@@ -89,7 +92,9 @@ void read_member(zip_t* archive, zip_uint64_t index, const std::function<void(co
 std::string copy_member_to_temp(zip_t* archive, zip_uint64_t index, const fs::path& temp_dir) {
     std::string path = (temp_dir / "lyrentis-XXXXXX.mp3").string();
     const int fd = ::mkstemps(path.data(), 4);
-    if (fd < 0) throw std::runtime_error("cannot create a temporary file in " + temp_dir.string() + ": " + std::strerror(errno));
+    if (fd < 0)
+        throw std::runtime_error("cannot create a temporary file in " + temp_dir.string() + ": " +
+                                 std::strerror(errno));
     bool open = true;
     try {
         read_member(archive, index, [&](const char* data, std::size_t size) {
@@ -104,7 +109,8 @@ std::string copy_member_to_temp(zip_t* archive, zip_uint64_t index, const fs::pa
             }
         });
         open = false;
-        if (::close(fd) != 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+        if (::close(fd) != 0)
+            throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
     } catch (const std::runtime_error&) {
         if (open) ::close(fd);
         std::error_code ignored;
@@ -149,7 +155,8 @@ TrackMedia read_cdg(const std::string& full_path) {
 
 bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+    return std::equal(suffix.begin(), suffix.end(),
+                      text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
                       [](char a, char b) { return ascii_lower(a) == ascii_lower(b); });
 }
 
@@ -165,11 +172,12 @@ std::optional<fs::path> mp3_sibling(const fs::path& cdg_path) {
     const fs::path folder = fs::path(text).parent_path();
     const std::string stem_name = fs::path(stem_path).filename().string();
     std::vector<std::string> candidates;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end; !error && it != end;
-         it.increment(error)) {
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end;
+         !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         std::error_code ignored;
-        if (name.size() == stem_name.size() + 4 && name.compare(0, stem_name.size(), stem_name) == 0 &&
+        if (name.size() == stem_name.size() + 4 &&
+            name.compare(0, stem_name.size(), stem_name) == 0 &&
             ends_with_ignoring_case(name, ".mp3") && !it->is_directory(ignored)) {
             candidates.push_back(name);
         }

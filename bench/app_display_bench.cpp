@@ -41,7 +41,8 @@ struct FakeClock : AudioClock {
 /// packets, now and then a colour load or a screen clear.
 std::vector<std::uint8_t> make_stream() {
     std::mt19937 rng(7);
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(STREAM_PACKETS) * CDGPlayer::PACKET_SIZE);
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(STREAM_PACKETS) *
+                                   CDGPlayer::PACKET_SIZE);
     for (int p = 0; p < STREAM_PACKETS; ++p) {
         std::uint8_t* packet = data.data() + static_cast<std::size_t>(p) * CDGPlayer::PACKET_SIZE;
         const int roll = static_cast<int>(rng() % 1000);
@@ -86,7 +87,9 @@ void run_ticks(benchmark::State& state, Make make, Tick tick) {
         clock.ms = (static_cast<double>(packet) + 0.5) * 1000.0 / CDGPlayer::PACKETS_PER_SECOND;
         const auto start = std::chrono::steady_clock::now();
         tick(*display);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
@@ -98,7 +101,8 @@ void Tick(benchmark::State& state) {
     run_ticks(
         state,
         [&](FakeClock& clock) {
-            return std::make_unique<CDGDisplay>(clock, stream(), [] { return true; }, restart, SCREEN_W, SCREEN_H);
+            return std::make_unique<CDGDisplay>(
+                clock, stream(), [] { return true; }, restart, SCREEN_W, SCREEN_H);
         },
         [](CDGDisplay& display) {
             const auto result = display.tick();
@@ -113,7 +117,9 @@ struct Screen {
         window.resize(SCREEN_W, SCREEN_H);
         canvas = new PlayerCanvas(&window);
         canvas->setGeometry(0, 0, SCREEN_W, SCREEN_H);
-        view = new CDGView(canvas, clock, stream(), [] { return true; }, restart, QSize(SCREEN_W, SCREEN_H), &window);
+        view = new CDGView(
+            canvas, clock, stream(), [] { return true; }, restart, QSize(SCREEN_W, SCREEN_H),
+            &window);
     }
     bool restart = false;
     QWidget window;

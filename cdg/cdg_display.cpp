@@ -17,7 +17,8 @@ constexpr int H = CDGPlayer::CDG_HEIGHT;
 /// A 32-bit surface whose pixels Qt can show as they are (0xffRRGGBB in native order),
 /// copied without blending.
 SurfacePtr make_surface(int width, int height) {
-    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
+    SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
     if (!surface) throw std::runtime_error(std::string("cannot create frame: ") + SDL_GetError());
     SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
     return surface;
@@ -99,8 +100,8 @@ CDGDisplay::TickResult CDGDisplay::tick() {
 void CDGDisplay::_execute_through(long long packet) {
     const std::span<const std::uint8_t> data(cdg_data_);
     for (long long p = last_packet_ + 1; p <= packet; ++p) {
-        cdg_player_.parse_packet(
-            data.subspan(static_cast<std::size_t>(p) * CDGPlayer::PACKET_SIZE, CDGPlayer::PACKET_SIZE));
+        cdg_player_.parse_packet(data.subspan(static_cast<std::size_t>(p) * CDGPlayer::PACKET_SIZE,
+                                              CDGPlayer::PACKET_SIZE));
     }
     last_packet_ = packet;
 }

@@ -14,9 +14,9 @@
 /// nothing of windows: a GUI adapter calls tick() on its timer and shows frame().
 /// Main thread only.
 class CDGDisplay {
-public:
-    static constexpr int TICK_MS = 33;          ///< between ticks while the clock runs
-    static constexpr int NO_CLOCK_TICK_MS = 50; ///< between ticks while nothing plays
+  public:
+    static constexpr int TICK_MS = 33;           ///< between ticks while the clock runs
+    static constexpr int NO_CLOCK_TICK_MS = 50;  ///< between ticks while nothing plays
 
     /// What a tick did and when the next one is due.
     struct TickResult {
@@ -59,7 +59,7 @@ public:
     long long last_packet() const { return last_packet_; }
     const CDGPlayer& cdg_player() const { return cdg_player_; }
 
-private:
+  private:
     void _execute_through(long long packet);
     bool _draw();
 

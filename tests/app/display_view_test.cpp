@@ -28,8 +28,9 @@ struct Screen {
         canvas->setGeometry(0, 0, 1920, 1080);
         canvas->add_text("Title", ui::arial(24, true), Qt::white, QPoint(960, 50));
         const std::string bytes = playback_fixtures::lyrics_cdg("TITLE", {"SOME WORDS"});
-        view = new CDGView(canvas, clock, std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
-                           [this] { return playing; }, restart, QSize(1920, 1080), window.get());
+        view = new CDGView(
+            canvas, clock, std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
+            [this] { return playing; }, restart, QSize(1920, 1080), window.get());
     }
 
     FakeClock clock;
@@ -49,7 +50,8 @@ TEST(DisplayView, FirstTickReplacesTheTitleWithTheFrameWithoutACopy) {
     ASSERT_TRUE(s.canvas->has_image());
     EXPECT_EQ(s.canvas->image().size(), QSize(1500, 1080));
     EXPECT_EQ(s.canvas->image_position(), QPoint(210, 0));
-    EXPECT_EQ(static_cast<const void*>(s.canvas->image().constBits()), s.view->display().frame()->pixels);
+    EXPECT_EQ(static_cast<const void*>(s.canvas->image().constBits()),
+              s.view->display().frame()->pixels);
     EXPECT_TRUE(s.view->ticking());
 
     // What the canvas paints: the frame, centred on black. At clock 0 only packet 0 (the

@@ -11,11 +11,11 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <initializer_list>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -48,8 +48,12 @@ inline const std::string& tone_mp3(int hertz, double seconds) {
     constexpr int RATE = 44100;
     const auto frames = static_cast<std::uint32_t>(seconds * RATE);
     std::string wav;
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
-    auto put16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
+    };
     wav += "RIFF";
     put32(36 + frames * 4);
     wav += "WAVEfmt ";
@@ -71,7 +75,8 @@ inline const std::string& tone_mp3(int hertz, double seconds) {
     std::string pattern = (fs::temp_directory_path() / "lyrentis-tone-XXXXXX").string();
     const fs::path dir = ::mkdtemp(pattern.data());
     write_file(dir / "tone.wav", wav);
-    const std::string command = "lame --quiet '" + (dir / "tone.wav").string() + "' '" + (dir / "tone.mp3").string() + "'";
+    const std::string command =
+        "lame --quiet '" + (dir / "tone.wav").string() + "' '" + (dir / "tone.mp3").string() + "'";
     const int status = std::system(command.c_str());
     std::string mp3 = read_file(dir / "tone.mp3");
     fs::remove_all(dir);
@@ -117,20 +122,27 @@ inline Packet cdg_packet(int instruction, std::initializer_list<int> data) {
 /// 5 x 7 glyphs, one text row per byte, bit 4 the leftmost pixel.
 inline std::array<std::uint8_t, 7> glyph(char c) {
     static const std::map<char, std::array<std::uint8_t, 7>> font = {
-        {'A', {14, 17, 17, 31, 17, 17, 17}}, {'B', {30, 17, 17, 30, 17, 17, 30}}, {'C', {14, 17, 16, 16, 16, 17, 14}},
-        {'D', {30, 17, 17, 17, 17, 17, 30}}, {'E', {31, 16, 16, 30, 16, 16, 31}}, {'F', {31, 16, 16, 30, 16, 16, 16}},
-        {'G', {14, 17, 16, 23, 17, 17, 15}}, {'H', {17, 17, 17, 31, 17, 17, 17}}, {'I', {14, 4, 4, 4, 4, 4, 14}},
-        {'J', {7, 2, 2, 2, 2, 18, 12}},      {'K', {17, 18, 20, 24, 20, 18, 17}}, {'L', {16, 16, 16, 16, 16, 16, 31}},
-        {'M', {17, 27, 21, 21, 17, 17, 17}}, {'N', {17, 17, 25, 21, 19, 17, 17}}, {'O', {14, 17, 17, 17, 17, 17, 14}},
-        {'P', {30, 17, 17, 30, 16, 16, 16}}, {'Q', {14, 17, 17, 17, 21, 18, 13}}, {'R', {30, 17, 17, 30, 20, 18, 17}},
-        {'S', {15, 16, 16, 14, 1, 1, 30}},   {'T', {31, 4, 4, 4, 4, 4, 4}},       {'U', {17, 17, 17, 17, 17, 17, 14}},
-        {'V', {17, 17, 17, 17, 17, 10, 4}},  {'W', {17, 17, 17, 21, 21, 21, 10}}, {'X', {17, 17, 10, 4, 10, 17, 17}},
-        {'Y', {17, 17, 17, 10, 4, 4, 4}},    {'Z', {31, 1, 2, 4, 8, 16, 31}},     {'0', {14, 17, 19, 21, 25, 17, 14}},
-        {'1', {4, 12, 4, 4, 4, 4, 14}},      {'2', {14, 17, 1, 2, 4, 8, 31}},     {'3', {31, 2, 4, 2, 1, 17, 14}},
-        {'4', {2, 6, 10, 18, 31, 2, 2}},     {'5', {31, 16, 30, 1, 1, 17, 14}},   {'6', {6, 8, 16, 30, 17, 17, 14}},
-        {'7', {31, 1, 2, 4, 8, 8, 8}},       {'8', {14, 17, 17, 14, 17, 17, 14}}, {'9', {14, 17, 17, 15, 1, 2, 12}},
-        {'-', {0, 0, 0, 31, 0, 0, 0}},       {'!', {4, 4, 4, 4, 4, 0, 4}},        {'.', {0, 0, 0, 0, 0, 12, 12}},
-        {',', {0, 0, 0, 0, 12, 4, 8}},       {'\'', {4, 4, 8, 0, 0, 0, 0}},       {'?', {14, 17, 1, 2, 4, 0, 4}},
+        {'A', {14, 17, 17, 31, 17, 17, 17}}, {'B', {30, 17, 17, 30, 17, 17, 30}},
+        {'C', {14, 17, 16, 16, 16, 17, 14}}, {'D', {30, 17, 17, 17, 17, 17, 30}},
+        {'E', {31, 16, 16, 30, 16, 16, 31}}, {'F', {31, 16, 16, 30, 16, 16, 16}},
+        {'G', {14, 17, 16, 23, 17, 17, 15}}, {'H', {17, 17, 17, 31, 17, 17, 17}},
+        {'I', {14, 4, 4, 4, 4, 4, 14}},      {'J', {7, 2, 2, 2, 2, 18, 12}},
+        {'K', {17, 18, 20, 24, 20, 18, 17}}, {'L', {16, 16, 16, 16, 16, 16, 31}},
+        {'M', {17, 27, 21, 21, 17, 17, 17}}, {'N', {17, 17, 25, 21, 19, 17, 17}},
+        {'O', {14, 17, 17, 17, 17, 17, 14}}, {'P', {30, 17, 17, 30, 16, 16, 16}},
+        {'Q', {14, 17, 17, 17, 21, 18, 13}}, {'R', {30, 17, 17, 30, 20, 18, 17}},
+        {'S', {15, 16, 16, 14, 1, 1, 30}},   {'T', {31, 4, 4, 4, 4, 4, 4}},
+        {'U', {17, 17, 17, 17, 17, 17, 14}}, {'V', {17, 17, 17, 17, 17, 10, 4}},
+        {'W', {17, 17, 17, 21, 21, 21, 10}}, {'X', {17, 17, 10, 4, 10, 17, 17}},
+        {'Y', {17, 17, 17, 10, 4, 4, 4}},    {'Z', {31, 1, 2, 4, 8, 16, 31}},
+        {'0', {14, 17, 19, 21, 25, 17, 14}}, {'1', {4, 12, 4, 4, 4, 4, 14}},
+        {'2', {14, 17, 1, 2, 4, 8, 31}},     {'3', {31, 2, 4, 2, 1, 17, 14}},
+        {'4', {2, 6, 10, 18, 31, 2, 2}},     {'5', {31, 16, 30, 1, 1, 17, 14}},
+        {'6', {6, 8, 16, 30, 17, 17, 14}},   {'7', {31, 1, 2, 4, 8, 8, 8}},
+        {'8', {14, 17, 17, 14, 17, 17, 14}}, {'9', {14, 17, 17, 15, 1, 2, 12}},
+        {'-', {0, 0, 0, 31, 0, 0, 0}},       {'!', {4, 4, 4, 4, 4, 0, 4}},
+        {'.', {0, 0, 0, 0, 0, 12, 12}},      {',', {0, 0, 0, 0, 12, 4, 8}},
+        {'\'', {4, 4, 8, 0, 0, 0, 0}},       {'?', {14, 17, 1, 2, 4, 0, 4}},
     };
     auto it = font.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     return it == font.end() ? std::array<std::uint8_t, 7>{} : it->second;
@@ -139,7 +151,7 @@ inline std::array<std::uint8_t, 7> glyph(char c) {
 /// Builds a CD+G stream on a timeline of 300 packets a second; unused slots are padding
 /// packets that the decoder ignores.
 class CdgWriter {
-public:
+  public:
     /// Puts a packet at `seconds`, or at the first free slot after it.
     void at(double seconds, const Packet& p) {
         auto slot = static_cast<std::size_t>(seconds * 300);
@@ -155,20 +167,25 @@ public:
     /// Text in double-size letters (12 x 24 pixels each), its top-left corner at pixel
     /// (x, y), both multiples of the tile size, in `colour` on `background`. Returns the
     /// tile packets left to right, column of tiles by column of tiles.
-    static std::vector<Packet> text_tiles(const std::string& text, int x, int y, int colour, int background) {
+    static std::vector<Packet> text_tiles(const std::string& text, int x, int y, int colour,
+                                          int background) {
         std::vector<Packet> tiles;
         for (std::size_t i = 0; i < text.size(); ++i) {
             const auto g = glyph(text[i]);
             for (int half = 0; half < 2; ++half) {      // left and right tile of the letter
                 for (int band = 0; band < 2; ++band) {  // upper and lower tile of the letter
-                    Packet p = cdg_packet(6, {background, colour, y / 12 + band, x / 6 + static_cast<int>(i) * 2 + half});
+                    Packet p = cdg_packet(6, {background, colour, y / 12 + band,
+                                              x / 6 + static_cast<int>(i) * 2 + half});
                     for (int row = 0; row < 12; ++row) {
-                        const int glyph_row = (band * 12 + row - 4) / 2;  // 4 blank pixel rows above
+                        const int glyph_row =
+                            (band * 12 + row - 4) / 2;  // 4 blank pixel rows above
                         if (band * 12 + row < 4 || glyph_row >= 7) continue;
                         int bits = 0;
                         for (int col = 0; col < 6; ++col) {
-                            const int glyph_col = (half * 6 + col - 1) / 2;  // 1 blank pixel column left
-                            const bool on = half * 6 + col >= 1 && glyph_col < 5 && ((g[glyph_row] >> (4 - glyph_col)) & 1);
+                            const int glyph_col =
+                                (half * 6 + col - 1) / 2;  // 1 blank pixel column left
+                            const bool on = half * 6 + col >= 1 && glyph_col < 5 &&
+                                            ((g[glyph_row] >> (4 - glyph_col)) & 1);
                             if (on) bits |= 0x20 >> col;
                         }
                         p[8 + row] = static_cast<std::uint8_t>(bits);
@@ -183,11 +200,12 @@ public:
     std::string bytes() const {
         std::string out;
         out.reserve(packets_.size() * 24);
-        for (const auto& p : packets_) out.append(reinterpret_cast<const char*>(p.data()), p.size());
+        for (const auto& p : packets_)
+            out.append(reinterpret_cast<const char*>(p.data()), p.size());
         return out;
     }
 
-private:
+  private:
     std::vector<Packet> packets_;
     std::vector<bool> used_;
 };
@@ -199,7 +217,8 @@ inline std::string lyrics_cdg(const std::string& title, const std::vector<std::s
                               double seconds_per_line = 2.0) {
     CdgWriter cdg;
     // Colours 0..7: dark blue, white, yellow, cyan, black, red, green, grey (4 bits each).
-    const int rgb[8][3] = {{0, 0, 6}, {15, 15, 15}, {15, 15, 0}, {0, 12, 12}, {0, 0, 0}, {15, 0, 0}, {0, 12, 0}, {8, 8, 8}};
+    const int rgb[8][3] = {{0, 0, 6}, {15, 15, 15}, {15, 15, 0}, {0, 12, 12},
+                           {0, 0, 0}, {15, 0, 0},   {0, 12, 0},  {8, 8, 8}};
     Packet colours = cdg_packet(30, {});
     for (int i = 0; i < 8; ++i) {
         const int value = (rgb[i][0] << 8) | (rgb[i][1] << 4) | rgb[i][2];

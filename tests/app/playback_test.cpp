@@ -35,7 +35,8 @@ constexpr int WAIT_MS = 5000;  // bound of every wait for the audio or a timer
 /// its own, and a 1920 x 1080 screen.
 struct Stage {
     Stage() : library(app_dir.path()) {
-        player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir.path());
+        player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs,
+                                                 app_dir.path());
         panel().screen_size = [] { return QSize(1920, 1080); };
         panel().temp_dir = temp.path();
     }
@@ -53,7 +54,8 @@ struct Stage {
     /// A track with a 3-second tone and a lyrics screen.
     void add_song(const std::string& name, const std::string& user = "Ann") {
         write_zip(music.path() / (name + ".zip"),
-                  {{name + ".mp3", tone_mp3(440, 3)}, {name + ".cdg", lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
+                  {{name + ".mp3", tone_mp3(440, 3)},
+                   {name + ".cdg", lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
         enqueue(name + ".zip", user);
     }
 
@@ -80,7 +82,9 @@ struct Stage {
     std::unique_ptr<KaraokePlayer> player;
 };
 
-bool wait_for(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, WAIT_MS); }
+bool wait_for(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, WAIT_MS);
+}
 
 }  // namespace
 
@@ -135,7 +139,8 @@ TEST(Playback, ZipPlaysFullScreenWithGraphicsInStepWithTheAudio) {
     ASSERT_TRUE(canvas->has_image());
     EXPECT_EQ(canvas->image().size(), QSize(1500, 1080));
     EXPECT_EQ(canvas->image_position(), QPoint(210, 0));
-    EXPECT_EQ(static_cast<const void*>(canvas->image().constBits()), view->display().frame()->pixels)
+    EXPECT_EQ(static_cast<const void*>(canvas->image().constBits()),
+              view->display().frame()->pixels)
         << "the canvas shows the frame's own pixels";
 
     // The graphics follow the audio clock.
@@ -176,16 +181,20 @@ TEST(Playback, PlayerWindowHasTitleButtonsAndAudioOnlyNotice) {
         const char* text;
         int y;
         const char* color;
-    } buttons[] = {{"Exit (ESC)", 10, "red"}, {"Pause (P)", 60, "blue"}, {"Restart (R)", 110, "purple"},
+    } buttons[] = {{"Exit (ESC)", 10, "red"},
+                   {"Pause (P)", 60, "blue"},
+                   {"Restart (R)", 110, "purple"},
                    {"Skip Song (Space)", 160, "orange"}};
     for (const auto& b : buttons) {
         QPushButton* button = s.window_button(window, b.text);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->pos(), QPoint(10, b.y)) << b.text;
-        EXPECT_THAT(button->styleSheet().toStdString(), ::testing::HasSubstr(std::string("background-color: ") + b.color));
+        EXPECT_THAT(button->styleSheet().toStdString(),
+                    ::testing::HasSubstr(std::string("background-color: ") + b.color));
         EXPECT_THAT(button->styleSheet().toStdString(), ::testing::HasSubstr("color: white"));
         EXPECT_EQ(button->font().pointSize(), 12);
-        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << "Space must reach the window, not a button";
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus)
+            << "Space must reach the window, not a button";
     }
 }
 
@@ -201,7 +210,8 @@ TEST(Playback, CdgFilePlaysWithItsMp3BesideInAnyCase) {
     EXPECT_EQ(s.panel().current_mp3_path, (s.music.path() / "SONG.MP3").string());
     EXPECT_NE(window->cdg_view(), nullptr);
     EXPECT_TRUE(fs::is_empty(s.temp.path())) << "a sibling is played where it is";
-    EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: SONG.CDG") << "the display name drops only \".cdg\"";
+    EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: SONG.CDG")
+        << "the display name drops only \".cdg\"";
 }
 
 TEST(Playback, BadMediaShowsTheErrorClosesTheWindowAndTheNextSongPlays) {
@@ -214,8 +224,8 @@ TEST(Playback, BadMediaShowsTheErrorClosesTheWindowAndTheNextSongPlays) {
         QString title;
         QString text;  // the whole text, or its beginning when ending in ": "
     } cases[] = {
-        {"corrupt zip", "bad.zip", [](const fs::path& f) { write_file(f, std::string(5000, 'Q')); }, "Playback Error",
-         "Error playing track: "},
+        {"corrupt zip", "bad.zip", [](const fs::path& f) { write_file(f, std::string(5000, 'Q')); },
+         "Playback Error", "Error playing track: "},
         {"truncated zip", "cut.zip",
          [&](const fs::path& f) {
              write_zip(f, {{"a.mp3", mp3}, {"a.cdg", cdg}});
@@ -223,15 +233,23 @@ TEST(Playback, BadMediaShowsTheErrorClosesTheWindowAndTheNextSongPlays) {
              write_file(f, bytes.substr(0, bytes.size() - 30));
          },
          "Playback Error", "Error playing track: "},
-        {"missing file", "gone.zip", [](const fs::path&) {}, "Playback Error", "Error playing track: "},
-        {"zip without mp3", "nomp3.zip", [&](const fs::path& f) { write_zip(f, {{"a.cdg", cdg}}); }, "Error",
-         "No audio file found in track."},
-        {"zero-byte mp3", "zero.zip", [&](const fs::path& f) { write_zip(f, {{"a.mp3", ""}, {"a.cdg", cdg}}); },
+        {"missing file", "gone.zip", [](const fs::path&) {}, "Playback Error",
+         "Error playing track: "},
+        {"zip without mp3", "nomp3.zip",
+         [&](const fs::path& f) {
+             write_zip(f, {{"a.cdg", cdg}});
+         },
+         "Error", "No audio file found in track."},
+        {"zero-byte mp3", "zero.zip",
+         [&](const fs::path& f) {
+             write_zip(f, {{"a.mp3", ""}, {"a.cdg", cdg}});
+         },
          "Playback Error", "Error playing track: "},
         {"corrupt mp3", "noise.zip",
          [&](const fs::path& f) {
              std::string noise(6000, '\0');
-             for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+             for (std::size_t i = 0; i < noise.size(); ++i)
+                 noise[i] = static_cast<char>((i * 7919 + 13) % 251);
              write_zip(f, {{"a.mp3", noise}, {"a.cdg", cdg}});
          },
          "Playback Error", "Error playing track: "},
@@ -252,8 +270,10 @@ TEST(Playback, BadMediaShowsTheErrorClosesTheWindowAndTheNextSongPlays) {
         EXPECT_EQ(s.dialogs.boxes[0].kind, "error");
         EXPECT_EQ(s.dialogs.boxes[0].title, c.title);
         if (c.text.endsWith(": ")) {
-            EXPECT_TRUE(s.dialogs.boxes[0].text.startsWith(c.text)) << s.dialogs.boxes[0].text.toStdString();
-            EXPECT_GT(s.dialogs.boxes[0].text.size(), c.text.size()) << "the error's own text follows";
+            EXPECT_TRUE(s.dialogs.boxes[0].text.startsWith(c.text))
+                << s.dialogs.boxes[0].text.toStdString();
+            EXPECT_GT(s.dialogs.boxes[0].text.size(), c.text.size())
+                << "the error's own text follows";
         } else {
             EXPECT_EQ(s.dialogs.boxes[0].text, c.text);
         }
@@ -311,13 +331,15 @@ TEST(Playback, PauseThenRestartStartsTheSongOverPlaying) {
     ASSERT_NE(window, nullptr);
     CDGView* view = window->cdg_view();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(wait_for([&] { return s.audio.position_ms() > 400 && view->display().last_packet() >= 120; }));
+    ASSERT_TRUE(wait_for(
+        [&] { return s.audio.position_ms() > 400 && view->display().last_packet() >= 120; }));
 
     QTest::keyClick(window, Qt::Key_P);
     EXPECT_TRUE(window->paused);
     EXPECT_TRUE(s.audio.paused());
     EXPECT_EQ(window->pause_button()->text(), "Resume (P)");
-    EXPECT_THAT(window->pause_button()->styleSheet().toStdString(), ::testing::HasSubstr("background-color: green"));
+    EXPECT_THAT(window->pause_button()->styleSheet().toStdString(),
+                ::testing::HasSubstr("background-color: green"));
     const double paused_at = s.audio.position_ms();
     QTest::qWait(200);
     EXPECT_EQ(s.audio.position_ms(), paused_at) << "the clock stands still while paused";
@@ -328,7 +350,8 @@ TEST(Playback, PauseThenRestartStartsTheSongOverPlaying) {
     EXPECT_FALSE(window->paused);
     EXPECT_FALSE(s.audio.paused());
     EXPECT_EQ(window->pause_button()->text(), "Pause (P)");
-    EXPECT_THAT(window->pause_button()->styleSheet().toStdString(), ::testing::HasSubstr("background-color: blue"));
+    EXPECT_THAT(window->pause_button()->styleSheet().toStdString(),
+                ::testing::HasSubstr("background-color: blue"));
     const double restarted_at = s.audio.position_ms();
     EXPECT_GE(restarted_at, 0);
     EXPECT_LT(restarted_at, paused_at);
@@ -337,7 +360,8 @@ TEST(Playback, PauseThenRestartStartsTheSongOverPlaying) {
     // The display wipes the picture and replays from the first packet.
     ASSERT_TRUE(wait_for([&] { return !window->restart_flag; }));
     EXPECT_LT(view->display().last_packet(), packet_at_pause);
-    ASSERT_TRUE(wait_for([&] { return s.audio.position_ms() > paused_at + 100; })) << "the song plays on";
+    ASSERT_TRUE(wait_for([&] { return s.audio.position_ms() > paused_at + 100; }))
+        << "the song plays on";
 }
 
 TEST(Playback, PauseKeyTogglesBothWays) {

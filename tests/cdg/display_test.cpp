@@ -29,7 +29,8 @@ struct FakeClock : AudioClock {
 std::vector<std::uint8_t> stream(int packets) {
     std::vector<std::uint8_t> data;
     auto append = [&](const cdg_test::Packet& p) { data.insert(data.end(), p.begin(), p.end()); };
-    append(packet(CDGPlayer::LOAD_COLOR_TABLE_LO, {0, 0, 0x3F, 0x3F, 0x3C, 0x00, 0x03, 0x30, 0x00, 0x0F}));
+    append(packet(CDGPlayer::LOAD_COLOR_TABLE_LO,
+                  {0, 0, 0x3F, 0x3F, 0x3C, 0x00, 0x03, 0x30, 0x00, 0x0F}));
     for (int p = 1; p < packets; ++p) {
         const int tile = p % (50 * 18);
         auto tile_packet = packet(CDGPlayer::TILE_BLOCK_XOR, {0, 1 + p % 4, tile / 50, tile % 50});
@@ -43,14 +44,18 @@ std::vector<std::uint8_t> stream(int packets) {
 std::vector<std::uint8_t> reference(const std::vector<std::uint8_t>& data, long long last) {
     CDGPlayer player;
     for (long long p = 0; p <= last; ++p) {
-        player.parse_packet(std::span(data).subspan(p * CDGPlayer::PACKET_SIZE, CDGPlayer::PACKET_SIZE));
+        player.parse_packet(
+            std::span(data).subspan(p * CDGPlayer::PACKET_SIZE, CDGPlayer::PACKET_SIZE));
     }
     return snapshot(player);
 }
 
 struct Display {
-    explicit Display(std::vector<std::uint8_t> stream_data, int screen_w = 1920, int screen_h = 1080)
-        : data(std::move(stream_data)), display(clock, data, [this] { return playing; }, restart, screen_w, screen_h) {}
+    explicit Display(std::vector<std::uint8_t> stream_data, int screen_w = 1920,
+                     int screen_h = 1080)
+        : data(std::move(stream_data)),
+          display(
+              clock, data, [this] { return playing; }, restart, screen_w, screen_h) {}
 
     CDGDisplay::TickResult at(double ms) {
         clock.ms = ms;
@@ -72,15 +77,13 @@ TEST(CDGDisplayTest, TargetSizeFillsTheScreenInOneDirection) {
         CDGDisplay::Size size;
         int x, y;
     } cases[] = {
-        {1920, 1080, {1500, 1080}, 210, 0},
-        {1280, 1024, {1280, 921}, 0, 52},
-        {800, 800, {800, 576}, 0, 112},
-        {300, 216, {300, 216}, 0, 0},
-        {1366, 768, {1066, 768}, 150, 0},
-        {3000, 2160, {3000, 2160}, 0, 0},
+        {1920, 1080, {1500, 1080}, 210, 0}, {1280, 1024, {1280, 921}, 0, 52},
+        {800, 800, {800, 576}, 0, 112},     {300, 216, {300, 216}, 0, 0},
+        {1366, 768, {1066, 768}, 150, 0},   {3000, 2160, {3000, 2160}, 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CDGDisplay::target_size(c.screen_w, c.screen_h), c.size) << c.screen_w << "x" << c.screen_h;
+        EXPECT_EQ(CDGDisplay::target_size(c.screen_w, c.screen_h), c.size)
+            << c.screen_w << "x" << c.screen_h;
         Display d(stream(2), c.screen_w, c.screen_h);
         d.at(0);
         ASSERT_NE(d.display.frame(), nullptr);
