@@ -22,6 +22,13 @@ inline constexpr std::chrono::milliseconds WRITE_IDLE_TIMEOUT{5000};
 /// that closing with unread data (a TCP reset) does not destroy the reply in flight.
 inline constexpr std::chrono::milliseconds LINGER_TIMEOUT{1000};
 inline constexpr std::size_t LINGER_MAX_BYTES = 256 * 1024;
+/// The time limits above as one value, so that tests can shorten them.
+struct Timeouts {
+    std::chrono::milliseconds request = REQUEST_TIMEOUT;
+    std::chrono::milliseconds write_idle = WRITE_IDLE_TIMEOUT;
+    std::chrono::milliseconds linger = LINGER_TIMEOUT;
+};
+
 /// Bytes read from the socket at a time.
 inline constexpr std::size_t READ_CHUNK_BYTES = 16 * 1024;
 

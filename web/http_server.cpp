@@ -41,15 +41,15 @@ namespace {
 }  // namespace
 
 struct HttpServer::Loop {
-    Loop(const KaraokeHTTPHandler& handler, std::chrono::milliseconds request_timeout)
-        : handler(handler), request_timeout(request_timeout) {}
+    Loop(const KaraokeHTTPHandler& handler, http_limits::Timeouts timeouts)
+        : handler(handler), timeouts(timeouts) {}
 
     /// Accepts the next connection once the previous one is closed: the listen backlog
     /// keeps waiting clients in arrival order.
     void accept_next();
 
     const KaraokeHTTPHandler& handler;
-    const std::chrono::milliseconds request_timeout;
+    const http_limits::Timeouts timeouts;
     net::io_context ioc{1};
     tcp::acceptor acceptor{ioc};
     net::steady_timer retry_timer{ioc};
@@ -69,8 +69,9 @@ public:
                std::function<void()> on_closed)
         : stream_(std::move(socket)), handler_(handler), on_closed_(std::move(on_closed)) {}
 
-    void start(std::chrono::milliseconds request_timeout) {
-        deadline_ = Clock::now() + request_timeout;
+    void start(http_limits::Timeouts timeouts) {
+        timeouts_ = timeouts;
+        deadline_ = Clock::now() + timeouts.request;
         boost::system::error_code ec;
         stream_.socket().non_blocking(true, ec);
         if (ec) return _close();
@@ -120,7 +121,7 @@ private:
             const std::size_t n = stream_.socket().write_some(
                 net::buffer(reply_.data() + written_, reply_.size() - written_), ec);
             if (ec == net::error::would_block) {
-                stream_.expires_after(http_limits::WRITE_IDLE_TIMEOUT);
+                stream_.expires_after(timeouts_.write_idle);
                 stream_.async_write_some(
                     net::buffer(reply_.data() + written_, reply_.size() - written_),
                     [self = shared_from_this()](const auto& ec, std::size_t n) {
@@ -148,7 +149,7 @@ private:
         // and discard what the client still sends until it closes or a short time passes.
         boost::system::error_code ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-        deadline_ = Clock::now() + http_limits::LINGER_TIMEOUT;
+        deadline_ = Clock::now() + timeouts_.linger;
         _drain();
     }
 
@@ -175,6 +176,7 @@ private:
     std::function<void()> on_closed_;
     RequestReader reader_;
     std::array<char, http_limits::READ_CHUNK_BYTES> chunk_;
+    http_limits::Timeouts timeouts_;
     Clock::time_point deadline_;
     std::string reply_;
     std::size_t written_ = 0;
@@ -198,12 +200,12 @@ void HttpServer::Loop::accept_next() {
         }
         std::make_shared<Connection>(std::move(socket), handler, [this] {
             accept_next();
-        })->start(request_timeout);
+        })->start(timeouts);
     });
 }
 
-HttpServer::HttpServer(const KaraokeHTTPHandler& handler, std::chrono::milliseconds request_timeout)
-    : handler_(handler), request_timeout_(request_timeout) {}
+HttpServer::HttpServer(const KaraokeHTTPHandler& handler, http_limits::Timeouts timeouts)
+    : handler_(handler), timeouts_(timeouts) {}
 
 HttpServer::~HttpServer() {
     stop();
@@ -211,7 +213,7 @@ HttpServer::~HttpServer() {
 
 void HttpServer::start(const std::string& address, std::uint16_t port) {
     if (loop_) throw std::logic_error("the web server is already running");
-    auto loop = std::make_unique<Loop>(handler_, request_timeout_);
+    auto loop = std::make_unique<Loop>(handler_, timeouts_);
 
     boost::system::error_code ec;
     const auto ip = net::ip::make_address(address, ec);

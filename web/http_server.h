@@ -23,10 +23,9 @@ public:
     /// The address that listens on every IPv4 interface.
     static constexpr const char* ALL_INTERFACES = "0.0.0.0";
 
-    /// `handler` must outlive the server. `request_timeout` bounds how long a client may take
-    /// to send its whole request before it is disconnected (tests shorten it).
-    explicit HttpServer(const KaraokeHTTPHandler& handler,
-                        std::chrono::milliseconds request_timeout = http_limits::REQUEST_TIMEOUT);
+    /// `handler` must outlive the server. `timeouts` bound how long one client can hold the
+    /// server (see http_limits; tests shorten them).
+    explicit HttpServer(const KaraokeHTTPHandler& handler, http_limits::Timeouts timeouts = {});
     /// Stops the server if it runs.
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
@@ -55,7 +54,7 @@ private:
     struct Loop;
 
     const KaraokeHTTPHandler& handler_;
-    std::chrono::milliseconds request_timeout_;
+    http_limits::Timeouts timeouts_;
     std::unique_ptr<Loop> loop_;  // exists while running
     std::thread thread_;          // runs loop_'s io_context
     std::uint16_t port_ = 0;

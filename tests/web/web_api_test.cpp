@@ -86,7 +86,7 @@ struct Exchange {
 
 class WebApi : public ::testing::Test {
 protected:
-    static constexpr auto TIMEOUT = 1000ms;  // shortened request timeout
+    static constexpr auto TIMEOUT = 1000ms;  // every timeout, shortened
 
     WebApi() {
         web_test::write_library(dir_.path(), fixture_tracks());
@@ -106,7 +106,7 @@ protected:
     KaraokeLibrary library_{dir_.path()};
     KaraokeQueue queue_;
     KaraokeHTTPHandler handler_{library_, queue_};
-    HttpServer server_{handler_, TIMEOUT};
+    HttpServer server_{handler_, {TIMEOUT, TIMEOUT, TIMEOUT}};
 };
 
 TEST_F(WebApi, GetRoutesReplyExactly) {
@@ -250,6 +250,22 @@ TEST_F(WebApi, SilentOrSlowClientsAreDroppedAndOthersServed) {
     }
     EXPECT_TRUE(dropped);
     EXPECT_EQ(trickle.read_all(), "");
+    EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n"), json("[]"));
+}
+
+TEST_F(WebApi, ClientThatStopsReadingIsDroppedAndOthersServed) {
+    // A reply far larger than the socket buffers, to a client that never reads it.
+    std::vector<Track> many;
+    for (int i = 0; i < 30000; ++i) {
+        many.push_back(web_test::make_track(std::string(32, 'b'),
+                                            "Track " + std::to_string(i) + ".zip", "/.", i));
+    }
+    web_test::write_library(dir_.path(), many);
+    library_.load();
+    Client stalled(server_.port(), 10000ms, 4096);
+    ASSERT_TRUE(stalled.connected());
+    stalled.send("GET /api/tracks HTTP/1.0\r\n\r\n");
+
     EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n"), json("[]"));
 }
 

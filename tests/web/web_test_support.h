@@ -66,10 +66,16 @@ inline void write_library(const std::filesystem::path& dir, const std::vector<Tr
 /// A TCP connection to 127.0.0.1:port; every wait on it is bounded by `limit`.
 class Client {
 public:
+    /// A non-zero `receive_buffer` shrinks the socket's receive buffer (SO_RCVBUF), so that
+    /// a client that does not read soon holds up the server's writes.
     explicit Client(std::uint16_t port,
-                    std::chrono::milliseconds limit = std::chrono::milliseconds(10000))
+                    std::chrono::milliseconds limit = std::chrono::milliseconds(10000),
+                    int receive_buffer = 0)
         : limit_(limit) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd_ >= 0 && receive_buffer > 0) {
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
