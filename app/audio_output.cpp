@@ -28,6 +28,10 @@ AudioOutput::~AudioOutput() {
 
 bool AudioOutput::open() {
     if (open_) return true;
+    // SDL's audio brings up its event subsystem, which would catch SIGINT and SIGTERM and
+    // turn them into quit events that nobody reads here: the program could then not be
+    // stopped by a signal. Leave signals to their defaults.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cout << "Could not open audio output: " << SDL_GetError() << std::endl;
         return false;

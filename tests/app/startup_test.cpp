@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QWidget>
+#include <csignal>
 #include <fstream>
 
 #include "audio_output.h"
@@ -114,4 +115,14 @@ TEST(Startup, RunsOnWithoutASoundDevice) {
     audio.stop();
     EXPECT_LT(audio.position_ms(), 0);
     EXPECT_THROW(audio.load("/nonexistent.mp3"), std::runtime_error);
+}
+
+TEST(Startup, OpeningTheAudioOutputLeavesTerminationSignalsAlone) {
+    AudioOutput audio;
+    ASSERT_TRUE(audio.open());
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ::sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
 }
