@@ -23,7 +23,7 @@ done
 port=$(awk '/LISTENING/ {print $2}' "$out")
 [[ -n "$port" ]] || { echo "the server did not start" >&2; exit 1; }
 echo "server: $(cat "$out")"
-server_pid=$(pgrep -P "$SERVER_PID" -x web_serve || echo "$SERVER_PID")
+server_pid=$SERVER_PID  # the coprocess execs the server
 
 # User plus system CPU time of the server so far, in clock ticks (proc(5), fields 14, 15).
 server_cpu_ticks() {
