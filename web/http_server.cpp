@@ -24,18 +24,18 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // The OS error of a Boost error code as a std::system_error, so callers can compare it
-// with std::errc values (permission denied, address in use) without Boost.
+// with std::errc values (permission denied, address in use) without Boost. what() is
+// `what`, ": " and the error's text.
 [[noreturn]] void throw_system_error(const boost::system::error_code& ec, const std::string& what) {
     const auto& category = ec.category();
-    std::error_code code;
     if (category == boost::system::system_category()) {
-        code = std::error_code(ec.value(), std::system_category());
-    } else if (category == boost::system::generic_category()) {
-        code = std::error_code(ec.value(), std::generic_category());
-    } else {
-        code = std::make_error_code(std::errc::invalid_argument);
+        throw std::system_error(ec.value(), std::system_category(), what);
     }
-    throw std::system_error(code, what + ": " + ec.message());
+    if (category == boost::system::generic_category()) {
+        throw std::system_error(ec.value(), std::generic_category(), what);
+    }
+    throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                            what + ": " + ec.message());
 }
 
 }  // namespace

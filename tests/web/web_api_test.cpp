@@ -341,6 +341,9 @@ TEST_F(WebApi, StartReportsTheOsError) {
         ADD_FAILURE() << "a second server listened on a port in use";
     } catch (const std::system_error& error) {
         EXPECT_EQ(error.code(), std::errc::address_in_use) << error.what();
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot bind to 127.0.0.1:" + std::to_string(server_.port()) +
+                      ": Address already in use");
     }
     EXPECT_FALSE(other.running());
     try {
