@@ -251,6 +251,40 @@ TEST(LibrarySearch, NeverMatchesAcrossTwoNames) {
     EXPECT_TRUE(library.search(std::string("a\0", 2)).empty());
 }
 
+TEST(LibrarySearch, AgreesWithAPlainSubstringTest) {
+    // Names of every length from 1 to 40 over a small alphabet, so needles of every length
+    // hit at every offset of the 16-byte blocks the search compares at once.
+    TempDir dir;
+    nlohmann::ordered_json records = nlohmann::ordered_json::array();
+    std::vector<std::string> lowered;
+    unsigned state = 12345;
+    for (int i = 0; i < 600; ++i) {
+        std::string name;
+        const int length = 1 + i % 40;
+        for (int k = 0; k < length; ++k) {
+            state = state * 1103515245 + 12345;
+            name += "abAB.z"[(state >> 16) % 6];
+        }
+        Track track{"id" + std::to_string(i), name, "/.", "/m/" + name, "mp3+g", 1};
+        records.push_back(track_to_json(track));
+        lowered.push_back(lower_utf8(name));
+    }
+    write_file_atomically(dir.path() / "karaoke_library.json", records.dump(2, ' ', true));
+    KaraokeLibrary library(dir.path());
+    ASSERT_EQ(library.size(), 600u);
+
+    for (const std::string needle : {"a", "b", "ab", "ba", "a.z", "zz", "abab", "b.b.", "aaaaaa",
+                                     "ab.zab.z", "bbbbbbbbbbbbbbbbb", "z.", "Ab.Z"}) {
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < lowered.size(); ++i) {
+            if (lowered[i].find(lower_utf8(needle)) != std::string::npos) expected.push_back("id" + std::to_string(i));
+        }
+        std::vector<std::string> found;
+        for (const auto& track : library.search(needle)) found.push_back(track->id);
+        EXPECT_EQ(found, expected) << needle;
+    }
+}
+
 TEST(LibraryLoad, FailuresPrintAndLeaveLibraryEmpty) {
     struct Case {
         const char* content;
