@@ -7,7 +7,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$root/debian-packages.txt")
 missing=()
-for pkg in "${wanted[@]}"; do
+for entry in "${wanted[@]}"; do
+    pkg=${entry%%:*}
+    if [[ "$entry" == *:* ]] && command -v "${entry#*:}" >/dev/null 2>&1; then
+        continue
+    fi
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
 done
