@@ -34,14 +34,6 @@ namespace {
 
 constexpr int WAIT_MS = 5000;
 
-QPushButton* button_in(QWidget* root, const QString& text) {
-    for (auto* b : root->findChildren<QPushButton*>()) {
-        if (b->text() == text) return b;
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
 QStringList rows(const QListWidget* list) {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
@@ -96,15 +88,15 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
 
     // The operator adds the folder and scans it.
     dialogs.folder_choices = {QString::fromStdString(music.path().string())};
-    button_in(&master, "Add Folder")->click();
-    button_in(&master, "Scan Library")->click();
+    find_button(&master, "Add Folder")->click();
+    find_button(&master, "Scan Library")->click();
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[1].text, "Scanned 2 tracks.");
 
     // ... and starts the web server.
     const int port = free_port();
     server.port_var->setText(QString::number(port));
-    button_in(&master, "Start Server")->click();
+    find_button(&master, "Start Server")->click();
     ASSERT_TRUE(server.http_server);
     EXPECT_EQ(server.server_status->text(), "Status: Running");
 
@@ -119,13 +111,13 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
               "{\"status\": \"ok\"}");
 
     // The operator sees both after Refresh, as the API does.
-    button_in(&master, "Refresh")->click();
+    find_button(&master, "Refresh")->click();
     const QStringList both{"1. Moon River - Ann", "2. Blue Sky - Bo <3"};
     EXPECT_EQ(rows(queue_list), both);
     EXPECT_EQ(api_queue_rows(port), both);
 
     // Play Next: the first song plays with its graphics.
-    button_in(&master, "\u25B6 Play Next in Queue")->click();
+    find_button(&master, "\u25B6 Play Next in Queue")->click();
     auto windows = playback.open_windows();
     ASSERT_EQ(windows.size(), 1u);
     PlayerWindow* first = windows.front();
@@ -139,7 +131,7 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
 
     // Skip: the window closes and the second song starts about 100 ms later.
     QPointer<PlayerWindow> closing(first);
-    button_in(first, "Skip Song (Space)")->click();
+    find_button(first, "Skip Song (Space)")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, WAIT_MS));
     ASSERT_TRUE(QTest::qWaitFor([&] { return playback.open_windows().size() == 1u; }, WAIT_MS));
     PlayerWindow* second = playback.open_windows().front();
@@ -149,8 +141,8 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     EXPECT_EQ(rows(queue_list), QStringList{});
     EXPECT_EQ(api_queue_rows(port), QStringList{});
 
-    button_in(second, "Exit (ESC)")->click();
+    find_button(second, "Exit (ESC)")->click();
     EXPECT_FALSE(player.playing);
-    button_in(&master, "Stop Server")->click();
+    find_button(&master, "Stop Server")->click();
     EXPECT_FALSE(server.http_server);
 }

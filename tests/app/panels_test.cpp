@@ -36,27 +36,10 @@ QStringList rows(const QListWidget* list) {
 }
 
 /// A main window with its application object over a fresh application directory.
-struct Window {
-    explicit Window(const fs::path& app_dir) : library(app_dir) {
-        player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir);
-    }
-
-    QPushButton* button(const QString& text) {
-        for (auto* b : master.findChildren<QPushButton*>()) {
-            if (b->text() == text) return b;
-        }
-        ADD_FAILURE() << "no button " << text.toStdString();
-        return nullptr;
-    }
+struct Window : Program {
+    using Program::Program;
     FoldersPanel& folders() { return *player->folders_panel; }
     QueuePanel& queue_block() { return *player->queue_panel; }
-
-    QWidget master;
-    KaraokeLibrary library;
-    KaraokeQueue queue;
-    AudioOutput audio;
-    FakeDialogs dialogs;
-    std::unique_ptr<KaraokePlayer> player;
 };
 
 TrackPtr track(const std::string& filename) {

@@ -33,10 +33,12 @@ constexpr int WAIT_MS = 5000;  // bound of every wait for the audio or a timer
 
 /// A main window with its application object, a music folder and a temporary folder of
 /// its own, and a 1920 x 1080 screen.
-struct Stage {
-    Stage() : library(app_dir.path()) {
-        player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs,
-                                                 app_dir.path());
+struct Folders {
+    TempDir app_dir, music, temp;
+};
+
+struct Stage : Folders, Program {
+    Stage() : Program(app_dir.path()) {
         panel().screen_size = [] { return QSize(1920, 1080); };
         panel().temp_dir = temp.path();
     }
@@ -66,20 +68,8 @@ struct Stage {
     }
 
     QPushButton* window_button(PlayerWindow* window, const QString& text) {
-        for (auto* b : window->findChildren<QPushButton*>()) {
-            if (b->text() == text) return b;
-        }
-        ADD_FAILURE() << "no button " << text.toStdString();
-        return nullptr;
+        return find_button(window, text);
     }
-
-    TempDir app_dir, music, temp;
-    QWidget master;
-    KaraokeLibrary library;
-    KaraokeQueue queue;
-    AudioOutput audio;
-    FakeDialogs dialogs;
-    std::unique_ptr<KaraokePlayer> player;
 };
 
 bool wait_for(const std::function<bool()>& condition) {

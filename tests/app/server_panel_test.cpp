@@ -22,20 +22,12 @@ using ::testing::StartsWith;
 
 namespace {
 
-struct Window {
-    explicit Window(const fs::path& app_dir, bool mdns = false) : library(app_dir) {
-        player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir, mdns);
+struct Window : Program {
+    explicit Window(const fs::path& app_dir, bool mdns = false) : Program(app_dir, mdns) {
         server().host_address_lookup = [] { return std::string("192.0.2.7"); };
     }
     ServerPanel& server() { return *player->server_panel; }
     void set_port(int port) { server().port_var->setText(QString::number(port)); }
-
-    QWidget master;
-    KaraokeLibrary library;
-    KaraokeQueue queue;
-    AudioOutput audio;
-    FakeDialogs dialogs;
-    std::unique_ptr<KaraokePlayer> player;
 };
 
 }  // namespace

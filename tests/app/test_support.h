@@ -7,13 +7,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QPushButton>
 #include <QString>
+#include <QWidget>
 #include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "audio_output.h"
 #include "dialogs.h"
+#include "karaoke_library.h"
+#include "karaoke_player.h"
+#include "karaoke_queue.h"
 
 /// A temporary folder removed with everything in it at the end of the test.
 class TempDir {
@@ -133,3 +141,31 @@ inline std::string http_body(const std::string& reply) {
     const auto end = reply.find("\r\n\r\n");
     return end == std::string::npos ? std::string() : reply.substr(end + 4);
 }
+
+/// The button under `root` whose text is `text`; a test failure and null when none is.
+inline QPushButton* find_button(const QWidget* root, const QString& text) {
+    for (auto* button : root->findChildren<QPushButton*>()) {
+        if (button->text() == text) return button;
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+    return nullptr;
+}
+
+/// The program's objects over one application directory, wired as main() wires them,
+/// with boxes answered by FakeDialogs.
+struct Program {
+    explicit Program(const std::filesystem::path& app_dir, bool mdns_available = false)
+        : library(app_dir) {
+        player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir,
+                                                 mdns_available);
+    }
+    /// A button of the main window, by its text.
+    QPushButton* button(const QString& text) const { return find_button(&master, text); }
+
+    QWidget master;
+    KaraokeLibrary library;
+    KaraokeQueue queue;
+    AudioOutput audio;
+    FakeDialogs dialogs;
+    std::unique_ptr<KaraokePlayer> player;
+};
