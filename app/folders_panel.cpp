@@ -24,20 +24,11 @@ FoldersPanel::FoldersPanel(KaraokePlayer& player, QVBoxLayout* layout) : player_
     layout->addWidget(folders_listbox);
     layout->addSpacing(5);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(5);
-    auto* add = ui::button("Add Folder");
-    auto* remove = ui::button("Remove");
-    auto* scan = ui::button("Scan Library");
-    buttons->addWidget(add);
-    buttons->addWidget(remove);
-    buttons->addWidget(scan);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
+    ui::button_row(layout, folders_listbox,
+                   {{"Add Folder", [this] { add_folder(); }},
+                    {"Remove", [this] { remove_folder(); }},
+                    {"Scan Library", [this] { scan_library(); }}});
     layout->addSpacing(10);
-    QObject::connect(add, &QPushButton::clicked, folders_listbox, [this] { add_folder(); });
-    QObject::connect(remove, &QPushButton::clicked, folders_listbox, [this] { remove_folder(); });
-    QObject::connect(scan, &QPushButton::clicked, folders_listbox, [this] { scan_library(); });
 
     track_count_label = ui::label({}, ui::arial(9, false, true));
     show_track_count();

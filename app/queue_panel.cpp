@@ -25,19 +25,10 @@ QueuePanel::QueuePanel(KaraokePlayer& player, QVBoxLayout* layout) : player_(pla
     layout->addWidget(queue_listbox, 1);
     layout->addSpacing(5 + 5);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(5);
-    auto* refresh = ui::button("Refresh");
-    auto* remove = ui::button("Remove Selected");
-    auto* clear = ui::button("Clear All");
-    buttons->addWidget(refresh);
-    buttons->addWidget(remove);
-    buttons->addWidget(clear);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    QObject::connect(refresh, &QPushButton::clicked, queue_listbox, [this] { refresh_queue(); });
-    QObject::connect(remove, &QPushButton::clicked, queue_listbox, [this] { remove_from_queue(); });
-    QObject::connect(clear, &QPushButton::clicked, queue_listbox, [this] { clear_queue(); });
+    ui::button_row(layout, queue_listbox,
+                   {{"Refresh", [this] { refresh_queue(); }},
+                    {"Remove Selected", [this] { remove_from_queue(); }},
+                    {"Clear All", [this] { clear_queue(); }}});
 
     auto_refresh_id = std::make_unique<QTimer>();
     auto_refresh_id->setSingleShot(true);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui_style.h"
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -27,6 +28,19 @@ QPushButton* button(const QString& text) {
     auto* button = new QPushButton(text);
     button->setAccessibleName(text);
     return button;
+}
+
+void button_row(QBoxLayout* layout, QObject* context,
+                std::initializer_list<std::pair<QString, std::function<void()>>> buttons) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(5);
+    for (const auto& [text, action] : buttons) {
+        auto* pushed = button(text);
+        row->addWidget(pushed);
+        QObject::connect(pushed, &QPushButton::clicked, context, action);
+    }
+    row->addStretch(1);
+    layout->addLayout(row);
 }
 
 QWidget* separator() {

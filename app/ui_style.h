@@ -3,6 +3,9 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QBoxLayout;
 class QLabel;
@@ -21,6 +24,11 @@ QLabel* label(const QString& text, const QFont& font, const QString& color = {})
 
 /// A push button that screen readers and automation find by its text.
 QPushButton* button(const QString& text);
+
+/// A row of buttons, left to right with 5 px between them, at the end of `layout`; each
+/// calls its action when clicked. `context` ends the connections when it is destroyed.
+void button_row(QBoxLayout* layout, QObject* context,
+                std::initializer_list<std::pair<QString, std::function<void()>>> buttons);
 
 /// A horizontal separator line.
 QWidget* separator();
