@@ -18,6 +18,8 @@ QFont arial(int point_size, bool bold, bool italic) {
 
 QLabel* label(const QString& text, const QFont& font, const QString& color) {
     auto* label = new QLabel(text);
+    // File names and typed addresses are shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     if (!color.isEmpty()) label->setStyleSheet("color: " + color + ";");
     label->setAccessibleName(text);

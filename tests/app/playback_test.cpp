@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QWidget>
 #include <functional>
 
@@ -371,6 +372,17 @@ TEST(Playback, PauseKeyTogglesBothWays) {
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "p", true);
     QApplication::sendEvent(window, &repeat);
     EXPECT_TRUE(s.audio.paused());
+}
+
+TEST(Playback, NowPlayingShowsAMarkupLikeNameAsTyped) {
+    Stage s;
+    s.add_song("<b>Hit");
+    s.panel().play_button->click();
+    ASSERT_NE(s.only_window(), nullptr);
+    const QLabel* label = s.panel().now_playing;
+    ASSERT_TRUE(Qt::mightBeRichText(label->text()));
+    EXPECT_EQ(label->text(), "Now Playing: <b>Hit");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << "the name must not turn into bold text";
 }
 
 TEST(Playback, ExitStopsTheMusicAndClosesTheWindowKeepingTheLabel) {
