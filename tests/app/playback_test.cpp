@@ -62,6 +62,13 @@ struct Stage : Folders, Program {
         enqueue(name + ".zip", user);
     }
 
+    /// Queues a song and presses "Play Next": its player window, or null (a test failure).
+    PlayerWindow* play_song(const std::string& name) {
+        add_song(name);
+        panel().play_button->click();
+        return only_window();
+    }
+
     PlayerWindow* only_window() {
         const auto windows = panel().open_windows();
         EXPECT_EQ(windows.size(), 1u);
@@ -316,9 +323,7 @@ TEST(Playback, SkipClosesTheWindowAndOpensTheNextSongAfter100Ms) {
 
 TEST(Playback, PauseThenRestartStartsTheSongOverPlaying) {
     Stage s;
-    s.add_song("Song");
-    s.panel().play_button->click();
-    PlayerWindow* window = s.only_window();
+    PlayerWindow* window = s.play_song("Song");
     ASSERT_NE(window, nullptr);
     CDGView* view = window->cdg_view();
     ASSERT_NE(view, nullptr);
@@ -357,9 +362,7 @@ TEST(Playback, PauseThenRestartStartsTheSongOverPlaying) {
 
 TEST(Playback, PauseKeyTogglesBothWays) {
     Stage s;
-    s.add_song("Song");
-    s.panel().play_button->click();
-    PlayerWindow* window = s.only_window();
+    PlayerWindow* window = s.play_song("Song");
     ASSERT_NE(window, nullptr);
     QTest::keyClick(window, Qt::Key_P, Qt::ShiftModifier);  // "P"
     EXPECT_TRUE(s.audio.paused());
@@ -387,9 +390,7 @@ TEST(Playback, NowPlayingShowsAMarkupLikeNameAsTyped) {
 
 TEST(Playback, ExitStopsTheMusicAndClosesTheWindowKeepingTheLabel) {
     Stage s;
-    s.add_song("Song");
-    s.panel().play_button->click();
-    QPointer<PlayerWindow> window(s.only_window());
+    QPointer<PlayerWindow> window(s.play_song("Song"));
     ASSERT_TRUE(window);
     QPointer<CDGView> view(window->cdg_view());
     QTest::keyClick(window, Qt::Key_Escape);
@@ -404,9 +405,7 @@ TEST(Playback, ExitStopsTheMusicAndClosesTheWindowKeepingTheLabel) {
 
 TEST(Playback, StopPlaybackLeavesTheWindowOnItsLastPicture) {
     Stage s;
-    s.add_song("Song");
-    s.panel().play_button->click();
-    PlayerWindow* window = s.only_window();
+    PlayerWindow* window = s.play_song("Song");
     ASSERT_NE(window, nullptr);
     CDGView* view = window->cdg_view();
     ASSERT_TRUE(wait_for([&] { return view->display().last_packet() >= 30; }));
