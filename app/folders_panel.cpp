@@ -66,7 +66,7 @@ void FoldersPanel::scan_library() {
     try {
         player_.library.scan_folders(player_.folders);
     } catch (const std::exception& error) {
-        // The library in memory now differs from its file: the operator must know.
+        // Nothing was published: the library and its file are as they were.
         player_.dialogs.error(player_.master, "Scan Error",
                               QString("Error scanning library: ") + QString::fromStdString(error.what()));
         return;

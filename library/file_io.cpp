@@ -7,8 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -39,13 +37,18 @@ void write_file_atomically(const std::filesystem::path& path, std::string_view c
         if (::fsync(fd) != 0) throw_errno("cannot flush", temp);
         // mkstemp creates 0600; the files we replace are ordinary user files.
         ::fchmod(fd, 0644);
-        if (::close(fd) != 0) {
-            throw_errno("cannot close", temp);
-        }
     } catch (...) {
         ::close(fd);
         ::unlink(temp.c_str());
         throw;
+    }
+    // Closed exactly once, even when close fails: the number may already belong to
+    // another thread's new descriptor.
+    if (::close(fd) != 0) {
+        const int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        throw_errno("cannot close", temp);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int saved = errno;
@@ -56,10 +59,32 @@ void write_file_atomically(const std::filesystem::path& path, std::string_view c
 }
 
 std::string read_whole_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open '" + path.string() + "'");
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("cannot read '" + path.string() + "'");
-    return content.str();
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; anything but a regular file is
+    // refused before a byte is read (a FIFO never ends, /dev/zero never stops).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw_errno("cannot open", path);
+    std::string content;
+    try {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) throw_errno("cannot read", path);
+        if (!S_ISREG(info.st_mode)) {
+            throw std::runtime_error("'" + path.string() + "' is not a regular file");
+        }
+        content.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                throw_errno("cannot read", path);
+            }
+            if (got == 0) break;
+            content.append(buffer, static_cast<std::size_t>(got));
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    return content;
 }

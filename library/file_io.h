@@ -10,5 +10,6 @@
 /// truncated file and on failure the old file stays whole. Throws std::runtime_error.
 void write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
-/// Reads a whole file; throws std::runtime_error naming the file on failure.
+/// Reads a whole regular file; throws std::runtime_error naming the file when it cannot be
+/// read or is not a regular file (a FIFO, a device, a folder).
 std::string read_whole_file(const std::filesystem::path& path);

@@ -96,28 +96,17 @@ void KaraokeLibrary::load() {
     if (!std::filesystem::exists(json_file_, exists_error)) return;
     std::vector<TrackPtr> loaded;
     try {
-        const auto document = nlohmann::ordered_json::parse(read_whole_file(json_file_));
-        if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
-        loaded.reserve(document.size());
-        for (const auto& value : document) {
-            loaded.push_back(std::make_shared<const Track>(track_from_json(value)));
-        }
+        loaded = library_from_file_text(read_whole_file(json_file_));
     } catch (const std::exception& error) {
         std::cout << "Error loading library: " << error.what() << std::endl;
         loaded.clear();
     }
-    {
-        std::lock_guard guard(lock_);
-        clear_();
-    }
-    for (auto& track : loaded) append_(std::move(track));
+    publish_(std::move(loaded));
 }
 
 bool KaraokeLibrary::save() {
-    nlohmann::ordered_json document = nlohmann::ordered_json::array();
-    for (const auto& track : tracks()) document.push_back(track_to_json(*track));
     try {
-        write_file_atomically(json_file_, document.dump(2, ' ', true));
+        write_file_atomically(json_file_, library_file_text(tracks()));
         return true;
     } catch (const std::exception& error) {
         std::cout << "Error saving library: " << error.what() << std::endl;
@@ -126,18 +115,23 @@ bool KaraokeLibrary::save() {
 }
 
 void KaraokeLibrary::scan_folders(const std::vector<std::string>& folders) {
-    {
-        std::lock_guard guard(lock_);
-        clear_();
-    }
+    // The new list is built aside: readers keep the old one until the file holds the new
+    // one, and a scan that fails leaves both the list and the file as they were.
+    std::vector<TrackPtr> found;
     for (const auto& folder : folders) {
         struct stat info {};
-        if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) _scan_folder(folder);
+        if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) _scan_folder(folder, found);
     }
-    save();
+    try {
+        write_file_atomically(json_file_, library_file_text(found));
+    } catch (const std::exception& error) {
+        std::cout << "Error saving library: " << error.what() << std::endl;
+        throw ScanError(std::string("cannot write the library file: ") + error.what());
+    }
+    publish_(std::move(found));
 }
 
-void KaraokeLibrary::_scan_folder(const std::string& folder) {
+void KaraokeLibrary::_scan_folder(const std::string& folder, std::vector<TrackPtr>& found) const {
     // Depth-first, top-down: a folder's own files in listing order, then each sub-folder's
     // tree in turn. `relative` is the folder below the music folder ("." at its top).
     struct Pending {
@@ -178,33 +172,38 @@ void KaraokeLibrary::_scan_folder(const std::string& folder) {
             if (::fstatat(dir_fd, name, &info, 0) != 0) {
                 throw ScanError("cannot read the size of '" + full_path + "': " + std::strerror(errno));
             }
-            if (S_ISDIR(info.st_mode)) continue;  // a link to a folder
+            // Only regular files (or links to them) are tracks: a link to a folder, a FIFO
+            // or a device would block or flood whoever reads it.
+            if (!S_ISREG(info.st_mode)) continue;
             auto track = std::make_shared<Track>();
             track->id = md5_hex(full_path);
             track->filename = name;
             track->path = "/" + current.relative;
+            // A backslash in a folder's name reads as a separator in `path` only.
+            std::replace(track->path.begin(), track->path.end(), '\\', '/');
             track->fullPath = full_path;
             track->type = "mp3+g";
             track->size = static_cast<std::int64_t>(info.st_size);
-            append_(std::move(track));
+            found.push_back(std::move(track));
         }
         // Pushed in reverse so the first-listed sub-folder is walked first.
         for (auto it = subfolders.rbegin(); it != subfolders.rend(); ++it) stack.push_back(std::move(*it));
     }
 }
 
-void KaraokeLibrary::append_(TrackPtr track) {
-    const std::string lower = lower_utf8(track->filename);
+void KaraokeLibrary::publish_(std::vector<TrackPtr> tracks) {
+    // The search text is made before taking the lock, so readers wait only for the swap.
+    std::string lower_names;
+    std::vector<std::size_t> lower_ends;
+    lower_ends.reserve(tracks.size());
+    for (const auto& track : tracks) {
+        lower_names += lower_utf8(track->filename);
+        lower_ends.push_back(lower_names.size());
+    }
     std::lock_guard guard(lock_);
-    tracks_.push_back(std::move(track));
-    lower_names_ += lower;
-    lower_ends_.push_back(lower_names_.size());
-}
-
-void KaraokeLibrary::clear_() {
-    tracks_.clear();
-    lower_names_.clear();
-    lower_ends_.clear();
+    tracks_.swap(tracks);
+    lower_names_.swap(lower_names);
+    lower_ends_.swap(lower_ends);
 }
 
 std::vector<TrackPtr> KaraokeLibrary::search(const std::string& query) const {

@@ -10,8 +10,8 @@
 
 #include "track.h"
 
-/// Error raised by a scan that could not finish (a file vanished or could not be sized).
-/// what() names the file.
+/// Error raised by a scan that could not finish: a file vanished or could not be sized
+/// (what() names it), or the library file could not be written.
 class ScanError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -19,7 +19,9 @@ public:
 
 /// The catalogue of karaoke tracks: a flat, ordered list of records found by scanning
 /// music folders, mirrored in a JSON file in the application directory. The list is
-/// rebuilt on the main thread while the web server thread may read it; lock_ guards it.
+/// rebuilt on the main thread while the web server thread may read it; lock_ guards it,
+/// and a new list replaces the old one in one step, so readers never see a partial list.
+/// Names are kept as the bytes the file system gives, UTF-8 or not.
 class KaraokeLibrary {
 public:
     static constexpr const char* DEFAULT_FILE = "karaoke_library.json";
@@ -29,15 +31,16 @@ public:
                             const std::string& file_name = DEFAULT_FILE);
 
     /// Replaces the records by the library file's content; a missing file changes nothing.
-    /// A file that cannot be read or parsed prints "Error loading library: ..." and empties
-    /// the library.
+    /// A file that cannot be read or parsed, or is not a regular file, prints
+    /// "Error loading library: ..." and empties the library.
     void load();
     /// Writes the records to the library file through a temporary file and a rename, so the
     /// old file stays whole on failure. Failures print "Error saving library: ...".
     /// Returns whether the file was written.
     bool save();
-    /// Rebuilds the records from the folders (missing ones skipped) and saves. Throws
-    /// ScanError when a listed file cannot be sized; the file is then not written.
+    /// Rebuilds the records from the folders (missing ones skipped), writes the file, then
+    /// publishes them. Throws ScanError when a listed file cannot be sized or the file
+    /// cannot be written; the records and the file then stay as they were.
     void scan_folders(const std::vector<std::string>& folders);
 
     /// Records whose lower-cased file name contains the lower-cased query, in library order;
@@ -52,9 +55,10 @@ public:
     const std::filesystem::path& json_file() const { return json_file_; }
 
 private:
-    void _scan_folder(const std::string& folder);
-    void append_(TrackPtr track);
-    void clear_();  // lock_ held
+    /// Appends the tracks below one music folder to `found`, in walk order.
+    void _scan_folder(const std::string& folder, std::vector<TrackPtr>& found) const;
+    /// Replaces the records and their search text in one step.
+    void publish_(std::vector<TrackPtr> tracks);
 
     std::filesystem::path json_file_;
     mutable std::mutex lock_;

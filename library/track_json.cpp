@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track_json.h"
 
+#include <cstring>
 #include <stdexcept>
 
 nlohmann::ordered_json track_to_json(const Track& track) {
@@ -15,13 +16,188 @@ nlohmann::ordered_json track_to_json(const Track& track) {
 }
 
 namespace {
-const std::string& string_field(const nlohmann::ordered_json& value, const char* key) {
+
+constexpr char HEX[] = "0123456789abcdef";
+
+// nlohmann's parser refuses lone surrogate escapes, and no decoded text could hold them.
+// Before parsing, each lone \udc80..\udcff escape becomes \u0000 followed by the byte's
+// two hex digits: a NUL never occurs in a file name, so after parsing a NUL followed by
+// two hex digits stands for exactly one raw byte.
+constexpr char BYTE_MARK = '\0';
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The UTF-16 unit of the \uXXXX escape at text[at] (which is the backslash), or -1.
+int escape_unit(std::string_view text, std::size_t at) {
+    if (at + 6 > text.size() || text[at + 1] != 'u') return -1;
+    int unit = 0;
+    for (std::size_t k = at + 2; k < at + 6; ++k) {
+        const int digit = hex_value(text[k]);
+        if (digit < 0) return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+std::string mark_escaped_bytes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool in_string = false;
+    bool after_high_surrogate = false;  // the previous escape was \ud800..\udbff
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!in_string) {
+            in_string = c == '"';
+            out += c;
+            continue;
+        }
+        if (c == '"') {
+            in_string = false;
+            after_high_surrogate = false;
+            out += c;
+            continue;
+        }
+        if (c != '\\') {
+            after_high_surrogate = false;
+            out += c;
+            continue;
+        }
+        const int unit = escape_unit(text, i);
+        if (unit >= 0xDC80 && unit <= 0xDCFF && !after_high_surrogate) {
+            out += "\\u0000";
+            out += HEX[(unit >> 4) & 0xF];
+            out += HEX[unit & 0xF];
+        } else if (unit >= 0) {
+            out.append(text.substr(i, 6));
+        } else if (i + 1 < text.size()) {
+            out.append(text.substr(i, 2));  // a two-character escape such as \" or \\ .
+        } else {
+            out += c;
+        }
+        after_high_surrogate = unit >= 0xD800 && unit <= 0xDBFF;
+        i += unit >= 0 ? 5 : 1;
+    }
+    return out;
+}
+
+std::string unmark_bytes(const std::string& text) {
+    if (text.find(BYTE_MARK) == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == BYTE_MARK && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 &&
+            hex_value(text[i + 2]) >= 0) {
+            out += static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string string_field(const nlohmann::ordered_json& value, const char* key) {
     const auto it = value.find(key);
     if (it == value.end() || !it->is_string()) {
         throw std::runtime_error(std::string("track record without text field '") + key + "'");
     }
-    return it->get_ref<const std::string&>();
+    return unmark_bytes(it->get_ref<const std::string&>());
 }
+
+void append_u_escape(std::string& out, unsigned unit) {
+    out += "\\u";
+    out += HEX[(unit >> 12) & 0xF];
+    out += HEX[(unit >> 8) & 0xF];
+    out += HEX[(unit >> 4) & 0xF];
+    out += HEX[unit & 0xF];
+}
+
+// Length of the valid UTF-8 sequence at text[at] and its code point; 0 when the bytes
+// there are not one (RFC 3629: no overlong forms, no surrogates, nothing past U+10FFFF).
+std::size_t utf8_sequence(std::string_view text, std::size_t at, char32_t& code) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(text[at + k]);
+        if ((byte & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte & 0x3F);
+    }
+    if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) || code > 0x10FFFF ||
+        (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+// A JSON string as nlohmann writes it with ensure_ascii, plus \udcXX for stray bytes.
+void append_file_string(std::string& out, std::string_view text) {
+    out += '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80) {
+            char32_t code = 0;
+            const std::size_t length = utf8_sequence(text, i, code);
+            if (length == 0) {
+                append_u_escape(out, 0xDC00 + byte);
+                ++i;
+                continue;
+            }
+            if (code >= 0x10000) {  // RFC 8259 7: a UTF-16 surrogate pair
+                code -= 0x10000;
+                append_u_escape(out, 0xD800 + (code >> 10));
+                append_u_escape(out, 0xDC00 + (code & 0x3FF));
+            } else {
+                append_u_escape(out, code);
+            }
+            i += length;
+            continue;
+        }
+        ++i;
+        switch (byte) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7F) {
+                    append_u_escape(out, byte);
+                } else {
+                    out += static_cast<char>(byte);
+                }
+        }
+    }
+    out += '"';
+}
+
+void append_text_member(std::string& out, const char* key, const std::string& value, bool last = false) {
+    out += "    \"";
+    out += key;
+    out += "\": ";
+    append_file_string(out, value);
+    out += last ? "\n" : ",\n";
+}
+
 }  // namespace
 
 Track track_from_json(const nlohmann::ordered_json& value) {
@@ -38,4 +214,40 @@ Track track_from_json(const nlohmann::ordered_json& value) {
     }
     track.size = size->get<std::int64_t>();
     return track;
+}
+
+std::string library_file_text(const std::vector<TrackPtr>& tracks) {
+    if (tracks.empty()) return "[]";
+    std::string out;
+    out.reserve(tracks.size() * 256);
+    out += "[\n";
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const Track& track = *tracks[i];
+        out += "  {\n";
+        append_text_member(out, "id", track.id);
+        append_text_member(out, "filename", track.filename);
+        append_text_member(out, "path", track.path);
+        append_text_member(out, "fullPath", track.fullPath);
+        append_text_member(out, "type", track.type);
+        out += "    \"size\": ";
+        out += std::to_string(track.size);
+        out += i + 1 < tracks.size() ? "\n  },\n" : "\n  }\n";
+    }
+    out += ']';
+    return out;
+}
+
+std::vector<TrackPtr> library_from_file_text(std::string_view text) {
+    // Only files that hold such escapes pay for the rewrite.
+    const bool has_byte_escapes = text.find("\\udc") != std::string_view::npos ||
+                                  text.find("\\uDC") != std::string_view::npos ||
+                                  text.find("\\uDc") != std::string_view::npos ||
+                                  text.find("\\udC") != std::string_view::npos;
+    const auto document = has_byte_escapes ? nlohmann::ordered_json::parse(mark_escaped_bytes(text))
+                                           : nlohmann::ordered_json::parse(text);
+    if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
+    std::vector<TrackPtr> tracks;
+    tracks.reserve(document.size());
+    for (const auto& value : document) tracks.push_back(std::make_shared<const Track>(track_from_json(value)));
+    return tracks;
 }

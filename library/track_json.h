@@ -2,11 +2,26 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "track.h"
 
-/// A track record in its JSON form: the six keys in record order.
+/// A track record in its JSON form: the six keys in record order. Text fields are copied
+/// as they are, so a name that is not UTF-8 keeps its bytes (writers must replace them).
 nlohmann::ordered_json track_to_json(const Track& track);
 /// Reads a record back; throws std::runtime_error naming what is wrong when the value is
 /// not an object with the six keys of the right types.
 Track track_from_json(const nlohmann::ordered_json& value);
+
+/// The library file's text for these records: a JSON array indented by two spaces with
+/// every non-ASCII character escaped as \uXXXX, byte for byte what
+/// ordered_json::dump(2, ' ', true) gives for UTF-8 names. A byte of a name that is not
+/// part of valid UTF-8 (a Latin-1 name from an old disk) is written as the lone escape
+/// \udcXX, XX being the byte, the convention of Python's "surrogateescape".
+std::string library_file_text(const std::vector<TrackPtr>& tracks);
+/// Parses the library file's text back into records, each \udcXX escape turned back into
+/// its byte. Throws (nlohmann's errors or std::runtime_error) when the text is not a JSON
+/// array of track records.
+std::vector<TrackPtr> library_from_file_text(std::string_view text);

@@ -137,6 +137,32 @@ TEST(FoldersPanel, ScanFailureIsReportedAndKeepsTheCount) {
     EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 1");
 }
 
+TEST(FoldersPanel, NonUtf8NameScansAndAnUnwritableFileFailsTheScan) {
+    TempDir dir;
+    touch(dir.path() / "music" / "Good Song.zip");
+    touch(dir.path() / "music" / "Caf\xe9 Song.zip");  // a Latin-1 name
+    Window w(dir.path());
+    w.dialogs.folder_choices = {QString::fromStdString((dir.path() / "music").string())};
+    w.button("Add Folder")->click();
+    w.button("Scan Library")->click();
+    ASSERT_EQ(w.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(w.dialogs.boxes[1].title, "Complete");
+    EXPECT_EQ(w.dialogs.boxes[1].text, "Scanned 2 tracks.");
+    EXPECT_EQ(KaraokeLibrary(dir.path()).size(), 2u);             // the file holds both
+
+    // "Complete" only follows a written file: here the file's name is taken by a folder.
+    fs::remove(w.library.json_file());
+    fs::create_directory(w.library.json_file());
+    touch(dir.path() / "music" / "Third.zip");
+    w.dialogs.boxes.clear();
+    w.button("Scan Library")->click();
+    ASSERT_EQ(w.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(w.dialogs.boxes[1].title, "Scan Error");
+    EXPECT_TRUE(w.dialogs.boxes[1].text.startsWith("Error scanning library: cannot write the library file"));
+    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 2");
+    EXPECT_EQ(w.library.size(), 2u);
+}
+
 TEST(QueuePanel, ListsDisplayNamesWithPositionAndSinger) {
     TempDir dir;
     Window w(dir.path());

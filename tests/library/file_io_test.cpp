@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The safe file replacement when close() fails: the descriptor is closed once only, since
+// by the time a second close ran the number could belong to another thread's file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+
+#include "file_io.h"
+
+namespace {
+std::atomic<int> failing_fd{-1};    // the next close() of any descriptor fails for this one
+std::atomic<bool> fail_next{false};
+std::atomic<int> closes_of_failed{0};
+}  // namespace
+
+// Every close() of this test program comes here; it closes for real (as Linux does even
+// when it reports an error) and, when armed, reports EIO for the next descriptor closed.
+extern "C" int close(int fd) {
+    const long result = ::syscall(SYS_close, fd);
+    if (fd == failing_fd.load()) ++closes_of_failed;
+    if (fail_next.exchange(false)) {
+        failing_fd = fd;
+        closes_of_failed = 1;
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(result);
+}
+
+TEST(FileReplacement, CloseFailureClosesOnceAndKeepsTheOldFile) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "lyrentis-close-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(pattern.data());
+    const fs::path target = dir / "karaoke_settings.json";
+    write_file_atomically(target, "old");
+
+    fail_next = true;
+    try {
+        write_file_atomically(target, "new");
+        ADD_FAILURE() << "a failed close was reported as success";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("cannot close"));
+    }
+    const int closes = closes_of_failed.load();
+    failing_fd = -1;
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(read_whole_file(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);  // no temp left
+    fs::remove_all(dir);
+}
