@@ -172,13 +172,27 @@ void append_file_string(std::string& out, std::string_view text) {
         }
         ++i;
         switch (byte) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (byte < 0x20 || byte == 0x7F) {
                     append_u_escape(out, byte);
@@ -190,7 +204,8 @@ void append_file_string(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void append_text_member(std::string& out, const char* key, const std::string& value, bool last = false) {
+void append_text_member(std::string& out, const char* key, const std::string& value,
+                        bool last = false) {
     out += "    \"";
     out += key;
     out += "\": ";
@@ -248,6 +263,7 @@ std::vector<TrackPtr> library_from_file_text(std::string_view text) {
     if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
     std::vector<TrackPtr> tracks;
     tracks.reserve(document.size());
-    for (const auto& value : document) tracks.push_back(std::make_shared<const Track>(track_from_json(value)));
+    for (const auto& value : document)
+        tracks.push_back(std::make_shared<const Track>(track_from_json(value)));
     return tracks;
 }

@@ -13,7 +13,7 @@
 #include "file_io.h"
 
 namespace {
-std::atomic<int> failing_fd{-1};    // the next close() of any descriptor fails for this one
+std::atomic<int> failing_fd{-1};  // the next close() of any descriptor fails for this one
 std::atomic<bool> fail_next{false};
 std::atomic<int> closes_of_failed{0};
 }  // namespace
@@ -50,6 +50,7 @@ TEST(FileReplacement, CloseFailureClosesOnceAndKeepsTheOldFile) {
     failing_fd = -1;
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(read_whole_file(target), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);  // no temp left
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}),
+              1);  // no temp left
     fs::remove_all(dir);
 }

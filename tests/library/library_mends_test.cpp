@@ -25,7 +25,7 @@ using ::testing::HasSubstr;
 namespace {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "lyrentis-mend-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -36,7 +36,7 @@ public:
     }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -116,10 +116,10 @@ TEST(NonUtf8Names, EveryStrayByteIsOneEscapeAndReadsBack) {
         std::string written;  // between the quotes
     } cases[] = {
         {"a\xe9z", "a\\udce9z"},
-        {"\xc3", "\\udcc3"},                          // truncated at the end
+        {"\xc3", "\\udcc3"},                                // truncated at the end
         {"\xf0\x9f\x8e.zip", "\\udcf0\\udc9f\\udc8e.zip"},  // a truncated four-byte sequence
-        {"\xed\xa0\x80", "\\udced\\udca0\\udc80"},    // an encoded surrogate is no UTF-8
-        {"\xc0\xaf", "\\udcc0\\udcaf"},               // an overlong form neither
+        {"\xed\xa0\x80", "\\udced\\udca0\\udc80"},          // an encoded surrogate is no UTF-8
+        {"\xc0\xaf", "\\udcc0\\udcaf"},                     // an overlong form neither
         {"\xff\xfe\xe9t\xc3\xa9", "\\udcff\\udcfe\\udce9t\\u00e9"},
         {"\xf0\x9f\x82\x80\x80", "\\ud83c\\udc80\\udc80"},  // U+1F080, then a stray byte
     };
@@ -133,16 +133,22 @@ TEST(NonUtf8Names, EveryStrayByteIsOneEscapeAndReadsBack) {
     }
     // Upper-case hex, as other writers may use, reads the same.
     const auto upper = library_from_file_text(
-        "[{\"id\":\"i\",\"filename\":\"Caf\\uDCE9\",\"path\":\"/.\",\"fullPath\":\"x\",\"type\":\"mp3+g\",\"size\":1}]");
+        "[{\"id\":\"i\",\"filename\":\"Caf\\uDCE9\",\"path\":\"/"
+        ".\",\"fullPath\":\"x\",\"type\":\"mp3+g\",\"size\":1}]");
     EXPECT_EQ(upper[0]->filename, "Caf\xe9");
     // A lone surrogate that is no byte escape is still an invalid file.
-    EXPECT_ANY_THROW(library_from_file_text(
-        "[{\"id\":\"i\",\"filename\":\"\\udc41\",\"path\":\"/.\",\"fullPath\":\"x\",\"type\":\"mp3+g\",\"size\":1}]"));
+    EXPECT_ANY_THROW(
+        library_from_file_text("[{\"id\":\"i\",\"filename\":\"\\udc41\",\"path\":\"/"
+                               ".\",\"fullPath\":\"x\",\"type\":\"mp3+g\",\"size\":1}]"));
 }
 
 TEST(NonUtf8Names, Utf8NamesAreWrittenExactlyAsTheJsonLibraryWritesThem) {
-    const std::vector<std::string> names{"plain.zip", "Été à Paris.zip", "\xf0\x9f\x8e\xa4.cdg", "quote\" back\\ slash/",
-                                         std::string("ctl \x01\x1f\x7f\b\f\n\r\t", 12), "\\udce9 literal.zip"};
+    const std::vector<std::string> names{"plain.zip",
+                                         "Été à Paris.zip",
+                                         "\xf0\x9f\x8e\xa4.cdg",
+                                         "quote\" back\\ slash/",
+                                         std::string("ctl \x01\x1f\x7f\b\f\n\r\t", 12),
+                                         "\\udce9 literal.zip"};
     std::vector<TrackPtr> tracks;
     nlohmann::ordered_json document = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -200,7 +206,8 @@ TEST(LibraryScanMends, FailedScansLeaveListAndFileAsTheyWere) {
         } catch (const ScanError& error) {
             EXPECT_THAT(error.what(), HasSubstr("cannot write the library file"));
         }
-        EXPECT_THAT(::testing::internal::GetCapturedStdout(), ::testing::StartsWith("Error saving library: "));
+        EXPECT_THAT(::testing::internal::GetCapturedStdout(),
+                    ::testing::StartsWith("Error saving library: "));
     });
     EXPECT_EQ(library.size(), 40u);
     EXPECT_EQ(read_whole_file(library.json_file()), before);
@@ -257,6 +264,7 @@ TEST(FileReading, RefusesWhatIsNotARegularFileWithoutBlocking) {
     ::testing::internal::CaptureStdout();
     KaraokeLibrary library(dir.path());
     EXPECT_THAT(::testing::internal::GetCapturedStdout(),
-                ::testing::AllOf(::testing::StartsWith("Error loading library: "), HasSubstr("not a regular file")));
+                ::testing::AllOf(::testing::StartsWith("Error loading library: "),
+                                 HasSubstr("not a regular file")));
     EXPECT_EQ(library.size(), 0u);
 }
