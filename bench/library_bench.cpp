@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Library benchmarks: scanning a tree of 100,000 files (50,000 tracks in 1,000 folders),
-// read against `find` over the same tree, and a search over 100,000 records.
+// Library benchmarks on a generated collection: a tree of 200,000 files (100,000 tracks in
+// 1,000 folders, names with accents) scanned against `find` over the same tree, the parts a
+// scan spends its time on, the library file loaded against a plain read and parse, and a
+// search over 100,000 records.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,27 +12,34 @@
 #include <fstream>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include "file_io.h"
 #include "karaoke_library.h"
+#include "text.h"
+#include "track_json.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int FOLDERS = 1000;
-constexpr int FILES_PER_FOLDER = 100;  // half of them tracks
+constexpr int FILES_PER_FOLDER = 200;  // half of them tracks
 
 struct Tree {
     Tree() {
         std::string pattern = (fs::temp_directory_path() / "lyrentis-bench-XXXXXX").string();
         root = ::mkdtemp(pattern.data());
         music = root / "music";
-        // 10 artists x 100 albums, each album 50 tracks and 50 other files.
+        // 10 artists x 100 albums, each album 100 tracks and 100 other files.
         for (int folder = 0; folder < FOLDERS; ++folder) {
-            const fs::path dir = music / ("Artist " + std::to_string(folder / 100)) /
+            const fs::path dir = music / ("Artiste " + std::to_string(folder / 100)) /
                                  ("Album " + std::to_string(folder));
             fs::create_directories(dir);
             for (int file = 0; file < FILES_PER_FOLDER; ++file) {
-                const std::string stem = "Singer " + std::to_string(folder) + " - Song " + std::to_string(file);
+                const std::string stem = "Chanteuse " + std::to_string(folder) + " - Été à Paris " +
+                                         std::to_string(file);
                 const char* ext = file % 2 == 0 ? (file % 4 == 0 ? ".zip" : ".cdg") : ".mp3";
                 std::ofstream(dir / (stem + ext)) << stem;
             }
@@ -54,6 +63,8 @@ double find_seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The scan of the whole tree, the library file written, against `find` reading the same
+// tree's file sizes in the same run.
 void BM_ScanTree(benchmark::State& state) {
     KaraokeLibrary library(tree().root, "bench_library.json");
     const std::vector<std::string> folders{tree().music.string()};
@@ -69,13 +80,80 @@ void BM_ScanTree(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanTree)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The records of one scan of the tree, shared by the benchmarks of a scan's parts.
+const std::vector<TrackPtr>& scanned() {
+    static const std::vector<TrackPtr> tracks = [] {
+        KaraokeLibrary library(tree().root, "bench_parts.json");
+        library.scan_folders({tree().music.string()});
+        return library.tracks();
+    }();
+    return tracks;
+}
+
+// The parts of a scan on its 100,000 records; the walk is the rest of BM_ScanTree.
+void BM_ScanPart_Md5(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const auto& track : scanned()) benchmark::DoNotOptimize(md5_hex(track->fullPath));
+    }
+}
+BENCHMARK(BM_ScanPart_Md5)->Unit(benchmark::kMillisecond);
+
+void BM_ScanPart_LowerCase(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const auto& track : scanned()) benchmark::DoNotOptimize(lower_utf8(track->filename));
+    }
+}
+BENCHMARK(BM_ScanPart_LowerCase)->Unit(benchmark::kMillisecond);
+
+void BM_ScanPart_Json(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(library_file_text(scanned()));
+}
+BENCHMARK(BM_ScanPart_Json)->Unit(benchmark::kMillisecond);
+
+void BM_ScanPart_Write(benchmark::State& state) {
+    const std::string text = library_file_text(scanned());
+    for (auto _ : state) write_file_atomically(tree().root / "bench_write.json", text);
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(BM_ScanPart_Write)->Unit(benchmark::kMillisecond);
+
+// Loading a 100,000-track library file, as the program does at start-up.
+void BM_LoadLibraryFile(benchmark::State& state) {
+    scanned();  // writes bench_parts.json
+    for (auto _ : state) {
+        KaraokeLibrary library(tree().root, "bench_parts.json");
+        benchmark::DoNotOptimize(library.size());
+    }
+}
+BENCHMARK(BM_LoadLibraryFile)->Unit(benchmark::kMillisecond);
+
+// The references for the load: the same file read and parsed with nothing else, by the
+// JSON library the program writes with and by simdjson's whole-document parser.
+void BM_ReadAndParse_Nlohmann(benchmark::State& state) {
+    scanned();
+    for (auto _ : state) {
+        const auto document = nlohmann::json::parse(read_whole_file(tree().root / "bench_parts.json"));
+        benchmark::DoNotOptimize(document.size());
+    }
+}
+BENCHMARK(BM_ReadAndParse_Nlohmann)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAndParse_Simdjson(benchmark::State& state) {
+    scanned();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        const simdjson::dom::element document = parser.load((tree().root / "bench_parts.json").string());
+        benchmark::DoNotOptimize(document.get_array().size());
+    }
+}
+BENCHMARK(BM_ReadAndParse_Simdjson)->Unit(benchmark::kMillisecond);
+
 void BM_Search(benchmark::State& state) {
-    KaraokeLibrary library(tree().root, "bench_search.json");
-    // The same folder twice: 100,000 records.
-    library.scan_folders({tree().music.string(), tree().music.string()});
+    scanned();
+    KaraokeLibrary library(tree().root, "bench_parts.json");
     std::size_t found = 0;
     for (auto _ : state) {
-        found = library.search("song 40.zip").size();
+        found = library.search("paris 40.zip").size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["records"] = static_cast<double>(library.size());

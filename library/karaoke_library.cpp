@@ -4,7 +4,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <openssl/evp.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -22,20 +21,6 @@
 #include "track_json.h"
 
 namespace {
-
-std::string md5_hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(2 * length);
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += HEX[digest[i] >> 4];
-        hex += HEX[digest[i] & 0x0F];
-    }
-    return hex;
-}
 
 // Joins with one "/" and no second one after a text that already ends in "/".
 std::string join(const std::string& folder, const std::string& name) {

@@ -1,10 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text.h"
 
+#include <openssl/evp.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 std::string lower_utf8(std::string_view text) {
+    // Plain ASCII, most file names, needs no Unicode tables.
+    bool ascii = true;
+    for (const char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        std::string lowered(text);
+        for (char& c : lowered) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return lowered;
+    }
     icu::UnicodeString unicode =
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     // The root locale keeps the result independent of LANG (a Turkish locale maps "I" to
@@ -13,6 +24,22 @@ std::string lower_utf8(std::string_view text) {
     std::string lowered;
     unicode.toUTF8String(lowered);
     return lowered;
+}
+
+std::string md5_hex(std::string_view bytes) {
+    // Fetched once: the implicit fetch of EVP_md5() on every call costs more than the
+    // digest of a short path (OpenSSL 3). A fetched EVP_MD is safe to share across threads.
+    static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, md5, nullptr);
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string hex(2 * length, '0');
+    for (unsigned int i = 0; i < length; ++i) {
+        hex[2 * i] = HEX[digest[i] >> 4];
+        hex[2 * i + 1] = HEX[digest[i] & 0x0F];
+    }
+    return hex;
 }
 
 bool is_valid_utf8(std::string_view text) {

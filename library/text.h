@@ -7,6 +7,9 @@
 /// Full Unicode lower-casing of UTF-8 text in the root locale (independent of LANG).
 std::string lower_utf8(std::string_view text);
 
+/// The MD5 digest of the bytes as 32 lower-case hexadecimal digits.
+std::string md5_hex(std::string_view bytes);
+
 /// Whether the bytes are well-formed UTF-8.
 bool is_valid_utf8(std::string_view text);
 

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track_json.h"
 
+#include <simdjson.h>
+
 #include <cstring>
 #include <stdexcept>
+
+#include "text.h"
 
 nlohmann::ordered_json track_to_json(const Track& track) {
     nlohmann::ordered_json value;
@@ -85,8 +89,10 @@ std::string mark_escaped_bytes(std::string_view text) {
     return out;
 }
 
-std::string unmark_bytes(const std::string& text) {
-    if (text.find(BYTE_MARK) == std::string::npos) return text;
+// Turns each mark and its two hex digits back into the byte; `text` is left as it is when
+// it holds no mark.
+void unmark_bytes(std::string& text) {
+    if (text.find(BYTE_MARK) == std::string::npos) return;
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -98,7 +104,7 @@ std::string unmark_bytes(const std::string& text) {
             out += text[i];
         }
     }
-    return out;
+    text = std::move(out);
 }
 
 std::string string_field(const nlohmann::ordered_json& value, const char* key) {
@@ -106,7 +112,9 @@ std::string string_field(const nlohmann::ordered_json& value, const char* key) {
     if (it == value.end() || !it->is_string()) {
         throw std::runtime_error(std::string("track record without text field '") + key + "'");
     }
-    return unmark_bytes(it->get_ref<const std::string&>());
+    std::string text = it->get_ref<const std::string&>();
+    unmark_bytes(text);
+    return text;
 }
 
 void append_u_escape(std::string& out, unsigned unit) {
@@ -148,9 +156,19 @@ std::size_t utf8_sequence(std::string_view text, std::size_t at, char32_t& code)
 }
 
 // A JSON string as nlohmann writes it with ensure_ascii, plus \udcXX for stray bytes.
+bool is_plain(unsigned char byte) {
+    return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
+}
+
 void append_file_string(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
+        // A run of printable ASCII that needs no escape is copied in one piece.
+        std::size_t run = i;
+        while (run < text.size() && is_plain(static_cast<unsigned char>(text[run]))) ++run;
+        out.append(text.data() + i, run - i);
+        i = run;
+        if (i == text.size()) break;
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x80) {
             char32_t code = 0;
@@ -252,18 +270,86 @@ std::string library_file_text(const std::vector<TrackPtr>& tracks) {
     return out;
 }
 
-std::vector<TrackPtr> library_from_file_text(std::string_view text) {
-    // Only files that hold such escapes pay for the rewrite.
-    const bool has_byte_escapes = text.find("\\udc") != std::string_view::npos ||
-                                  text.find("\\uDC") != std::string_view::npos ||
-                                  text.find("\\uDc") != std::string_view::npos ||
-                                  text.find("\\udC") != std::string_view::npos;
-    const auto document = has_byte_escapes ? nlohmann::ordered_json::parse(mark_escaped_bytes(text))
-                                           : nlohmann::ordered_json::parse(text);
-    if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
+namespace {
+
+enum Field : unsigned { ID = 1, FILENAME = 2, PATH = 4, FULL_PATH = 8, TYPE = 16, SIZE = 32, ALL = 63 };
+
+// The fast reading of the library file: simdjson's parser (vectorised, chosen for this
+// processor at run time) straight into the records, with no tree of nlohmann values. It
+// takes only the usual shape (an array of objects with the six keys once each) and gives up
+// on anything else, leaving the verdict and its error text to the full parser below;
+// `strings_need_check` is set when the text holds surrogate escapes, which the full parser
+// alone refuses when they are not pairs.
+bool read_records_fast(std::string& text, bool strings_need_check, std::vector<TrackPtr>& tracks) {
+    text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+    simdjson::dom::parser parser;
+    simdjson::dom::array records;
+    if (parser.parse(text.data(), text.size(), false).get_array().get(records)) return false;
+    auto take_text = [&](simdjson::dom::element value, std::string& out) {
+        std::string_view view;
+        if (value.get_string().get(view)) return false;
+        if (strings_need_check && !is_valid_utf8(view)) return false;
+        out.assign(view);
+        unmark_bytes(out);
+        return true;
+    };
+    tracks.reserve(records.size());
+    for (simdjson::dom::element element : records) {
+        simdjson::dom::object object;
+        if (element.get_object().get(object)) return false;
+        Track track;
+        unsigned seen = 0;
+        for (const simdjson::dom::key_value_pair member : object) {
+            const std::string_view key = member.key;
+            unsigned field = 0;
+            bool taken = false;
+            if (key == "id") {
+                field = ID;
+                taken = take_text(member.value, track.id);
+            } else if (key == "filename") {
+                field = FILENAME;
+                taken = take_text(member.value, track.filename);
+            } else if (key == "path") {
+                field = PATH;
+                taken = take_text(member.value, track.path);
+            } else if (key == "fullPath") {
+                field = FULL_PATH;
+                taken = take_text(member.value, track.fullPath);
+            } else if (key == "type") {
+                field = TYPE;
+                taken = take_text(member.value, track.type);
+            } else if (key == "size") {
+                field = SIZE;
+                taken = !member.value.get_int64().get(track.size);
+            }
+            if (!taken || (seen & field) != 0) return false;
+            seen |= field;
+        }
+        if (seen != ALL) return false;
+        tracks.push_back(std::make_shared<const Track>(std::move(track)));
+    }
+    return true;
+}
+
+bool holds_surrogate_escape(std::string_view text, const char* lower, const char* upper) {
+    return text.find(lower) != std::string_view::npos || text.find(upper) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<TrackPtr> library_from_file_text(std::string text) {
+    // Only files that hold byte escapes pay for their rewrite.
+    if (holds_surrogate_escape(text, "\\udc", "\\uDC") || holds_surrogate_escape(text, "\\uDc", "\\udC")) {
+        text = mark_escaped_bytes(text);
+    }
     std::vector<TrackPtr> tracks;
+    const bool surrogates = holds_surrogate_escape(text, "\\ud", "\\uD");
+    if (read_records_fast(text, surrogates, tracks)) return tracks;
+
+    tracks.clear();
+    const auto document = nlohmann::ordered_json::parse(text);
+    if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
     tracks.reserve(document.size());
-    for (const auto& value : document)
-        tracks.push_back(std::make_shared<const Track>(track_from_json(value)));
+    for (const auto& value : document) tracks.push_back(std::make_shared<const Track>(track_from_json(value)));
     return tracks;
 }

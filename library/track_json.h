@@ -24,4 +24,4 @@ std::string library_file_text(const std::vector<TrackPtr>& tracks);
 /// Parses the library file's text back into records, each \udcXX escape turned back into
 /// its byte. Throws (nlohmann's errors or std::runtime_error) when the text is not a JSON
 /// array of track records.
-std::vector<TrackPtr> library_from_file_text(std::string_view text);
+std::vector<TrackPtr> library_from_file_text(std::string text);

@@ -268,3 +268,49 @@ TEST(FileReading, RefusesWhatIsNotARegularFileWithoutBlocking) {
                                  HasSubstr("not a regular file")));
     EXPECT_EQ(library.size(), 0u);
 }
+
+// The library file reader takes a fast path for the usual shape; whatever the text, its
+// verdict must be the full JSON parser's: the same records, or the same error text.
+TEST(LibraryFileReading, AgreesWithTheFullParserOnEveryShape) {
+    const std::string record =
+        R"({"id": "i", "filename": "f\u00e9\ud83c\udfa4.zip", "path": "/.", "fullPath": "/m/f", "type": "mp3+g", "size": 7})";
+    const std::vector<std::string> texts{
+        "[" + record + "]",
+        "[]",
+        " \n[ " + record + " ,\t" + record + " ]\n ",
+        R"([{"size": 1, "type": "t", "fullPath": "p", "path": "/a", "filename": "n", "id": "x"}])",  // other order
+        R"([{"id": "i", "filename": "n", "path": "/.", "fullPath": "p", "type": "t", "size": 1, "extra": [1, {}]}])",
+        R"([{"id": "i", "id": "j", "filename": "n", "path": "/.", "fullPath": "p", "type": "t", "size": 1}])",
+        R"([{"id": "i", "filename": "n", "path": "/.", "fullPath": "p", "type": "t", "size": 1.0}])",
+        R"([{"id": "i", "filename": "n", "path": "/.", "fullPath": "p", "type": "t", "size": 18446744073709551615}])",
+        R"([{"id": "i", "filename": "n", "path": "/.", "fullPath": "p", "type": "t", "size": -3}])",
+        R"([{"id": "i", "filename": "n", "path": "/.", "fullPath": "p", "type": "t"}])",
+        R"([{"id": 5, "filename": "n", "path": "/.", "fullPath": "p", "type": "t", "size": 1}])",
+        R"([{"id": "i", "filename": "\ud800", "path": "/.", "fullPath": "p", "type": "t", "size": 1}])",
+        R"([{"id": "i", "filename": "\udfff", "path": "/.", "fullPath": "p", "type": "t", "size": 1}])",
+        "[" + record + "] x",
+        "[" + record + ",]",
+        "\xEF\xBB\xBF[" + record + "]",
+        "[\"\xff\"]",
+        "[1]",
+        "{}",
+        "",
+    };
+    for (const auto& text : texts) {
+        std::string expected;
+        try {
+            const auto document = nlohmann::ordered_json::parse(text);
+            if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
+            for (const auto& value : document) expected += track_to_json(track_from_json(value)).dump() + "\n";
+        } catch (const std::exception& error) {
+            expected = std::string("error: ") + error.what();
+        }
+        std::string actual;
+        try {
+            for (const auto& track : library_from_file_text(text)) actual += track_to_json(*track).dump() + "\n";
+        } catch (const std::exception& error) {
+            actual = std::string("error: ") + error.what();
+        }
+        EXPECT_EQ(actual, expected) << text;
+    }
+}
