@@ -4,9 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "background_scan.h"
 
 #include "dialogs.h"
 #include "karaoke_library.h"
@@ -28,7 +32,13 @@ FoldersPanel::FoldersPanel(KaraokePlayer& player, QVBoxLayout* layout) : player_
                    {{"Add Folder", [this] { add_folder(); }},
                     {"Remove", [this] { remove_folder(); }},
                     {"Scan Library", [this] { scan_library(); }}});
+    // The row just added holds the three buttons in order.
+    scan_button = qobject_cast<QPushButton*>(layout->itemAt(layout->count() - 1)->layout()->itemAt(2)->widget());
     layout->addSpacing(10);
+
+    progress_timer_ = new QTimer(folders_listbox);
+    progress_timer_->setInterval(PROGRESS_INTERVAL_MS);
+    QObject::connect(progress_timer_, &QTimer::timeout, [this] { update_progress(); });
 
     track_count_label = ui::label({}, ui::arial(9, false, true));
     show_track_count();
@@ -56,24 +66,76 @@ void FoldersPanel::remove_folder() {
     player_.save_settings();
 }
 
+FoldersPanel::~FoldersPanel() = default;
+
 void FoldersPanel::scan_library() {
+    if (scan_) return;  // one scan at a time
     if (player_.folders.empty()) {
         player_.dialogs.warning(player_.master, "No Folders", "Please add folders to scan first.");
         return;
     }
     player_.dialogs.information(player_.master, "Scanning",
                                 "Scanning library... This may take a moment.");
-    try {
-        player_.library.scan_folders(player_.folders);
-    } catch (const std::exception& error) {
-        // Nothing was published: the library and its file are as they were.
-        player_.dialogs.error(player_.master, "Scan Error",
-                              QString("Error scanning library: ") + QString::fromStdString(error.what()));
+    // The window stays usable meanwhile: the dialog is not modal, and phones keep
+    // searching the old library until the new one is published in one step.
+    scan_ = std::make_unique<BackgroundScan>(player_.library, player_.folders, scan_pace);
+    if (scan_button) scan_button->setEnabled(false);
+    progress_dialog = new QProgressDialog(player_.master);
+    progress_dialog->setWindowTitle("Scanning");
+    progress_dialog->setCancelButtonText("Cancel");
+    progress_dialog->setRange(0, 0);  // no end is known in advance
+    progress_dialog->setMinimumDuration(0);
+    progress_dialog->setAutoClose(false);
+    progress_dialog->setAutoReset(false);
+    progress_dialog->setMinimumWidth(420);
+    QObject::connect(progress_dialog, &QProgressDialog::canceled, [this] {
+        if (scan_) scan_->monitor().cancel();
+    });
+    update_progress();
+    progress_dialog->show();
+    progress_timer_->start();
+}
+
+void FoldersPanel::update_progress() {
+    if (!scan_) return;
+    if (scan_->finished()) {
+        finish_scan();
         return;
     }
+    const ScanMonitor& monitor = scan_->monitor();
+    const QString text = QString("Reading: %1\nFiles looked at: %2\nTracks found: %3")
+                             .arg(QString::fromStdString(monitor.folder()))
+                             .arg(monitor.files_seen())
+                             .arg(monitor.tracks_found());
+    progress_dialog->setLabelText(text);
+    progress_dialog->setAccessibleDescription(text);
+}
+
+void FoldersPanel::finish_scan() {
+    progress_timer_->stop();
+    std::string error;
+    const ScanOutcome outcome = scan_->wait(error);
+    scan_.reset();
+    progress_dialog->hide();
+    progress_dialog->deleteLater();
+    progress_dialog = nullptr;
+    if (scan_button) scan_button->setEnabled(true);
+    if (!error.empty()) {
+        // Nothing was published: the library and its file are as they were.
+        player_.dialogs.error(player_.master, "Scan Error",
+                              QString("Error scanning library: ") + QString::fromStdString(error));
+        return;
+    }
+    if (outcome.cancelled) return;  // the operator asked; the old library stays
     show_track_count();
-    player_.dialogs.information(player_.master, "Complete",
-                                QString("Scanned %1 tracks.").arg(player_.library.size()));
+    QString text = QString("Scanned %1 tracks.").arg(player_.library.size());
+    if (!outcome.skipped.empty()) {
+        text += QString("\nSkipped %1 files or folders that could not be read; see the list below.")
+                    .arg(outcome.skipped.size());
+        const std::size_t shown = std::min<std::size_t>(outcome.skipped.size(), SKIPPED_SHOWN);
+        for (std::size_t i = 0; i < shown; ++i) text += "\n" + QString::fromStdString(outcome.skipped[i].path);
+    }
+    player_.dialogs.information(player_.master, "Complete", text);
 }
 
 void FoldersPanel::show_track_count() {

@@ -99,13 +99,18 @@ bool KaraokeLibrary::save() {
     }
 }
 
-void KaraokeLibrary::scan_folders(const std::vector<std::string>& folders) {
+ScanOutcome KaraokeLibrary::scan_folders(const std::vector<std::string>& folders, ScanMonitor* monitor) {
     // The new list is built aside: readers keep the old one until the file holds the new
-    // one, and a scan that fails leaves both the list and the file as they were.
+    // one, and a scan that fails or stops leaves both the list and the file as they were.
     std::vector<TrackPtr> found;
+    ScanOutcome outcome;
     for (const auto& folder : folders) {
         struct stat info {};
-        if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) _scan_folder(folder, found);
+        if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) continue;
+        if (!_scan_folder(folder, found, outcome.skipped, monitor)) {
+            outcome.cancelled = true;
+            return outcome;
+        }
     }
     try {
         write_file_atomically(json_file_, library_file_text(found));
@@ -114,9 +119,18 @@ void KaraokeLibrary::scan_folders(const std::vector<std::string>& folders) {
         throw ScanError(std::string("cannot write the library file: ") + error.what());
     }
     publish_(std::move(found));
+    return outcome;
 }
 
-void KaraokeLibrary::_scan_folder(const std::string& folder, std::vector<TrackPtr>& found) const {
+namespace {
+void skip(std::vector<SkippedEntry>& skipped, const std::string& path) {
+    skipped.push_back({path, std::strerror(errno)});
+    std::cout << "Skipped, could not read '" << path << "': " << skipped.back().reason << std::endl;
+}
+}  // namespace
+
+bool KaraokeLibrary::_scan_folder(const std::string& folder, std::vector<TrackPtr>& found,
+                                  std::vector<SkippedEntry>& skipped, ScanMonitor* monitor) const {
     // Depth-first, top-down: a folder's own files in listing order, then each sub-folder's
     // tree in turn. `relative` is the folder below the music folder ("." at its top).
     struct Pending {
@@ -127,11 +141,16 @@ void KaraokeLibrary::_scan_folder(const std::string& folder, std::vector<TrackPt
     while (!stack.empty()) {
         Pending current = std::move(stack.back());
         stack.pop_back();
+        if (monitor) monitor->enter_folder(current.full);
         std::unique_ptr<DIR, DirCloser> dir(::opendir(current.full.c_str()));
-        if (!dir) continue;  // unreadable folders are skipped
+        if (!dir) {
+            skip(skipped, current.full);
+            continue;
+        }
         const int dir_fd = ::dirfd(dir.get());
         std::vector<Pending> subfolders;
         while (const dirent* entry = ::readdir(dir.get())) {
+            if (monitor && monitor->cancelled()) return false;
             const char* name = entry->d_name;
             if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
             bool is_dir = entry->d_type == DT_DIR;
@@ -145,17 +164,20 @@ void KaraokeLibrary::_scan_folder(const std::string& folder, std::vector<TrackPt
             } else if (entry->d_type != DT_DIR) {
                 is_file = true;  // links to folders are not followed; they are no tracks either
             }
+            const bool is_track = is_file && is_track_name(name);
+            if (monitor && !is_dir) monitor->count_entry(is_track);
             if (is_dir) {
                 subfolders.push_back({join(current.full, name),
                                       current.relative == "." ? std::string(name)
                                                               : current.relative + "/" + name});
                 continue;
             }
-            if (!is_file || !is_track_name(name)) continue;
+            if (!is_track) continue;
             struct stat info {};
             const std::string full_path = join(current.full, name);
             if (::fstatat(dir_fd, name, &info, 0) != 0) {
-                throw ScanError("cannot read the size of '" + full_path + "': " + std::strerror(errno));
+                skip(skipped, full_path);
+                continue;
             }
             // Only regular files (or links to them) are tracks: a link to a folder, a FIFO
             // or a device would block or flood whoever reads it.
@@ -174,6 +196,7 @@ void KaraokeLibrary::_scan_folder(const std::string& folder, std::vector<TrackPt
         // Pushed in reverse so the first-listed sub-folder is walked first.
         for (auto it = subfolders.rbegin(); it != subfolders.rend(); ++it) stack.push_back(std::move(*it));
     }
+    return true;
 }
 
 void KaraokeLibrary::publish_(std::vector<TrackPtr> tracks) {

@@ -8,13 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "scan_monitor.h"
 #include "track.h"
 
-/// Error raised by a scan that could not finish: a file vanished or could not be sized
-/// (what() names it), or the library file could not be written.
+/// Error raised by a scan that could not finish: the library file could not be written.
 class ScanError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// A file or folder a scan could not read and passed over.
+struct SkippedEntry {
+    std::string path;
+    std::string reason;  ///< the system's error text
+};
+
+/// How a scan ended when it did not fail.
+struct ScanOutcome {
+    bool cancelled = false;             ///< stopped on request; nothing was published
+    std::vector<SkippedEntry> skipped;  ///< in walk order
 };
 
 /// The catalogue of karaoke tracks: a flat, ordered list of records found by scanning
@@ -39,9 +51,11 @@ public:
     /// Returns whether the file was written.
     bool save();
     /// Rebuilds the records from the folders (missing ones skipped), writes the file, then
-    /// publishes them. Throws ScanError when a listed file cannot be sized or the file
-    /// cannot be written; the records and the file then stay as they were.
-    void scan_folders(const std::vector<std::string>& folders);
+    /// publishes them. A folder that cannot be read or a file that cannot be sized is passed
+    /// over, printed on standard output and listed in the outcome. Throws ScanError when the
+    /// file cannot be written; the records and the file then stay as they were, as they do
+    /// when `monitor` asks to stop. Safe to run on a worker thread.
+    ScanOutcome scan_folders(const std::vector<std::string>& folders, ScanMonitor* monitor = nullptr);
 
     /// Records whose lower-cased file name contains the lower-cased query, in library order;
     /// empty for an empty query.
@@ -55,8 +69,10 @@ public:
     const std::filesystem::path& json_file() const { return json_file_; }
 
 private:
-    /// Appends the tracks below one music folder to `found`, in walk order.
-    void _scan_folder(const std::string& folder, std::vector<TrackPtr>& found) const;
+    /// Appends the tracks below one music folder to `found`, in walk order; false when the
+    /// monitor asked to stop.
+    bool _scan_folder(const std::string& folder, std::vector<TrackPtr>& found,
+                      std::vector<SkippedEntry>& skipped, ScanMonitor* monitor) const;
     /// Replaces the records and their search text in one step.
     void publish_(std::vector<TrackPtr> tracks);
 

@@ -89,7 +89,7 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     // The operator adds the folder and scans it.
     dialogs.folder_choices = {QString::fromStdString(music.path().string())};
     find_button(&master, "Add Folder")->click();
-    find_button(&master, "Scan Library")->click();
+    scan_and_wait(&master, *player.folders_panel);
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[1].text, "Scanned 2 tracks.");
 

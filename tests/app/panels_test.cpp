@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -84,7 +87,7 @@ TEST(FoldersPanel, RemoveTakesTheSelectedRowOnly) {
 TEST(FoldersPanel, ScanWithoutFoldersOnlyWarns) {
     TempDir dir;
     Window w(dir.path());
-    w.button("Scan Library")->click();
+    w.scan();
     ASSERT_EQ(w.dialogs.boxes.size(), 1u);
     EXPECT_EQ(w.dialogs.boxes[0].kind, "warning");
     EXPECT_EQ(w.dialogs.boxes[0].title, "No Folders");
@@ -100,7 +103,7 @@ TEST(FoldersPanel, ScanCountsTracksAndReports) {
     EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 0");
     w.dialogs.folder_choices = {QString::fromStdString((dir.path() / "music").string())};
     w.button("Add Folder")->click();
-    w.button("Scan Library")->click();
+    w.scan();
 
     ASSERT_EQ(w.dialogs.boxes.size(), 2u);
     EXPECT_EQ(w.dialogs.boxes[0].title, "Scanning");
@@ -111,30 +114,100 @@ TEST(FoldersPanel, ScanCountsTracksAndReports) {
 
     // The folders are gone: no tracks, an empty library file.
     fs::remove_all(dir.path() / "music");
-    w.button("Scan Library")->click();
+    w.scan();
     EXPECT_EQ(w.dialogs.boxes.back().text, "Scanned 0 tracks.");
     EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 0");
     EXPECT_EQ(read_whole_file(w.library.json_file()), "[]");
 }
 
-TEST(FoldersPanel, ScanFailureIsReportedAndKeepsTheCount) {
+TEST(FoldersPanel, UnreadableEntriesAreSkippedAndNamed) {
     TempDir dir;
-    touch(dir.path() / "music" / "a.zip");
+    const fs::path music = dir.path() / "music";
+    touch(music / "a.zip");
+    touch(music / "vanishing" / "b.zip");
+    for (int i = 0; i < 24; ++i) {
+        fs::create_symlink(dir.path() / "missing", music / ("broken " + std::to_string(i) + ".zip"));
+    }
     Window w(dir.path());
-    w.dialogs.folder_choices = {QString::fromStdString((dir.path() / "music").string())};
+    w.dialogs.folder_choices = {QString::fromStdString(music.string())};
     w.button("Add Folder")->click();
-    w.button("Scan Library")->click();
-    ASSERT_EQ(w.folders().track_count_label->text(), "Total Tracks: 1");
+    // The sub-folder goes away after it was listed and before it is read, as a removed
+    // disk would.
+    w.folders().scan_pace = [&] {
+        std::error_code ignored;
+        fs::remove_all(music / "vanishing", ignored);
+    };
+    ::testing::internal::CaptureStdout();
+    w.scan();
+    const std::string out = ::testing::internal::GetCapturedStdout();
 
-    fs::create_symlink(dir.path() / "missing", dir.path() / "music" / "broken.zip");
+    ASSERT_EQ(w.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(w.dialogs.boxes[1].title, "Complete");
+    const QStringList lines = w.dialogs.boxes[1].text.split('\n');
+    ASSERT_EQ(lines.size(), 2 + FoldersPanel::SKIPPED_SHOWN);
+    EXPECT_EQ(lines[0], "Scanned 1 tracks.");
+    EXPECT_EQ(lines[1], "Skipped 25 files or folders that could not be read; see the list below.");
+    EXPECT_TRUE(lines[2].endsWith(".zip"));
+    // Standard output names all 25.
+    std::size_t printed = 0;
+    for (auto at = out.find("Skipped, could not read"); at != std::string::npos;
+         at = out.find("Skipped, could not read", at + 1)) {
+        ++printed;
+    }
+    EXPECT_EQ(printed, 25u);
+    EXPECT_NE(out.find((music / "vanishing").string()), std::string::npos);
+    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 1");
+}
+
+TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
+    TempDir dir;
+    const fs::path music = dir.path() / "music";
+    for (int i = 0; i < 60; ++i) touch(music / ("sub " + std::to_string(i % 3)) / ("song " + std::to_string(i) + ".zip"));
+    Window w(dir.path());
+    w.dialogs.folder_choices = {QString::fromStdString(music.string())};
+    w.button("Add Folder")->click();
+    w.scan();
+    const std::string before = read_whole_file(w.library.json_file());
+    for (int i = 60; i < 90; ++i) touch(music / ("new " + std::to_string(i) + ".zip"));
+
+    // A slow disk: each entry takes 20 ms, so the scan lasts about 2 s.
+    w.folders().scan_pace = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
     w.dialogs.boxes.clear();
     w.button("Scan Library")->click();
-    ASSERT_EQ(w.dialogs.boxes.size(), 2u);
-    EXPECT_EQ(w.dialogs.boxes[1].kind, "error");
-    EXPECT_EQ(w.dialogs.boxes[1].title, "Scan Error");
-    EXPECT_TRUE(w.dialogs.boxes[1].text.startsWith("Error scanning library: "));
-    EXPECT_TRUE(w.dialogs.boxes[1].text.contains("broken.zip"));
-    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 1");
+    ASSERT_TRUE(w.folders().scanning());
+    QProgressDialog* dialog = w.folders().progress_dialog;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_FALSE(w.button("Scan Library")->isEnabled());
+
+    // The counts go up while the main thread answers: a song queued meanwhile is listed
+    // by Refresh.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->labelText().contains("Files looked at: 5"); }, 5000))
+        << dialog->labelText().toStdString();
+    EXPECT_TRUE(dialog->labelText().startsWith("Reading: " + QString::fromStdString(music.string())));
+    EXPECT_TRUE(dialog->labelText().contains("Tracks found: "));
+    w.queue.add(track("During Scan.zip"), "Ann");
+    w.button("Refresh")->click();
+    EXPECT_EQ(rows(w.queue_block().queue_listbox), (QStringList{"1. During Scan - Ann"}));
+    EXPECT_TRUE(w.folders().scanning());
+
+    // Cancel: the walk stops, no box, and the old library and file stay.
+    QElapsedTimer stopping;
+    stopping.start();
+    find_button(dialog, "Cancel")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.folders().scanning(); }, 5000));
+    RecordProperty("cancel_ms", static_cast<int>(stopping.elapsed()));
+    EXPECT_TRUE(w.dialogs.boxes.size() == 1 && w.dialogs.boxes[0].title == "Scanning");
+    EXPECT_EQ(read_whole_file(w.library.json_file()), before);
+    EXPECT_EQ(w.library.size(), 60u);
+    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 60");
+    EXPECT_TRUE(w.button("Scan Library")->isEnabled());
+
+    // Scanning again to the end publishes the new tracks.
+    w.folders().scan_pace = nullptr;
+    w.scan();
+    EXPECT_EQ(w.dialogs.boxes.back().text, "Scanned 90 tracks.");
 }
 
 TEST(FoldersPanel, NonUtf8NameScansAndAnUnwritableFileFailsTheScan) {
@@ -144,7 +217,7 @@ TEST(FoldersPanel, NonUtf8NameScansAndAnUnwritableFileFailsTheScan) {
     Window w(dir.path());
     w.dialogs.folder_choices = {QString::fromStdString((dir.path() / "music").string())};
     w.button("Add Folder")->click();
-    w.button("Scan Library")->click();
+    w.scan();
     ASSERT_EQ(w.dialogs.boxes.size(), 2u);
     EXPECT_EQ(w.dialogs.boxes[1].title, "Complete");
     EXPECT_EQ(w.dialogs.boxes[1].text, "Scanned 2 tracks.");
@@ -155,7 +228,7 @@ TEST(FoldersPanel, NonUtf8NameScansAndAnUnwritableFileFailsTheScan) {
     fs::create_directory(w.library.json_file());
     touch(dir.path() / "music" / "Third.zip");
     w.dialogs.boxes.clear();
-    w.button("Scan Library")->click();
+    w.scan();
     ASSERT_EQ(w.dialogs.boxes.size(), 2u);
     EXPECT_EQ(w.dialogs.boxes[1].title, "Scan Error");
     EXPECT_TRUE(w.dialogs.boxes[1].text.startsWith("Error scanning library: cannot write the library file"));

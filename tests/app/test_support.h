@@ -17,8 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "audio_output.h"
 #include "dialogs.h"
+#include "folders_panel.h"
 #include "karaoke_library.h"
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
@@ -151,6 +154,13 @@ inline QPushButton* find_button(const QWidget* root, const QString& text) {
     return nullptr;
 }
 
+/// Clicks "Scan Library" under `root` and waits, at most 10 s, until the scan it started on
+/// its own thread has ended and its boxes are shown.
+inline void scan_and_wait(const QWidget* root, const FoldersPanel& panel) {
+    find_button(root, "Scan Library")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.scanning(); }, 10000)) << "the scan did not end";
+}
+
 /// The program's objects over one application directory, wired as main() wires them,
 /// with boxes answered by FakeDialogs.
 struct Program {
@@ -161,6 +171,8 @@ struct Program {
     }
     /// A button of the main window, by its text.
     QPushButton* button(const QString& text) const { return find_button(&master, text); }
+    /// "Scan Library", then its end.
+    void scan() { scan_and_wait(&master, *player->folders_panel); }
 
     QWidget master;
     KaraokeLibrary library;

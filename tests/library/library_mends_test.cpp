@@ -212,9 +212,15 @@ TEST(LibraryScanMends, FailedScansLeaveListAndFileAsTheyWere) {
     EXPECT_EQ(library.size(), 40u);
     EXPECT_EQ(read_whole_file(library.json_file()), before);
 
-    // A file that cannot be sized: the same.
-    fs::create_symlink(dir.path() / "missing", music / "dangling.zip");
-    EXPECT_THROW(library.scan_folders({music.string()}), ScanError);
+    // A scan stopped on request: the same, and it stops at the next entry.
+    ScanMonitor monitor;
+    monitor.pace = [&] {
+        if (monitor.files_seen() == 10) monitor.cancel();
+    };
+    const ScanOutcome outcome = library.scan_folders({music.string()}, &monitor);
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_EQ(monitor.files_seen(), 10u);
+    EXPECT_EQ(monitor.folder(), music.string());
     EXPECT_EQ(library.size(), 40u);
     EXPECT_EQ(read_whole_file(library.json_file()), before);
 }

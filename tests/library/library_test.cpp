@@ -206,19 +206,24 @@ TEST(LibraryScan, SkipsLinkedAndUnreadableFolders) {
     }
 }
 
-TEST(LibraryScan, FileThatCannotBeSizedEndsScanWithoutWriting) {
+TEST(LibraryScan, FileThatCannotBeSizedIsSkippedAndNamed) {
     TempDir dir;
     const fs::path music = dir.path() / "music";
     touch(music / "a.zip");
     fs::create_symlink(dir.path() / "missing", music / "dangling.zip");
+    touch(music / "sub" / "b.zip");
     KaraokeLibrary library(dir.path());
-    try {
-        library.scan_folders({music.string()});
-        FAIL() << "the scan should fail";
-    } catch (const ScanError& error) {
-        EXPECT_THAT(error.what(), ::testing::HasSubstr("dangling.zip"));
-    }
-    EXPECT_FALSE(fs::exists(library.json_file()));
+    ::testing::internal::CaptureStdout();
+    const ScanOutcome outcome = library.scan_folders({music.string()});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(outcome.cancelled);
+    ASSERT_EQ(outcome.skipped.size(), 1u);
+    EXPECT_EQ(outcome.skipped[0].path, (music / "dangling.zip").string());
+    EXPECT_EQ(outcome.skipped[0].reason, "No such file or directory");
+    EXPECT_THAT(out, ::testing::HasSubstr("dangling.zip"));
+    // The rest of the scan went on and its file was written.
+    EXPECT_THAT(names(library.tracks()), ElementsAre("a.zip", "b.zip"));
+    EXPECT_EQ(KaraokeLibrary(dir.path()).size(), 2u);
 }
 
 TEST(LibrarySearch, MatchesLowerCasedFileNames) {
