@@ -2,12 +2,16 @@
 # make run   - install what is missing, build, start Lyrentis
 # make test  - install what is missing, build with sanitizers, run every test
 # make bench - build optimised and run the benchmarks
+# make package - build optimised and make a Debian package (build/package/lyrentis_*.deb)
+# make install - build optimised and install under /usr/local (PREFIX=... for elsewhere)
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TESTING := build/test
+PACKAGE := build/package
+PREFIX ?= /usr/local
 
-.PHONY: setup run test bench build clean
+.PHONY: setup run test bench build package install clean
 
 setup:
 	@bash tools/setup.sh
@@ -26,6 +30,16 @@ test: setup
 
 bench: build
 	bash bench/run.sh $(RELEASE)
+
+# Release build of the program alone, without sanitizers, tests or benchmarks; CPack
+# installs it under /usr and packs the tree.
+package: setup
+	cmake -S . -B $(PACKAGE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLYRENTIS_SANITIZE=OFF \
+		-DLYRENTIS_TESTS=OFF -DLYRENTIS_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(PACKAGE) -j $(JOBS) --target package
+
+install: build
+	cmake --install $(RELEASE) --prefix $(PREFIX)
 
 clean:
 	rm -rf build
