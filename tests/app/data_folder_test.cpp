@@ -215,7 +215,7 @@ TEST(DataFolder, ReadOnlyCopyKeepsItsFilesInTheUserFolderAcrossARestart) {
         Program program(data_dir);
         program.dialogs.folder_choices = {QString::fromStdString(music.string())};
         program.button("Add Folder")->click();
-        program.button("Scan Library")->click();
+        program.scan();
         ASSERT_EQ(program.library.size(), 1u);
     }
     EXPECT_TRUE(fs::is_regular_file(data_dir / Settings::FILE_NAME));
