@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up with a large library: a fresh process (fork and exec of this program) goes the
+// way main() goes, from the application object to the main window shown, over a data
+// folder holding a library file of 0 or 100,000 tracks, and reports when the window is
+// up and how much memory it holds then. Beside it in the same run, the references: the
+// same file read and parsed with nothing else (nlohmann's and simdjson's parsers).
+//   StartUp/N         wall time from fork to the window shown, N tracks;
+//                     rss_MB = resident memory of that process with the window shown
+//   ReadAndParse_*    read_whole_file + a whole-document parse of the 100,000-track file
+// Targets: the window within 0.5 s and at most 3x the read and parse; rss_MB with 100,000
+// tracks at most 110.
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "audio_output.h"
+#include "dialogs.h"
+#include "file_io.h"
+#include "karaoke_library.h"
+#include "karaoke_player.h"
+#include "karaoke_queue.h"
+#include "mdns_publisher.h"
+#include "text.h"
+#include "track_json.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int TRACKS = 100000;
+const char* CHILD_FLAG = "--startup-child";
+char* self_path = nullptr;
+
+long resident_kb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// In the child: main()'s steps up to the window shown and painted, then the resident
+// memory on `report_fd`.
+int start_up_child(const fs::path& data_dir, int report_fd) {
+    int qt_argc = 1;
+    QApplication app(qt_argc, &self_path);
+    QWidget window;
+    window.setWindowTitle(QString("Lyrentis v") + KaraokePlayer::VERSION);
+    window.resize(800, 600);
+    KaraokeLibrary library(data_dir);
+    KaraokeQueue queue;
+    AudioOutput audio;
+    QtDialogs dialogs;
+    const bool mdns_available = probe_mdns();
+    KaraokePlayer player(&window, library, queue, audio, dialogs, data_dir, mdns_available);
+    window.show();
+    QCoreApplication::processEvents();
+    const std::string report = std::to_string(resident_kb()) + "\n";
+    return ::write(report_fd, report.data(), report.size()) > 0 ? 0 : 1;
+}
+
+struct DataFolders {
+    DataFolders() {
+        std::string pattern = (fs::temp_directory_path() / "lyrentis-startup-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        fs::create_directories(root / "0");
+        fs::create_directories(root / "100000");
+        std::vector<TrackPtr> tracks;
+        tracks.reserve(TRACKS);
+        for (int i = 0; i < TRACKS; ++i) {
+            const std::string folder = "Artiste " + std::to_string(i / 10000) + "/Album " + std::to_string(i / 100);
+            const std::string name = "Chanteuse " + std::to_string(i / 100) + " - Été à Paris " +
+                                     std::to_string(i) + (i % 2 == 0 ? ".zip" : ".cdg");
+            const std::string full = "/home/host/Karaoke/" + folder + "/" + name;
+            tracks.push_back(std::make_shared<const Track>(
+                Track{md5_hex(full), name, "/" + folder, full, "mp3+g", 3'000'000 + i}));
+        }
+        write_file_atomically(root / "100000" / KaraokeLibrary::DEFAULT_FILE, library_file_text(tracks));
+    }
+    ~DataFolders() { fs::remove_all(root); }
+
+    fs::path root;
+};
+
+DataFolders& folders() {
+    static DataFolders instance;
+    return instance;
+}
+
+void BM_StartUp(benchmark::State& state) {
+    const fs::path data_dir = folders().root / std::to_string(state.range(0));
+    double rss_mb = 0;
+    for (auto _ : state) {
+        int report[2];
+        if (::pipe(report) != 0) state.SkipWithError("pipe failed");
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(report[0]);
+            const std::string fd = std::to_string(report[1]);
+            ::execl("/proc/self/exe", self_path, CHILD_FLAG, data_dir.c_str(), fd.c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::close(report[1]);
+        char buffer[64] = {};
+        const ssize_t got = ::read(report[0], buffer, sizeof buffer - 1);
+        const auto shown = std::chrono::steady_clock::now();
+        ::close(report[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (got <= 0) {
+            state.SkipWithError("the start-up child did not report");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+        rss_mb = std::atof(buffer) / 1024.0;
+    }
+    state.counters["rss_MB"] = rss_mb;
+}
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(TRACKS)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ReadAndParse_Nlohmann(benchmark::State& state) {
+    const fs::path file = folders().root / std::to_string(TRACKS) / KaraokeLibrary::DEFAULT_FILE;
+    for (auto _ : state) {
+        const auto document = nlohmann::json::parse(read_whole_file(file));
+        benchmark::DoNotOptimize(document.size());
+    }
+}
+BENCHMARK(BM_ReadAndParse_Nlohmann)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAndParse_Simdjson(benchmark::State& state) {
+    const fs::path file = folders().root / std::to_string(TRACKS) / KaraokeLibrary::DEFAULT_FILE;
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        const simdjson::dom::element document = parser.load(file.string());
+        benchmark::DoNotOptimize(document.get_array().size());
+    }
+}
+BENCHMARK(BM_ReadAndParse_Simdjson)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    self_path = argv[0];
+    if (argc == 4 && std::string(argv[1]) == CHILD_FLAG) {
+        // The window needs no screen and the audio no sound card.
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::cout.setstate(std::ios::failbit);  // the program's own messages are not measured
+        return start_up_child(argv[2], std::atoi(argv[3]));
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
