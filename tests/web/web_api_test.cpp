@@ -404,6 +404,49 @@ TEST_F(WebApi, ClientThatStopsReadingIsDroppedAndOthersServed) {
     EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n"), json("[]"));
 }
 
+TEST_F(WebApi, SlowReaderIsDroppedWhenItsReplyTakesTooLong) {
+    std::vector<Track> many;  // a reply of some 12 MB
+    for (int i = 0; i < 6000; ++i) {
+        many.push_back(web_test::make_track(
+            std::string(32, 'c'), std::to_string(i) + std::string(1000, 'n') + ".zip", "/.", i));
+    }
+    web_test::write_library(dir_.path(), many);
+    library_.load();
+    // The usual pause allowed while writing; only the whole reply's time is shortened.
+    HttpServer server(handler_, {TIMEOUT, http_limits::WRITE_IDLE_TIMEOUT, TIMEOUT, TIMEOUT});
+    server.start("127.0.0.1", 0);
+
+    // Takes 40 KB every 100 ms: the server's writes never wait long, yet the whole reply
+    // would take half a minute, and the server serves no one else meanwhile.
+    Client slow(server.port(), 10000ms, 4096);
+    ASSERT_TRUE(slow.connected());
+    slow.send("GET /api/tracks HTTP/1.0\r\n\r\n");
+    std::atomic<bool> stop{false};
+    std::thread reader([&] {
+        try {
+            for (bool open = true; open && !stop;) {
+                for (std::size_t got = 0; open && got < 40 * 1024;) {
+                    const std::size_t n = slow.read_some(40 * 1024 - got);
+                    open = n > 0;
+                    got += n;
+                }
+                std::this_thread::sleep_for(100ms);
+            }
+        } catch (const std::exception&) {
+        }
+    });
+
+    // Served once the slow reply's deadline has passed, well within the client's limit.
+    Client other(server.port(), 10000ms);
+    ASSERT_TRUE(other.connected());
+    other.send("GET /api/queue HTTP/1.0\r\n\r\n");
+    std::string reply;
+    EXPECT_NO_THROW(reply = normalised(other.read_all()));
+    EXPECT_EQ(reply, json("[]"));
+    stop = true;
+    reader.join();
+}
+
 TEST_F(WebApi, ConcurrentAddsAreAllQueued) {
     constexpr int CLIENTS = 24, ADDS = 5;
     std::atomic<int> ok_replies{0};
