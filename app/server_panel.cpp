@@ -115,7 +115,8 @@ void ServerPanel::start_server() {
     if (!port_number) return;
     const long long port = *port_number;
 
-    if (port < 1024) {
+    // Port 0 asks the system for a free port, which needs no privilege.
+    if (port < 1024 && port != 0) {
         player_.dialogs.warning(player_.master, "Port Permission",
                                 "Port 80 requires administrator/root privileges on Linux/Mac.\n"
                                 "You may need to run as administrator or use port 8080.");
@@ -164,7 +165,8 @@ void ServerPanel::start_server() {
         return;
     }
 
-    const int bound_port = static_cast<int>(port);
+    // With port 0 the system picked the port: show and announce the one listened on.
+    const int bound_port = http_server->port();
     if (MDNS_AVAILABLE) {
         _register_mdns(bound_port, ipv4);
     } else {
@@ -177,10 +179,10 @@ void ServerPanel::start_server() {
 
 void ServerPanel::_register_mdns(int port, const std::string& ipv4) {
     try {
+        mdns_service_info = make_service_info(KaraokePlayer::HOST_LABEL, ipv4, port);
         mdns_publisher = std::make_unique<MdnsPublisher>([](const std::string& reason) {
             std::cout << "mDNS registration failed: " << reason << std::endl;
         });
-        mdns_service_info = make_service_info(KaraokePlayer::HOST_LABEL, ipv4, port);
         mdns_publisher->register_service(*mdns_service_info);
         const std::string page = shown_address(server_address_var->text().toStdString(), port);
         _show_running("Status: Running (mDNS enabled)", page + " or " + direct_address(ipv4, port));
@@ -205,6 +207,7 @@ void ServerPanel::stop_server() {
     http_server->stop();
     http_server.reset();
     _show_stopped();
+    update_qr_code();  // back to the port field's port
 }
 
 void ServerPanel::on_server_config_change() {
@@ -217,7 +220,10 @@ void ServerPanel::update_qr_code() {
         set_colored_text(qr_label, QRCODE_MISSING_NOTICE, "orange");
         return;
     }
-    const auto port = parse_port(port_var->text().toStdString());
+    // While the server runs, phones must reach the port it listens on, whatever the field
+    // says now (0, or a port typed for the next start).
+    const auto port = http_server ? std::optional<long long>(http_server->port())
+                                  : parse_port(port_var->text().toStdString());
     if (!port) return;
     const std::string address =
         join_address(server_address_var->text().toStdString(), static_cast<int>(*port));

@@ -35,7 +35,8 @@ public:
     void stop_server();
     /// On every edit of the address: redraws the QR code and saves the settings.
     void on_server_config_change();
-    /// Draws the QR code of the join address built from the two fields.
+    /// Draws the QR code of the join address built from the address field and the port:
+    /// the port the server listens on while it runs, else the port field's.
     void update_qr_code();
 
     /// This computer's IPv4 address; tests replace it.

@@ -8,6 +8,13 @@ void KaraokeQueue::add(TrackPtr track, std::string user_name) {
     queue_.push_back({std::move(track), std::move(user_name)});
 }
 
+bool KaraokeQueue::try_add(TrackPtr track, std::string user_name, std::size_t capacity) {
+    std::lock_guard guard(lock_);
+    if (queue_.size() >= capacity) return false;
+    queue_.push_back({std::move(track), std::move(user_name)});
+    return true;
+}
+
 std::optional<QueueEntry> KaraokeQueue::get_next() {
     std::lock_guard guard(lock_);
     if (queue_.empty()) return std::nullopt;

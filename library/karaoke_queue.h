@@ -21,6 +21,9 @@ struct QueueEntry {
 class KaraokeQueue {
 public:
     void add(TrackPtr track, std::string user_name);
+    /// Appends like add while the queue holds fewer than `capacity` entries; when it is
+    /// full, changes nothing and returns false.
+    bool try_add(TrackPtr track, std::string user_name, std::size_t capacity);
     /// Removes and returns the oldest entry; nothing when the queue is empty.
     std::optional<QueueEntry> get_next();
     /// Removes the entry at a zero-based position; false (and no change) when out of range.

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "utf8.h"
+
 /// The name-value pairs of a query string decoded as HTML form data
 /// (application/x-www-form-urlencoded): pairs separated by "&", "+" stands for a blank,
 /// percent escapes are bytes of UTF-8 text. Pieces without "=" and pairs with an empty
@@ -14,7 +16,3 @@ std::vector<std::pair<std::string, std::string>> parse_form(std::string_view que
 
 /// The first value given for `name` in the query, or empty text when there is none.
 std::string first_form_value(std::string_view query, std::string_view name);
-
-/// Bytes decoded as UTF-8 with every maximal malformed part replaced by U+FFFD
-/// (the WHATWG Encoding standard's UTF-8 decoder); valid text comes back unchanged.
-std::string utf8_or_replacement(std::string_view bytes);

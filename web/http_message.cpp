@@ -3,9 +3,12 @@
 
 #include <utility>  // before Asio/Beast headers: Boost 1.74 needs it under C++20
 
+#include <algorithm>
 #include <boost/beast/http/status.hpp>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 
 #ifndef LYRENTIS_VERSION
 #define LYRENTIS_VERSION "0"
@@ -61,4 +64,103 @@ std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::t
     out += "\r\n\r\n";
     out += reply.body;
     return out;
+}
+
+namespace {
+
+bool iequals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The default port of the scheme an absolute URI or an origin starts with ("http://" or
+// "https://", in any case), and the length of that prefix; nothing for any other start.
+struct SchemePrefix {
+    std::size_t length;
+    unsigned default_port;
+};
+std::optional<SchemePrefix> scheme_prefix(std::string_view text) {
+    const SchemePrefix known[] = {{7, 80}, {8, 443}};
+    const std::string_view names[] = {"http://", "https://"};
+    for (std::size_t i = 0; i < std::size(known); ++i) {
+        if (iequals(text.substr(0, names[i].size()), names[i])) return known[i];
+    }
+    return std::nullopt;
+}
+
+// RFC 3986 3.2.2 and 3.2.3: host [ ":" port ], an IPv6 literal in brackets. The port is
+// nothing when it is left out (or empty); the whole is nothing when it is malformed.
+struct HostPort {
+    std::string_view host;
+    std::optional<unsigned> port;
+};
+std::optional<HostPort> split_host_port(std::string_view authority) {
+    HostPort parts;
+    std::string_view rest;
+    if (authority.starts_with('[')) {
+        const auto close = authority.find(']');
+        if (close == std::string_view::npos) return std::nullopt;
+        parts.host = authority.substr(0, close + 1);
+        rest = authority.substr(close + 1);
+    } else {
+        const auto colon = authority.find(':');
+        parts.host = authority.substr(0, colon);
+        if (colon != std::string_view::npos) rest = authority.substr(colon);
+    }
+    if (parts.host.empty()) return std::nullopt;
+    if (rest.empty() || rest == ":") return parts;
+    if (rest.front() != ':' || rest.size() > 6) return std::nullopt;
+    unsigned port = 0;
+    for (const char c : rest.substr(1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        port = port * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (port > 65535) return std::nullopt;
+    parts.port = port;
+    return parts;
+}
+
+}  // namespace
+
+RequestTarget split_target(std::string_view target) {
+    RequestTarget parts;
+    const auto query_start = target.find('?');
+    if (query_start != std::string_view::npos) {
+        parts.query = target.substr(query_start + 1);
+        target = target.substr(0, query_start);
+    }
+    // RFC 7230 5.3.2: a server must accept the absolute form; it is routed on its path.
+    if (const auto scheme = scheme_prefix(target)) {
+        const std::string_view rest = target.substr(scheme->length);
+        const auto slash = rest.find('/');
+        parts.authority = rest.substr(0, slash);
+        parts.path = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
+    } else {
+        parts.path = target;
+    }
+    return parts;
+}
+
+bool origin_names_host(std::string_view origin, std::string_view host) {
+    const auto scheme = scheme_prefix(origin);
+    if (!scheme) return false;  // "null", or not an origin
+    const auto from = split_host_port(origin.substr(scheme->length));
+    const auto to = split_host_port(host);
+    if (!from || !to) return false;
+    return iequals(from->host, to->host) &&
+           from->port.value_or(scheme->default_port) == to->port.value_or(scheme->default_port);
+}
+
+bool is_json_media_type(std::string_view content_type) {
+    std::string_view type = content_type.substr(0, content_type.find(';'));
+    constexpr std::string_view BLANKS = " \t";  // RFC 7230 3.2.3: OWS
+    type.remove_prefix(std::min(type.size(), type.find_first_not_of(BLANKS)));
+    type = type.substr(0, type.find_last_not_of(BLANKS) + 1);
+    return iequals(type, "application/json");
 }

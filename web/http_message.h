@@ -12,7 +12,33 @@ struct HttpRequest {
     std::string method;               ///< as sent, e.g. "GET"
     std::string target;               ///< request target, e.g. "/api/search?q=abc"
     std::optional<std::string> body;  ///< the body; nothing when no Content-Length was sent
+    std::optional<std::string> host;  ///< the Host header field, when sent
+    std::optional<std::string> origin;        ///< the Origin header field, when sent
+    std::optional<std::string> content_type;  ///< the Content-Type header field, when sent
 };
+
+/// A request target split into its parts (RFC 7230 5.3). The origin form
+/// ("/api/search?q=a") has no authority; the absolute form that proxies send
+/// ("http://host:8080/api/search?q=a", scheme http or https in any case) has the
+/// authority host[:port], and a path of "/" when it names none. Any other form is all
+/// path. The query is what follows the first "?", without it.
+struct RequestTarget {
+    std::string_view authority;
+    std::string_view path;
+    std::string_view query;
+};
+RequestTarget split_target(std::string_view target);
+
+/// Whether a request's Origin header field (RFC 6454 7) names the host the request was
+/// sent to: `host` is the authority of an absolute-form target, else the Host header
+/// field. Scheme http or https; host names compare without regard to case, and a port
+/// left out on either side is the default port of the Origin's scheme. The Origin "null"
+/// and anything that is not a serialised origin name no host.
+bool origin_names_host(std::string_view origin, std::string_view host);
+
+/// Whether a Content-Type field value is the media type application/json (RFC 7231
+/// 3.1.1.1: type and subtype without regard to case, parameters such as charset allowed).
+bool is_json_media_type(std::string_view content_type);
 
 /// One reply: the status code, the value of the one "Content-type" header and the body.
 struct HttpReply {

@@ -3,6 +3,7 @@
 
 #include <utility>  // before Asio/Beast headers: Boost 1.74 needs it under C++20
 
+#include <algorithm>
 #include <array>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
@@ -57,7 +58,8 @@ struct HttpServer::Loop {
 
 namespace {
 
-/// One connection: read one request within the request timeout, write the reply, close.
+/// One connection: read one request within the request timeout, write the reply within
+/// the reply timeout, close.
 /// Reads and writes are first tried at once on the non-blocking socket, which serves the
 /// usual case (a request already waiting, a reply that fits the send buffer) without
 /// arming a timer; only when the socket would block does an asynchronous operation with
@@ -112,6 +114,7 @@ private:
             return _close();
         }
         linger_ = reply.status >= 400;
+        reply_deadline_ = Clock::now() + timeouts_.reply;
         _write();
     }
 
@@ -121,7 +124,10 @@ private:
             const std::size_t n = stream_.socket().write_some(
                 net::buffer(reply_.data() + written_, reply_.size() - written_), ec);
             if (ec == net::error::would_block) {
-                stream_.expires_after(timeouts_.write_idle);
+                // Given up after a pause without progress, and in any case once the
+                // whole reply has taken too long (a reader that keeps the server by
+                // taking a little now and then).
+                stream_.expires_at(std::min(Clock::now() + timeouts_.write_idle, reply_deadline_));
                 stream_.async_write_some(
                     net::buffer(reply_.data() + written_, reply_.size() - written_),
                     [self = shared_from_this()](const auto& ec, std::size_t n) {
@@ -177,7 +183,8 @@ private:
     RequestReader reader_;
     std::array<char, http_limits::READ_CHUNK_BYTES> chunk_;
     http_limits::Timeouts timeouts_;
-    Clock::time_point deadline_;
+    Clock::time_point deadline_;        // of the request, then of the lingering close
+    Clock::time_point reply_deadline_;  // of writing the whole reply
     std::string reply_;
     std::size_t written_ = 0;
     std::size_t drained_ = 0;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "json_line.h"
 
-#include "form_query.h"
-#include "text.h"
+#include "utf8.h"
 
 namespace {
 
@@ -14,13 +13,6 @@ void append_u_escape(std::string& out, unsigned unit) {
     out += HEX[(unit >> 8) & 0xF];
     out += HEX[(unit >> 4) & 0xF];
     out += HEX[unit & 0xF];
-}
-
-// Length of the UTF-8 sequence a lead byte starts; valid input is assumed.
-int sequence_length(unsigned char lead) {
-    if (lead < 0xE0) return 2;
-    if (lead < 0xF0) return 3;
-    return 4;
 }
 
 bool is_plain(unsigned char byte) {
@@ -37,12 +29,9 @@ void append_escaped(std::string& out, std::string_view text) {
         if (i == text.size()) break;
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x80) {
-            const int length = sequence_length(byte);
-            char32_t code_point = byte & (0x7F >> length);
-            for (int k = 1; k < length; ++k) {
-                code_point = (code_point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-            }
-            i += length;
+            // Ill-formed bytes (raw Latin-1 file names, say) come out as U+FFFD, so the
+            // reply is always valid JSON.
+            char32_t code_point = next_code_point(text, i);
             if (code_point >= 0x10000) {  // RFC 8259 7: a UTF-16 surrogate pair
                 code_point -= 0x10000;
                 append_u_escape(out, 0xD800 + (code_point >> 10));
@@ -124,11 +113,7 @@ void append_value(std::string& out, const nlohmann::ordered_json& value) {
 
 void append_json_string(std::string& out, std::string_view text) {
     out += '"';
-    if (is_valid_utf8(text)) {
-        append_escaped(out, text);
-    } else {
-        append_escaped(out, utf8_or_replacement(text));
-    }
+    append_escaped(out, text);
     out += '"';
 }
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "karaoke_http_handler.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "form_query.h"
+#include "http_limits.h"
 #include "json_line.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
@@ -36,11 +37,45 @@ std::string tracks_json(const std::vector<TrackPtr>& tracks) {
     return out;
 }
 
-// The body of a POST as a JSON object; 400 when there is none or it is not one.
+// Builds a value as nlohmann's own parser does, except that an integer too large for 64
+// bits, which nlohmann reads as a floating-point number, stays an integer (clamped to the
+// 64-bit range, where no queue position lies). So only a number written with a fraction
+// or an exponent is a floating-point value.
+class BodyParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+    bool number_float(double value, const std::string& text) {
+        if (text.find_first_of(".eE") != std::string::npos) {
+            return json_sax_dom_parser::number_float(value, text);
+        }
+        if (text.starts_with('-')) return number_integer(std::numeric_limits<std::int64_t>::min());
+        return number_unsigned(std::numeric_limits<std::uint64_t>::max());
+    }
+};
+
+// The request may change the queue: when a browser names the page the request comes
+// from (Origin), that page must be on this server. A form on another site can post
+// here without asking first; it is refused.
+void check_origin(const HttpRequest& request) {
+    if (!request.origin) return;  // not sent by a browser's script or form
+    const auto authority = split_target(request.target).authority;
+    // RFC 7230 5.4: an absolute-form target names the host, and Host is ignored.
+    const std::optional<std::string_view> host =
+        !authority.empty() ? std::optional<std::string_view>(authority) : request.host;
+    if (!host || !origin_names_host(*request.origin, *host)) throw HttpError(403);
+}
+
+// The body of a POST as a JSON object: 400 when there is none or it is not one, 415 when
+// it is not declared as JSON (a form's text/plain or urlencoded body, say).
 nlohmann::json body_object(const HttpRequest& request) {
-    if (!request.body || !is_valid_utf8(*request.body)) throw HttpError(400);
-    auto value = nlohmann::json::parse(*request.body, nullptr, /*allow_exceptions=*/false);
-    if (!value.is_object()) throw HttpError(400);  // a parse failure is "discarded", not an object
+    if (!request.body) throw HttpError(400);
+    if (!request.content_type || !is_json_media_type(*request.content_type)) throw HttpError(415);
+    if (!is_valid_utf8(*request.body)) throw HttpError(400);
+    nlohmann::json value;
+    BodyParser parser(value, /*allow_exceptions=*/false);
+    if (!nlohmann::json::sax_parse(*request.body, &parser) || !value.is_object()) {
+        throw HttpError(400);
+    }
     return value;
 }
 
@@ -50,9 +85,10 @@ const std::string& string_member(const nlohmann::json& object, const char* key) 
     return it->get_ref<const std::string&>();
 }
 
-// A JSON number that is a whole number, as a queue position. Positions beyond the range of
-// long long cannot be in the queue; they come back as -1, which remove() ignores.
-long long whole_number_member(const nlohmann::json& object, const char* key) {
+// A number written as a JSON integer, as a queue position; anything else (a fraction or
+// an exponent included, whatever its value) is 400. Positions beyond the range of long
+// long cannot be in the queue; they come back as -1, which remove() ignores.
+long long integer_member(const nlohmann::json& object, const char* key) {
     const auto it = object.find(key);
     if (it == object.end()) throw HttpError(400);
     if (it->is_number_unsigned()) {
@@ -62,13 +98,14 @@ long long whole_number_member(const nlohmann::json& object, const char* key) {
                    : static_cast<long long>(value);
     }
     if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (it->is_number_float()) {
-        const double value = it->get<double>();
-        if (!std::isfinite(value) || std::trunc(value) != value) throw HttpError(400);
-        if (std::fabs(value) >= 9.2e18) return -1;
-        return static_cast<long long>(value);
-    }
     throw HttpError(400);
+}
+
+// Characters (Unicode code points) of valid UTF-8 text: the bytes that start one.
+std::size_t character_count(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
 }
 
 }  // namespace
@@ -87,11 +124,7 @@ HttpReply KaraokeHTTPHandler::handle(const HttpRequest& request) const {
 }
 
 HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
-    const std::string_view target = request.target;
-    const auto query_start = target.find('?');
-    const std::string_view path = target.substr(0, query_start);
-    const std::string_view query =
-        query_start == std::string_view::npos ? std::string_view{} : target.substr(query_start + 1);
+    const auto [authority, path, query] = split_target(request.target);
 
     if (request.method == "GET") {
         if (path == "/") return {200, "text/html", std::string(SINGER_PAGE)};
@@ -133,17 +166,22 @@ HttpReply KaraokeHTTPHandler::_queue() const {
 }
 
 HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
+    check_origin(request);
     const auto body = body_object(request);
     const std::string& track_id = string_member(body, "trackId");
     const std::string& user_name = string_member(body, "userName");
+    if (character_count(user_name) > http_limits::MAX_USER_NAME_CHARS) throw HttpError(400);
     TrackPtr track = library_.get_by_id(track_id);
     if (!track) throw HttpError(404);
-    queue_.add(std::move(track), user_name);
+    if (!queue_.try_add(std::move(track), user_name, http_limits::MAX_QUEUE_ENTRIES)) {
+        throw HttpError(503);
+    }
     return json_reply(OK_BODY);
 }
 
 HttpReply KaraokeHTTPHandler::_remove(const HttpRequest& request) const {
+    check_origin(request);
     const auto body = body_object(request);
-    queue_.remove(whole_number_member(body, "index"));
+    queue_.remove(integer_member(body, "index"));
     return json_reply(OK_BODY);
 }

@@ -10,16 +10,21 @@ class KaraokeQueue;
 /// queue. Runs on the web server's thread, one request at a time; reaches the library and
 /// the queue only through their own locks and holds neither while the reply is written.
 ///
-/// Routes, compared exactly on the path of the target (the query is not part of it):
+/// Routes, compared exactly on the path of the target (the query is not part of it; an
+/// absolute-form target, as proxies send, is routed on its path too):
 ///   GET  /                  the singer page, text/html
 ///   GET  /api/tracks        every track record, in library order
 ///   GET  /api/queue         the queue entries, oldest first, as {"track": ..., "user": ...}
 ///   GET  /api/search?q=...  the records whose file name contains q (form-decoded)
-///   POST /api/queue/add     {"trackId": ..., "userName": ...} -> {"status": "ok"}, or 404
+///   POST /api/queue/add     {"trackId": ..., "userName": ...} -> {"status": "ok"}; 404 for
+///                           an unknown id, 503 when the queue is full
 ///   POST /api/queue/remove  {"index": ...} -> {"status": "ok"}, whether or not it existed
-/// Anything else on GET or POST is 404; other methods are 501. A POST without
-/// Content-Length, with a body that is not UTF-8 JSON text holding an object, or without
-/// the expected keys of the expected types is 400 and changes nothing.
+/// Anything else on GET or POST is 404; other methods are 501. The two POSTs change
+/// nothing and get: 403 when an Origin header names another host than the request was
+/// sent to; 400 without Content-Length; 415 when Content-Type is not application/json;
+/// 400 for a body that is not UTF-8 JSON text holding an object, without the expected
+/// keys of the expected types, with an index not written as an integer or a userName
+/// longer than http_limits::MAX_USER_NAME_CHARS.
 class KaraokeHTTPHandler {
 public:
     /// Both must outlive the handler.

@@ -51,6 +51,7 @@ RequestReader::State RequestReader::feed(std::string_view bytes) {
         boost::beast::error_code ec;
         const std::size_t used = parser.put(buffer.data(), ec);
         buffer.consume(used);
+        parsed_bytes_ += used;
         if (!head_was_done) head_bytes_ += used;
         // Until the head is done every byte received belongs to it. (Beast applies its own
         // header_limit to the request line and the fields separately.)
@@ -59,6 +60,19 @@ RequestReader::State RequestReader::feed(std::string_view bytes) {
         if (parsed && ((!head_done && head_bytes_ + buffer.size() > http_limits::MAX_HEAD_BYTES) ||
                        (head_done && head_bytes_ > http_limits::MAX_HEAD_BYTES))) {
             ec = http::error::header_limit;
+        }
+        // Beast's body limit counts the body alone; chunk-size lines, chunk extensions and
+        // the trailer count here, with everything else the request has brought so far.
+        // Bytes still unparsed after "need more" are an unfinished part of this request.
+        const std::size_t request_bytes =
+            parsed_bytes_ + (ec == http::error::need_more ? buffer.size() : 0);
+        if (parsed && head_done && request_bytes > http_limits::MAX_REQUEST_BYTES) {
+            ec = http::error::body_limit;
+        }
+        // RFC 7230 3.3.3: a request whose last transfer coding is not chunked has no
+        // length that can be known.
+        if (!ec && !head_was_done && head_done && _unknown_body_length()) {
+            ec = http::error::bad_transfer_encoding;
         }
         if (ec == http::error::need_more) return state_;
         if (ec) {
@@ -69,11 +83,25 @@ RequestReader::State RequestReader::feed(std::string_view bytes) {
     return state_ = State::done;
 }
 
+bool RequestReader::_unknown_body_length() const {
+    const auto& parser = parser_->parser;
+    const auto& fields = parser.get();
+    return fields.find(http::field::transfer_encoding) != fields.end() && !parser.chunked();
+}
+
 HttpRequest RequestReader::request() const {
     const auto& message = parser_->parser.get();
     HttpRequest request;
     request.method = std::string(message.method_string());
     request.target = std::string(message.target());
     if (parser_->parser.content_length()) request.body = message.body();
+    const auto field = [&message](http::field name) -> std::optional<std::string> {
+        const auto it = message.find(name);
+        if (it == message.end()) return std::nullopt;
+        return std::string(it->value());
+    };
+    request.host = field(http::field::host);
+    request.origin = field(http::field::origin);
+    request.content_type = field(http::field::content_type);
     return request;
 }

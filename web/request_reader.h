@@ -8,8 +8,10 @@
 
 /// Reads one HTTP request from bytes as they arrive (RFC 7230 message syntax, parsed by
 /// Boost.Beast): feed it what the socket delivered until it is done or has failed. Touches
-/// no socket, so it is tested on byte strings alone. Enforces the head and body limits of
-/// http_limits: a body larger than allowed fails as soon as its Content-Length is seen.
+/// no socket, so it is tested on byte strings alone. Enforces the limits of http_limits:
+/// a body larger than allowed fails as soon as its Content-Length is seen, and the whole
+/// request (head, chunk-size lines, body, trailer) never holds more than
+/// MAX_REQUEST_BYTES plus one piece fed.
 class RequestReader {
 public:
     enum class State { need_more, done, failed };
@@ -26,13 +28,17 @@ public:
     /// The request, once the state is done.
     HttpRequest request() const;
     /// The status of the error reply, once the state is failed: 431 for a head over the
-    /// limit, 413 for a body over the limit, 400 for anything malformed.
+    /// limit, 413 for a body or a whole request over the limit, 400 for anything
+    /// malformed, a Transfer-Encoding whose last coding is not chunked included.
     unsigned error_status() const { return error_status_; }
 
 private:
+    bool _unknown_body_length() const;
+
     struct Parser;
     std::unique_ptr<Parser> parser_;
     State state_ = State::need_more;
     unsigned error_status_ = 0;
-    std::size_t head_bytes_ = 0;  // bytes of the request line and fields parsed so far
+    std::size_t head_bytes_ = 0;    // bytes of the request line and fields parsed so far
+    std::size_t parsed_bytes_ = 0;  // bytes of the request parsed so far, head included
 };

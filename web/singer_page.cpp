@@ -48,6 +48,7 @@ button:hover { background: #11a67d; }
 </div>
 <script>
 let searchTimeout = null;
+const MAX_NAME_CHARS = 100;  // the server refuses longer names
 
 // The file name with its first ".zip" and then its first ".cdg" removed.
 function displayName(filename) {
@@ -79,32 +80,35 @@ function showTab(tabName) {
 // Called on every key release; only the last key of a burst leads to a request.
 function search() {
     clearTimeout(searchTimeout);
-    searchTimeout = setTimeout(async () => {
-        const query = document.getElementById('searchBox').value;
-        if (Array.from(query).length < 2) {
-            fill('results', []);
-            return;
-        }
-        let tracks;
-        try {
-            const response = await fetch('/api/search?q=' + encodeURIComponent(query));
-            tracks = await response.json();
-        } catch (error) {
-            return;  // a failed request shows nothing
-        }
-        if (!Array.isArray(tracks)) return;
-        if (tracks.length === 0) {
-            fill('results', [paragraph('No results found')]);
-            return;
-        }
-        fill('results', tracks.map(track => {
-            const div = document.createElement('div');
-            div.className = 'track';
-            div.textContent = displayName(track.filename);
-            div.onclick = () => addToQueue(track.id);
-            return div;
-        }));
-    }, 300);
+    searchTimeout = setTimeout(searchNow, 300);
+}
+
+// Lists the tracks matching the text in the search box.
+async function searchNow() {
+    const query = document.getElementById('searchBox').value;
+    if (Array.from(query).length < 2) {
+        fill('results', []);
+        return;
+    }
+    let tracks;
+    try {
+        const response = await fetch('/api/search?q=' + encodeURIComponent(query));
+        tracks = await response.json();
+    } catch (error) {
+        return;  // a failed request shows nothing
+    }
+    if (!Array.isArray(tracks)) return;
+    if (tracks.length === 0) {
+        fill('results', [paragraph('No results found')]);
+        return;
+    }
+    fill('results', tracks.map(track => {
+        const div = document.createElement('div');
+        div.className = 'track';
+        div.textContent = displayName(track.filename);
+        div.onclick = () => addToQueue(track.id);
+        return div;
+    }));
 }
 
 async function addToQueue(trackId) {
@@ -113,8 +117,13 @@ async function addToQueue(trackId) {
         alert('Please enter your name first!');
         return;
     }
+    if (Array.from(userName).length > MAX_NAME_CHARS) {
+        alert('Please use a shorter name (at most 100 characters).');
+        return;
+    }
+    let response;
     try {
-        await fetch('/api/queue/add', {
+        response = await fetch('/api/queue/add', {
             method: 'POST',
             headers: {'Content-Type': 'application/json'},
             body: JSON.stringify({trackId: trackId, userName: userName})
@@ -122,9 +131,19 @@ async function addToQueue(trackId) {
     } catch (error) {
         return;  // a failed request shows nothing
     }
-    alert('Added to queue!');
-    document.getElementById('searchBox').value = '';
-    fill('results', []);
+    if (response.status === 200) {
+        alert('Added to queue!');
+        document.getElementById('searchBox').value = '';
+        fill('results', []);
+    } else if (response.status === 404) {
+        // The library was scanned again since the search: its ids have changed.
+        alert('That song is no longer in the library. Please search again.');
+        searchNow();
+    } else if (response.status === 503) {
+        alert('The queue is full. Please try again later.');
+    } else {
+        alert('Could not add the song. Please try again.');
+    }
 }
 
 async function loadQueue() {

@@ -151,6 +151,37 @@ TEST(ServerPanel, FailedMdnsRegistrationLeavesTheServerRunning) {
     EXPECT_EQ(w.server().server_status->text(), "Status: Stopped");
 }
 
+// Port 0 lets the system pick a free port; everything shown or announced names that port.
+TEST(ServerPanel, PortZeroShowsAndAnnouncesThePortListenedOn) {
+    TempDir dir;
+    // Claims mDNS is there; with no reachable daemon the record is built but not published.
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/lyrentis-test-bus", 1);
+    Window w(dir.path(), /*mdns=*/true);
+    w.server().port_var->setText("0");
+    ::testing::internal::CaptureStdout();
+    w.server().server_btn->click();
+    ::testing::internal::GetCapturedStdout();
+    ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    ASSERT_TRUE(w.server().http_server);
+    EXPECT_TRUE(w.dialogs.boxes.empty());  // no privilege warning: port 0 needs none
+    const int port = w.server().http_server->port();
+    ASSERT_NE(port, 0);
+    const std::string at = ":" + std::to_string(port);
+    EXPECT_EQ(w.server().server_url->text().toStdString(), "http://192.0.2.7" + at);
+    EXPECT_EQ(w.server().qr_label->accessibleName().toStdString(),
+              "QR code of http://lyrentis.local" + at);
+    ASSERT_TRUE(w.server().mdns_service_info);
+    EXPECT_EQ(w.server().mdns_service_info->port, port);
+    EXPECT_THAT(http_get(port, "/"), StartsWith("HTTP/1.0 200"));
+
+    // A port typed while running is for the next start; the code still leads to this one.
+    w.server().port_var->setText("8080");
+    EXPECT_EQ(w.server().qr_label->accessibleName().toStdString(),
+              "QR code of http://lyrentis.local" + at);
+    w.server().stop_server();
+    EXPECT_EQ(w.server().qr_label->accessibleName(), "QR code of http://lyrentis.local:8080");
+}
+
 TEST(ServerPanel, QrCodeFollowsTheFieldsAndAddressEditsSaveSettings) {
     TempDir dir;
     Window w(dir.path());

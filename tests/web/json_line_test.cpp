@@ -33,6 +33,20 @@ TEST(JsonLine, EscapesLikeAsciiOnlyJson) {
         {"<b>&amp;</b>", R"("<b>&amp;</b>")"},
         {"bad \xFF byte", R"("bad \ufffd byte")"},
         {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},
+        // Bytes that are not UTF-8 (a Latin-1 file name, say): one U+FFFD for each
+        // maximal ill-formed part, the byte that breaks a sequence read afresh.
+        {"Caf\xE9 \xE9t\xE9.cdg", R"("Caf\ufffd \ufffdt\ufffd.cdg")"},
+        {"\xC3\xA9\xE2\x82", R"("\u00e9\ufffd")"},  // truncated at the very end
+        {"\xF0\x9F\x8E", R"("\ufffd")"},
+        {"\xC3", R"("\ufffd")"},
+        {"\xF0\x9F\x8Ex", R"("\ufffdx")"},
+        {"\xE2\x82\xC3\xA9", R"("\ufffd\u00e9")"},
+        {"\xE0\x80\x80", R"("\ufffd\ufffd\ufffd")"},  // overlong
+        {"\xC0\xAF", R"("\ufffd\ufffd")"},
+        {"\xF4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},  // past U+10FFFF
+        {"\x80\xBF\xF5", R"("\ufffd\ufffd\ufffd")"},
+        {"\xEF\xBF\xBD", R"("\ufffd")"},            // U+FFFD itself, well-formed
+        {"\xF4\x8F\xBF\xBF", R"("\udbff\udfff")"},  // U+10FFFF, the last one
     };
     for (const auto& [text, json] : cases) {
         EXPECT_EQ(dump_json_line(ordered_json(text)), json);

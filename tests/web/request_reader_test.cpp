@@ -44,6 +44,17 @@ TEST(RequestReader, StatesAndErrorStatuses) {
          State::failed, 400},
         {"not HTTP", "hello there\r\n\r\n", State::failed, 400},
         {"blank in the target", "GET /a b HTTP/1.0\r\n\r\n", State::failed, 400},
+        // RFC 7230 3.3.3: only a last transfer coding of chunked gives a known length.
+        {"coding not chunked", "POST /a HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n{}",
+         State::failed, 400},
+        {"chunked not last",
+         "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         State::failed, 400},
+        {"chunked twice", "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked, chunked\r\n\r\n",
+         State::failed, 400},
+        {"chunked last",
+         "POST /a HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         State::done, 0},
     };
     for (const auto& c : cases) {
         RequestReader reader;
@@ -64,6 +75,59 @@ TEST(RequestReader, HeadLimitCoversTheWholeHeadFedInPieces) {
     RequestReader at_once;
     EXPECT_EQ(at_once.feed(line + field), State::failed);
     EXPECT_EQ(at_once.error_status(), 431u);
+}
+
+// A client that never ends a chunk-size line, an extension or the trailer, or that
+// wraps each body byte in its own chunk, is stopped once the whole request passes the
+// head and body limits together, not when memory runs out.
+TEST(RequestReader, WholeRequestIsBoundedWhateverTheFraming) {
+    const std::string head = "POST /a HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {head, "0"},                       // endless chunk-size line
+        {head + "1;", "a"},                // endless chunk extension
+        {head + "0\r\nX-Trailer: ", "a"},  // endless trailer field
+        {head + "0\r\n", "X-T: a\r\n"},    // endless trailer
+        {head, "1\r\na\r\n"},              // one-byte chunks: the body stays small
+    };
+    constexpr std::size_t PIECE = http_limits::READ_CHUNK_BYTES;
+    for (const auto& [start, filler] : cases) {
+        std::string piece;
+        while (piece.size() < PIECE) piece += filler;
+        RequestReader reader;
+        std::size_t fed = start.size();
+        State state = reader.feed(start);
+        while (state == State::need_more && fed < 16 * http_limits::MAX_REQUEST_BYTES) {
+            state = reader.feed(piece);
+            fed += piece.size();
+        }
+        EXPECT_EQ(state, State::failed) << start << filler;
+        EXPECT_EQ(reader.error_status(), 413u) << start << filler;
+        EXPECT_LE(fed, http_limits::MAX_REQUEST_BYTES + 2 * PIECE) << start << filler;
+    }
+
+    // Within the limits, a chunked request is read to its end.
+    std::string chunks;
+    for (int i = 0; i < 1000; ++i) chunks += "1;x=y\r\na\r\n";
+    RequestReader reader;
+    EXPECT_EQ(reader.feed(head + chunks + "0\r\nX-T: a\r\n\r\n"), State::done);
+}
+
+TEST(RequestReader, KeepsTheFieldsTheHandlerChecks) {
+    RequestReader reader;
+    ASSERT_EQ(reader.feed("POST http://h:1/a HTTP/1.1\r\nhost: h:1\r\nORIGIN: http://h:1\r\n"
+                          "Content-Type: application/json; charset=utf-8\r\n"
+                          "Content-Length: 2\r\n\r\n{}"),
+              State::done);
+    const auto request = reader.request();
+    EXPECT_EQ(request.target, "http://h:1/a");
+    EXPECT_EQ(request.host, "h:1");
+    EXPECT_EQ(request.origin, "http://h:1");
+    EXPECT_EQ(request.content_type, "application/json; charset=utf-8");
+    RequestReader bare;
+    ASSERT_EQ(bare.feed("GET / HTTP/1.0\r\n\r\n"), State::done);
+    EXPECT_EQ(bare.request().host, std::nullopt);
+    EXPECT_EQ(bare.request().origin, std::nullopt);
+    EXPECT_EQ(bare.request().content_type, std::nullopt);
 }
 
 TEST(RequestReader, ReadsARequestFedByteByByte) {

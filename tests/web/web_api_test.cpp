@@ -140,6 +140,16 @@ TEST_F(WebApi, GetRoutesReplyExactly) {
         {"PUT /api/queue HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}", error("501 Not Implemented")},
         {"DELETE /api/queue HTTP/1.0\r\n\r\n", error("501 Not Implemented")},
         {"HEAD / HTTP/1.0\r\n\r\n", error("501 Not Implemented")},
+        // The absolute form that proxies send is routed on its path like the origin form.
+        {"GET http://host:8080/api/tracks HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T3 + ", " + T4 + ", " + T5 + "]")},
+        {"GET HTTPS://127.0.0.1/api/search?q=best HTTP/1.1\r\nHost: other\r\n\r\n",
+         json("[" + T4 + "]")},
+        {"GET http://host HTTP/1.0\r\n\r\n", page},
+        {"GET http://host?x=1 HTTP/1.0\r\n\r\n", page},
+        {"GET http://host:8080/API/TRACKS HTTP/1.0\r\n\r\n", error("404 Not Found")},
+        {"GET ftp://host/api/tracks HTTP/1.0\r\n\r\n", error("404 Not Found")},
+        {"GET host:8080/api/tracks HTTP/1.0\r\n\r\n", error("404 Not Found")},
     });
 }
 
@@ -159,12 +169,11 @@ TEST_F(WebApi, AddAndRemoveChangeTheQueue) {
          error("404 Not Found")},
         {post("/api/queue/remove", R"({"index": 99})"), json(OK)},
         {post("/api/queue/remove", R"({"index": -1})"), json(OK)},
-        {post("/api/queue/remove", R"({"index": 1e300})"), json(OK)},
         {post("/api/queue/remove", R"({"index": 18446744073709551615})"), json(OK)},
         {"GET /api/queue HTTP/1.0\r\n\r\n", json("[" + entry1 + ", " + entry3 + "]")},
         {post("/api/queue/remove", R"({"index": 0})"), json(OK)},
         {"GET /api/queue HTTP/1.0\r\n\r\n", json("[" + entry3 + "]")},
-        {post("/api/queue/remove", R"({"index": 0.0, "other": "ignored"})"), json(OK)},
+        {post("/api/queue/remove", R"({"index": 0, "other": "ignored"})"), json(OK)},
         {"GET /api/queue HTTP/1.0\r\n\r\n", json("[]")},
     });
 }
@@ -206,6 +215,128 @@ TEST_F(WebApi, BadPostsGet400AndChangeNothing) {
     EXPECT_EQ(entries[0].user, "first");
 }
 
+TEST_F(WebApi, RemoveTakesOnlyAnIndexWrittenAsAnInteger) {
+    for (int i = 0; i < 3; ++i) queue_.add(library_.get_by_id(ID1), "s" + std::to_string(i));
+    const std::string remove = "/api/queue/remove";
+    const std::string bad = error("400 Bad Request");
+    // Each of these is, or rounds to, a position in the queue; none is written as an
+    // integer, so none removes anything.
+    expect_exchanges({
+        {post(remove, R"({"index": 1E-400})"), bad},
+        {post(remove, R"({"index": 0.99999999999999999999})"), bad},
+        {post(remove, R"({"index": 2.0000000000000001})"), bad},
+        {post(remove, R"({"index": 1.0})"), bad},
+        {post(remove, R"({"index": -0.0})"), bad},
+        {post(remove, R"({"index": 1e0})"), bad},
+        {post(remove, R"({"index": 0E5})"), bad},
+        {post(remove, R"({"index": 1e300})"), bad},
+        // Integers beyond 64 bits are integers still, and name no position.
+        {post(remove, R"({"index": 18446744073709551616})"), json(OK)},
+        {post(remove, R"({"index": -99999999999999999999})"), json(OK)},
+    });
+    EXPECT_EQ(queue_.size(), 3u);
+    EXPECT_EQ(ask(post(remove, R"({"index": 2})")), json(OK));
+    EXPECT_EQ(ask(post(remove, R"({"index": -0})")), json(OK));
+    const auto entries = queue_.get_all();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].user, "s1");
+}
+
+// A page on another site can post a form to the server from a singer's phone; it can
+// neither declare its body as JSON nor hide where it comes from.
+TEST_F(WebApi, PostsNeedJsonAndAnOriginOfThisHost) {
+    queue_.add(library_.get_by_id(ID2), "first");
+    const std::string body = R"({"index": 0})";
+    const auto remove = [&body](const std::string& fields) {
+        return "POST /api/queue/remove HTTP/1.1\r\n" + fields +
+               "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    const std::string json_type = "Content-Type: application/json\r\n";
+    const std::string forbidden = error("403 Forbidden");
+    const std::string unsupported = error("415 Unsupported Media Type");
+    expect_exchanges({
+        {remove(
+             "Host: 10.0.0.5:8080\r\nOrigin: http://evil.example\r\nContent-Type: text/plain\r\n"),
+         forbidden},
+        {remove("Host: 10.0.0.5:8080\r\nOrigin: http://evil.example\r\n" + json_type), forbidden},
+        {remove("Host: 10.0.0.5:8080\r\nOrigin: null\r\n" + json_type), forbidden},
+        {remove("Host: 10.0.0.5:8080\r\nOrigin: http://10.0.0.5\r\n" + json_type), forbidden},
+        {remove("Host: 10.0.0.5:8080\r\nOrigin: http://10.0.0.5:8081\r\n" + json_type), forbidden},
+        {remove("Host: 10.0.0.5:8080\r\nOrigin: http://10.0.0.5:8080/page\r\n" + json_type),
+         forbidden},
+        {remove("Host: 10.0.0.5:80\r\nOrigin: https://10.0.0.5\r\n" + json_type), forbidden},
+        {remove("Origin: http://10.0.0.5:8080\r\n" + json_type), forbidden},  // no Host
+        {remove("Host: 10.0.0.5:8080\r\n"), unsupported},
+        {remove("Host: 10.0.0.5:8080\r\nContent-Type: text/plain\r\n"), unsupported},
+        {remove("Host: 10.0.0.5:8080\r\nContent-Type: application/x-www-form-urlencoded\r\n"),
+         unsupported},
+        {remove("Host: 10.0.0.5:8080\r\nContent-Type: application/jsonx\r\n"), unsupported},
+        {remove("Host: 10.0.0.5:8080\r\nContent-Type: text/json\r\n"), unsupported},
+        {"POST /api/queue/add HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}", unsupported},
+    });
+    EXPECT_EQ(queue_.size(), 1u);
+
+    // The page's own requests, and clients that send no Origin at all, change the queue.
+    const std::string add = R"({"trackId": ")" + ID1 + R"(", "userName": "Ann"})";
+    const auto add_with = [&add](const std::string& target, const std::string& fields) {
+        return "POST " + target + " HTTP/1.1\r\n" + fields +
+               "Content-Length: " + std::to_string(add.size()) + "\r\n\r\n" + add;
+    };
+    expect_exchanges({
+        {add_with("/api/queue/add",
+                  "Host: 10.0.0.5:8080\r\nOrigin: http://10.0.0.5:8080\r\n" + json_type),
+         json(OK)},
+        {add_with("/api/queue/add",
+                  "Host: Lyrentis.LOCAL\r\nOrigin: http://lyrentis.local\r\n"
+                  "Content-Type: Application/JSON ; charset=UTF-8\r\n"),
+         json(OK)},
+        {add_with("/api/queue/add", "Host: h:80\r\nOrigin: http://h\r\n" + json_type), json(OK)},
+        {add_with("/api/queue/add",
+                  "Host: [::1]:8080\r\nOrigin: http://[::1]:8080\r\n" + json_type),
+         json(OK)},
+        {add_with("/api/queue/add", json_type), json(OK)},
+        // Behind a proxy that speaks HTTPS to the phone: the ports left out are both 443.
+        {add_with("/api/queue/add", "Host: 10.0.0.5\r\nOrigin: https://10.0.0.5\r\n" + json_type),
+         json(OK)},
+        // RFC 7230 5.4: an absolute-form target names the host; Host is ignored.
+        {add_with("http://10.0.0.5:8080/api/queue/add",
+                  "Host: proxy\r\nOrigin: http://10.0.0.5:8080\r\n" + json_type),
+         json(OK)},
+        {add_with("http://10.0.0.5:8080/api/queue/add",
+                  "Host: 10.0.0.6:8080\r\nOrigin: http://10.0.0.6:8080\r\n" + json_type),
+         forbidden},
+    });
+    EXPECT_EQ(queue_.size(), 8u);
+}
+
+// What one phone can put into the queue is bounded: the name's length and the number of
+// entries.
+TEST_F(WebApi, AddBoundsTheNameAndTheQueue) {
+    const std::string add = "/api/queue/add";
+    const auto add_as = [](const std::string& name) {
+        return R"({"trackId": ")" + ID1 + R"(", "userName": ")" + name + "\"}";
+    };
+    std::string accented;  // 100 characters in 200 bytes
+    for (int i = 0; i < 100; ++i) accented += "\xC3\xA9";
+    expect_exchanges({
+        {post(add, add_as(std::string(100, 'n'))), json(OK)},
+        {post(add, add_as(accented)), json(OK)},
+        {post(add, add_as(std::string(50, 'e') + std::string(50, ' '))), json(OK)},
+        {post(add, add_as(std::string(101, 'n'))), error("400 Bad Request")},
+        {post(add, add_as(accented + "x")), error("400 Bad Request")},
+        {post(add, add_as(std::string(60000, 'n'))), error("400 Bad Request")},
+    });
+    EXPECT_EQ(queue_.size(), 3u);
+
+    while (queue_.size() < http_limits::MAX_QUEUE_ENTRIES) queue_.add(library_.get_by_id(ID2), "x");
+    EXPECT_EQ(ask(post(add, add_as("late"))), error("503 Service Unavailable"));
+    EXPECT_EQ(queue_.size(), http_limits::MAX_QUEUE_ENTRIES);
+    EXPECT_EQ(ask(post(add, R"({"trackId": "none", "userName": "late"})")), error("404 Not Found"));
+    EXPECT_EQ(ask(post("/api/queue/remove", R"({"index": 0})")), json(OK));
+    EXPECT_EQ(ask(post(add, add_as("late"))), json(OK));
+    EXPECT_EQ(queue_.get_all().back().user, "late");
+}
+
 TEST_F(WebApi, OversizedRequestsGet413And431) {
     const std::string big_body =
         "{\"trackId\": \"" + std::string(70000, 'a') + "\", \"userName\": \"x\"}";
@@ -219,6 +350,10 @@ TEST_F(WebApi, OversizedRequestsGet413And431) {
          error("431 Request Header Fields Too Large")},
         {"GET /" + std::string(9000, 'a') + " HTTP/1.0\r\n\r\n",
          error("431 Request Header Fields Too Large")},
+        // A chunk-size line that never ends is cut off with the whole request's limit.
+        {"POST /api/queue/add HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;" +
+             std::string(200000, 'x'),
+         error("413 Payload Too Large")},
     });
     // The largest allowed body is read and served.
     const std::string padded = R"({"trackId": ")" + ID4 + R"(", "userName": "Ann", "pad": ")";
@@ -267,6 +402,49 @@ TEST_F(WebApi, ClientThatStopsReadingIsDroppedAndOthersServed) {
     stalled.send("GET /api/tracks HTTP/1.0\r\n\r\n");
 
     EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n"), json("[]"));
+}
+
+TEST_F(WebApi, SlowReaderIsDroppedWhenItsReplyTakesTooLong) {
+    std::vector<Track> many;  // a reply of some 12 MB
+    for (int i = 0; i < 6000; ++i) {
+        many.push_back(web_test::make_track(
+            std::string(32, 'c'), std::to_string(i) + std::string(1000, 'n') + ".zip", "/.", i));
+    }
+    web_test::write_library(dir_.path(), many);
+    library_.load();
+    // The usual pause allowed while writing; only the whole reply's time is shortened.
+    HttpServer server(handler_, {TIMEOUT, http_limits::WRITE_IDLE_TIMEOUT, TIMEOUT, TIMEOUT});
+    server.start("127.0.0.1", 0);
+
+    // Takes 40 KB every 100 ms: the server's writes never wait long, yet the whole reply
+    // would take half a minute, and the server serves no one else meanwhile.
+    Client slow(server.port(), 10000ms, 4096);
+    ASSERT_TRUE(slow.connected());
+    slow.send("GET /api/tracks HTTP/1.0\r\n\r\n");
+    std::atomic<bool> stop{false};
+    std::thread reader([&] {
+        try {
+            for (bool open = true; open && !stop;) {
+                for (std::size_t got = 0; open && got < 40 * 1024;) {
+                    const std::size_t n = slow.read_some(40 * 1024 - got);
+                    open = n > 0;
+                    got += n;
+                }
+                std::this_thread::sleep_for(100ms);
+            }
+        } catch (const std::exception&) {
+        }
+    });
+
+    // Served once the slow reply's deadline has passed, well within the client's limit.
+    Client other(server.port(), 10000ms);
+    ASSERT_TRUE(other.connected());
+    other.send("GET /api/queue HTTP/1.0\r\n\r\n");
+    std::string reply;
+    EXPECT_NO_THROW(reply = normalised(other.read_all()));
+    EXPECT_EQ(reply, json("[]"));
+    stop = true;
+    reader.join();
 }
 
 TEST_F(WebApi, ConcurrentAddsAreAllQueued) {

@@ -109,6 +109,18 @@ public:
         return ::recv(fd_, &byte, 1, MSG_PEEK) <= 0;
     }
 
+    /// Reads at most `max_bytes`, waiting for them within the limit; 0 once the server
+    /// has closed the connection. Throws when nothing arrives in time.
+    std::size_t read_some(std::size_t max_bytes) {
+        pollfd entry{fd_, POLLIN, 0};
+        if (::poll(&entry, 1, static_cast<int>(limit_.count())) <= 0) {
+            throw std::runtime_error("nothing to read in time");
+        }
+        std::string buffer(max_bytes, '\0');
+        const auto n = ::recv(fd_, buffer.data(), max_bytes, 0);
+        return n <= 0 ? 0 : static_cast<std::size_t>(n);
+    }
+
     /// Everything the server sends until it closes the connection. Throws when the
     /// server neither closes nor sends within the limit.
     std::string read_all() {

@@ -71,6 +71,17 @@ async function stopServer(child) {
     if (!done) child.kill('SIGKILL');
 }
 
+const browserOptions = {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    timeout: 60000,
+    // Keep the browser off the system D-Bus: other tests start and stop a bus, and
+    // chromium aborts when a bus it is connected to goes away.
+    env: { ...process.env, DBUS_SYSTEM_BUS_ADDRESS: 'disabled:', DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+};
+
 let server = null;
 let context = null;
 const profile = mkdtempSync(path.join(tmpdir(), 'lyrentis-chromium-'));
@@ -85,15 +96,8 @@ try {
     server = await startServer();
     const base = `http://127.0.0.1:${server.port}`;
     context = await chromium.launchPersistentContext(profile, {
-        executablePath: '/usr/bin/chromium',
-        headless: true,
-        timeout: 60000,
+        ...browserOptions,
         viewport: { width: 390, height: 844 },
-        // Keep the browser off the system D-Bus: other tests start and stop a bus, and
-        // chromium aborts when a bus it is connected to goes away.
-        env: { ...process.env, DBUS_SYSTEM_BUS_ADDRESS: 'disabled:', DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
-        args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync'],
     });
     context.setDefaultTimeout(STEP_LIMIT_MS);
     const page = context.pages()[0] ?? await context.newPage();
@@ -247,19 +251,13 @@ try {
         assert.deepEqual(await texts('#results .track'), ['Best.zip']);
     });
 
-    await step('a name is sent trimmed; an unknown id still says "Added to queue!"', async () => {
+    await step('a name is sent trimmed', async () => {
         await page.fill('#userName', '  Zed  ');
         await searchFor('song.c');
-        let alert = nextDialog();
+        const alert = nextDialog();
         await page.click('#results .track:text-is("Song")');
         assert.equal(await alert, 'Added to queue!');
         assert.equal(JSON.parse(adds().at(-1).body).userName, 'Zed');
-
-        const response = page.waitForResponse(r => r.url().endsWith('/api/queue/add'));
-        alert = nextDialog();
-        await page.evaluate(() => addToQueue('no-such-id'));
-        assert.equal((await response).status(), 404);
-        assert.equal(await alert, 'Added to queue!');
     });
 
     await step('the Queue tab lists the entries, names shown as typed', async () => {
@@ -275,6 +273,114 @@ try {
         await page.click('text=Refresh Queue');
         await waitFor(() => requests.filter(r => r.url.pathname === '/api/queue').length > before,
                       'the queue request');
+    });
+    // The queue as the server holds it, asked from here rather than by the page.
+    const queueNow = async () => (await fetch(base + '/api/queue')).json();
+
+    await step('a failed add says so, changes nothing, and only a 404 searches again', async () => {
+        await page.click('.tab:text-is("Search")');
+        await page.fill('#userName', 'Zed');
+        await searchFor('best');
+        const before = await queueNow();
+        assert.equal(before.length, 2);
+        const notFound = 'That song is no longer in the library. Please search again.';
+        const failedAdd = 'Could not add the song. Please try again.';
+        // What the page sends is replaced on its way, so that the server answers each status
+        // itself: an id that a new scan has changed, a broken body, a body over the limit.
+        const cases = [
+            { status: 404, alert: notFound, searchesAgain: true,
+              body: JSON.stringify({ trackId: 'f'.repeat(32), userName: 'Zed' }) },
+            { status: 400, alert: failedAdd, searchesAgain: false, body: '{"trackId": ' },
+            { status: 413, alert: failedAdd, searchesAgain: false,
+              body: JSON.stringify({ trackId: '3'.repeat(32), userName: 'Zed', pad: 'p'.repeat(70000) }) },
+        ];
+        for (const c of cases) {
+            await page.route('**/api/queue/add', route => route.continue({ postData: c.body }));
+            const searchesBefore = searches().length;
+            const response = page.waitForResponse(r => r.url().endsWith('/api/queue/add'));
+            const alert = nextDialog();
+            await page.click('#results .track:text-is("Best.zip")');
+            assert.equal((await response).status(), c.status);
+            assert.equal(await alert, c.alert, `the alert for ${c.status}`);
+            if (c.searchesAgain) {
+                await waitFor(() => searches().length > searchesBefore, 'the search run again');
+                assert.equal(searches().at(-1).url.search, '?q=best');
+            } else {
+                await sleep(SEARCH_DELAY_MS);
+                assert.equal(searches().length, searchesBefore, `no search after ${c.status}`);
+            }
+            await waitFor(async () => (await texts('#results .track')).length > 0, 'the results');
+            assert.deepEqual(await texts('#results .track'), ['Best.zip']);
+            assert.equal(await page.inputValue('#searchBox'), 'best');
+            assert.deepEqual(await queueNow(), before, `the queue after ${c.status}`);
+            await page.unroute('**/api/queue/add');
+        }
+    });
+
+    await step('a name over 100 characters is refused before sending', async () => {
+        const before = adds().length;
+        await page.fill('#userName', 'x'.repeat(101));
+        let alert = nextDialog();
+        await page.click('#results .track:text-is("Best.zip")');
+        assert.equal(await alert, 'Please use a shorter name (at most 100 characters).');
+        await sleep(200);
+        assert.equal(adds().length, before);
+
+        // Characters, not UTF-16 units: 100 microphones are 200 units and are taken.
+        await page.fill('#userName', '\u{1F3A4}'.repeat(100));
+        alert = nextDialog();
+        await page.click('#results .track:text-is("Best.zip")');
+        assert.equal(await alert, 'Added to queue!');
+        assert.equal((await queueNow()).at(-1).user, '\u{1F3A4}'.repeat(100));
+    });
+
+    await step('a form on another site cannot change the queue', async () => {
+        const before = await queueNow();
+        // Another browser, as a singer's phone that opens some other site: the server serves
+        // one connection at a time, and the idle connections that this browser has learned
+        // to open ahead to the page's server would each hold it for the request timeout.
+        const other = await chromium.launch(browserOptions);
+        try {
+            const page = await other.newPage();
+            page.setDefaultTimeout(STEP_LIMIT_MS);
+            const elsewhere = `http://localhost:${server.port}/elsewhere.html`;
+            // A form whose text/plain body reads as JSON: {"index": 0, "x": "="}
+            await page.route(elsewhere, route => route.fulfill({
+                contentType: 'text/html',
+                body: `<form method="POST" action="${base}/api/queue/remove" enctype="text/plain">
+                       <input type="hidden" name='{"index": 0, "x": "' value='"}'></form>
+                       <script>document.forms[0].submit();</script>`,
+            }));
+            const response = page.waitForResponse(r => r.url() === `${base}/api/queue/remove`);
+            await page.goto(elsewhere, { waitUntil: 'commit' });
+            assert.equal((await response).status(), 403);
+        } finally {
+            await Promise.race([other.close().catch(() => {}), sleep(10000)]);
+        }
+        assert.deepEqual(await queueNow(), before);
+    });
+
+    await step('a full queue says so and keeps the results', async () => {
+        // Fill the queue to its 1,000 entries from here, a few requests at a time.
+        let missing = 1000 - (await queueNow()).length;
+        const addOne = () => fetch(base + '/api/queue/add', {
+            method: 'POST', headers: { 'Content-Type': 'application/json' },
+            body: JSON.stringify({ trackId: '4'.repeat(32), userName: 'filler' }),
+        }).then(r => assert.equal(r.status, 200));
+        while (missing > 0) {
+            const batch = Math.min(missing, 8);
+            await Promise.all(Array.from({ length: batch }, addOne));
+            missing -= batch;
+        }
+        await page.fill('#userName', 'Zed');
+        await searchFor('best');
+        const response = page.waitForResponse(r => r.url().endsWith('/api/queue/add'));
+        const alert = nextDialog();
+        await page.click('#results .track:text-is("Best.zip")');
+        assert.equal((await response).status(), 503);
+        assert.equal(await alert, 'The queue is full. Please try again later.');
+        assert.deepEqual(await texts('#results .track'), ['Best.zip']);
+        assert.equal((await queueNow()).length, 1000);
     });
 } catch (error) {
     failed = true;
