@@ -7,6 +7,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "track_media.h"
+
 namespace {
 // 1024 frames a chunk (23 ms at 44.1 kHz): the play position advances in steps of one chunk,
 // so it changes between two 33 ms display ticks. Smaller chunks make SDL's dummy driver run
@@ -49,6 +51,8 @@ bool AudioOutput::open() {
 
 void AudioOutput::load(const std::string& path) {
     if (!open_) throw std::runtime_error("no audio output is open");
+    // SDL would open a FIFO and wait for a writer for good, or read a device without end.
+    require_regular_file(path);
     Mix_HaltMusic();
     if (music_) {
         Mix_FreeMusic(music_);

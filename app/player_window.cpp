@@ -6,8 +6,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <exception>
-#include <iostream>
 
 #include "audio_output.h"
 #include "cdg_view.h"
@@ -101,17 +99,10 @@ void PlayerWindow::pause_or_resume() {
 }
 
 void PlayerWindow::restart() {
-    AudioOutput& audio = panel_.player.audio;
-    audio.stop();
-    try {
-        audio.load(panel_.current_mp3_path);
-        audio.play();
-    } catch (const std::exception& e) {
-        // The file may have gone since the song started; the window stays as it is.
-        std::cout << "Error restarting track: " << e.what() << std::endl;
-        return;
-    }
+    // The song starts as a whole again, also after "Stop Playback" ended the display.
+    if (!panel_.restart_current()) return;
     restart_flag = true;
+    if (cdg_view_ && !cdg_view_->ticking()) cdg_view_->start();
     if (paused) {
         paused = false;
         _show_pause_button(false);

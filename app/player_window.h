@@ -31,7 +31,8 @@ class PlayerWindow : public QWidget {
     void exit();
     /// Pause or resume the music, with the button's text and colour to match.
     void pause_or_resume();
-    /// Restart the latest song from the beginning; the CD+G display replays from packet 0.
+    /// Restart the latest song from the beginning: `playing` again, shown as playing, and
+    /// the CD+G display replays from packet 0 (restarted if "Stop Playback" had ended it).
     void restart();
     /// Skip: stop the music, clear `playing`, close; the next song starts 100 ms later.
     void skip();

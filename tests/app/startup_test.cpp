@@ -75,6 +75,8 @@ TEST(Startup, BuildsTheTwoHalvesAndReadsTheAppDirectory) {
     FakeDialogs dialogs;
     QWidget window;
     KaraokePlayer player(&window, library, queue, audio, dialogs, dir.path());
+    TempDir copies;
+    player.playback_panel->temp_dir = copies.path();  // before the event loop runs
 
     EXPECT_EQ(player.folders, std::vector<std::string>{"/songs"});
     EXPECT_EQ(player.server_address, "http://lyrentis.local");

@@ -22,6 +22,7 @@
 #include "karaoke_library.h"
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
+#include "playback_panel.h"
 
 /// A temporary folder removed with everything in it at the end of the test.
 class TempDir {
@@ -152,16 +153,19 @@ inline QPushButton* find_button(const QWidget* root, const QString& text) {
 }
 
 /// The program's objects over one application directory, wired as main() wires them,
-/// with boxes answered by FakeDialogs.
+/// with boxes answered by FakeDialogs and MP3 copies kept in a temporary folder of their
+/// own (set before the event loop runs, so the start-up clean-up never looks elsewhere).
 struct Program {
     explicit Program(const std::filesystem::path& app_dir, bool mdns_available = false)
         : library(app_dir) {
         player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir,
                                                  mdns_available);
+        player->playback_panel->temp_dir = copies.path();
     }
     /// A button of the main window, by its text.
     QPushButton* button(const QString& text) const { return find_button(&master, text); }
 
+    TempDir copies;
     QWidget master;
     KaraokeLibrary library;
     KaraokeQueue queue;
