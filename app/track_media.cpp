@@ -293,7 +293,9 @@ TempCopy TempCopy::create(const fs::path& dir) {
     return copy;
 }
 
-TempCopy::~TempCopy() { _remove(); }
+TempCopy::~TempCopy() {
+    _remove();
+}
 
 TempCopy::TempCopy(TempCopy&& other) noexcept
     : path_(std::exchange(other.path_, {})), fd_(std::exchange(other.fd_, -1)) {}
@@ -328,7 +330,8 @@ std::size_t remove_stale_copies(const fs::path& temp_dir,
         struct stat info {};
         // Not following links, and not opening anything but a regular file.
         if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-        const Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        const Fd fd(
+            ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
         if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) continue;
         if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || modified(info) >= started) {
             continue;

@@ -148,8 +148,9 @@ inline void write_zip(const fs::path& path, const std::vector<Member>& members) 
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive) throw std::runtime_error("zip_open failed");
     for (const auto& m : members) {
-        zip_source_t* source = m.zeros ? zero_source(archive, m.zeros)
-                                       : zip_source_buffer(archive, m.bytes.data(), m.bytes.size(), 0);
+        zip_source_t* source = m.zeros
+                                   ? zero_source(archive, m.zeros)
+                                   : zip_source_buffer(archive, m.bytes.data(), m.bytes.size(), 0);
         const zip_int64_t index = zip_file_add(archive, m.name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) throw std::runtime_error("zip_file_add failed");
         // Level 1: the fastest, and zeros shrink about as well as at any level.

@@ -284,51 +284,69 @@ TEST(TrackMedia, ReadsUpToTheLimitsCountingTheBytesThatComeOut) {
     } cases[] = {
         // At the program's own limit: a bomb whose graphics inflate past 64 MiB, after an
         // MP3 that was already copied.
-        {"zip graphics past 64 MiB", "bomb.zip",
+        {"zip graphics past 64 MiB",
+         "bomb.zip",
          [&](const fs::path& f) {
              write_zip(f, {{"a.mp3", mp3}, {"a.cdg", "", ZIP_CM_DEFLATE, 64 * MIB + 1}});
          },
-         {}, "a.cdg is larger than the 64 MiB allowed for graphics"},
-        {"zip graphics declaring 1000 bytes, inflating past 64 MiB", "liar.zip",
+         {},
+         "a.cdg is larger than the 64 MiB allowed for graphics"},
+        {"zip graphics declaring 1000 bytes, inflating past 64 MiB",
+         "liar.zip",
          [&](const fs::path& f) {
              write_zip(f, {{"a.cdg", "", ZIP_CM_DEFLATE, 65 * MIB}});
              declare_size(f, 1000);
          },
-         {}, "a.cdg is larger than the 64 MiB allowed for graphics"},
-        {"sparse 3 GiB .cdg file", "sparse.cdg",
+         {},
+         "a.cdg is larger than the 64 MiB allowed for graphics"},
+        {"sparse 3 GiB .cdg file",
+         "sparse.cdg",
          [](const fs::path& f) {
              write_file(f, "");
              fs::resize_file(f, std::uint64_t{3} << 30);
          },
-         {}, "is larger than the 64 MiB allowed for graphics"},
+         {},
+         "is larger than the 64 MiB allowed for graphics"},
         // The edges, with shortened limits.
-        {"cdg file at the limit", "edge.cdg",
-         [](const fs::path& f) { write_file(f, std::string(1000, '\x09')); }, {1000, 1000},
+        {"cdg file at the limit",
+         "edge.cdg",
+         [](const fs::path& f) { write_file(f, std::string(1000, '\x09')); },
+         {1000, 1000},
          nullptr},
-        {"cdg file one byte past", "over.cdg",
-         [](const fs::path& f) { write_file(f, std::string(1001, '\x09')); }, {1000, 1000},
+        {"cdg file one byte past",
+         "over.cdg",
+         [](const fs::path& f) { write_file(f, std::string(1001, '\x09')); },
+         {1000, 1000},
          "is larger than the 1000 bytes allowed for graphics"},
-        {"zip members at the limits", "edge.zip",
+        {"zip members at the limits",
+         "edge.zip",
          [](const fs::path& f) {
              write_zip(f, {{"a.mp3", std::string(2000, 'm')}, {"a.cdg", std::string(1000, 'c')}});
          },
-         {1000, 2000}, nullptr},
-        {"zip graphics one byte past", "over.zip",
+         {1000, 2000},
+         nullptr},
+        {"zip graphics one byte past",
+         "over.zip",
          [](const fs::path& f) {
              write_zip(f, {{"a.mp3", std::string(2000, 'm')}, {"a.cdg", std::string(1001, 'c')}});
          },
-         {1000, 2000}, "a.cdg is larger than the 1000 bytes allowed for graphics"},
-        {"zip audio past its limit", "loud.zip",
+         {1000, 2000},
+         "a.cdg is larger than the 1000 bytes allowed for graphics"},
+        {"zip audio past its limit",
+         "loud.zip",
          [](const fs::path& f) {
              write_zip(f, {{"a.mp3", "", ZIP_CM_DEFLATE, 3 * MIB}, {"a.cdg", "c"}});
          },
-         {MAX_GRAPHICS_BYTES, 2 * MIB}, "a.mp3 is larger than the 2 MiB allowed for audio"},
-        {"zip audio declaring 1000 bytes, inflating past its limit", "quiet.zip",
+         {MAX_GRAPHICS_BYTES, 2 * MIB},
+         "a.mp3 is larger than the 2 MiB allowed for audio"},
+        {"zip audio declaring 1000 bytes, inflating past its limit",
+         "quiet.zip",
          [](const fs::path& f) {
              write_zip(f, {{"a.mp3", "", ZIP_CM_DEFLATE, 3 * MIB}});
              declare_size(f, 1000);
          },
-         {MAX_GRAPHICS_BYTES, 2 * MIB}, "a.mp3 is larger than the 2 MiB allowed for audio"},
+         {MAX_GRAPHICS_BYTES, 2 * MIB},
+         "a.mp3 is larger than the 2 MiB allowed for audio"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -377,9 +395,9 @@ TEST(TrackMedia, CopiesGoWithTheirOwnerAndStaleOnesAtTheNextStart) {
 
     make("lyrentis-Ab12Cd.mp3");  // left by a crash: goes
     make("lyrentis-Zz9Zz9.mp3");  // likewise
-    const std::vector<std::string> kept = {
-        "lyrentis-abc.mp3", "lyrentis-Ab12Cd.MP3", "lyrentis-Ab_2Cd.mp3", "xlyrentis-Ab12Cd.mp3",
-        "lyrentis-Ab12Cd.mp3.part", "song.mp3"};
+    const std::vector<std::string> kept = {"lyrentis-abc.mp3",         "lyrentis-Ab12Cd.MP3",
+                                           "lyrentis-Ab_2Cd.mp3",      "xlyrentis-Ab12Cd.mp3",
+                                           "lyrentis-Ab12Cd.mp3.part", "song.mp3"};
     for (const auto& name : kept) make(name);
     // Made after the start.
     write_file(temp.path() / "lyrentis-NewNew.mp3", "x");
