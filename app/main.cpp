@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QMainWindow>
 #include <QWidget>
 
 #include <filesystem>
@@ -36,7 +37,7 @@ int main(int /*argc*/, char** argv) {
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
 
-    QWidget window;
+    QMainWindow window;
     window.setWindowTitle(QString("Lyrentis v") + KaraokePlayer::VERSION);
     window.resize(800, 600);
 

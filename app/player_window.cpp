@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QResizeEvent>
 
 #include "audio_output.h"
 #include "cdg_view.h"
@@ -30,7 +29,7 @@ QString button_style(const QString& color) {
 
 PlayerWindow::PlayerWindow(PlaybackPanel& panel, const QString& title, QSize screen,
                            QWidget* master)
-    : QWidget(master, Qt::Window), panel_(panel), screen_(screen) {
+    : QMainWindow(master), panel_(panel), screen_(screen) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     QPalette black = palette();
@@ -40,7 +39,7 @@ PlayerWindow::PlayerWindow(PlaybackPanel& panel, const QString& title, QSize scr
     setFocusPolicy(Qt::StrongFocus);
 
     canvas_ = new PlayerCanvas(this);
-    canvas_->setGeometry(rect());
+    setCentralWidget(canvas_);
     canvas_->add_text(title, ui::arial(24, true), Qt::white, QPoint(screen.width() / 2, 50));
 
     // Created after the canvas, so they sit above it.
@@ -137,7 +136,7 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
             restart();
             break;
         default:
-            QWidget::keyPressEvent(event);
+            QMainWindow::keyPressEvent(event);
             return;
     }
     event->accept();
@@ -145,10 +144,5 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
 
 void PlayerWindow::closeEvent(QCloseEvent* event) {
     if (cdg_view_) cdg_view_->stop();
-    QWidget::closeEvent(event);
-}
-
-void PlayerWindow::resizeEvent(QResizeEvent* event) {
-    canvas_->setGeometry(rect());
-    QWidget::resizeEvent(event);
+    QMainWindow::closeEvent(event);
 }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -520,4 +521,23 @@ TEST(Playback, OnlyTheCurrentMp3CopyStaysAndItGoesWithTheProgram) {
     const fs::path temp = s->temp.path();
     s->player.reset();
     EXPECT_EQ(files_in_folder(temp), std::vector<std::string>{"notes.txt"});
+}
+
+TEST(Playback, ScreenReadersFindTheMainAndThePlayerWindowByTitle) {
+    Stage s;
+    s.master.setWindowTitle("Lyrentis v1.0.17");  // as the program's entry point names it
+    PlayerWindow* window = s.play_song("Song");
+    ASSERT_NE(window, nullptr);
+    for (QWidget* shown : std::initializer_list<QWidget*>{&s.master, window}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Window) << shown->windowTitle().toStdString();
+        EXPECT_EQ(accessible->text(QAccessible::Name), shown->windowTitle());
+    }
+    EXPECT_EQ(window->windowTitle(), "Song");
+    // The canvas still fills the window, under its buttons.
+    EXPECT_EQ(window->canvas()->geometry(), window->rect());
+    EXPECT_EQ(window->childAt(window->rect().center()), window->canvas());
+    EXPECT_EQ(window->childAt(PlayerWindow::BUTTON_X + 2, PlayerWindow::BUTTON_Y[0] + 2),
+              find_button(window, "Exit (ESC)"));
 }

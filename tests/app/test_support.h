@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QMainWindow>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -166,7 +167,7 @@ struct Program {
     QPushButton* button(const QString& text) const { return find_button(&master, text); }
 
     TempDir copies;
-    QWidget master;
+    QMainWindow master;  // as in main()
     KaraokeLibrary library;
     KaraokeQueue queue;
     AudioOutput audio;
