@@ -33,10 +33,10 @@ struct Fixtures {
     Fixtures() {
         std::string pattern = (fs::temp_directory_path() / "lyrentis-bench-XXXXXX").string();
         dir = ::mkdtemp(pattern.data());
-        write_zip(dir / "inflating.zip", {{"a.mp3", std::string(4096, 'm')},
-                                          {"a.cdg", "", ZIP_CM_DEFLATE, 3 * GIB}});
-        write_zip(dir / "declaring.zip", {{"a.mp3", std::string(4096, 'm')},
-                                          {"a.cdg", "", ZIP_CM_DEFLATE, 2 * GIB}});
+        write_zip(dir / "inflating.zip",
+                  {{"a.mp3", std::string(4096, 'm')}, {"a.cdg", "", ZIP_CM_DEFLATE, 3 * GIB}});
+        write_zip(dir / "declaring.zip",
+                  {{"a.mp3", std::string(4096, 'm')}, {"a.cdg", "", ZIP_CM_DEFLATE, 2 * GIB}});
         declare_size(dir / "declaring.zip", 1000);
         write_zip(dir / "loud.zip", {{"a.mp3", "", ZIP_CM_DEFLATE, GIB}});
         write_file(dir / "sparse.cdg", "");
@@ -78,12 +78,24 @@ void refuse(benchmark::State& state, const char* file) {
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 
-void CdgInflating3GiB(benchmark::State& state) { refuse(state, "inflating.zip"); }
-void CdgDeclaring1000B(benchmark::State& state) { refuse(state, "declaring.zip"); }
-void Mp3Inflating1GiB(benchmark::State& state) { refuse(state, "loud.zip"); }
-void SparseCdg3GiB(benchmark::State& state) { refuse(state, "sparse.cdg"); }
-void FifoCdg(benchmark::State& state) { refuse(state, "fifo.cdg"); }
-void DevZeroCdg(benchmark::State& state) { refuse(state, "zero.cdg"); }
+void CdgInflating3GiB(benchmark::State& state) {
+    refuse(state, "inflating.zip");
+}
+void CdgDeclaring1000B(benchmark::State& state) {
+    refuse(state, "declaring.zip");
+}
+void Mp3Inflating1GiB(benchmark::State& state) {
+    refuse(state, "loud.zip");
+}
+void SparseCdg3GiB(benchmark::State& state) {
+    refuse(state, "sparse.cdg");
+}
+void FifoCdg(benchmark::State& state) {
+    refuse(state, "fifo.cdg");
+}
+void DevZeroCdg(benchmark::State& state) {
+    refuse(state, "zero.cdg");
+}
 
 }  // namespace
 
