@@ -51,13 +51,13 @@ bool AudioOutput::open() {
 
 void AudioOutput::load(const std::string& path) {
     if (!open_) throw std::runtime_error("no audio output is open");
-    // SDL would open a FIFO and wait for a writer for good, or read a device without end.
-    require_regular_file(path);
     Mix_HaltMusic();
     if (music_) {
         Mix_FreeMusic(music_);
         music_ = nullptr;
     }
+    // SDL would open a FIFO and wait for a writer for good, or read a device without end.
+    require_regular_file(path);
     music_ = Mix_LoadMUS(path.c_str());
     if (!music_) throw std::runtime_error(Mix_GetError());
 }
