@@ -7,6 +7,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "track_media.h"
+
 namespace {
 // 1024 frames a chunk (23 ms at 44.1 kHz): the play position advances in steps of one chunk,
 // so it changes between two 33 ms display ticks. Smaller chunks make SDL's dummy driver run
@@ -54,6 +56,8 @@ void AudioOutput::load(const std::string& path) {
         Mix_FreeMusic(music_);
         music_ = nullptr;
     }
+    // SDL would open a FIFO and wait for a writer for good, or read a device without end.
+    require_regular_file(path);
     music_ = Mix_LoadMUS(path.c_str());
     if (!music_) throw std::runtime_error(Mix_GetError());
 }

@@ -22,8 +22,10 @@ public:
     bool open();
     bool is_open() const { return open_; }
 
-    /// Loads an audio file into the music stream, replacing what was loaded.
-    /// Throws std::runtime_error with SDL's error when the file is rejected.
+    /// Loads an audio file into the music stream, replacing what was loaded. Throws
+    /// std::runtime_error with SDL's error when the file is rejected, and with a reason of
+    /// its own when it is not a regular file (refused before it is opened, so a FIFO or a
+    /// device never blocks). After a failure nothing is loaded.
     void load(const std::string& path);
     /// Plays the loaded music once from the start. Throws std::runtime_error on failure.
     void play();

@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -47,19 +48,26 @@ void KaraokePlayer::save_settings() { settings_.save_settings(folders); }
 void KaraokePlayer::refresh_queue() { queue_panel->refresh_queue(); }
 
 void KaraokePlayer::setup_ui(bool mdns_available) {
+    // A main window (which screen readers announce as a window) takes the content as its
+    // central widget; any other widget holds it itself.
+    QWidget* content = master;
+    if (auto* main_window = qobject_cast<QMainWindow*>(master)) {
+        content = new QWidget(main_window);
+        main_window->setCentralWidget(content);
+    }
     // One row, two columns of equal weight, 10 px in from the window's edges and a 10 px
     // gap between the halves.
-    auto* row = new QHBoxLayout(master);
+    auto* row = new QHBoxLayout(content);
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(10);
 
-    admin_frame = new QGroupBox("Administration", master);
+    admin_frame = new QGroupBox("Administration", content);
     admin_frame->setAccessibleName("Administration");
     admin_layout_ = new QVBoxLayout(admin_frame);
     admin_layout_->setContentsMargins(10, 10, 10, 10);
     admin_layout_->setSpacing(0);
 
-    player_frame = new QGroupBox("Player && Queue", master);  // "&&" shows one "&"
+    player_frame = new QGroupBox("Player && Queue", content);  // "&&" shows one "&"
     player_frame->setAccessibleName("Player & Queue");
     player_layout_ = new QVBoxLayout(player_frame);
     player_layout_->setContentsMargins(10, 10, 10, 10);

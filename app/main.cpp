@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QMainWindow>
 #include <QWidget>
 
 #include <filesystem>
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(DataFolder::APP_ID);
 
-    QWidget window;
+    QMainWindow window;
     window.setWindowTitle(QString("Lyrentis v") + KaraokePlayer::VERSION);
     window.resize(800, 600);
 

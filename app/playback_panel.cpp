@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include <iostream>
 #include <utility>
 
 #include "audio_output.h"
@@ -57,6 +58,11 @@ PlaybackPanel::PlaybackPanel(KaraokePlayer& karaoke_player, QVBoxLayout* layout)
 
     QObject::connect(play_button, &QPushButton::clicked, this, [this] { play_next(); });
     QObject::connect(stop_button, &QPushButton::clicked, this, [this] { stop_playback(); });
+
+    // Copies left by a run that ended without cleaning up (a crash, a kill) would pile up in
+    // a folder that is often held in memory. Done once the event loop runs: the window
+    // shows first, and temp_dir is final by then.
+    QTimer::singleShot(0, this, [this] { remove_stale_copies(temp_dir, started_); });
 }
 
 PlaybackPanel::~PlaybackPanel() {
@@ -100,15 +106,20 @@ void PlaybackPanel::play_track(const Track& track) {
 void PlaybackPanel::_extract_and_play(const std::string& full_path, const QString& display_name,
                                       PlayerWindow& window, PlayerCanvas& canvas,
                                       bool& restart_flag) {
-    TrackMedia media = read_track_media(full_path, temp_dir);
+    TrackMedia media = read_track_media(full_path, temp_dir, media_limits);
     if (media.audio_path.empty()) {
         player.dialogs.error(&window, "Error", "No audio file found in track.");
         window.close();
         return;
     }
-    current_mp3_path = media.audio_path;
-    player.audio.load(current_mp3_path);
+    // A file the audio output refuses leaves the current one as it was; its copy, if any,
+    // goes with `media`.
+    player.audio.load(media.audio_path);
     player.audio.play();
+    // Only the current audio is ever loaded again, so the copy it replaces goes now.
+    current_mp3_path = media.audio_path;
+    current_copy_ = std::move(media.audio_copy);
+    current_name_ = display_name;
     player.playing = true;
     _show_now_playing("Now Playing: " + display_name);
     if (!media.graphics.empty()) {
@@ -133,6 +144,21 @@ void PlaybackPanel::stop_playback() {
     player.audio.stop();
     player.playing = false;
     _show_now_playing("Not playing");
+}
+
+bool PlaybackPanel::restart_current() {
+    player.audio.stop();
+    try {
+        player.audio.load(current_mp3_path);
+        player.audio.play();
+    } catch (const std::exception& e) {
+        // The file may have gone since the song started.
+        std::cout << "Error restarting track: " << e.what() << std::endl;
+        return false;
+    }
+    player.playing = true;
+    _show_now_playing("Now Playing: " + current_name_);
+    return true;
 }
 
 void PlaybackPanel::_show_now_playing(const QString& text) {

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QString>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "track.h"
+#include "track_media.h"
 
 class KaraokePlayer;
 class PlayerCanvas;
@@ -26,9 +29,10 @@ class PlaybackPanel : public QObject {
   public:
     static constexpr int SKIP_DELAY_MS = 100;  ///< from Skip to the next song
 
-    /// Builds the block's widgets at the end of `layout`.
+    /// Builds the block's widgets at the end of `layout`. Once the event loop runs, deletes
+    /// the MP3 copies an earlier run left in `temp_dir` (see remove_stale_copies).
     PlaybackPanel(KaraokePlayer& player, QVBoxLayout* layout);
-    /// Closes any player window still open.
+    /// Closes any player window still open and deletes the current MP3 copy.
     ~PlaybackPanel() override;
 
     /// Takes the next queue entry and plays it; "Queue Empty" when there is none.
@@ -45,6 +49,9 @@ class PlaybackPanel : public QObject {
                      bool& restart_flag);
     /// Stops the music; open player windows stay open on their last picture.
     void stop_playback();
+    /// Restart: plays `current_mp3_path` again from the start, sets `playing` and shows
+    /// its song as playing. False (and a diagnostic line) when the audio cannot be loaded.
+    bool restart_current();
     /// Runs play_next after SKIP_DELAY_MS on the event loop.
     void play_next_later();
 
@@ -55,15 +62,23 @@ class PlaybackPanel : public QObject {
     QLabel* now_playing = nullptr;
     QPushButton* play_button = nullptr;
     QPushButton* stop_button = nullptr;
-    std::string current_mp3_path;  ///< audio most recently started; Restart loads it again
+    /// Audio most recently started; Restart loads it again. When it is a copy from a ZIP,
+    /// the copy lives until another file takes its place or the panel goes.
+    std::string current_mp3_path;
 
     /// Size of the screen the player windows fill. Tests set their own.
     std::function<QSize()> screen_size;
-    /// Where ZIP members' MP3 copies are written. Tests set their own.
+    /// Where ZIP members' MP3 copies are written. Tests set their own before the event
+    /// loop runs, so the start-up clean-up looks there too.
     std::filesystem::path temp_dir;
+    /// How much of a track is read at most. Tests shorten them.
+    MediaLimits media_limits;
 
   private:
     void _show_now_playing(const QString& text);
 
     std::vector<QPointer<PlayerWindow>> windows_;
+    TempCopy current_copy_;  ///< the file at current_mp3_path when it is a copy of ours
+    QString current_name_;   ///< display name of the song at current_mp3_path
+    const std::chrono::system_clock::time_point started_ = std::chrono::system_clock::now();
 };

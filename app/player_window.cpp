@@ -5,9 +5,6 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <exception>
-#include <iostream>
 
 #include "audio_output.h"
 #include "cdg_view.h"
@@ -32,7 +29,7 @@ QString button_style(const QString& color) {
 
 PlayerWindow::PlayerWindow(PlaybackPanel& panel, const QString& title, QSize screen,
                            QWidget* master)
-    : QWidget(master, Qt::Window), panel_(panel), screen_(screen) {
+    : QMainWindow(master), panel_(panel), screen_(screen) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     QPalette black = palette();
@@ -42,7 +39,7 @@ PlayerWindow::PlayerWindow(PlaybackPanel& panel, const QString& title, QSize scr
     setFocusPolicy(Qt::StrongFocus);
 
     canvas_ = new PlayerCanvas(this);
-    canvas_->setGeometry(rect());
+    setCentralWidget(canvas_);
     canvas_->add_text(title, ui::arial(24, true), Qt::white, QPoint(screen.width() / 2, 50));
 
     // Created after the canvas, so they sit above it.
@@ -101,17 +98,10 @@ void PlayerWindow::pause_or_resume() {
 }
 
 void PlayerWindow::restart() {
-    AudioOutput& audio = panel_.player.audio;
-    audio.stop();
-    try {
-        audio.load(panel_.current_mp3_path);
-        audio.play();
-    } catch (const std::exception& e) {
-        // The file may have gone since the song started; the window stays as it is.
-        std::cout << "Error restarting track: " << e.what() << std::endl;
-        return;
-    }
+    // The song starts as a whole again, also after "Stop Playback" ended the display.
+    if (!panel_.restart_current()) return;
     restart_flag = true;
+    if (cdg_view_ && !cdg_view_->ticking()) cdg_view_->start();
     if (paused) {
         paused = false;
         _show_pause_button(false);
@@ -146,7 +136,7 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
             restart();
             break;
         default:
-            QWidget::keyPressEvent(event);
+            QMainWindow::keyPressEvent(event);
             return;
     }
     event->accept();
@@ -154,10 +144,5 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
 
 void PlayerWindow::closeEvent(QCloseEvent* event) {
     if (cdg_view_) cdg_view_->stop();
-    QWidget::closeEvent(event);
-}
-
-void PlayerWindow::resizeEvent(QResizeEvent* event) {
-    canvas_->setGeometry(rect());
-    QWidget::resizeEvent(event);
+    QMainWindow::closeEvent(event);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 class CDGView;
 class PlaybackPanel;
@@ -13,8 +13,9 @@ class QPushButton;
 
 /// The full-screen player window of one song: a black canvas with the song's title, the
 /// Exit, Pause/Resume, Restart and Skip buttons with their keys, and the paused and restart
-/// flags those actions share with the CD+G display. Deletes itself when closed.
-class PlayerWindow : public QWidget {
+/// flags those actions share with the CD+G display. Deletes itself when closed. A main
+/// window, so screen readers announce it as a window with its title.
+class PlayerWindow : public QMainWindow {
   public:
     static constexpr int BUTTON_X = 10;
     static constexpr int BUTTON_Y[4] = {10, 60, 110, 160};
@@ -31,7 +32,8 @@ class PlayerWindow : public QWidget {
     void exit();
     /// Pause or resume the music, with the button's text and colour to match.
     void pause_or_resume();
-    /// Restart the latest song from the beginning; the CD+G display replays from packet 0.
+    /// Restart the latest song from the beginning: `playing` again, shown as playing, and
+    /// the CD+G display replays from packet 0 (restarted if "Stop Playback" had ended it).
     void restart();
     /// Skip: stop the music, clear `playing`, close; the next song starts 100 ms later.
     void skip();
@@ -50,7 +52,6 @@ class PlayerWindow : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QPushButton* _add_button(const QString& text, const QString& color, int y);

@@ -39,8 +39,9 @@ QueuePanel::~QueuePanel() = default;
 
 void QueuePanel::refresh_queue() {
     queue_listbox->clear();
+    shown_ = player_.queue.get_all();
     int position = 1;
-    for (const auto& entry : player_.queue.get_all()) {
+    for (const auto& entry : shown_) {
         // One multi-argument arg() call, so a "%1" inside a name is never substituted.
         queue_listbox->addItem(QString("%1. %2 - %3")
                                    .arg(QString::number(position++),
@@ -57,9 +58,12 @@ void QueuePanel::start_auto_refresh() {
 void QueuePanel::remove_from_queue() {
     const int row = queue_listbox->currentRow();
     if (row < 0 || queue_listbox->selectedItems().isEmpty()) return;
-    // The position applies to the queue as it is now, which may have moved on since the
-    // last refresh; a position past the end removes nothing.
-    player_.queue.remove(row);
+    // The queue may have moved on since the last refresh (a song taken, or removed from a
+    // phone): only the entry the operator sees goes, and nothing when another now stands
+    // at its position. The refresh then shows the queue as it is.
+    if (static_cast<std::size_t>(row) < shown_.size()) {
+        player_.queue.remove_if_unchanged(row, shown_[static_cast<std::size_t>(row)]);
+    }
     refresh_queue();
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "karaoke_queue.h"
 
 class KaraokePlayer;
 class QListWidget;
@@ -22,7 +25,8 @@ public:
     void refresh_queue();
     /// Refreshes now and again every AUTO_REFRESH_MS for the life of the panel.
     void start_auto_refresh();
-    /// Removes the queue entry at the selected row's position, if a row is selected.
+    /// Removes the entry of the selected row, if a row is selected and the queue still holds
+    /// that entry at that position; then refreshes the list either way.
     void remove_from_queue();
     /// Clears the queue after a yes to "Clear Queue".
     void clear_queue();
@@ -32,4 +36,5 @@ public:
 
 private:
     KaraokePlayer& player_;
+    std::vector<QueueEntry> shown_;  ///< the entries behind the rows, as of the last refresh
 };

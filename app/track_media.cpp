@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track_media.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -12,14 +16,19 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
-
-#include "file_io.h"
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::size_t READ_CHUNK = 64 * 1024;
+constexpr std::uint64_t MIB = std::uint64_t{1} << 20;
+
+// Our copies' names: the prefix, six characters that mkstemp chose, the extension.
+constexpr std::string_view COPY_PREFIX = "lyrentis-";
+constexpr std::string_view COPY_SUFFIX = ".mp3";
+constexpr std::size_t COPY_RANDOM_CHARS = 6;
 
 struct ArchiveCloser {
     // Read only: nothing to write back, so the archive is discarded, not closed.
@@ -27,20 +36,91 @@ struct ArchiveCloser {
 };
 using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
 
+/// An open file descriptor, closed when it goes.
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    /// Hands the descriptor over; this object no longer closes it.
+    int release() { return std::exchange(fd_, -1); }
+
+  private:
+    int fd_;
+};
+
+[[noreturn]] void throw_errno(const std::string& what, const std::string& path) {
+    throw std::runtime_error(what + " '" + path + "': " + std::strerror(errno));
+}
+
 char ascii_lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-ArchivePtr open_archive(const std::string& path) {
-    int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const std::string text = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        throw std::runtime_error("cannot open archive " + path + ": " + text);
+/// "64 MiB" for whole mebibytes, else "1000 bytes".
+std::string limit_text(std::uint64_t bytes) {
+    return bytes % MIB == 0 ? std::to_string(bytes / MIB) + " MiB"
+                            : std::to_string(bytes) + " bytes";
+}
+
+std::string too_large(const std::string& what, std::uint64_t limit, const char* kind) {
+    return what + " is larger than the " + limit_text(limit) + " allowed for " + kind;
+}
+
+/// Opens a regular file for reading. The type is looked at before opening (a FIFO would
+/// block the open, a device might act on it) and again on the open file, in case the
+/// name was replaced in between; O_NONBLOCK keeps even that case from blocking.
+Fd open_regular_file(const std::string& path) {
+    require_regular_file(path);
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) throw_errno("cannot open", path);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) throw_errno("cannot read", path);
+    if (!S_ISREG(info.st_mode)) throw std::runtime_error("'" + path + "' is not a regular file");
+    return fd;
+}
+
+void write_all(int fd, const char* data, std::size_t size, const std::string& path) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            throw_errno("cannot write", path);
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
     }
+}
+
+[[noreturn]] void throw_archive_error(const std::string& path, zip_error_t* error) {
+    const std::string text = zip_error_strerror(error);
+    zip_error_fini(error);
+    throw std::runtime_error("cannot open archive " + path + ": " + text);
+}
+
+ArchivePtr open_archive(const std::string& path) {
+    Fd fd = open_regular_file(path);
+    FILE* file = ::fdopen(fd.get(), "rb");
+    if (!file) throw_errno("cannot open archive", path);
+    fd.release();  // the FILE owns it now
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_filep_create(file, 0, -1, &error);
+    if (!source) {
+        std::fclose(file);
+        throw_archive_error(path, &error);
+    }
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+    if (!archive) {
+        zip_source_free(source);  // closes the FILE
+        throw_archive_error(path, &error);
+    }
+    zip_error_fini(&error);
     return ArchivePtr(archive);
 }
 
@@ -55,14 +135,17 @@ std::optional<zip_uint64_t> first_member(zip_t* archive, std::string_view suffix
 }
 
 /// Reads a member from its first byte to its end, handing each chunk to `sink`. Reading
-/// to the end is what makes libzip compare the CRC: a damaged member throws here.
-void read_member(zip_t* archive, zip_uint64_t index,
+/// to the end is what makes libzip compare the CRC: a damaged member throws here. Throws
+/// as soon as more than `limit` bytes have come out of the member, whatever size its
+/// header declares, so an archive that inflates far beyond its size is cut short.
+void read_member(zip_t* archive, zip_uint64_t index, std::uint64_t limit, const char* kind,
                  const std::function<void(const char*, std::size_t)>& sink) {
     const char* name = zip_get_name(archive, index, 0);
     const std::string member = name ? name : "?";
     zip_file_t* file = zip_fopen_index(archive, index, 0);
     if (!file) throw std::runtime_error("cannot read " + member + ": " + zip_strerror(archive));
     std::array<char, READ_CHUNK> buffer;
+    std::uint64_t total = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
         if (n < 0) {
@@ -71,7 +154,9 @@ void read_member(zip_t* archive, zip_uint64_t index,
             throw std::runtime_error("cannot read " + member + ": " + text);
         }
         if (n == 0) break;
+        total += static_cast<std::uint64_t>(n);
         try {
+            if (total > limit) throw std::runtime_error(too_large(member, limit, kind));
             sink(buffer.data(), static_cast<std::size_t>(n));
         } catch (...) {
             zip_fclose(file);
@@ -87,71 +172,182 @@ void read_member(zip_t* archive, zip_uint64_t index,
     }
 }
 
-/// Copies a member into a new file named lyrentis-XXXXXX.mp3 in `temp_dir` and returns
-/// its path. On failure the partial copy is removed.
-std::string copy_member_to_temp(zip_t* archive, zip_uint64_t index, const fs::path& temp_dir) {
-    std::string path = (temp_dir / "lyrentis-XXXXXX.mp3").string();
-    const int fd = ::mkstemps(path.data(), 4);
-    if (fd < 0)
-        throw std::runtime_error("cannot create a temporary file in " + temp_dir.string() + ": " +
-                                 std::strerror(errno));
-    bool open = true;
-    try {
-        read_member(archive, index, [&](const char* data, std::size_t size) {
-            while (size > 0) {
-                const ssize_t written = ::write(fd, data, size);
-                if (written < 0) {
-                    if (errno == EINTR) continue;
-                    throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-                }
-                data += written;
-                size -= static_cast<std::size_t>(written);
-            }
-        });
-        open = false;
-        if (::close(fd) != 0)
-            throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-    } catch (const std::runtime_error&) {
-        if (open) ::close(fd);
-        std::error_code ignored;
-        fs::remove(path, ignored);
-        throw;
-    }
-    return path;
+/// The size a member declares, capped at `limit`: room to reserve, never trusted further.
+std::size_t declared_size(zip_t* archive, zip_uint64_t index, std::uint64_t limit) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return 0;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(stat.size, limit));
 }
 
-TrackMedia read_zip(const std::string& full_path, const fs::path& temp_dir) {
+/// Copies a member into a new copy of ours in `temp_dir`. On failure the copy is deleted.
+TempCopy copy_member_to_temp(zip_t* archive, zip_uint64_t index, const fs::path& temp_dir,
+                             std::uint64_t limit) {
+    TempCopy copy = TempCopy::create(temp_dir);
+    read_member(archive, index, limit, "audio", [&](const char* data, std::size_t size) {
+        write_all(copy.fd(), data, size, copy.path());
+    });
+    return copy;
+}
+
+TrackMedia read_zip(const std::string& full_path, const fs::path& temp_dir,
+                    const MediaLimits& limits) {
     TrackMedia media;
     const ArchivePtr archive = open_archive(full_path);
     const auto audio = first_member(archive.get(), ".mp3");
     const auto graphics = first_member(archive.get(), ".cdg");
-    if (audio) media.audio_path = copy_member_to_temp(archive.get(), *audio, temp_dir);
+    if (audio) {
+        media.audio_copy =
+            copy_member_to_temp(archive.get(), *audio, temp_dir, limits.audio_copy_bytes);
+        media.audio_path = media.audio_copy.path();
+    }
     if (graphics) {
-        try {
-            read_member(archive.get(), *graphics, [&](const char* data, std::size_t size) {
-                media.graphics.insert(media.graphics.end(), data, data + size);
-            });
-        } catch (...) {
-            // The copy made above is of no use when the track cannot be played.
-            if (!media.audio_path.empty()) {
-                std::error_code ignored;
-                fs::remove(media.audio_path, ignored);
-            }
-            throw;
-        }
+        // On a failure here the copy made above goes with `media`.
+        media.graphics.reserve(declared_size(archive.get(), *graphics, limits.graphics_bytes));
+        read_member(archive.get(), *graphics, limits.graphics_bytes, "graphics",
+                    [&](const char* data, std::size_t size) {
+                        media.graphics.insert(media.graphics.end(), data, data + size);
+                    });
     }
     return media;
 }
 
-TrackMedia read_cdg(const std::string& full_path) {
+/// Reads a whole CD+G file straight into the buffer it is returned in: sized from the
+/// file's length, grown only if the file turns out longer, never past `limit`.
+std::vector<std::uint8_t> read_graphics_file(const std::string& path, std::uint64_t limit) {
+    const Fd fd = open_regular_file(path);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) throw_errno("cannot read", path);
+    const auto declared = static_cast<std::uint64_t>(info.st_size);
+    if (declared > limit) throw std::runtime_error(too_large("'" + path + "'", limit, "graphics"));
+
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(declared));
+    std::size_t used = 0;
+    for (;;) {
+        if (used == data.size()) {
+            if (used >= limit) {
+                // Full to the limit: one more byte means the file is too large.
+                char extra;
+                ssize_t n;
+                while ((n = ::read(fd.get(), &extra, 1)) < 0 && errno == EINTR) {
+                }
+                if (n < 0) throw_errno("cannot read", path);
+                if (n > 0) throw std::runtime_error(too_large("'" + path + "'", limit, "graphics"));
+                break;
+            }
+            data.resize(static_cast<std::size_t>(
+                std::min<std::uint64_t>(limit, std::max<std::size_t>(used * 2, READ_CHUNK))));
+        }
+        const ssize_t n = ::read(fd.get(), data.data() + used, data.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw_errno("cannot read", path);
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    data.resize(used);
+    return data;
+}
+
+TrackMedia read_cdg(const std::string& full_path, const MediaLimits& limits) {
     TrackMedia media;
-    const std::string bytes = read_whole_file(full_path);
-    media.graphics.assign(bytes.begin(), bytes.end());
+    media.graphics = read_graphics_file(full_path, limits.graphics_bytes);
     if (const auto sibling = mp3_sibling(full_path)) media.audio_path = sibling->string();
     return media;
 }
 
+bool is_copy_name(std::string_view name) {
+    if (name.size() != COPY_PREFIX.size() + COPY_RANDOM_CHARS + COPY_SUFFIX.size()) return false;
+    if (name.substr(0, COPY_PREFIX.size()) != COPY_PREFIX) return false;
+    if (name.substr(name.size() - COPY_SUFFIX.size()) != COPY_SUFFIX) return false;
+    const std::string_view random = name.substr(COPY_PREFIX.size(), COPY_RANDOM_CHARS);
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+std::chrono::system_clock::time_point modified(const struct stat& info) {
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(info.st_mtim.tv_sec) +
+            std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+}
+
 }  // namespace
+
+TempCopy TempCopy::create(const fs::path& dir) {
+    TempCopy copy;
+    std::string path =
+        (dir / (std::string(COPY_PREFIX) + "XXXXXX" + std::string(COPY_SUFFIX))).string();
+    const int fd = ::mkostemps(path.data(), static_cast<int>(COPY_SUFFIX.size()), O_CLOEXEC);
+    if (fd < 0) {
+        throw std::runtime_error("cannot create a temporary file in " + dir.string() + ": " +
+                                 std::strerror(errno));
+    }
+    copy.path_ = std::move(path);
+    copy.fd_ = fd;
+    // Marks the copy as in use for as long as it lives; where the file system has no
+    // locks, the clean-up's other tests still apply.
+    ::flock(fd, LOCK_SH | LOCK_NB);
+    return copy;
+}
+
+TempCopy::~TempCopy() {
+    _remove();
+}
+
+TempCopy::TempCopy(TempCopy&& other) noexcept
+    : path_(std::exchange(other.path_, {})), fd_(std::exchange(other.fd_, -1)) {}
+
+TempCopy& TempCopy::operator=(TempCopy&& other) noexcept {
+    if (this != &other) {
+        _remove();
+        path_ = std::exchange(other.path_, {});
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+void TempCopy::_remove() {
+    if (fd_ < 0) return;
+    // Unlinked while still locked, so no clean-up can see it unlocked under its name.
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+}
+
+std::size_t remove_stale_copies(const fs::path& temp_dir,
+                                std::chrono::system_clock::time_point started) {
+    std::size_t removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(temp_dir, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!is_copy_name(name)) continue;
+        const std::string path = it->path().string();
+        struct stat info {};
+        // Not following links, and not opening anything but a regular file.
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        const Fd fd(
+            ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || modified(info) >= started) {
+            continue;
+        }
+        // A running instance holds its current copy under a shared lock.
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+void require_regular_file(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) throw_errno("cannot open", path);
+    if (!S_ISREG(info.st_mode)) throw std::runtime_error("'" + path + "' is not a regular file");
+}
 
 bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
@@ -187,8 +383,9 @@ std::optional<fs::path> mp3_sibling(const fs::path& cdg_path) {
     return folder / candidates.front();
 }
 
-TrackMedia read_track_media(const std::string& full_path, const fs::path& temp_dir) {
-    if (ends_with_ignoring_case(full_path, ".zip")) return read_zip(full_path, temp_dir);
-    if (ends_with_ignoring_case(full_path, ".cdg")) return read_cdg(full_path);
+TrackMedia read_track_media(const std::string& full_path, const fs::path& temp_dir,
+                            const MediaLimits& limits) {
+    if (ends_with_ignoring_case(full_path, ".zip")) return read_zip(full_path, temp_dir, limits);
+    if (ends_with_ignoring_case(full_path, ".cdg")) return read_cdg(full_path, limits);
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,23 +9,74 @@
 #include <string_view>
 #include <vector>
 
+/// Largest CD+G stream read into memory, in bytes (a real song's is about 5 MB).
+inline constexpr std::uint64_t MAX_GRAPHICS_BYTES = std::uint64_t{64} << 20;
+/// Largest MP3 copied out of a ZIP archive into the temporary folder, in bytes.
+inline constexpr std::uint64_t MAX_AUDIO_COPY_BYTES = std::uint64_t{512} << 20;
+
+/// How much of a track is read at most. Counted on the bytes actually read or inflated,
+/// never on the sizes an archive declares. Tests shorten them.
+struct MediaLimits {
+    std::uint64_t graphics_bytes = MAX_GRAPHICS_BYTES;
+    std::uint64_t audio_copy_bytes = MAX_AUDIO_COPY_BYTES;
+};
+
+/// One MP3 copy of ours in the temporary folder, named lyrentis-XXXXXX.mp3. The file is
+/// deleted when the object goes (or is assigned another copy). While it lives it keeps the
+/// file open under a shared lock (flock), which tells the start-up clean-up of another
+/// running instance that the copy is in use.
+class TempCopy {
+  public:
+    TempCopy() = default;
+    /// Creates a new empty copy in `dir`. Throws std::runtime_error.
+    static TempCopy create(const std::filesystem::path& dir);
+    ~TempCopy();
+    TempCopy(TempCopy&& other) noexcept;
+    TempCopy& operator=(TempCopy&& other) noexcept;
+    TempCopy(const TempCopy&) = delete;
+    TempCopy& operator=(const TempCopy&) = delete;
+
+    /// Empty when there is no copy.
+    const std::string& path() const { return path_; }
+    /// The open file, for writing the copy; -1 when there is none.
+    int fd() const { return fd_; }
+
+  private:
+    void _remove();
+
+    std::string path_;
+    int fd_ = -1;
+};
+
 /// What a track container yields for playback.
 struct TrackMedia {
     std::string audio_path;              ///< the MP3 to play; empty when the track has none
     std::vector<std::uint8_t> graphics;  ///< the whole CD+G stream; empty when there is none
+    TempCopy audio_copy;                 ///< owns the file at audio_path when it is a copy
 };
 
 /// Opens a track container and finds its audio and graphics. Needs no GUI.
 /// - A path ending in ".zip" (any case): the first member, in the archive's directory
 ///   order, whose name ends in ".mp3" (any case) is copied to a new file with a unique
 ///   name of our own ending in ".mp3" in `temp_dir` (the member's name never becomes a
-///   path; the copy stays on disk for Restart); the first ".cdg" member is read into
-///   memory. Every member used is read to its end, so libzip checks its CRC.
-/// - A path ending in ".cdg" (any case): the file is the graphics; the audio is its
-///   ".mp3" sibling (see mp3_sibling).
+///   path); the copy lives as long as the result's audio_copy. The first ".cdg" member is
+///   read into memory. Every member used is read to its end, so libzip checks its CRC.
+/// - A path ending in ".cdg" (any case): the file is the graphics, read once into the
+///   result; the audio is its ".mp3" sibling (see mp3_sibling).
 /// - Anything else yields neither.
-/// Throws std::runtime_error when the container or a member cannot be read.
-TrackMedia read_track_media(const std::string& full_path, const std::filesystem::path& temp_dir);
+/// The container itself must be a regular file (a FIFO or a device is refused before it
+/// is read, so it can never block or flood the program). Throws std::runtime_error when
+/// the container or a member cannot be read, or is larger than `limits` allow; a copy
+/// made before the failure is deleted.
+TrackMedia read_track_media(const std::string& full_path, const std::filesystem::path& temp_dir,
+                            const MediaLimits& limits = {});
+
+/// Deletes the MP3 copies that an earlier run left in `temp_dir` (one that ended without
+/// cleaning up): files named lyrentis-XXXXXX.mp3 that are regular files owned by this
+/// user, last modified before `started`, and not locked by a running instance. Returns
+/// how many went.
+std::size_t remove_stale_copies(const std::filesystem::path& temp_dir,
+                                std::chrono::system_clock::time_point started);
 
 /// The MP3 beside a CD+G file: the path with its last four characters replaced by
 /// ".mp3" when that file exists; otherwise the file in the same folder with the same name
@@ -32,6 +84,10 @@ TrackMedia read_track_media(const std::string& full_path, const std::filesystem:
 /// SONG.CDG with SONG.MP3 on a case-sensitive file system), the first by name when there
 /// are several; otherwise nothing.
 std::optional<std::filesystem::path> mp3_sibling(const std::filesystem::path& cdg_path);
+
+/// Throws std::runtime_error unless `path` names a regular file (after symbolic links).
+/// Looks without opening, so a FIFO or a device is never opened.
+void require_regular_file(const std::string& path);
 
 /// Whether `text` ends in `suffix`, ignoring ASCII letter case.
 bool ends_with_ignoring_case(std::string_view text, std::string_view suffix);

@@ -28,6 +28,10 @@ public:
     std::optional<QueueEntry> get_next();
     /// Removes the entry at a zero-based position; false (and no change) when out of range.
     bool remove(long long index);
+    /// Removes the entry at a zero-based position only if it is still `shown` (the same
+    /// track, by id, and the same singer), checked and removed under one hold of the lock.
+    /// False and no change otherwise: the queue moved on since `shown` was taken.
+    bool remove_if_unchanged(long long index, const QueueEntry& shown);
     /// A copy of the list, oldest first, to walk or serialise without the lock.
     std::vector<QueueEntry> get_all() const;
     void clear();

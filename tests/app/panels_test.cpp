@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "audio_output.h"
@@ -300,4 +301,54 @@ TEST(QueuePanel, RemoveSelectedAndClearAll) {
     w.button("Clear All")->click();
     EXPECT_EQ(w.queue.size(), 0u);
     EXPECT_EQ(w.queue_block().queue_listbox->count(), 0);
+}
+
+TEST(QueuePanel, RemoveSelectedTakesOnlyTheEntryShown) {
+    // The list shows A/u, B/u, A/v, then the queue changes before "Remove Selected".
+    const TrackPtr song_a = track("A.zip"), song_b = track("B.zip"), song_c = track("C.zip");
+    struct Case {
+        const char* what;
+        int row;
+        std::function<void(KaraokeQueue&)> change;
+        QStringList after;  // the list once the button has done its work
+    } cases[] = {
+        {"no change", 1, [](KaraokeQueue&) {}, {"1. A - u", "2. A - v"}},
+        {"the first song was taken: B moved up",
+         1,
+         [](KaraokeQueue& q) { q.get_next(); },
+         {"1. B - u", "2. A - v"}},
+        {"an entry was removed from a phone",
+         0,
+         [](KaraokeQueue& q) { q.remove(0); },
+         {"1. B - u", "2. A - v"}},
+        {"same track, another singer moved in",
+         1,
+         [](KaraokeQueue& q) { q.remove(1); },
+         {"1. A - u", "2. A - v"}},
+        {"a song added at the end changes nothing",
+         1,
+         [&](KaraokeQueue& q) { q.add(song_c, "w"); },
+         {"1. A - u", "2. A - v", "3. C - w"}},
+        {"the same record queued again in its place",
+         0,
+         [&](KaraokeQueue& q) {
+             q.clear();
+             q.add(track("A.zip"), "u");  // a record read anew, same id
+         },
+         {}},
+        {"the queue was emptied", 2, [](KaraokeQueue& q) { q.clear(); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        Window w(dir.path());
+        w.queue.add(song_a, "u");
+        w.queue.add(song_b, "u");
+        w.queue.add(song_a, "v");
+        w.button("Refresh")->click();
+        w.queue_block().queue_listbox->setCurrentRow(c.row);
+        c.change(w.queue);
+        w.button("Remove Selected")->click();
+        EXPECT_EQ(rows(w.queue_block().queue_listbox), c.after);
+    }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTest>
 #include <stdexcept>
@@ -75,12 +76,15 @@ TEST(AudioOutputTest, RejectedFilesThrowAndLeaveNothingPlaying) {
     write_file(dir.path() / "tone.mp3", tone_mp3(440, 3));
     write_file(dir.path() / "empty.mp3", "");
     write_file(dir.path() / "noise.mp3", std::string(4000, '\x5A'));
+    // Neither may block or be read without end.
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.mp3").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.mp3");
     AudioOutput audio;
     EXPECT_THROW(audio.load((dir.path() / "tone.mp3").string()), std::runtime_error) << "not open";
     ASSERT_TRUE(audio.open());
     audio.load((dir.path() / "tone.mp3").string());
     audio.play();
-    for (const char* bad : {"empty.mp3", "noise.mp3", "missing.mp3"}) {
+    for (const char* bad : {"pipe.mp3", "zero.mp3", "empty.mp3", "noise.mp3", "missing.mp3"}) {
         EXPECT_THROW(audio.load((dir.path() / bad).string()), std::runtime_error) << bad;
         EXPECT_LT(audio.position_ms(), 0) << bad;
         EXPECT_THROW(audio.play(), std::runtime_error) << bad;

@@ -8,11 +8,13 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -84,12 +86,60 @@ inline const std::string& tone_mp3(int hertz, double seconds) {
     return made.emplace(key, std::move(mp3)).first->second;
 }
 
-/// One member of a ZIP archive, in the order given.
+/// One member of a ZIP archive, in the order given: `bytes`, or, when `zeros` is not 0,
+/// that many zero bytes made as libzip asks for them (a large member costs no memory and
+/// compresses to almost nothing).
 struct Member {
     std::string name;
     std::string bytes;
     zip_int32_t method = ZIP_CM_DEFLATE;
+    std::uint64_t zeros = 0;
 };
+
+/// A libzip source of `size` zero bytes.
+inline zip_source_t* zero_source(zip_t* archive, std::uint64_t size) {
+    struct State {
+        std::uint64_t size;
+        std::uint64_t left = 0;
+        zip_error_t error{};
+    };
+    auto callback = [](void* user, void* data, zip_uint64_t len,
+                       zip_source_cmd_t cmd) -> zip_int64_t {
+        auto* state = static_cast<State*>(user);
+        switch (cmd) {
+            case ZIP_SOURCE_OPEN:
+                state->left = state->size;
+                return 0;
+            case ZIP_SOURCE_READ: {
+                const zip_uint64_t n = std::min<zip_uint64_t>(len, state->left);
+                std::memset(data, 0, n);
+                state->left -= n;
+                return static_cast<zip_int64_t>(n);
+            }
+            case ZIP_SOURCE_CLOSE:
+                return 0;
+            case ZIP_SOURCE_STAT: {
+                auto* stat = static_cast<zip_stat_t*>(data);
+                zip_stat_init(stat);
+                stat->size = state->size;
+                stat->valid |= ZIP_STAT_SIZE;
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_ERROR:
+                return zip_error_to_data(&state->error, data, len);
+            case ZIP_SOURCE_FREE:
+                delete state;
+                return 0;
+            case ZIP_SOURCE_SUPPORTS:
+                return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ,
+                                                      ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                      ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            default:
+                return -1;
+        }
+    };
+    return zip_source_function(archive, callback, new State{size});
+}
 
 /// Writes a ZIP archive holding the members in the order given (the directory order).
 inline void write_zip(const fs::path& path, const std::vector<Member>& members) {
@@ -98,12 +148,34 @@ inline void write_zip(const fs::path& path, const std::vector<Member>& members) 
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive) throw std::runtime_error("zip_open failed");
     for (const auto& m : members) {
-        zip_source_t* source = zip_source_buffer(archive, m.bytes.data(), m.bytes.size(), 0);
+        zip_source_t* source = m.zeros
+                                   ? zero_source(archive, m.zeros)
+                                   : zip_source_buffer(archive, m.bytes.data(), m.bytes.size(), 0);
         const zip_int64_t index = zip_file_add(archive, m.name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) throw std::runtime_error("zip_file_add failed");
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), m.method, 0);
+        // Level 1: the fastest, and zeros shrink about as well as at any level.
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), m.method,
+                                 m.zeros ? 1 : 0);
     }
     if (zip_close(archive) != 0) throw std::runtime_error("zip_close failed");
+}
+
+/// Makes every member of an archive written by write_zip declare `size` bytes when
+/// inflated, in its local and its central header, whatever it really holds (the CRC
+/// stays that of the real bytes).
+inline void declare_size(const fs::path& path, std::uint32_t size) {
+    std::string zip = read_file(path);
+    const auto put32 = [&](std::size_t at) {
+        for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<char>(size >> (8 * i));
+    };
+    for (const auto& [signature, offset] : {std::pair{std::string("PK\x03\x04", 4), 22},
+                                            std::pair{std::string("PK\x01\x02", 4), 24}}) {
+        for (auto at = zip.find(signature); at != std::string::npos;
+             at = zip.find(signature, at + 4)) {
+            put32(at + offset);
+        }
+    }
+    write_file(path, zip);
 }
 
 // ---- CD+G streams -------------------------------------------------------------------

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 
@@ -235,4 +237,200 @@ TEST(TrackMedia, DamagedContainersThrowAndLeaveNoCopy) {
     EXPECT_THROW(
         read_track_media((music.path() / "song.zip").string(), music.path() / "no-such-folder"),
         std::runtime_error);
+}
+
+TEST(TrackMedia, RefusesWhatIsNotARegularFileBeforeOpeningIt) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void(const fs::path& file)> make;
+    } cases[] = {
+        {"a FIFO named .cdg", "pipe.cdg",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"a FIFO named .zip", "pipe.zip",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"a link to /dev/zero named .cdg", "zero.cdg",
+         [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"a link to /dev/zero named .ZIP", "zero.ZIP",
+         [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"a folder named .zip", "folder.zip", [](const fs::path& f) { fs::create_directory(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir music, temp;
+        const fs::path file = music.path() / c.file;
+        c.make(file);
+        // A FIFO opened for reading would block here for good.
+        try {
+            read_track_media(file.string(), temp.path());
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr("is not a regular file"));
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.file));
+        }
+        EXPECT_TRUE(files_in(temp.path()).empty());
+    }
+}
+
+TEST(TrackMedia, ReadsUpToTheLimitsCountingTheBytesThatComeOut) {
+    constexpr std::uint64_t MIB = 1 << 20;
+    const std::string& mp3 = tone_mp3(440, 0.5);
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void(const fs::path& file)> make;
+        MediaLimits limits;
+        const char* refusal;  // null: read whole
+    } cases[] = {
+        // At the program's own limit: a bomb whose graphics inflate past 64 MiB, after an
+        // MP3 that was already copied.
+        {"zip graphics past 64 MiB",
+         "bomb.zip",
+         [&](const fs::path& f) {
+             write_zip(f, {{"a.mp3", mp3}, {"a.cdg", "", ZIP_CM_DEFLATE, 64 * MIB + 1}});
+         },
+         {},
+         "a.cdg is larger than the 64 MiB allowed for graphics"},
+        {"zip graphics declaring 1000 bytes, inflating past 64 MiB",
+         "liar.zip",
+         [&](const fs::path& f) {
+             write_zip(f, {{"a.cdg", "", ZIP_CM_DEFLATE, 65 * MIB}});
+             declare_size(f, 1000);
+         },
+         {},
+         "a.cdg is larger than the 64 MiB allowed for graphics"},
+        {"sparse 3 GiB .cdg file",
+         "sparse.cdg",
+         [](const fs::path& f) {
+             write_file(f, "");
+             fs::resize_file(f, std::uint64_t{3} << 30);
+         },
+         {},
+         "is larger than the 64 MiB allowed for graphics"},
+        // The edges, with shortened limits.
+        {"cdg file at the limit",
+         "edge.cdg",
+         [](const fs::path& f) { write_file(f, std::string(1000, '\x09')); },
+         {1000, 1000},
+         nullptr},
+        {"cdg file one byte past",
+         "over.cdg",
+         [](const fs::path& f) { write_file(f, std::string(1001, '\x09')); },
+         {1000, 1000},
+         "is larger than the 1000 bytes allowed for graphics"},
+        {"zip members at the limits",
+         "edge.zip",
+         [](const fs::path& f) {
+             write_zip(f, {{"a.mp3", std::string(2000, 'm')}, {"a.cdg", std::string(1000, 'c')}});
+         },
+         {1000, 2000},
+         nullptr},
+        {"zip graphics one byte past",
+         "over.zip",
+         [](const fs::path& f) {
+             write_zip(f, {{"a.mp3", std::string(2000, 'm')}, {"a.cdg", std::string(1001, 'c')}});
+         },
+         {1000, 2000},
+         "a.cdg is larger than the 1000 bytes allowed for graphics"},
+        {"zip audio past its limit",
+         "loud.zip",
+         [](const fs::path& f) {
+             write_zip(f, {{"a.mp3", "", ZIP_CM_DEFLATE, 3 * MIB}, {"a.cdg", "c"}});
+         },
+         {MAX_GRAPHICS_BYTES, 2 * MIB},
+         "a.mp3 is larger than the 2 MiB allowed for audio"},
+        {"zip audio declaring 1000 bytes, inflating past its limit",
+         "quiet.zip",
+         [](const fs::path& f) {
+             write_zip(f, {{"a.mp3", "", ZIP_CM_DEFLATE, 3 * MIB}});
+             declare_size(f, 1000);
+         },
+         {MAX_GRAPHICS_BYTES, 2 * MIB},
+         "a.mp3 is larger than the 2 MiB allowed for audio"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir music, temp;
+        const fs::path file = music.path() / c.file;
+        c.make(file);
+        if (!c.refusal) {
+            const TrackMedia media = read_track_media(file.string(), temp.path(), c.limits);
+            EXPECT_EQ(media.graphics.size(), c.limits.graphics_bytes);
+            if (!media.audio_path.empty()) {
+                EXPECT_EQ(fs::file_size(media.audio_path), c.limits.audio_copy_bytes);
+            }
+            continue;
+        }
+        try {
+            read_track_media(file.string(), temp.path(), c.limits);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.refusal));
+        }
+        EXPECT_TRUE(files_in(temp.path()).empty()) << "a refused copy is deleted at once";
+    }
+}
+
+TEST(TrackMedia, CopiesGoWithTheirOwnerAndStaleOnesAtTheNextStart) {
+    TempDir temp, elsewhere;
+    const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto make = [&](const std::string& name) {
+        write_file(temp.path() / name, "x");
+        fs::last_write_time(temp.path() / name, an_hour_ago);
+    };
+
+    // A copy is deleted when its owner goes, or is given another copy.
+    std::string first_path;
+    {
+        TempCopy first = TempCopy::create(temp.path());
+        first_path = first.path();
+        EXPECT_TRUE(fs::exists(first_path));
+        TempCopy moved = std::move(first);
+        EXPECT_EQ(moved.path(), first_path);
+        moved = TempCopy::create(temp.path());
+        EXPECT_FALSE(fs::exists(first_path));
+        EXPECT_EQ(files_in(temp.path()).size(), 1u);
+    }
+    EXPECT_TRUE(files_in(temp.path()).empty());
+
+    make("lyrentis-Ab12Cd.mp3");  // left by a crash: goes
+    make("lyrentis-Zz9Zz9.mp3");  // likewise
+    const std::vector<std::string> kept = {"lyrentis-abc.mp3",         "lyrentis-Ab12Cd.MP3",
+                                           "lyrentis-Ab_2Cd.mp3",      "xlyrentis-Ab12Cd.mp3",
+                                           "lyrentis-Ab12Cd.mp3.part", "song.mp3"};
+    for (const auto& name : kept) make(name);
+    // Made after the start.
+    write_file(temp.path() / "lyrentis-NewNew.mp3", "x");
+    fs::last_write_time(temp.path() / "lyrentis-NewNew.mp3",
+                        fs::file_time_type::clock::now() + std::chrono::hours(1));
+    // Not regular files; the FIFO would block an open.
+    fs::create_directory(temp.path() / "lyrentis-Folder.mp3");
+    ASSERT_EQ(::mkfifo((temp.path() / "lyrentis-FIFO01.mp3").c_str(), 0600), 0);
+    write_file(elsewhere.path() / "target", "keep");
+    fs::last_write_time(elsewhere.path() / "target", an_hour_ago);
+    fs::create_symlink(elsewhere.path() / "target", temp.path() / "lyrentis-Link01.mp3");
+    // The current copy of a running instance.
+    TempCopy running = TempCopy::create(temp.path());
+    fs::last_write_time(running.path(), an_hour_ago);
+    // Another user's.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        make("lyrentis-Other1.mp3");
+        ASSERT_EQ(::chown((temp.path() / "lyrentis-Other1.mp3").c_str(), 65534, 65534), 0);
+    }
+
+    EXPECT_EQ(remove_stale_copies(temp.path(), std::chrono::system_clock::now()), 2u);
+    EXPECT_FALSE(fs::exists(temp.path() / "lyrentis-Ab12Cd.mp3"));
+    EXPECT_FALSE(fs::exists(temp.path() / "lyrentis-Zz9Zz9.mp3"));
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(temp.path() / name)) << name;
+    for (const char* name : {"lyrentis-NewNew.mp3", "lyrentis-Folder.mp3", "lyrentis-FIFO01.mp3"})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temp.path() / name))) << name;
+    EXPECT_TRUE(fs::is_symlink(temp.path() / "lyrentis-Link01.mp3"));
+    EXPECT_EQ(read_file(elsewhere.path() / "target"), "keep");
+    EXPECT_TRUE(fs::exists(running.path()));
+    if (root) {
+        EXPECT_TRUE(fs::exists(temp.path() / "lyrentis-Other1.mp3"));
+    }
+    EXPECT_EQ(remove_stale_copies(temp.path() / "no-such-folder", std::chrono::system_clock::now()),
+              0u);
 }

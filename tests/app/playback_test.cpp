@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -11,7 +12,10 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QWidget>
+#include <chrono>
 #include <functional>
+
+#include <sys/stat.h>
 
 #include "audio_output.h"
 #include "cdg_view.h"
@@ -79,6 +83,14 @@ struct Stage : Folders, Program {
         return find_button(window, text);
     }
 };
+
+std::vector<std::string> files_in_folder(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
 
 bool wait_for(const std::function<bool()>& condition) {
     return QTest::qWaitFor(condition, WAIT_MS);
@@ -220,7 +232,8 @@ TEST(Playback, BadMediaShowsTheErrorClosesTheWindowAndTheNextSongPlays) {
         std::string file;
         std::function<void(const fs::path& file)> make;
         QString title;
-        QString text;  // the whole text, or its beginning when ending in ": "
+        QString text;                  // the whole text, or its beginning when ending in ": "
+        const char* reason = nullptr;  // a part of the text, when given
     } cases[] = {
         {"corrupt zip", "bad.zip", [](const fs::path& f) { write_file(f, std::string(5000, 'Q')); },
          "Playback Error", "Error playing track: "},
@@ -255,6 +268,20 @@ TEST(Playback, BadMediaShowsTheErrorClosesTheWindowAndTheNextSongPlays) {
          "No audio file found in track."},
         {"neither extension", "song.mp3", [&](const fs::path& f) { write_file(f, mp3); }, "Error",
          "No audio file found in track."},
+        {"cdg that is a FIFO", "pipe.cdg",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "Playback Error",
+         "Error playing track: ", "is not a regular file"},
+        {"mp3 beside a cdg that is a FIFO", "sib.cdg",
+         [&](const fs::path& f) {
+             write_file(f, cdg);
+             ASSERT_EQ(::mkfifo((f.parent_path() / "sib.mp3").c_str(), 0600), 0);
+         },
+         "Playback Error", "Error playing track: ", "is not a regular file"},
+        {"graphics inflating past 64 MiB", "bomb.zip",
+         [&](const fs::path& f) {
+             write_zip(f, {{"a.mp3", mp3}, {"a.cdg", "", ZIP_CM_DEFLATE, (64 << 20) + 1}});
+         },
+         "Playback Error", "Error playing track: ", "64 MiB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,7 +302,11 @@ TEST(Playback, BadMediaShowsTheErrorClosesTheWindowAndTheNextSongPlays) {
         } else {
             EXPECT_EQ(s.dialogs.boxes[0].text, c.text);
         }
+        if (c.reason) {
+            EXPECT_TRUE(s.dialogs.boxes[0].text.contains(c.reason)) << c.reason;
+        }
         EXPECT_TRUE(s.panel().open_windows().empty());
+        EXPECT_TRUE(fs::is_empty(s.temp.path())) << "a refused or failed copy is deleted at once";
         EXPECT_FALSE(s.player->playing);
         EXPECT_EQ(s.panel().now_playing->text(), "Not playing");
 
@@ -434,4 +465,79 @@ TEST(Playback, ClosingTheProgramClosesOpenPlayerWindows) {
     ASSERT_TRUE(window);
     s->player.reset();
     EXPECT_TRUE(window.isNull());
+}
+
+TEST(Playback, RestartAfterStopPlaybackPlaysTheSongAsAWhole) {
+    Stage s;
+    PlayerWindow* window = s.play_song("Song");
+    ASSERT_NE(window, nullptr);
+    CDGView* view = window->cdg_view();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(wait_for([&] { return view->display().last_packet() >= 120; }));
+    s.panel().stop_button->click();
+    ASSERT_TRUE(wait_for([&] { return !view->ticking(); }));
+    const long long stopped_at = view->display().last_packet();
+
+    QTest::keyClick(window, Qt::Key_R);
+    EXPECT_TRUE(s.player->playing);
+    EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: Song");
+    EXPECT_GE(s.audio.position_ms(), 0);
+    EXPECT_TRUE(view->ticking()) << "the display runs again";
+    EXPECT_FALSE(window->restart_flag) << "the replay began at once";
+    EXPECT_LT(view->display().last_packet(), stopped_at) << "replayed from the first packet";
+    // ... and goes on in step with the audio.
+    ASSERT_TRUE(wait_for([&] { return view->display().last_packet() >= 90; }));
+    EXPECT_LE(view->display().last_packet(), static_cast<long long>(s.audio.position_ms() * 0.3));
+    EXPECT_TRUE(window->canvas()->has_image());
+}
+
+TEST(Playback, OnlyTheCurrentMp3CopyStaysAndItGoesWithTheProgram) {
+    auto s = std::make_unique<Stage>();
+    // A copy left by a run that crashed goes once the event loop runs; other files stay.
+    const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"lyrentis-Crash1.mp3", "notes.txt"}) {
+        write_file(s->temp.path() / name, "x");
+        fs::last_write_time(s->temp.path() / name, an_hour_ago);
+    }
+    ASSERT_TRUE(wait_for([&] { return !fs::exists(s->temp.path() / "lyrentis-Crash1.mp3"); }));
+
+    for (const char* name : {"One", "Two", "Three"}) {
+        SCOPED_TRACE(name);
+        s->add_song(name);
+        s->panel().play_button->click();
+        EXPECT_TRUE(s->player->playing);
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(s->temp.path())) {
+            if (entry.path().extension() == ".mp3") copies.push_back(entry.path());
+        }
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(copies[0].string(), s->panel().current_mp3_path);
+    }
+    // Restart, from the first window, reloads the current copy.
+    PlayerWindow* first = s->panel().open_windows().front();
+    QTest::keyClick(first, Qt::Key_R);
+    EXPECT_GE(s->audio.position_ms(), 0);
+
+    const fs::path temp = s->temp.path();
+    s->player.reset();
+    EXPECT_EQ(files_in_folder(temp), std::vector<std::string>{"notes.txt"});
+}
+
+TEST(Playback, ScreenReadersFindTheMainAndThePlayerWindowByTitle) {
+    Stage s;
+    s.master.setWindowTitle("Lyrentis v1.0.17");  // as the program's entry point names it
+    PlayerWindow* window = s.play_song("Song");
+    ASSERT_NE(window, nullptr);
+    for (QWidget* shown : std::initializer_list<QWidget*>{&s.master, window}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Window) << shown->windowTitle().toStdString();
+        EXPECT_EQ(accessible->text(QAccessible::Name), shown->windowTitle());
+    }
+    EXPECT_EQ(window->windowTitle(), "Song");
+    // The canvas still fills the window, under its buttons.
+    EXPECT_EQ(window->canvas()->geometry(), window->rect());
+    EXPECT_EQ(window->childAt(window->rect().center()), window->canvas());
+    EXPECT_EQ(window->childAt(PlayerWindow::BUTTON_X + 2, PlayerWindow::BUTTON_Y[0] + 2),
+              find_button(window, "Exit (ESC)"));
 }

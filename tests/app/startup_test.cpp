@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QMainWindow>
 #include <QWidget>
 #include <csignal>
 #include <fstream>
@@ -73,8 +74,10 @@ TEST(Startup, BuildsTheTwoHalvesAndReadsTheAppDirectory) {
     KaraokeQueue queue;
     AudioOutput audio;
     FakeDialogs dialogs;
-    QWidget window;
+    QMainWindow window;  // as in main()
     KaraokePlayer player(&window, library, queue, audio, dialogs, dir.path());
+    TempDir copies;
+    player.playback_panel->temp_dir = copies.path();  // before the event loop runs
 
     EXPECT_EQ(player.folders, std::vector<std::string>{"/songs"});
     EXPECT_EQ(player.server_address, "http://lyrentis.local");

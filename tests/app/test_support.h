@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QMainWindow>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,7 @@
 #include "karaoke_library.h"
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
+#include "playback_panel.h"
 
 /// A temporary folder removed with everything in it at the end of the test.
 class TempDir {
@@ -162,19 +164,22 @@ inline void scan_and_wait(const QWidget* root, const FoldersPanel& panel) {
 }
 
 /// The program's objects over one application directory, wired as main() wires them,
-/// with boxes answered by FakeDialogs.
+/// with boxes answered by FakeDialogs and MP3 copies kept in a temporary folder of their
+/// own (set before the event loop runs, so the start-up clean-up never looks elsewhere).
 struct Program {
     explicit Program(const std::filesystem::path& app_dir, bool mdns_available = false)
         : library(app_dir) {
         player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir,
                                                  mdns_available);
+        player->playback_panel->temp_dir = copies.path();
     }
     /// A button of the main window, by its text.
     QPushButton* button(const QString& text) const { return find_button(&master, text); }
     /// "Scan Library", then its end.
     void scan() { scan_and_wait(&master, *player->folders_panel); }
 
-    QWidget master;
+    TempDir copies;
+    QMainWindow master;  // as in main()
     KaraokeLibrary library;
     KaraokeQueue queue;
     AudioOutput audio;
