@@ -93,14 +93,14 @@ const std::vector<TrackPtr>& scanned() {
 // The parts of a scan on its 100,000 records; the walk is the rest of BM_ScanTree.
 void BM_ScanPart_Md5(benchmark::State& state) {
     for (auto _ : state) {
-        for (const auto& track : scanned()) benchmark::DoNotOptimize(md5_hex(track->fullPath));
+        for (const auto& track : scanned()) benchmark::DoNotOptimize(md5_hex(track->fullPath()));
     }
 }
 BENCHMARK(BM_ScanPart_Md5)->Unit(benchmark::kMillisecond);
 
 void BM_ScanPart_LowerCase(benchmark::State& state) {
     for (auto _ : state) {
-        for (const auto& track : scanned()) benchmark::DoNotOptimize(lower_utf8(track->filename));
+        for (const auto& track : scanned()) benchmark::DoNotOptimize(lower_utf8(track->filename()));
     }
 }
 BENCHMARK(BM_ScanPart_LowerCase)->Unit(benchmark::kMillisecond);

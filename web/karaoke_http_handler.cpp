@@ -23,18 +23,31 @@ HttpReply json_reply(std::string body) {
     return {200, JSON_TYPE, std::move(body)};
 }
 
-// About the length of one record in JSON, to reserve a reply's string at once.
-constexpr std::size_t RECORD_BYTES = 256;
-
+// A list of records as the API sends it, assembled from each record's own JSON text:
+// one allocation of the exact size, then plain copies.
 std::string tracks_json(const std::vector<TrackPtr>& tracks) {
-    std::string out = "[";
-    out.reserve(2 + tracks.size() * RECORD_BYTES);
+    std::size_t size = 2 + (tracks.empty() ? 0 : 2 * (tracks.size() - 1));
+    for (const auto& track : tracks) size += track->api_json().size();
+    std::string out;
+    out.reserve(size);
+    out += '[';
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (i) out += ", ";
-        append_json_line(out, track_to_json(*tracks[i]));
+        out += tracks[i]->api_json();
     }
     out += ']';
     return out;
+}
+
+// "limit" of a search: a whole number from 1 to MAX_SEARCH_LIMIT, else no limit.
+std::size_t search_limit(std::string_view query) {
+    const std::string text = first_form_value(query, "limit");
+    if (text.empty() || text.size() > 5 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    const std::size_t limit = std::stoul(text);
+    return limit >= 1 && limit <= http_limits::MAX_SEARCH_LIMIT ? limit : std::numeric_limits<std::size_t>::max();
 }
 
 // Builds a value as nlohmann's own parser does, except that an integer too large for 64
@@ -142,7 +155,7 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
 }
 
 HttpReply KaraokeHTTPHandler::_search(std::string_view query) const {
-    return json_reply(tracks_json(library_.search(first_form_value(query, "q"))));
+    return json_reply(tracks_json(library_.search(first_form_value(query, "q"), search_limit(query))));
 }
 
 HttpReply KaraokeHTTPHandler::_tracks() const {
@@ -152,11 +165,10 @@ HttpReply KaraokeHTTPHandler::_tracks() const {
 HttpReply KaraokeHTTPHandler::_queue() const {
     const auto entries = queue_.get_all();
     std::string out = "[";
-    out.reserve(2 + entries.size() * (RECORD_BYTES + 64));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i) out += ", ";
         out += "{\"track\": ";
-        append_json_line(out, track_to_json(*entries[i].track));
+        out += entries[i].track->api_json();
         out += ", \"user\": ";
         append_json_string(out, entries[i].user);
         out += '}';

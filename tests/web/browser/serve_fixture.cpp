@@ -28,16 +28,23 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
     web_test::TempDir dir;
-    web_test::write_library(
-        dir.path(),
-        {
-            web_test::make_track(std::string(32, '1'), "Love Song.zip", "/.", 100),
-            web_test::make_track(std::string(32, '2'), "love songs.cdg", "/pop", 200),
-            web_test::make_track(std::string(32, '3'), "Best.zip.zip", "/.", 300),
-            web_test::make_track(std::string(32, '4'), "Song.cdg", "/.", 400),
-            web_test::make_track(std::string(32, '5'), "<i>Markup</i> & Co.zip", "/.", 500),
-            web_test::make_track(std::string(32, '6'), "\xC3\xA9t\xC3\xA9 song.cdg", "/.", 600),
-        });
+    std::vector<Track> tracks{
+        web_test::make_track(std::string(32, '1'), "Love Song.zip", "/.", 100),
+        web_test::make_track(std::string(32, '2'), "love songs.cdg", "/pop", 200),
+        web_test::make_track(std::string(32, '3'), "Best.zip.zip", "/.", 300),
+        web_test::make_track(std::string(32, '4'), "Song.cdg", "/.", 400),
+        web_test::make_track(std::string(32, '5'), "<i>Markup</i> & Co.zip", "/.", 500),
+        web_test::make_track(std::string(32, '6'), "\xC3\xA9t\xC3\xA9 song.cdg", "/.", 600),
+    };
+    // More than a search shows at once: "Filler 000" to "Filler 204".
+    for (int i = 0; i < 205; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Filler %03d.zip", i);
+        char id[33];
+        std::snprintf(id, sizeof id, "f%031d", i);
+        tracks.push_back(web_test::make_track(id, name, "/fill", 700 + i));
+    }
+    web_test::write_library(dir.path(), tracks);
     KaraokeLibrary library(dir.path());
     KaraokeQueue queue;
     KaraokeHTTPHandler handler(library, queue);
