@@ -52,8 +52,50 @@ int bytes_per_sample(SDL_AudioFormat format) {
     }
 }
 
-float clamp_unit(float v) {
-    return std::clamp(v, -1.0f, 1.0f);
+// Samples to floats in -1..1 and back, clipping what the stretcher makes louder than that.
+float to_float(Sint16 s) {
+    return s / 32768.0f;
+}
+float to_float(Sint32 s) {
+    return static_cast<float>(s / 2147483648.0);
+}
+float to_float(float s) {
+    return s;
+}
+void from_float(float v, Sint16& s) {
+    s = static_cast<Sint16>(std::lrint(std::clamp(v * 32768.0f, -32768.0f, 32767.0f)));
+}
+void from_float(float v, Sint32& s) {
+    s = static_cast<Sint32>(std::clamp(std::lrint(v * 2147483648.0), -2147483648L, 2147483647L));
+}
+void from_float(float v, float& s) {
+    s = std::clamp(v, -1.0f, 1.0f);
+}
+
+/// Interleaved samples from sample `first` on to one plane of floats per channel.
+template <typename Sample>
+void deinterleave(const void* stream, std::size_t first, int frames,
+                  std::vector<std::vector<float>>& planes) {
+    const Sample* in = static_cast<const Sample*>(stream) + first;
+    const std::size_t channels = planes.size();
+    for (std::size_t c = 0; c < channels; ++c) {
+        float* plane = planes[c].data();
+        for (int i = 0; i < frames; ++i)
+            plane[i] = to_float(in[static_cast<std::size_t>(i) * channels + c]);
+    }
+}
+
+/// One plane of floats per channel back to interleaved samples from sample `first` on.
+template <typename Sample>
+void interleave(const std::vector<std::vector<float>>& planes, void* stream, std::size_t first,
+                int frames) {
+    Sample* out = static_cast<Sample*>(stream) + first;
+    const std::size_t channels = planes.size();
+    for (std::size_t c = 0; c < channels; ++c) {
+        const float* plane = planes[c].data();
+        for (int i = 0; i < frames; ++i)
+            from_float(plane[i], out[static_cast<std::size_t>(i) * channels + c]);
+    }
 }
 }  // namespace
 
@@ -122,6 +164,8 @@ std::int64_t KeyShifter::_latency_frames(int key) const {
 }
 
 bool KeyShifter::prepare(const Format& format) {
+    // While installed the stretcher belongs to the audio thread.
+    if (installed_) return false;
     if (format.rate <= 0 || format.channels < 1 || format.channels > 8 ||
         bytes_per_sample(format.format) == 0) {
         return false;
@@ -282,49 +326,32 @@ void KeyShifter::_emit(int frames) {
 }
 
 void KeyShifter::_convert_in(const void* stream, int offset, int frames) {
-    const int channels = format_.channels;
-    const std::size_t first = static_cast<std::size_t>(offset) * channels;
-    for (int i = 0; i < frames; ++i) {
-        for (int c = 0; c < channels; ++c) {
-            const std::size_t at = first + static_cast<std::size_t>(i) * channels + c;
-            float v = 0.0f;
-            switch (format_.format) {
-                case AUDIO_S16SYS:
-                    v = static_cast<const Sint16*>(stream)[at] / 32768.0f;
-                    break;
-                case AUDIO_S32SYS:
-                    v = static_cast<float>(static_cast<const Sint32*>(stream)[at] / 2147483648.0);
-                    break;
-                default:
-                    v = static_cast<const float*>(stream)[at];
-                    break;
-            }
-            input_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)] = v;
-        }
+    const std::size_t first = static_cast<std::size_t>(offset) * format_.channels;
+    switch (format_.format) {
+        case AUDIO_S16SYS:
+            deinterleave<Sint16>(stream, first, frames, input_);
+            break;
+        case AUDIO_S32SYS:
+            deinterleave<Sint32>(stream, first, frames, input_);
+            break;
+        default:
+            deinterleave<float>(stream, first, frames, input_);
+            break;
     }
 }
 
 void KeyShifter::_convert_out(void* stream, int offset, int frames) const {
-    const int channels = format_.channels;
-    const std::size_t first = static_cast<std::size_t>(offset) * channels;
-    for (int i = 0; i < frames; ++i) {
-        for (int c = 0; c < channels; ++c) {
-            const std::size_t at = first + static_cast<std::size_t>(i) * channels + c;
-            const float v = input_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)];
-            switch (format_.format) {
-                case AUDIO_S16SYS:
-                    static_cast<Sint16*>(stream)[at] = static_cast<Sint16>(
-                        std::lrint(std::clamp(v * 32768.0f, -32768.0f, 32767.0f)));
-                    break;
-                case AUDIO_S32SYS:
-                    static_cast<Sint32*>(stream)[at] = static_cast<Sint32>(
-                        std::clamp(std::lrint(v * 2147483648.0), -2147483648L, 2147483647L));
-                    break;
-                default:
-                    static_cast<float*>(stream)[at] = clamp_unit(v);
-                    break;
-            }
-        }
+    const std::size_t first = static_cast<std::size_t>(offset) * format_.channels;
+    switch (format_.format) {
+        case AUDIO_S16SYS:
+            interleave<Sint16>(input_, stream, first, frames);
+            break;
+        case AUDIO_S32SYS:
+            interleave<Sint32>(input_, stream, first, frames);
+            break;
+        default:
+            interleave<float>(input_, stream, first, frames);
+            break;
     }
 }
 

@@ -85,7 +85,8 @@ class KeyShifter {
     std::int64_t underrun_frames() const { return underrun_frames_.load(); }
 
     /// Builds the stretcher for `format` (main thread, before the first process(); install()
-    /// calls it). Returns false when the format is not one it handles. Starts as new_song().
+    /// calls it). Returns false when the format is not one it handles, or while installed.
+    /// Starts as new_song() at the current key.
     bool prepare(const Format& format);
     /// The audio thread's work on one block of interleaved samples in the prepared format,
     /// changed in place. Exposed for benchmarks and for tests without an audio device.

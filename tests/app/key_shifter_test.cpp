@@ -31,6 +31,9 @@ constexpr int RATE = 44100;
 constexpr int BLOCK = 1024;                           // the audio output's block: 23 ms
 constexpr float QUIET = 200 / 32768.0f;               // below this a sample counts as silence
 constexpr long long MAX_QUIET_RUN = RATE * 5 / 1000;  // 5 ms
+// The steepest a 6000/32768 sine moves from one sample to the next at 440 Hz six semitones
+// up is 0.016; a click at a key change jumps by ten times that.
+constexpr float MAX_STEP = 0.04f;
 
 double key_hz(double hertz, int key) {
     return hertz * std::pow(2.0, key / 12.0);
@@ -82,6 +85,15 @@ long long longest_quiet_run(const std::vector<float>& x, long long from, long lo
         longest = std::max(longest, run);
     }
     return longest;
+}
+
+/// The largest change from one sample to the next in x[from, to).
+float largest_step(const std::vector<float>& x, long long from, long long to) {
+    float largest = 0;
+    for (long long i = std::max(from, 1LL); i < to && i < static_cast<long long>(x.size()); ++i) {
+        largest = std::max(largest, std::fabs(x[i] - x[i - 1]));
+    }
+    return largest;
 }
 
 long long loudest(const std::vector<float>& x, long long from = 0) {
@@ -247,7 +259,7 @@ TEST(KeyShifterTest, OutputLinesUpWithTheReportedLatency) {
 }
 
 // Whatever the block size and however often the key moves, every block is filled in time:
-// no frame is left to silence, and the tone has no gap.
+// no frame is left to silence, and the tone has no gap and no click.
 TEST(KeyShifterTest, NeverFallsBehindAcrossKeyChangesAndBlockSizes) {
     const KeyShifter::Format format{RATE, AUDIO_S16SYS, 2};
     const auto in = sine(440, 2);
@@ -263,9 +275,10 @@ TEST(KeyShifterTest, NeverFallsBehindAcrossKeyChangesAndBlockSizes) {
             }
         });
         EXPECT_EQ(shifter.underrun_frames(), 0);
-        EXPECT_LT(longest_quiet_run(out, latency_frames(shifter) + RATE / 20,
-                                    static_cast<long long>(out.size())),
-                  MAX_QUIET_RUN);
+        const long long from = latency_frames(shifter) + RATE / 20;
+        const auto to = static_cast<long long>(out.size());
+        EXPECT_LT(longest_quiet_run(out, from, to), MAX_QUIET_RUN);
+        EXPECT_LT(largest_step(out, from, to), MAX_STEP);
     }
 }
 
@@ -482,7 +495,7 @@ TEST(KeyShifterOutputTest, TheOutputIsShiftedAndKeepsItsLength) {
 }
 
 // Ten key changes while a tone plays: no block is dropped, the tone never falls silent for
-// more than 5 ms, and it ends at the last key asked for.
+// more than 5 ms nor clicks, and it ends at the last key asked for.
 TEST(KeyShifterOutputTest, KeyChangesLeaveNoGap) {
     const int keys[] = {1, 3, -2, 6, -6, 0, 2, -1, 4, -3};
     std::size_t next = 0;
@@ -497,6 +510,7 @@ TEST(KeyShifterOutputTest, KeyChangesLeaveNoGap) {
     ASSERT_GT(wet.length(), 3 * RATE) << "the tone did not come out";
     EXPECT_LT(longest_quiet_run(out.wet, wet.first + RATE / 20, wet.last - RATE / 20),
               MAX_QUIET_RUN);
+    EXPECT_LT(largest_step(out.wet, wet.first + RATE / 20, wet.last - RATE / 20), MAX_STEP);
     // The last key was set at 3.2 s of the music.
     const long long last_key_from = out.music_start + out.latency + RATE * 34 / 10;
     EXPECT_NEAR(tone_hz(out.wet, last_key_from, wet.last - RATE / 20), key_hz(440, -3),
