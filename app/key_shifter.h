@@ -35,6 +35,7 @@ class RubberBandStretcher;
 ///    the previous song leaks into it.
 /// 3. set_key() whenever the operator changes the key; key() reads it back for the label.
 /// 4. The display clock subtracts latency_ms() from the music position (see display_clock.h).
+/// One KeyShifter per audio output: the mixer tells post-mix effects apart by function only.
 class KeyShifter {
   public:
     static constexpr int MIN_KEY = -6;  ///< semitones
@@ -76,9 +77,12 @@ class KeyShifter {
     /// Main thread, before the next song starts playing: forget the previous song and start
     /// the next at `key` (clamped).
     void new_song(int key = 0);
-    /// How much later than the mixer the effect lets a sound out, in milliseconds; the same
-    /// from one new_song() to the next; 0 before prepare() or install() and after the effect
-    /// was taken off the output.
+    /// How much later than the mixer the effect lets a sound out, in milliseconds, as it is
+    /// at the key the song started at; the same from one new_song() to the next; 0 before
+    /// prepare() or install() and after the effect was taken off the output. A key change
+    /// within the song moves the sound by the change in the stretcher's own delay (at 44.1
+    /// kHz about 8 ms for three semitones from 0, under 20 ms for six: less than a block),
+    /// which is left out so that the display clock does not jump at each key change.
     double latency_ms() const;
     /// Frames the effect could not fill in time since the latest new_song() (and filled with
     /// silence); each one also adds to latency_ms(). 0 in normal use.
