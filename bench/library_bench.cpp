@@ -98,7 +98,7 @@ void BM_ScanTree(benchmark::State& state) {
     state.counters["find_ms"] = 1000.0 * find_total.wall / runs;
     state.counters["find_cpu_ms"] = 1000.0 * find_total.cpu / runs;
 }
-BENCHMARK(BM_ScanTree)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ScanTree)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 // The records of one scan of the tree, shared by the benchmarks of a scan's parts.
 const std::vector<TrackPtr>& scanned() {
@@ -110,8 +110,10 @@ const std::vector<TrackPtr>& scanned() {
     return tracks;
 }
 
-// The parts of a scan on its 100,000 records; the walk is the rest of BM_ScanTree.
+// The parts of a scan on its 100,000 records, each alone on one core; the walk is the rest
+// of BM_ScanTree's CPU. The scan runs the parts but the walk on a second thread.
 void BM_ScanPart_Md5(benchmark::State& state) {
+    scanned();  // made before the clock runs
     for (auto _ : state) {
         for (const auto& track : scanned()) benchmark::DoNotOptimize(md5_hex(track->fullPath()));
     }
@@ -119,13 +121,27 @@ void BM_ScanPart_Md5(benchmark::State& state) {
 BENCHMARK(BM_ScanPart_Md5)->Unit(benchmark::kMillisecond);
 
 void BM_ScanPart_LowerCase(benchmark::State& state) {
+    scanned();
     for (auto _ : state) {
         for (const auto& track : scanned()) benchmark::DoNotOptimize(lower_utf8(track->filename()));
     }
 }
 BENCHMARK(BM_ScanPart_LowerCase)->Unit(benchmark::kMillisecond);
 
+// Making the records, each with its text for the web API.
+void BM_ScanPart_Records(benchmark::State& state) {
+    scanned();
+    for (auto _ : state) {
+        for (const auto& track : scanned()) {
+            benchmark::DoNotOptimize(std::make_shared<const Track>(track->id(), track->filename(), track->path(),
+                                                                   track->fullPath(), track->type(), track->size()));
+        }
+    }
+}
+BENCHMARK(BM_ScanPart_Records)->Unit(benchmark::kMillisecond);
+
 void BM_ScanPart_Json(benchmark::State& state) {
+    scanned();
     for (auto _ : state) benchmark::DoNotOptimize(library_file_text(scanned()));
 }
 BENCHMARK(BM_ScanPart_Json)->Unit(benchmark::kMillisecond);

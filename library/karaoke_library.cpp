@@ -86,7 +86,7 @@ void KaraokeLibrary::load() {
         std::cout << "Error loading library: " << error.what() << std::endl;
         loaded.clear();
     }
-    publish_(std::move(loaded));
+    publish_(index_tracks(std::move(loaded)));
 }
 
 bool KaraokeLibrary::save() {
@@ -102,7 +102,7 @@ bool KaraokeLibrary::save() {
 ScanOutcome KaraokeLibrary::scan_folders(const std::vector<std::string>& folders, ScanMonitor* monitor) {
     // The new list is built aside: readers keep the old one until the file holds the new
     // one, and a scan that fails or stops leaves both the list and the file as they were.
-    std::vector<TrackPtr> found;
+    RecordMaker found;
     ScanOutcome outcome;
     for (const auto& folder : folders) {
         struct stat info {};
@@ -112,13 +112,16 @@ ScanOutcome KaraokeLibrary::scan_folders(const std::vector<std::string>& folders
             return outcome;
         }
     }
+    LibraryContent content;
+    std::string file_text;
+    found.finish(content, file_text);
     try {
-        write_file_atomically(json_file_, library_file_text(found));
+        write_file_atomically(json_file_, file_text);
     } catch (const std::exception& error) {
         std::cout << "Error saving library: " << error.what() << std::endl;
         throw ScanError(std::string("cannot write the library file: ") + error.what());
     }
-    publish_(std::move(found));
+    publish_(std::move(content));
     return outcome;
 }
 
@@ -129,7 +132,7 @@ void skip(std::vector<SkippedEntry>& skipped, const std::string& path) {
 }
 }  // namespace
 
-bool KaraokeLibrary::_scan_folder(const std::string& folder, std::vector<TrackPtr>& found,
+bool KaraokeLibrary::_scan_folder(const std::string& folder, RecordMaker& found,
                                   std::vector<SkippedEntry>& skipped, ScanMonitor* monitor) const {
     // Depth-first, top-down: a folder's own files in listing order, then each sub-folder's
     // tree in turn. `relative` is the folder below the music folder ("." at its top).
@@ -185,8 +188,7 @@ bool KaraokeLibrary::_scan_folder(const std::string& folder, std::vector<TrackPt
             std::string path = "/" + current.relative;
             // A backslash in a folder's name reads as a separator in `path` only.
             std::replace(path.begin(), path.end(), '\\', '/');
-            found.push_back(std::make_shared<const Track>(md5_hex(full_path), name, path, full_path, "mp3+g",
-                                                          static_cast<std::int64_t>(info.st_size)));
+            found.add({full_path, name, std::move(path), static_cast<std::int64_t>(info.st_size)});
         }
         // Pushed in reverse so the first-listed sub-folder is walked first.
         for (auto it = subfolders.rbegin(); it != subfolders.rend(); ++it) stack.push_back(std::move(*it));
@@ -194,19 +196,11 @@ bool KaraokeLibrary::_scan_folder(const std::string& folder, std::vector<TrackPt
     return true;
 }
 
-void KaraokeLibrary::publish_(std::vector<TrackPtr> tracks) {
-    // The search text is made before taking the lock, so readers wait only for the swap.
-    std::string lower_names;
-    std::vector<std::size_t> lower_ends;
-    lower_ends.reserve(tracks.size());
-    for (const auto& track : tracks) {
-        lower_names += lower_utf8(track->filename());
-        lower_ends.push_back(lower_names.size());
-    }
+void KaraokeLibrary::publish_(LibraryContent content) {
     std::lock_guard guard(lock_);
-    tracks_.swap(tracks);
-    lower_names_.swap(lower_names);
-    lower_ends_.swap(lower_ends);
+    tracks_.swap(content.tracks);
+    lower_names_.swap(content.lower_names);
+    lower_ends_.swap(content.lower_ends);
 }
 
 std::vector<TrackPtr> KaraokeLibrary::search(const std::string& query, std::size_t limit) const {

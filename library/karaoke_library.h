@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "record_maker.h"
 #include "scan_monitor.h"
 #include "track.h"
 
@@ -71,12 +72,12 @@ public:
     const std::filesystem::path& json_file() const { return json_file_; }
 
 private:
-    /// Appends the tracks below one music folder to `found`, in walk order; false when the
+    /// Hands the tracks below one music folder to `found`, in walk order; false when the
     /// monitor asked to stop.
-    bool _scan_folder(const std::string& folder, std::vector<TrackPtr>& found,
-                      std::vector<SkippedEntry>& skipped, ScanMonitor* monitor) const;
+    bool _scan_folder(const std::string& folder, RecordMaker& found, std::vector<SkippedEntry>& skipped,
+                      ScanMonitor* monitor) const;
     /// Replaces the records and their search text in one step.
-    void publish_(std::vector<TrackPtr> tracks);
+    void publish_(LibraryContent content);
 
     std::filesystem::path json_file_;
     mutable std::mutex lock_;

@@ -217,25 +217,30 @@ Track track_from_json(const nlohmann::ordered_json& value) {
     return Track(id, filename, path, fullPath, type, size->get<std::int64_t>());
 }
 
+void LibraryFileText::add(const Track& track) {
+    text_ += empty_ ? "[\n  {\n" : ",\n  {\n";
+    empty_ = false;
+    append_text_member(text_, "id", track.id());
+    append_text_member(text_, "filename", track.filename());
+    append_text_member(text_, "path", track.path());
+    append_text_member(text_, "fullPath", track.fullPath());
+    append_text_member(text_, "type", track.type());
+    text_ += "    \"size\": ";
+    text_ += std::to_string(track.size());
+    text_ += "\n  }";
+}
+
+std::string LibraryFileText::finish() {
+    std::string text = empty_ ? std::string("[]") : std::move(text_) + "\n]";
+    text_.clear();
+    empty_ = true;
+    return text;
+}
+
 std::string library_file_text(const std::vector<TrackPtr>& tracks) {
-    if (tracks.empty()) return "[]";
-    std::string out;
-    out.reserve(tracks.size() * 256);
-    out += "[\n";
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const Track& track = *tracks[i];
-        out += "  {\n";
-        append_text_member(out, "id", track.id());
-        append_text_member(out, "filename", track.filename());
-        append_text_member(out, "path", track.path());
-        append_text_member(out, "fullPath", track.fullPath());
-        append_text_member(out, "type", track.type());
-        out += "    \"size\": ";
-        out += std::to_string(track.size());
-        out += i + 1 < tracks.size() ? "\n  },\n" : "\n  }\n";
-    }
-    out += ']';
-    return out;
+    LibraryFileText text;
+    for (const auto& track : tracks) text.add(*track);
+    return text.finish();
 }
 
 namespace {

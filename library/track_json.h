@@ -21,6 +21,18 @@ Track track_from_json(const nlohmann::ordered_json& value);
 /// part of valid UTF-8 (a Latin-1 name from an old disk) is written as the lone escape
 /// \udcXX, XX being the byte, the convention of Python's "surrogateescape".
 std::string library_file_text(const std::vector<TrackPtr>& tracks);
+
+/// Builds the same text one record at a time, so a scan can write it while it walks.
+class LibraryFileText {
+public:
+    void add(const Track& track);
+    /// The whole text; the builder is empty afterwards.
+    std::string finish();
+
+private:
+    std::string text_;
+    bool empty_ = true;
+};
 /// Parses the library file's text back into records, each \udcXX escape turned back into
 /// its byte. Throws (nlohmann's errors or std::runtime_error) when the text is not a JSON
 /// array of track records.

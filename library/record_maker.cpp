@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record_maker.h"
+
+#include <memory>
+#include <utility>
+
+#include "text.h"
+
+void LibraryContent::append(TrackPtr track) {
+    lower_names += lower_utf8(track->filename());
+    lower_ends.push_back(lower_names.size());
+    tracks.push_back(std::move(track));
+}
+
+LibraryContent index_tracks(std::vector<TrackPtr> tracks) {
+    LibraryContent content;
+    content.lower_ends.reserve(tracks.size());
+    for (const auto& track : tracks) {
+        content.lower_names += lower_utf8(track->filename());
+        content.lower_ends.push_back(content.lower_names.size());
+    }
+    content.tracks = std::move(tracks);
+    return content;
+}
+
+RecordMaker::RecordMaker() : thread_([this] { run_(); }) {}
+
+RecordMaker::~RecordMaker() {
+    {
+        std::lock_guard guard(lock_);
+        done_ = true;
+        pending_.clear();
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+void RecordMaker::add(FoundTrack found) {
+    batch_.push_back(std::move(found));
+    if (batch_.size() >= BATCH) hand_over_();
+}
+
+void RecordMaker::hand_over_() {
+    if (batch_.empty()) return;
+    {
+        std::lock_guard guard(lock_);
+        pending_.push_back(std::move(batch_));
+    }
+    batch_.clear();
+    wake_.notify_one();
+}
+
+void RecordMaker::finish(LibraryContent& content, std::string& file_text) {
+    hand_over_();
+    {
+        std::lock_guard guard(lock_);
+        done_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    if (error_) std::rethrow_exception(error_);
+    content = std::move(content_);
+    file_text = file_text_.finish();
+}
+
+void RecordMaker::run_() {
+    for (;;) {
+        std::vector<std::vector<FoundTrack>> work;
+        {
+            std::unique_lock guard(lock_);
+            wake_.wait(guard, [this] { return done_ || !pending_.empty(); });
+            if (pending_.empty()) return;  // done, and nothing left
+            work.swap(pending_);
+        }
+        if (error_) continue;  // drain the rest; finish() reports the error
+        try {
+            for (auto& batch : work) {
+                for (auto& found : batch) {
+                    auto track = std::make_shared<const Track>(md5_hex(found.full_path), found.filename,
+                                                               found.path, found.full_path, "mp3+g", found.size);
+                    file_text_.add(*track);
+                    content_.append(std::move(track));
+                }
+            }
+        } catch (...) {
+            error_ = std::current_exception();
+        }
+    }
+}
