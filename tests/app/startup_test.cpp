@@ -14,6 +14,7 @@
 #include "karaoke_library.h"
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
+#include "playback_session.h"
 #include "settings.h"
 #include "test_support.h"
 
@@ -77,11 +78,11 @@ TEST(Startup, BuildsTheTwoHalvesAndReadsTheAppDirectory) {
     QMainWindow window;  // as in main()
     KaraokePlayer player(&window, library, queue, audio, dialogs, dir.path());
     TempDir copies;
-    player.playback_panel->temp_dir = copies.path();  // before the event loop runs
+    player.session->temp_dir = copies.path();  // before the event loop runs
 
     EXPECT_EQ(player.folders, std::vector<std::string>{"/songs"});
     EXPECT_EQ(player.server_address, "http://lyrentis.local");
-    EXPECT_FALSE(player.playing);
+    EXPECT_FALSE(player.session->playing());
     EXPECT_EQ(player.admin_frame->title(), "Administration");
     EXPECT_EQ(player.player_frame->title(), "Player && Queue");  // shown as "Player & Queue"
     EXPECT_EQ(player.player_frame->accessibleName(), "Player & Queue");
