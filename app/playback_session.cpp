@@ -56,9 +56,10 @@ void PlaybackSession::play_next() {
         dialogs_.information(master_, "Queue Empty", "No songs in queue.");
         return;
     }
+    // The entry just taken is no longer next, also on the screen about to open.
+    _update_up_next();
     play_track(*entry);
     emit queue_changed();
-    _update_up_next();
 }
 
 void PlaybackSession::play_track(const QueueEntry& entry) {
