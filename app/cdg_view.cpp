@@ -8,11 +8,10 @@
 #include "player_canvas.h"
 
 CDGView::CDGView(PlayerCanvas* canvas, const AudioClock& clock, std::vector<std::uint8_t> cdg_data,
-                 std::function<bool()> playing, bool& restart_flag, QSize screen, QObject* parent)
+                 QSize screen, QObject* parent)
     : QObject(parent),
       canvas_(canvas),
-      display_(clock, std::move(cdg_data), std::move(playing), restart_flag, screen.width(),
-               screen.height()) {
+      display_(clock, std::move(cdg_data), screen.width(), screen.height()) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);  // 33 ms ticks: coarse timers would drift by up to 5 %
     connect(&timer_, &QTimer::timeout, this, [this] { render_frame(); });
@@ -23,7 +22,13 @@ void CDGView::start() {
     render_frame();
 }
 
+void CDGView::restart() {
+    display_.restart();
+    render_frame();
+}
+
 void CDGView::stop() {
+    display_.stop();
     timer_.stop();
 }
 

@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "cdg_display.h"
@@ -19,16 +18,19 @@ class PlayerCanvas;
 /// dies with the window and no tick runs after the window has gone.
 class CDGView : public QObject {
   public:
-    /// `clock` and `restart_flag` must outlive the view (the flag belongs to the player
-    /// window, the view's parent).
+    /// `clock` must outlive the view.
     CDGView(PlayerCanvas* canvas, const AudioClock& clock, std::vector<std::uint8_t> cdg_data,
-            std::function<bool()> playing, bool& restart_flag, QSize screen, QObject* parent);
+            QSize screen, QObject* parent);
 
     /// Removes everything drawn on the canvas so far and runs the first tick at once.
     void start();
     /// One tick: executes the due packets, shows the new frame, re-arms the timer.
     void render_frame();
-    /// No further ticks (the window is closing).
+    /// The music started again from 0: the picture is wiped and the stream replayed from
+    /// its first packet, at once (also after stop()).
+    void restart();
+    /// No further ticks until restart(); the last picture stays (the music was stopped,
+    /// or the window is closing).
     void stop();
     /// Whether a tick is pending.
     bool ticking() const { return timer_.isActive(); }

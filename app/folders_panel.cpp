@@ -9,15 +9,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "background_scan.h"
 
 #include "dialogs.h"
 #include "karaoke_library.h"
-#include "karaoke_player.h"
 #include "ui_style.h"
 
-FoldersPanel::FoldersPanel(KaraokePlayer& player, QVBoxLayout* layout) : player_(player) {
+FoldersPanel::FoldersPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(uses)) {
     layout->addWidget(ui::label("Music Folders:", ui::arial(11, true)), 0, Qt::AlignLeft);
     layout->addSpacing(5);
 

@@ -3,22 +3,35 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class BackgroundScan;
-class KaraokePlayer;
+class Dialogs;
+class KaraokeLibrary;
 class QLabel;
 class QListWidget;
 class QProgressDialog;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
+class QWidget;
 
 /// The music folders block: the folder list kept in the settings file, and the library
 /// scan with its track count.
 class FoldersPanel {
 public:
+    /// What the block uses of the application; all of it must outlive the panel.
+    struct Uses {
+        QWidget* master;                      ///< parent of the boxes
+        KaraokeLibrary& library;
+        Dialogs& dialogs;
+        std::vector<std::string>& folders;    ///< the folder list the block edits
+        std::function<void()> save_settings;  ///< writes the folder list
+    };
+
     /// Builds the block's widgets at the end of `layout`.
-    FoldersPanel(KaraokePlayer& player, QVBoxLayout* layout);
+    FoldersPanel(Uses uses, QVBoxLayout* layout);
     /// Stops a scan still running and waits for it.
     ~FoldersPanel();
 
@@ -50,7 +63,7 @@ private:
     void update_progress();
     void finish_scan();
 
-    KaraokePlayer& player_;
+    Uses player_;  ///< what the panel uses of the application object
     std::unique_ptr<BackgroundScan> scan_;
     QTimer* progress_timer_ = nullptr;
 };

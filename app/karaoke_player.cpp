@@ -4,15 +4,20 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMainWindow>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "audio_output.h"
+#include "between_songs_panel.h"
 #include "dialogs.h"
 #include "folders_panel.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
 #include "playback_panel.h"
+#include "playback_session.h"
+#include "player_window.h"
 #include "queue_panel.h"
 #include "server_panel.h"
 
@@ -29,23 +34,56 @@ KaraokePlayer::KaraokePlayer(QWidget* master_window, KaraokeLibrary& karaoke_lib
       settings_file(application_dir / Settings::FILE_NAME),
       server_address(default_server_address()),
       settings_(settings_file) {
+    screen_size = [this] {
+        const QScreen* screen = master->screen();
+        return screen ? screen->size() : QSize(800, 600);
+    };
+    session = std::make_unique<PlaybackSession>(audio, queue, dialogs, master);
+    session->open_screen = [this](const QString& title) { return _open_player_window(title); };
     audio.open();
     load_settings();
     setup_ui(mdns_available);
+    _wire_session();
     queue_panel->start_auto_refresh();
 }
 
-KaraokePlayer::~KaraokePlayer() = default;
+KaraokePlayer::~KaraokePlayer() {
+    // The windows' buttons and displays call into the session.
+    for (auto& window : windows_) delete window.data();
+}
 
 std::string KaraokePlayer::default_server_address() {
     return std::string("http://") + HOST_LABEL + ".local";
 }
 
-void KaraokePlayer::load_settings() { folders = settings_.load_settings(); }
+void KaraokePlayer::load_settings() {
+    folders = settings_.load_settings();
+    session->set_auto_advance_seconds(settings_.auto_advance_seconds());
+}
 
-void KaraokePlayer::save_settings() { settings_.save_settings(folders); }
+void KaraokePlayer::save_settings() {
+    settings_.save_settings(folders);
+}
 
-void KaraokePlayer::refresh_queue() { queue_panel->refresh_queue(); }
+void KaraokePlayer::refresh_queue() {
+    queue_panel->refresh_queue();
+}
+
+std::vector<PlayerWindow*> KaraokePlayer::open_windows() const {
+    std::vector<PlayerWindow*> open;
+    for (const auto& window : windows_) {
+        if (window && window->isVisible()) open.push_back(window.data());
+    }
+    return open;
+}
+
+PlayerWindow* KaraokePlayer::_open_player_window(const QString& title) {
+    auto* window = new PlayerWindow(*session, title, screen_size(), master);
+    std::erase_if(windows_, [](const QPointer<PlayerWindow>& w) { return w.isNull(); });
+    windows_.emplace_back(window);
+    window->open();
+    return window;
+}
 
 void KaraokePlayer::setup_ui(bool mdns_available) {
     // A main window (which screen readers announce as a window) takes the content as its
@@ -77,11 +115,37 @@ void KaraokePlayer::setup_ui(bool mdns_available) {
     row->addWidget(player_frame, 1);
 
     // Administration, top to bottom: music folders, then the web server.
-    folders_panel = std::make_unique<FoldersPanel>(*this, admin_layout_);
-    server_panel = std::make_unique<ServerPanel>(*this, admin_layout_, mdns_available);
+    folders_panel = std::make_unique<FoldersPanel>(
+        FoldersPanel::Uses{master, library, dialogs, folders, [this] { save_settings(); }},
+        admin_layout_);
+    server_panel = std::make_unique<ServerPanel>(
+        ServerPanel::Uses{master, library, queue, dialogs, server_address,
+                          [this] { save_settings(); }},
+        admin_layout_, mdns_available);
     admin_layout_->addStretch(1);
-    // Player & Queue, top to bottom: playback, then the queue (which takes the height left).
-    playback_panel = std::make_unique<PlaybackPanel>(*this, player_layout_);
-    queue_panel = std::make_unique<QueuePanel>(*this, player_layout_);
+    _build_player_frame();
     refresh_queue();
+}
+
+void KaraokePlayer::_build_player_frame() {
+    // Playback, then the queue (whose list takes the height left), then the settings of
+    // the show between songs.
+    playback_panel = std::make_unique<PlaybackPanel>(*session, player_layout_);
+    queue_panel = std::make_unique<QueuePanel>(queue, dialogs, master, player_layout_);
+    between_songs_panel = std::make_unique<BetweenSongsPanel>(
+        player_layout_, session->auto_advance_seconds(), [this](int seconds) {
+            session->set_auto_advance_seconds(seconds);
+            settings_.set_auto_advance_seconds(seconds);
+            save_settings();
+        });
+}
+
+void KaraokePlayer::_wire_session() {
+    PlaybackPanel* playback = playback_panel.get();
+    QObject::connect(session.get(), &PlaybackSession::now_playing_changed, session.get(),
+                     [playback](const QString& text) { playback->show_now_playing(text); });
+    QObject::connect(session.get(), &PlaybackSession::queue_changed, session.get(),
+                     [this] { refresh_queue(); });
+    // The operator's edits reach the "Up next" line at once, not at the next look.
+    queue_panel->queue_edited = [this] { session->watch(); };
 }

@@ -2,15 +2,18 @@
 #include "player_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QStringList>
+#include <algorithm>
 
-#include "audio_output.h"
 #include "cdg_view.h"
-#include "karaoke_player.h"
-#include "playback_panel.h"
 #include "player_canvas.h"
+#include "screen_layout.h"
+#include "text.h"
 #include "ui_style.h"
 
 namespace {
@@ -25,11 +28,19 @@ QString button_style(const QString& color) {
            "; color: white; border: 1px solid black; padding: 4px 10px; }";
 }
 
+/// Arial at a fraction of the screen height, so the card reads the same on any screen.
+QFont card_font(QSize screen, int height_divisor, bool bold) {
+    QFont font("Arial");
+    font.setBold(bold);
+    font.setPixelSize(std::max(1, screen.height() / height_divisor));
+    return font;
+}
+
 }  // namespace
 
-PlayerWindow::PlayerWindow(PlaybackPanel& panel, const QString& title, QSize screen,
+PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize screen,
                            QWidget* master)
-    : QMainWindow(master), panel_(panel), screen_(screen) {
+    : QMainWindow(master), session_(session), screen_(screen), title_(title) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     QPalette black = palette();
@@ -51,9 +62,31 @@ PlayerWindow::PlayerWindow(PlaybackPanel& panel, const QString& title, QSize scr
     connect(pause_button_, &QPushButton::clicked, this, [this] { pause_or_resume(); });
     connect(restart_button, &QPushButton::clicked, this, [this] { restart(); });
     connect(skip_button, &QPushButton::clicked, this, [this] { skip(); });
+
+    // White on a black band, as the title; a label, so screen readers read it out.
+    up_next_ = new QLabel(this);
+    up_next_->setTextFormat(Qt::PlainText);
+    up_next_->setFont(screen_layout::up_next_font(screen));
+    up_next_->setAlignment(Qt::AlignCenter);
+    up_next_->setStyleSheet("QLabel { color: white; background-color: black; }");
+    up_next_->setFocusPolicy(Qt::NoFocus);
+    up_next_->hide();
+    _show_up_next(session_.up_next_text());
+
+    connect(&session_, &PlaybackSession::up_next_changed, this,
+            [this](const QString& text) { _show_up_next(text); });
+    connect(&session_, &PlaybackSession::playing_changed, this, [this](bool playing) {
+        // The music was stopped: the display ends and the last picture stays.
+        if (!playing && cdg_view_) cdg_view_->stop();
+        _update_up_next_visibility();
+    });
 }
 
 PlayerWindow::~PlayerWindow() = default;
+
+CDGView* PlayerWindow::cdg_view() const {
+    return cdg_view_;
+}
 
 QPushButton* PlayerWindow::_add_button(const QString& text, const QString& color, int y) {
     auto* button = ui::button(text);
@@ -81,41 +114,105 @@ void PlayerWindow::open() {
 }
 
 void PlayerWindow::exit() {
-    panel_.player.audio.stop();
-    panel_.player.playing = false;
+    session_.exit();
     close();
 }
 
 void PlayerWindow::pause_or_resume() {
-    if (paused) {
-        panel_.player.audio.resume();
-        paused = false;
-    } else {
-        panel_.player.audio.pause();
-        paused = true;
-    }
+    paused = session_.pause_or_resume(paused);
     _show_pause_button(paused);
 }
 
 void PlayerWindow::restart() {
     // The song starts as a whole again, also after "Stop Playback" ended the display.
-    if (!panel_.restart_current()) return;
-    restart_flag = true;
-    if (cdg_view_ && !cdg_view_->ticking()) cdg_view_->start();
+    if (!session_.restart()) return;
+    if (card_shown_) _hide_card();
+    if (cdg_view_) cdg_view_->restart();
     if (paused) {
         paused = false;
         _show_pause_button(false);
     }
+    _update_up_next_visibility();
 }
 
 void PlayerWindow::skip() {
-    panel_.player.audio.stop();
-    panel_.player.playing = false;
+    session_.skip();
     close();
-    panel_.play_next_later();
+}
+
+void PlayerWindow::show_graphics(std::vector<std::uint8_t> cdg_data) {
+    cdg_view_ = new CDGView(canvas_, session_.display_clock(), std::move(cdg_data), screen_, this);
+    cdg_view_->start();
+}
+
+void PlayerWindow::show_audio_only() {
+    audio_only_ = true;
+    canvas_->add_text("Audio Only - No Lyrics File", ui::arial(36), Qt::white,
+                      QPoint(screen_.width() / 2, screen_.height() / 2));
+}
+
+void PlayerWindow::_draw_audio_only() {
+    canvas_->add_text(title_, ui::arial(24, true), Qt::white, QPoint(screen_.width() / 2, 50));
+    show_audio_only();
+}
+
+void PlayerWindow::show_card(const BetweenSongsCard& card) {
+    if (cdg_view_) cdg_view_->stop();
+    card_shown_ = true;
+    canvas_->clear();
+    const int width = screen_.width();
+    const int height = screen_.height();
+    QStringList lines;
+    const auto line = [&](const QString& text, const QFont& font, double y) {
+        const QString fitted = QFontMetrics(font).elidedText(text, Qt::ElideRight, width * 9 / 10);
+        canvas_->add_text(fitted, font, Qt::white, QPoint(width / 2, static_cast<int>(height * y)));
+        lines << text;
+    };
+    if (card.next) {
+        line("Next singer: " + QString::fromStdString(card.next->user),
+             card_font(screen_, 12, true), 0.32);
+        line(QString::fromStdString(display_name(card.next->track->filename())),
+             card_font(screen_, 16, false), 0.46);
+        line("Press Space to start", card_font(screen_, 24, false), 0.62);
+        if (card.seconds_left) {
+            line(QString("Starts in %1 s").arg(*card.seconds_left), card_font(screen_, 16, true),
+                 0.74);
+        }
+    } else {
+        line("That was the last song in the queue.", card_font(screen_, 16, true), 0.5);
+    }
+    // The canvas paints the card; screen readers get its text from here.
+    canvas_->setAccessibleName(lines.join("\n"));
+    _update_up_next_visibility();
+}
+
+void PlayerWindow::_hide_card() {
+    card_shown_ = false;
+    canvas_->setAccessibleName({});
+    canvas_->clear();
+    if (audio_only_) _draw_audio_only();
+}
+
+void PlayerWindow::_show_up_next(const QString& text) {
+    const QFontMetrics metrics(up_next_->font());
+    const int padding = metrics.averageCharWidth();
+    const QString fitted = metrics.elidedText(
+        text, Qt::ElideRight, screen_layout::up_next_max_width(screen_) - 2 * padding);
+    up_next_->setText(fitted);
+    up_next_->setAccessibleName(text);
+    const QSize line(metrics.horizontalAdvance(fitted) + 2 * padding, metrics.height());
+    up_next_->setGeometry(screen_layout::up_next_area(screen_, line));
+    _update_up_next_visibility();
+}
+
+void PlayerWindow::_update_up_next_visibility() {
+    up_next_->setVisible(session_.playing() && !card_shown_ &&
+                         !up_next_->accessibleName().isEmpty());
 }
 
 void PlayerWindow::keyPressEvent(QKeyEvent* event) {
+    // Any key stops a countdown to the next song; the operator is at the screen.
+    session_.cancel_countdown();
     // A held key repeats; one press is one action, so holding Space cannot skip the song
     // that the first press brought up.
     if (event->isAutoRepeat()) {

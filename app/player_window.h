@@ -5,24 +5,27 @@
 #include <QPointer>
 #include <QString>
 
+#include "playback_session.h"
+
 class CDGView;
-class PlaybackPanel;
 class PlayerCanvas;
 class QKeyEvent;
+class QLabel;
 class QPushButton;
 
 /// The full-screen player window of one song: a black canvas with the song's title, the
-/// Exit, Pause/Resume, Restart and Skip buttons with their keys, and the paused and restart
-/// flags those actions share with the CD+G display. Deletes itself when closed. A main
-/// window, so screen readers announce it as a window with its title.
-class PlayerWindow : public QMainWindow {
+/// Exit, Pause/Resume, Restart and Skip buttons with their keys, the "Up next" line while
+/// a song plays, and the card between songs. Its paused flag is its own; everything else
+/// it asks of the playback session. Deletes itself when closed. A main window, so screen
+/// readers announce it as a window with its title.
+class PlayerWindow : public QMainWindow, public SongScreen {
   public:
     static constexpr int BUTTON_X = 10;
     static constexpr int BUTTON_Y[4] = {10, 60, 110, 160};
 
     /// Builds the window over `master` for a screen of `screen` pixels and draws the title.
-    /// Not shown yet. `panel` must outlive the window.
-    PlayerWindow(PlaybackPanel& panel, const QString& title, QSize screen, QWidget* master);
+    /// Not shown yet. `session` must outlive the window.
+    PlayerWindow(PlaybackSession& session, const QString& title, QSize screen, QWidget* master);
     ~PlayerWindow() override;
 
     /// Shows the window full-screen and gives it the keyboard focus, so its keys work at once.
@@ -38,16 +41,24 @@ class PlayerWindow : public QMainWindow {
     /// Skip: stop the music, clear `playing`, close; the next song starts 100 ms later.
     void skip();
 
-    /// Hands the window its running CD+G display, stopped when the window closes.
-    void set_cdg_view(CDGView* view) { cdg_view_ = view; }
-    CDGView* cdg_view() const { return cdg_view_; }
+    // SongScreen
+    QWidget* widget() override { return this; }
+    void show_graphics(std::vector<std::uint8_t> cdg_data) override;
+    void show_audio_only() override;
+    void show_card(const BetweenSongsCard& card) override;
+    void close_screen() override { close(); }
 
+    /// The running CD+G display; none for a song without graphics.
+    CDGView* cdg_view() const;
     PlayerCanvas* canvas() const { return canvas_; }
     QPushButton* pause_button() const { return pause_button_; }
+    /// The "Up next" line; hidden while there is nothing to say.
+    QLabel* up_next_label() const { return up_next_; }
+    /// Whether the card between songs covers the screen.
+    bool card_shown() const { return card_shown_; }
     QSize screen_size() const { return screen_; }
 
-    bool paused = false;        ///< the music was paused from this window
-    bool restart_flag = false;  ///< set by restart(); the CD+G display reads and clears it
+    bool paused = false;  ///< the music was paused from this window
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -56,10 +67,20 @@ class PlayerWindow : public QMainWindow {
   private:
     QPushButton* _add_button(const QString& text, const QString& color, int y);
     void _show_pause_button(bool paused_now);
+    void _show_up_next(const QString& text);
+    void _update_up_next_visibility();
+    /// Takes the card away and shows the song again: its graphics replay from the start,
+    /// or the title and the audio-only notice come back.
+    void _hide_card();
+    void _draw_audio_only();
 
-    PlaybackPanel& panel_;
+    PlaybackSession& session_;
     QSize screen_;
+    QString title_;
     PlayerCanvas* canvas_ = nullptr;
     QPushButton* pause_button_ = nullptr;
+    QLabel* up_next_ = nullptr;
     QPointer<CDGView> cdg_view_;
+    bool audio_only_ = false;
+    bool card_shown_ = false;
 };

@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 #include "dialogs.h"
-#include "karaoke_player.h"
 #include "karaoke_queue.h"
 #include "text.h"
 #include "ui_style.h"
 
-QueuePanel::QueuePanel(KaraokePlayer& player, QVBoxLayout* layout) : player_(player) {
+QueuePanel::QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, QVBoxLayout* layout)
+    : queue_(queue), dialogs_(dialogs), master_(master) {
     layout->addSpacing(10);
     layout->addWidget(ui::separator());
     layout->addSpacing(10);
@@ -39,7 +39,7 @@ QueuePanel::~QueuePanel() = default;
 
 void QueuePanel::refresh_queue() {
     queue_listbox->clear();
-    shown_ = player_.queue.get_all();
+    shown_ = queue_.get_all();
     int position = 1;
     for (const auto& entry : shown_) {
         // One multi-argument arg() call, so a "%1" inside a name is never substituted.
@@ -62,16 +62,18 @@ void QueuePanel::remove_from_queue() {
     // phone): only the entry the operator sees goes, and nothing when another now stands
     // at its position. The refresh then shows the queue as it is.
     if (static_cast<std::size_t>(row) < shown_.size()) {
-        player_.queue.remove_if_unchanged(row, shown_[static_cast<std::size_t>(row)]);
+        queue_.remove_if_unchanged(row, shown_[static_cast<std::size_t>(row)]);
     }
     refresh_queue();
+    if (queue_edited) queue_edited();
 }
 
 void QueuePanel::clear_queue() {
-    if (!player_.dialogs.ask_yes_no(player_.master, "Clear Queue",
-                                    "Are you sure you want to clear the entire queue?")) {
+    if (!dialogs_.ask_yes_no(master_, "Clear Queue",
+                             "Are you sure you want to clear the entire queue?")) {
         return;
     }
-    player_.queue.clear();
+    queue_.clear();
     refresh_queue();
+    if (queue_edited) queue_edited();
 }

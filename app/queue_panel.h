@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "karaoke_queue.h"
 
-class KaraokePlayer;
+class Dialogs;
 class QListWidget;
 class QTimer;
 class QVBoxLayout;
+class QWidget;
 
 /// The queue block: shows the song queue, refreshes itself every 10 seconds so songs
 /// added from the web page appear, and removes one entry or clears the queue.
@@ -18,7 +20,8 @@ public:
     static constexpr int AUTO_REFRESH_MS = 10000;
 
     /// Builds the block's widgets at the end of `layout`; the list takes the height left.
-    QueuePanel(KaraokePlayer& player, QVBoxLayout* layout);
+    /// `master` is the parent of its question box. All must outlive the panel.
+    QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, QVBoxLayout* layout);
     ~QueuePanel();
 
     /// Rebuilds the whole list from a copy of the queue (drops the selection).
@@ -33,8 +36,12 @@ public:
 
     QListWidget* queue_listbox = nullptr;
     std::unique_ptr<QTimer> auto_refresh_id;  ///< the pending periodic refresh
+    /// Called after the operator removed an entry or cleared the queue.
+    std::function<void()> queue_edited;
 
 private:
-    KaraokePlayer& player_;
+    KaraokeQueue& queue_;
+    Dialogs& dialogs_;
+    QWidget* const master_;
     std::vector<QueueEntry> shown_;  ///< the entries behind the rows, as of the last refresh
 };

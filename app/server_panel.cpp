@@ -9,12 +9,15 @@
 #include <QVBoxLayout>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 #include "dialogs.h"
 #include "host_address.h"
 #include "http_server.h"
 #include "karaoke_http_handler.h"
-#include "karaoke_player.h"
+#include "karaoke_library.h"
+#include "karaoke_queue.h"
+#include "program_identity.h"
 #include "qr_code.h"
 #include "server_address.h"
 #include "ui_style.h"
@@ -38,8 +41,10 @@ std::string direct_address(const std::string& ipv4, int port) {
 
 }  // namespace
 
-ServerPanel::ServerPanel(KaraokePlayer& player, QVBoxLayout* layout, bool mdns_available)
-    : host_address_lookup(own_host_address), MDNS_AVAILABLE(mdns_available), player_(player) {
+ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout, bool mdns_available)
+    : host_address_lookup(own_host_address),
+      MDNS_AVAILABLE(mdns_available),
+      player_(std::move(uses)) {
     layout->addSpacing(10);
     layout->addWidget(ui::separator());
     layout->addSpacing(10);
@@ -179,7 +184,7 @@ void ServerPanel::start_server() {
 
 void ServerPanel::_register_mdns(int port, const std::string& ipv4) {
     try {
-        mdns_service_info = make_service_info(KaraokePlayer::HOST_LABEL, ipv4, port);
+        mdns_service_info = make_service_info(program_identity::HOST_LABEL, ipv4, port);
         mdns_publisher = std::make_unique<MdnsPublisher>([](const std::string& reason) {
             std::cout << "mDNS registration failed: " << reason << std::endl;
         });

@@ -10,22 +10,35 @@
 
 #include "mdns_publisher.h"
 
+class Dialogs;
 class HttpServer;
 class KaraokeHTTPHandler;
-class KaraokePlayer;
+class KaraokeLibrary;
+class KaraokeQueue;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+class QWidget;
 
 /// The web server block: the address singers use and the port, Start/Stop of the web
 /// server with its mDNS announcement, the status, the addresses and the QR code of the
 /// page's address. Everything here runs on the main thread; the server serves on its own.
 class ServerPanel {
 public:
+    /// What the block uses of the application; all of it must outlive the panel.
+    struct Uses {
+        QWidget* master;  ///< parent of the boxes
+        KaraokeLibrary& library;
+        KaraokeQueue& queue;
+        Dialogs& dialogs;
+        std::string server_address;           ///< the address field's initial text
+        std::function<void()> save_settings;  ///< called after each edit of the address
+    };
+
     /// Builds the block's widgets at the end of `layout`. `mdns_available` is the start-up
     /// probe's answer, fixed for the run.
-    ServerPanel(KaraokePlayer& player, QVBoxLayout* layout, bool mdns_available);
+    ServerPanel(Uses uses, QVBoxLayout* layout, bool mdns_available);
     /// Leaves a running server to the end of the process, as closing the program does;
     /// the server is stopped here so its thread never outlives the library and queue.
     ~ServerPanel();
@@ -61,5 +74,5 @@ private:
     void _show_stopped();
     void _register_mdns(int port, const std::string& ipv4);
 
-    KaraokePlayer& player_;
+    Uses player_;  ///< what the panel uses of the application object
 };

@@ -1,38 +1,88 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "file_io.h"
+#include "playback_session.h"
 
-std::vector<std::string> Settings::load_settings() const {
+namespace {
+
+/// 0 for off; otherwise within the range the setting allows.
+int auto_advance_in_range(long long seconds) {
+    if (seconds <= 0) return 0;
+    return static_cast<int>(std::clamp<long long>(seconds,
+                                                  PlaybackSession::MIN_AUTO_ADVANCE_SECONDS,
+                                                  PlaybackSession::MAX_AUTO_ADVANCE_SECONDS));
+}
+
+/// The folder list of a settings object; anything but a list of texts is refused whole
+/// rather than half taken.
+std::vector<std::string> read_folders(const nlohmann::ordered_json& document) {
+    const auto folders = document.find(Settings::FOLDERS_KEY);
+    if (folders == document.end()) return {};
+    if (!folders->is_array()) throw std::runtime_error("'folders' is not a list");
+    std::vector<std::string> list;
+    for (const auto& folder : *folders) {
+        if (!folder.is_string())
+            throw std::runtime_error("'folders' holds something other than text");
+        list.push_back(folder.get<std::string>());
+    }
+    return list;
+}
+
+}  // namespace
+
+std::vector<std::string> Settings::load_settings() {
+    document_ = nlohmann::ordered_json::object();
+    auto_advance_seconds_.reset();
     std::error_code exists_error;
     if (!std::filesystem::exists(settings_file_, exists_error)) return {};
+    std::vector<std::string> folders;
     try {
-        const auto document = nlohmann::ordered_json::parse(read_whole_file(settings_file_));
-        if (!document.is_object()) throw std::runtime_error("the settings file does not hold an object");
-        const auto folders = document.find("folders");
-        if (folders == document.end()) return {};
-        // Anything but a list of texts is refused whole rather than half taken.
-        if (!folders->is_array()) throw std::runtime_error("'folders' is not a list");
-        std::vector<std::string> list;
-        for (const auto& folder : *folders) {
-            if (!folder.is_string()) throw std::runtime_error("'folders' holds something other than text");
-            list.push_back(folder.get<std::string>());
-        }
-        return list;
+        auto document = nlohmann::ordered_json::parse(read_whole_file(settings_file_));
+        if (!document.is_object())
+            throw std::runtime_error("the settings file does not hold an object");
+        folders = read_folders(document);
+        document_ = std::move(document);
     } catch (const std::exception& error) {
+        // The next save writes a new file in its place.
         std::cout << "Error loading settings: " << error.what() << std::endl;
         return {};
     }
+    // A setting of its own: a bad value costs the folder list nothing.
+    const auto seconds = document_.find(AUTO_ADVANCE_KEY);
+    if (seconds != document_.end()) {
+        // Far out of range is as good as the nearest end; clamped before any conversion.
+        if (seconds->is_number_unsigned()) {
+            auto_advance_seconds_ = auto_advance_in_range(static_cast<long long>(
+                std::min<unsigned long long>(seconds->get<unsigned long long>(), 1000)));
+        } else if (seconds->is_number_integer()) {
+            auto_advance_seconds_ = auto_advance_in_range(seconds->get<long long>());
+        } else if (seconds->is_number_float()) {
+            auto_advance_seconds_ = auto_advance_in_range(
+                std::llround(std::clamp(seconds->get<double>(), -1.0, 1000.0)));
+        } else {
+            std::cout << "Error loading settings: '" << AUTO_ADVANCE_KEY << "' is not a number"
+                      << std::endl;
+            auto_advance_seconds_ = 0;
+        }
+    }
+    return folders;
+}
+
+void Settings::set_auto_advance_seconds(int seconds) {
+    auto_advance_seconds_ = auto_advance_in_range(seconds);
 }
 
 void Settings::save_settings(const std::vector<std::string>& folders) const {
     try {
-        nlohmann::ordered_json document;
-        document["folders"] = folders;
+        nlohmann::ordered_json document = document_;
+        document[FOLDERS_KEY] = folders;
+        if (auto_advance_seconds_) document[AUTO_ADVANCE_KEY] = *auto_advance_seconds_;
         write_file_atomically(settings_file_, document.dump(2, ' ', true));
     } catch (const std::exception& error) {
         std::cout << "Error saving settings: " << error.what() << std::endl;

@@ -2,26 +2,44 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
-/// The settings file: one JSON object whose only key, "folders", lists the music folders.
-/// Written in the library file's form (two-space indent, \uXXXX escapes) and replaced
-/// atomically.
+/// The settings file: one JSON object. "folders" lists the music folders;
+/// "autoAdvanceSeconds" is N of "Start the next song by itself after N seconds" (0 or
+/// absent: off). Keys this version does not know are kept as they were read, in their
+/// place, when the file is written again. Written in the library file's form (two-space
+/// indent, \uXXXX escapes) and replaced atomically.
 class Settings {
-public:
+  public:
     static constexpr const char* FILE_NAME = "karaoke_settings.json";
+    static constexpr const char* FOLDERS_KEY = "folders";
+    static constexpr const char* AUTO_ADVANCE_KEY = "autoAdvanceSeconds";
 
-    explicit Settings(std::filesystem::path settings_file) : settings_file_(std::move(settings_file)) {}
+    explicit Settings(std::filesystem::path settings_file)
+        : settings_file_(std::move(settings_file)) {}
 
-    /// Reads the folder list. A missing file gives an empty list silently; an unreadable
-    /// or invalid one prints "Error loading settings: ..." and gives an empty list.
-    std::vector<std::string> load_settings() const;
-    /// Writes the folder list; failures print "Error saving settings: ...".
+    /// Reads the file and returns the folder list. A missing file gives an empty list
+    /// silently; an unreadable or invalid one prints "Error loading settings: ..." and
+    /// gives an empty list. The other settings are read along (see auto_advance_seconds).
+    std::vector<std::string> load_settings();
+    /// Writes the folder list with the other settings and the keys kept from the file;
+    /// failures print "Error saving settings: ...".
     void save_settings(const std::vector<std::string>& folders) const;
+
+    /// As last read or set: 0 (off), or seconds from 5 to 60. A value out of that range
+    /// in the file is brought into it; one that is not a whole number means off.
+    int auto_advance_seconds() const { return auto_advance_seconds_.value_or(0); }
+    /// Taken into the next save. Written only once it has been set or read: a file saved
+    /// by a program that never touched it looks as it did before the setting existed.
+    void set_auto_advance_seconds(int seconds);
 
     const std::filesystem::path& settings_file() const { return settings_file_; }
 
-private:
+  private:
     std::filesystem::path settings_file_;
+    nlohmann::ordered_json document_ = nlohmann::ordered_json::object();  ///< as last read
+    std::optional<int> auto_advance_seconds_;
 };

@@ -97,12 +97,10 @@ void run_ticks(benchmark::State& state, Make make, Tick tick) {
 }
 
 void Tick(benchmark::State& state) {
-    bool restart = false;
     run_ticks(
         state,
         [&](FakeClock& clock) {
-            return std::make_unique<CDGDisplay>(
-                clock, stream(), [] { return true; }, restart, SCREEN_W, SCREEN_H);
+            return std::make_unique<CDGDisplay>(clock, stream(), SCREEN_W, SCREEN_H);
         },
         [](CDGDisplay& display) {
             const auto result = display.tick();
@@ -117,11 +115,8 @@ struct Screen {
         window.resize(SCREEN_W, SCREEN_H);
         canvas = new PlayerCanvas(&window);
         canvas->setGeometry(0, 0, SCREEN_W, SCREEN_H);
-        view = new CDGView(
-            canvas, clock, stream(), [] { return true; }, restart, QSize(SCREEN_W, SCREEN_H),
-            &window);
+        view = new CDGView(canvas, clock, stream(), QSize(SCREEN_W, SCREEN_H), &window);
     }
-    bool restart = false;
     QWidget window;
     PlayerCanvas* canvas = nullptr;
     CDGView* view = nullptr;

@@ -44,12 +44,9 @@ CDGDisplay::Size CDGDisplay::target_size(int screen_width, int screen_height) {
 }
 
 CDGDisplay::CDGDisplay(const AudioClock& clock, std::vector<std::uint8_t> cdg_data,
-                       std::function<bool()> playing, bool& restart_flag, int screen_width,
-                       int screen_height)
+                       int screen_width, int screen_height)
     : clock_(clock),
       cdg_data_(std::move(cdg_data)),
-      playing_(std::move(playing)),
-      restart_flag_(restart_flag),
       screen_width_(screen_width),
       screen_height_(screen_height),
       size_(target_size(screen_width, screen_height)),
@@ -58,13 +55,13 @@ CDGDisplay::CDGDisplay(const AudioClock& clock, std::vector<std::uint8_t> cdg_da
 
 CDGDisplay::TickResult CDGDisplay::tick() {
     TickResult result;
-    if (!playing_()) return result;  // over for good
+    if (stopped_) return result;  // over until restart()
 
-    if (restart_flag_) {
+    if (restart_pending_) {
         cdg_player_.reset();
         last_packet_ = -1;
         result.cleared = true;
-        restart_flag_ = false;
+        restart_pending_ = false;
     }
 
     const double clock_ms = clock_.position_ms();
@@ -93,8 +90,17 @@ CDGDisplay::TickResult CDGDisplay::tick() {
         _execute_through(due);
         result.drew = _draw();
     }
-    if (playing_()) result.next_delay_ms = TICK_MS;
+    result.next_delay_ms = TICK_MS;
     return result;
+}
+
+void CDGDisplay::restart() {
+    stopped_ = false;
+    restart_pending_ = true;
+}
+
+void CDGDisplay::stop() {
+    stopped_ = true;
 }
 
 void CDGDisplay::_execute_through(long long packet) {

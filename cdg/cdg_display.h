@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "audio_clock.h"
@@ -34,17 +33,23 @@ class CDGDisplay {
     };
     static Size target_size(int screen_width, int screen_height);
 
-    /// `playing` is read at each tick: false ends the display for good. `restart_flag`
-    /// is set by the caller after it restarted the music from 0; the next tick wipes the
-    /// picture, replays from the first packet and clears the flag. `clock` and
-    /// `restart_flag` must outlive the display.
-    CDGDisplay(const AudioClock& clock, std::vector<std::uint8_t> cdg_data,
-               std::function<bool()> playing, bool& restart_flag, int screen_width,
+    /// `clock` must outlive the display.
+    CDGDisplay(const AudioClock& clock, std::vector<std::uint8_t> cdg_data, int screen_width,
                int screen_height);
 
     /// One tick (render_frame's work). Drawing failures print "Render error: " and the
     /// error, and the display goes on.
     TickResult tick();
+
+    /// The music started again from 0: the display runs (again, after stop()) and its next
+    /// tick wipes the picture and replays the stream from the first packet.
+    void restart();
+    /// The music was stopped: from now on a tick executes and draws nothing and asks for
+    /// no further tick. The picture stays as it is.
+    void stop();
+    bool stopped() const { return stopped_; }
+    /// Whether the next tick starts the replay that restart() asked for.
+    bool restart_pending() const { return restart_pending_; }
 
     /// The latest scaled frame, target_size() pixels, SDL_PIXELFORMAT_ARGB8888 with every
     /// alpha byte 0xFF; null until the first draw. Reused: each draw overwrites it.
@@ -65,8 +70,8 @@ class CDGDisplay {
 
     const AudioClock& clock_;
     std::vector<std::uint8_t> cdg_data_;
-    std::function<bool()> playing_;
-    bool& restart_flag_;
+    bool stopped_ = false;
+    bool restart_pending_ = false;
     int screen_width_;
     int screen_height_;
     Size size_;

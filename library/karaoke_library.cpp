@@ -28,13 +28,8 @@ std::string join(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-bool is_track_name(const char* name) {
-    const std::size_t length = std::strlen(name);
-    if (length < 4) return false;
-    const char* ext = name + length - 4;
-    return ext[0] == '.' &&
-           ((std::tolower(ext[1]) == 'z' && std::tolower(ext[2]) == 'i' && std::tolower(ext[3]) == 'p') ||
-            (std::tolower(ext[1]) == 'c' && std::tolower(ext[2]) == 'd' && std::tolower(ext[3]) == 'g'));
+bool is_track_name(std::string_view name) {
+    return ends_with_ignoring_case(name, ".zip") || ends_with_ignoring_case(name, ".cdg");
 }
 
 // First occurrence of needle in [text, text + size), or null. With SSE2 it tests 16

@@ -23,6 +23,12 @@ std::optional<QueueEntry> KaraokeQueue::get_next() {
     return first;
 }
 
+std::optional<QueueEntry> KaraokeQueue::peek_next() const {
+    std::lock_guard guard(lock_);
+    if (queue_.empty()) return std::nullopt;
+    return queue_.front();
+}
+
 bool KaraokeQueue::remove(long long index) {
     std::lock_guard guard(lock_);
     if (index < 0 || static_cast<unsigned long long>(index) >= queue_.size()) return false;

@@ -26,6 +26,8 @@ public:
     bool try_add(TrackPtr track, std::string user_name, std::size_t capacity);
     /// Removes and returns the oldest entry; nothing when the queue is empty.
     std::optional<QueueEntry> get_next();
+    /// The entry get_next would take now, left in the queue; nothing when it is empty.
+    std::optional<QueueEntry> peek_next() const;
     /// Removes the entry at a zero-based position; false (and no change) when out of range.
     bool remove(long long index);
     /// Removes the entry at a zero-based position only if it is still `shown` (the same

@@ -28,14 +28,11 @@ struct Screen {
         canvas->setGeometry(0, 0, 1920, 1080);
         canvas->add_text("Title", ui::arial(24, true), Qt::white, QPoint(960, 50));
         const std::string bytes = playback_fixtures::lyrics_cdg("TITLE", {"SOME WORDS"});
-        view = new CDGView(
-            canvas, clock, std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
-            [this] { return playing; }, restart, QSize(1920, 1080), window.get());
+        view = new CDGView(canvas, clock, std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
+                           QSize(1920, 1080), window.get());
     }
 
     FakeClock clock;
-    bool playing = true;
-    bool restart = false;
     std::unique_ptr<QWidget> window;
     PlayerCanvas* canvas = nullptr;
     QPointer<CDGView> view;
@@ -84,13 +81,13 @@ TEST(DisplayView, TicksFollowTheClockAndStopWhenPlayingEnds) {
     // Restart: the picture is wiped at once and replayed from packet 0.
     s.canvas->add_text("left over", ui::arial(10), Qt::white, QPoint(5, 5));
     s.clock.ms = 0;
-    s.restart = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.restart; }, 5000));
+    s.view->restart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.view->display().restart_pending(); }, 5000));
     EXPECT_TRUE(s.canvas->texts().empty());
     EXPECT_EQ(s.view->display().last_packet(), 0);
     EXPECT_TRUE(s.canvas->has_image());
 
-    s.playing = false;
+    s.view->stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.view->ticking(); }, 5000));
     EXPECT_TRUE(s.canvas->has_image()) << "the last picture stays";
 }

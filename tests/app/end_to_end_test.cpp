@@ -20,6 +20,7 @@
 #include "karaoke_queue.h"
 #include "playback_fixtures.h"
 #include "playback_panel.h"
+#include "playback_session.h"
 #include "player_canvas.h"
 #include "player_window.h"
 #include "queue_panel.h"
@@ -78,8 +79,8 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     FakeDialogs dialogs;
     KaraokePlayer player(&master, library, queue, audio, dialogs, app_dir.path());
     PlaybackPanel& playback = *player.playback_panel;
-    playback.screen_size = [] { return QSize(1280, 1024); };
-    playback.temp_dir = temp.path();
+    player.screen_size = [] { return QSize(1280, 1024); };
+    player.session->temp_dir = temp.path();
     ServerPanel& server = *player.server_panel;
     server.host_address_lookup = [] { return std::string("192.0.2.7"); };
     QListWidget* queue_list = player.queue_panel->queue_listbox;
@@ -118,10 +119,10 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
 
     // Play Next: the first song plays with its graphics.
     find_button(&master, "\u25B6 Play Next in Queue")->click();
-    auto windows = playback.open_windows();
+    auto windows = player.open_windows();
     ASSERT_EQ(windows.size(), 1u);
     PlayerWindow* first = windows.front();
-    EXPECT_TRUE(player.playing);
+    EXPECT_TRUE(player.session->playing());
     EXPECT_EQ(playback.now_playing->text(), "Now Playing: Moon River");
     ASSERT_TRUE(QTest::qWaitFor([&] { return first->canvas()->has_image(); }, WAIT_MS));
     EXPECT_EQ(first->canvas()->image().size(), QSize(1280, 921));
@@ -133,16 +134,16 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     QPointer<PlayerWindow> closing(first);
     find_button(first, "Skip Song (Space)")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, WAIT_MS));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return playback.open_windows().size() == 1u; }, WAIT_MS));
-    PlayerWindow* second = playback.open_windows().front();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.open_windows().size() == 1u; }, WAIT_MS));
+    PlayerWindow* second = player.open_windows().front();
     EXPECT_EQ(playback.now_playing->text(), "Now Playing: Blue Sky");
-    EXPECT_TRUE(player.playing);
+    EXPECT_TRUE(player.session->playing());
     ASSERT_TRUE(QTest::qWaitFor([&] { return second->canvas()->has_image(); }, WAIT_MS));
     EXPECT_EQ(rows(queue_list), QStringList{});
     EXPECT_EQ(api_queue_rows(port), QStringList{});
 
     find_button(second, "Exit (ESC)")->click();
-    EXPECT_FALSE(player.playing);
+    EXPECT_FALSE(player.session->playing());
     find_button(&master, "Stop Server")->click();
     EXPECT_FALSE(server.http_server);
 }

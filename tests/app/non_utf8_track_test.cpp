@@ -41,8 +41,8 @@ TEST(NonUtf8Track, ScanRestartQueueAndPlay) {
     EXPECT_EQ(track->fullPath(), (music.path() / (name + ".zip")).string());
 
     PlaybackPanel& panel = *restarted.player->playback_panel;
-    panel.screen_size = [] { return QSize(1280, 1024); };
-    panel.temp_dir = temp.path();
+    restarted.player->screen_size = [] { return QSize(1280, 1024); };
+    restarted.player->session->temp_dir = temp.path();
     restarted.queue.add(track, "Ann");
     restarted.player->refresh_queue();
     panel.play_button->click();
@@ -50,5 +50,5 @@ TEST(NonUtf8Track, ScanRestartQueueAndPlay) {
     EXPECT_EQ(panel.now_playing->text(), QString("Now Playing: Caf\uFFFD Song"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.audio.position_ms() > 200; }, 5000))
         << "the track's audio did not play";
-    for (auto* window : panel.open_windows()) window->close();
+    for (auto* window : restarted.player->open_windows()) window->close();
 }

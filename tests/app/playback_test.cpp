@@ -24,6 +24,7 @@
 #include "karaoke_queue.h"
 #include "playback_fixtures.h"
 #include "playback_panel.h"
+#include "playback_session.h"
 #include "player_canvas.h"
 #include "player_window.h"
 #include "queue_panel.h"
@@ -44,11 +45,12 @@ struct Folders {
 
 struct Stage : Folders, Program {
     Stage() : Program(app_dir.path()) {
-        panel().screen_size = [] { return QSize(1920, 1080); };
-        panel().temp_dir = temp.path();
+        player->screen_size = [] { return QSize(1920, 1080); };
+        session().temp_dir = temp.path();
     }
 
     PlaybackPanel& panel() { return *player->playback_panel; }
+    PlaybackSession& session() { return *player->session; }
 
     void enqueue(const std::string& file_name, const std::string& user = "Ann") {
         queue.add(std::make_shared<const Track>(file_name, file_name, "/.", (music.path() / file_name).string(),
@@ -72,7 +74,7 @@ struct Stage : Folders, Program {
     }
 
     PlayerWindow* only_window() {
-        const auto windows = panel().open_windows();
+        const auto windows = player->open_windows();
         EXPECT_EQ(windows.size(), 1u);
         return windows.size() == 1 ? windows.front() : nullptr;
     }
@@ -115,8 +117,8 @@ TEST(Playback, EmptyQueueSaysSoAndOpensNoWindow) {
     EXPECT_EQ(s.dialogs.boxes[0].kind, "information");
     EXPECT_EQ(s.dialogs.boxes[0].title, "Queue Empty");
     EXPECT_EQ(s.dialogs.boxes[0].text, "No songs in queue.");
-    EXPECT_TRUE(s.panel().open_windows().empty());
-    EXPECT_FALSE(s.player->playing);
+    EXPECT_TRUE(s.player->open_windows().empty());
+    EXPECT_FALSE(s.session().playing());
 }
 
 TEST(Playback, ZipPlaysFullScreenWithGraphicsInStepWithTheAudio) {
@@ -131,10 +133,10 @@ TEST(Playback, ZipPlaysFullScreenWithGraphicsInStepWithTheAudio) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(s.dialogs.boxes.empty());
     EXPECT_TRUE(window->isFullScreen());
-    EXPECT_TRUE(s.player->playing);
+    EXPECT_TRUE(s.session().playing());
     EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: First Song");
-    EXPECT_EQ(read_file(s.panel().current_mp3_path), tone_mp3(440, 3));
-    EXPECT_EQ(fs::path(s.panel().current_mp3_path).parent_path(), s.temp.path());
+    EXPECT_EQ(read_file(s.session().current_mp3_path()), tone_mp3(440, 3));
+    EXPECT_EQ(fs::path(s.session().current_mp3_path()).parent_path(), s.temp.path());
     // The queue list was refreshed: only the second song is left.
     ASSERT_EQ(s.player->queue_panel->queue_listbox->count(), 1);
     EXPECT_EQ(s.player->queue_panel->queue_listbox->item(0)->text(), "1. Second - Bob");
@@ -215,7 +217,7 @@ TEST(Playback, CdgFilePlaysWithItsMp3BesideInAnyCase) {
     PlayerWindow* window = s.only_window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(s.dialogs.boxes.empty());
-    EXPECT_EQ(s.panel().current_mp3_path, (s.music.path() / "SONG.MP3").string());
+    EXPECT_EQ(s.session().current_mp3_path(), (s.music.path() / "SONG.MP3").string());
     EXPECT_NE(window->cdg_view(), nullptr);
     EXPECT_TRUE(fs::is_empty(s.temp.path())) << "a sibling is played where it is";
     EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: SONG.CDG")
@@ -303,15 +305,15 @@ TEST(Playback, BadMediaShowsTheErrorClosesTheWindowAndTheNextSongPlays) {
         if (c.reason) {
             EXPECT_TRUE(s.dialogs.boxes[0].text.contains(c.reason)) << c.reason;
         }
-        EXPECT_TRUE(s.panel().open_windows().empty());
+        EXPECT_TRUE(s.player->open_windows().empty());
         EXPECT_TRUE(fs::is_empty(s.temp.path())) << "a refused or failed copy is deleted at once";
-        EXPECT_FALSE(s.player->playing);
+        EXPECT_FALSE(s.session().playing());
         EXPECT_EQ(s.panel().now_playing->text(), "Not playing");
 
         s.panel().play_button->click();
         EXPECT_EQ(s.dialogs.boxes.size(), 1u);
         ASSERT_NE(s.only_window(), nullptr);
-        EXPECT_TRUE(s.player->playing);
+        EXPECT_TRUE(s.session().playing());
         EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: Good");
     }
 }
@@ -329,16 +331,16 @@ TEST(Playback, SkipClosesTheWindowAndOpensTheNextSongAfter100Ms) {
     elapsed.start();
     QTest::keyClick(first, Qt::Key_Space);
     EXPECT_FALSE(first_alive && first_alive->isVisible());
-    EXPECT_FALSE(s.player->playing);
+    EXPECT_FALSE(s.session().playing());
     EXPECT_LT(s.audio.position_ms(), 0);
-    EXPECT_TRUE(s.panel().open_windows().empty()) << "the next song waits 100 ms";
+    EXPECT_TRUE(s.player->open_windows().empty()) << "the next song waits 100 ms";
 
-    ASSERT_TRUE(wait_for([&] { return s.panel().open_windows().size() == 1; }));
+    ASSERT_TRUE(wait_for([&] { return s.player->open_windows().size() == 1; }));
     EXPECT_GE(elapsed.elapsed(), 95);
     PlayerWindow* second = s.only_window();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->windowTitle(), "Two");
-    EXPECT_TRUE(s.player->playing);
+    EXPECT_TRUE(s.session().playing());
     EXPECT_EQ(s.queue.size(), 0u);
     EXPECT_EQ(s.player->queue_panel->queue_listbox->count(), 0);
     EXPECT_TRUE(first_alive.isNull()) << "the closed window is gone";
@@ -347,7 +349,7 @@ TEST(Playback, SkipClosesTheWindowAndOpensTheNextSongAfter100Ms) {
     s.window_button(second, "Skip Song (Space)")->click();
     ASSERT_TRUE(wait_for([&] { return !s.dialogs.boxes.empty(); }));
     EXPECT_EQ(s.dialogs.boxes[0].title, "Queue Empty");
-    EXPECT_TRUE(s.panel().open_windows().empty());
+    EXPECT_TRUE(s.player->open_windows().empty());
 }
 
 TEST(Playback, PauseThenRestartStartsTheSongOverPlaying) {
@@ -380,10 +382,10 @@ TEST(Playback, PauseThenRestartStartsTheSongOverPlaying) {
     const double restarted_at = s.audio.position_ms();
     EXPECT_GE(restarted_at, 0);
     EXPECT_LT(restarted_at, paused_at);
-    EXPECT_TRUE(s.player->playing);
+    EXPECT_TRUE(s.session().playing());
 
     // The display wipes the picture and replays from the first packet.
-    ASSERT_TRUE(wait_for([&] { return !window->restart_flag; }));
+    ASSERT_TRUE(wait_for([&] { return !view->display().restart_pending(); }));
     EXPECT_LT(view->display().last_packet(), packet_at_pause);
     ASSERT_TRUE(wait_for([&] { return s.audio.position_ms() > paused_at + 100; }))
         << "the song plays on";
@@ -423,9 +425,9 @@ TEST(Playback, ExitStopsTheMusicAndClosesTheWindowKeepingTheLabel) {
     ASSERT_TRUE(window);
     QPointer<CDGView> view(window->cdg_view());
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_FALSE(s.player->playing);
+    EXPECT_FALSE(s.session().playing());
     EXPECT_LT(s.audio.position_ms(), 0);
-    EXPECT_TRUE(s.panel().open_windows().empty());
+    EXPECT_TRUE(s.player->open_windows().empty());
     EXPECT_FALSE(view->ticking()) << "no tick after the window has closed";
     EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: Song");
     ASSERT_TRUE(wait_for([&] { return window.isNull() && view.isNull(); }));
@@ -441,7 +443,7 @@ TEST(Playback, StopPlaybackLeavesTheWindowOnItsLastPicture) {
 
     s.panel().stop_button->click();
     EXPECT_LT(s.audio.position_ms(), 0);
-    EXPECT_FALSE(s.player->playing);
+    EXPECT_FALSE(s.session().playing());
     EXPECT_EQ(s.panel().now_playing->text(), "Not playing");
     ASSERT_TRUE(wait_for([&] { return !view->ticking(); })) << "the display ends at its next tick";
     EXPECT_EQ(s.only_window(), window);
@@ -452,7 +454,7 @@ TEST(Playback, StopPlaybackLeavesTheWindowOnItsLastPicture) {
     QTest::keyClick(window, Qt::Key_P);
     QTest::keyClick(window, Qt::Key_P);
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_TRUE(s.panel().open_windows().empty());
+    EXPECT_TRUE(s.player->open_windows().empty());
 }
 
 TEST(Playback, ClosingTheProgramClosesOpenPlayerWindows) {
@@ -477,11 +479,11 @@ TEST(Playback, RestartAfterStopPlaybackPlaysTheSongAsAWhole) {
     const long long stopped_at = view->display().last_packet();
 
     QTest::keyClick(window, Qt::Key_R);
-    EXPECT_TRUE(s.player->playing);
+    EXPECT_TRUE(s.session().playing());
     EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: Song");
     EXPECT_GE(s.audio.position_ms(), 0);
     EXPECT_TRUE(view->ticking()) << "the display runs again";
-    EXPECT_FALSE(window->restart_flag) << "the replay began at once";
+    EXPECT_FALSE(view->display().restart_pending()) << "the replay began at once";
     EXPECT_LT(view->display().last_packet(), stopped_at) << "replayed from the first packet";
     // ... and goes on in step with the audio.
     ASSERT_TRUE(wait_for([&] { return view->display().last_packet() >= 90; }));
@@ -503,16 +505,16 @@ TEST(Playback, OnlyTheCurrentMp3CopyStaysAndItGoesWithTheProgram) {
         SCOPED_TRACE(name);
         s->add_song(name);
         s->panel().play_button->click();
-        EXPECT_TRUE(s->player->playing);
+        EXPECT_TRUE(s->session().playing());
         std::vector<fs::path> copies;
         for (const auto& entry : fs::directory_iterator(s->temp.path())) {
             if (entry.path().extension() == ".mp3") copies.push_back(entry.path());
         }
         ASSERT_EQ(copies.size(), 1u);
-        EXPECT_EQ(copies[0].string(), s->panel().current_mp3_path);
+        EXPECT_EQ(copies[0].string(), s->session().current_mp3_path());
     }
     // Restart, from the first window, reloads the current copy.
-    PlayerWindow* first = s->panel().open_windows().front();
+    PlayerWindow* first = s->player->open_windows().front();
     QTest::keyClick(first, Qt::Key_R);
     EXPECT_GE(s->audio.position_ms(), 0);
 

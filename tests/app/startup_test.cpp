@@ -14,6 +14,7 @@
 #include "karaoke_library.h"
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
+#include "playback_session.h"
 #include "settings.h"
 #include "test_support.h"
 
@@ -58,6 +59,72 @@ TEST(Settings, BadFilesGiveAnEmptyList) {
     }
 }
 
+TEST(Settings, KeepsKeysItDoesNotKnowAndAddsItsOwnAtTheEnd) {
+    TempDir dir;
+    Settings settings(dir.path() / Settings::FILE_NAME);
+    write_file_atomically(settings.settings_file(),
+                          "{\"queueOrder\": \"rotation\", \"folders\": [\"/a\"], "
+                          "\"later\": {\"x\": [1, 2.5, null]}}");
+    EXPECT_EQ(settings.load_settings(), std::vector<std::string>{"/a"});
+    EXPECT_EQ(settings.auto_advance_seconds(), 0) << "a file without the key: off";
+    settings.save_settings({"/a", "/b"});
+    EXPECT_EQ(
+        read_whole_file(settings.settings_file()),
+        "{\n  \"queueOrder\": \"rotation\",\n  \"folders\": [\n    \"/a\",\n    \"/b\"\n  ],\n"
+        "  \"later\": {\n    \"x\": [\n      1,\n      2.5,\n      null\n    ]\n  }\n}");
+    settings.set_auto_advance_seconds(20);
+    settings.save_settings({"/a"});
+    Settings reread(settings.settings_file());
+    EXPECT_EQ(reread.load_settings(), std::vector<std::string>{"/a"});
+    EXPECT_EQ(reread.auto_advance_seconds(), 20);
+    EXPECT_THAT(read_whole_file(settings.settings_file()),
+                ::testing::StartsWith("{\n  \"queueOrder\": \"rotation\",\n  \"folders\""));
+    EXPECT_THAT(read_whole_file(settings.settings_file()),
+                ::testing::EndsWith("  },\n  \"autoAdvanceSeconds\": 20\n}"));
+}
+
+TEST(Settings, AutoAdvanceSecondsAreBroughtIntoRange) {
+    struct Case {
+        const char* value;  // the key's JSON value; null: no key
+        int seconds;
+        bool prints;
+    } cases[] = {
+        {nullptr, 0, false},
+        {"0", 0, false},
+        {"15", 15, false},
+        {"5", 5, false},
+        {"60", 60, false},
+        {"3", 5, false},
+        {"61", 60, false},
+        {"-4", 0, false},
+        {"20.4", 20, false},
+        {"1e300", 60, false},
+        {"18446744073709551615", 60, false},
+        {"\"15\"", 0, true},
+        {"true", 0, true},
+        {"null", 0, true},
+        {"[15]", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "no key");
+        TempDir dir;
+        Settings settings(dir.path() / Settings::FILE_NAME);
+        std::string text = "{\"folders\": [\"/m\"]";
+        if (c.value) text += std::string(", \"autoAdvanceSeconds\": ") + c.value;
+        write_file_atomically(settings.settings_file(), text + "}");
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(settings.load_settings(), std::vector<std::string>{"/m"})
+            << "a bad value costs the folders nothing";
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(settings.auto_advance_seconds(), c.seconds);
+        if (c.prints) {
+            EXPECT_EQ(out, "Error loading settings: 'autoAdvanceSeconds' is not a number\n");
+        } else {
+            EXPECT_EQ(out, "");
+        }
+    }
+}
+
 TEST(Settings, MissingFileIsSilentAndNotCreated) {
     TempDir dir;
     Settings settings(dir.path() / Settings::FILE_NAME);
@@ -77,11 +144,11 @@ TEST(Startup, BuildsTheTwoHalvesAndReadsTheAppDirectory) {
     QMainWindow window;  // as in main()
     KaraokePlayer player(&window, library, queue, audio, dialogs, dir.path());
     TempDir copies;
-    player.playback_panel->temp_dir = copies.path();  // before the event loop runs
+    player.session->temp_dir = copies.path();  // before the event loop runs
 
     EXPECT_EQ(player.folders, std::vector<std::string>{"/songs"});
     EXPECT_EQ(player.server_address, "http://lyrentis.local");
-    EXPECT_FALSE(player.playing);
+    EXPECT_FALSE(player.session->playing());
     EXPECT_EQ(player.admin_frame->title(), "Administration");
     EXPECT_EQ(player.player_frame->title(), "Player && Queue");  // shown as "Player & Queue"
     EXPECT_EQ(player.player_frame->accessibleName(), "Player & Queue");

@@ -27,6 +27,7 @@
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
 #include "playback_panel.h"
+#include "playback_session.h"
 
 /// A temporary folder removed with everything in it at the end of the test.
 class TempDir {
@@ -171,7 +172,7 @@ struct Program {
         : library(app_dir) {
         player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir,
                                                  mdns_available);
-        player->playback_panel->temp_dir = copies.path();
+        player->session->temp_dir = copies.path();
     }
     /// A button of the main window, by its text.
     QPushButton* button(const QString& text) const { return find_button(&master, text); }

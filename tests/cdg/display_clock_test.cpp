@@ -103,9 +103,7 @@ TEST(DisplayClockTest, DisplayDrawsTheDuePacketWhenTheSoundComesOut) {
         FakeClock music;
         DisplayClock clock(music, [] { return LATENCY; });
         clock.set_lyrics_delay(std::chrono::milliseconds{delay});
-        bool restart = false;
-        CDGDisplay display(
-            clock, data, [] { return true; }, restart, 600, 432);
+        CDGDisplay display(clock, data, 600, 432);
 
         // Ticks 33 ms apart; the sound of 10.000 s comes out at 10000 + LATENCY, and the
         // room hears it `delay` later still.

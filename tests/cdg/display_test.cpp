@@ -53,9 +53,7 @@ std::vector<std::uint8_t> reference(const std::vector<std::uint8_t>& data, long 
 struct Display {
     explicit Display(std::vector<std::uint8_t> stream_data, int screen_w = 1920,
                      int screen_h = 1080)
-        : data(std::move(stream_data)),
-          display(
-              clock, data, [this] { return playing; }, restart, screen_w, screen_h) {}
+        : data(std::move(stream_data)), display(clock, data, screen_w, screen_h) {}
 
     CDGDisplay::TickResult at(double ms) {
         clock.ms = ms;
@@ -63,8 +61,6 @@ struct Display {
     }
 
     FakeClock clock;
-    bool playing = true;
-    bool restart = false;
     std::vector<std::uint8_t> data;
     CDGDisplay display;
 };
@@ -167,11 +163,12 @@ TEST(CDGDisplayTest, RestartWipesAndReplaysFromPacketZero) {
     d.at(5000);
     ASSERT_EQ(d.display.last_packet(), 1500);
 
-    d.restart = true;
+    d.display.restart();
+    EXPECT_TRUE(d.display.restart_pending());
     auto result = d.at(0);
     EXPECT_TRUE(result.cleared);
     EXPECT_TRUE(result.drew);
-    EXPECT_FALSE(d.restart) << "the display clears the flag";
+    EXPECT_FALSE(d.display.restart_pending()) << "the display clears the flag";
     EXPECT_EQ(d.display.last_packet(), 0);
     EXPECT_EQ(snapshot(d.display.cdg_player()), reference(d.data, 0));
 
@@ -181,7 +178,7 @@ TEST(CDGDisplayTest, RestartWipesAndReplaysFromPacketZero) {
 
     // A restart noticed while the new music has not started yet still wipes the picture
     // (colour table black again), and the replay begins once the clock runs.
-    d.restart = true;
+    d.display.restart();
     result = d.at(-1);
     EXPECT_TRUE(result.cleared);
     EXPECT_FALSE(result.drew);
@@ -270,15 +267,25 @@ TEST(CDGDisplayTest, NegativeClockPollsEvery50MsAndKeepsThePicture) {
     EXPECT_EQ(snapshot(d.display.cdg_player()), picture);
 }
 
-TEST(CDGDisplayTest, NotPlayingEndsTheDisplayForGood) {
+TEST(CDGDisplayTest, StopEndsTheDisplayUntilRestart) {
     Display d(stream(600));
-    d.playing = false;
+    d.display.stop();
     auto result = d.at(0);
     EXPECT_EQ(result.next_delay_ms, CDGDisplay::TickResult::STOP);
     EXPECT_FALSE(result.drew);
     EXPECT_EQ(d.display.last_packet(), -1);
-    d.restart = true;
     result = d.at(500);
     EXPECT_EQ(result.next_delay_ms, CDGDisplay::TickResult::STOP);
-    EXPECT_TRUE(d.restart) << "a stopped display touches nothing";
+    EXPECT_FALSE(result.drew);
+    EXPECT_EQ(d.display.last_packet(), -1) << "a stopped display touches nothing";
+
+    // Restart brings it back, replaying from the first packet.
+    d.display.restart();
+    EXPECT_FALSE(d.display.stopped());
+    result = d.at(500);
+    EXPECT_TRUE(result.cleared);
+    EXPECT_TRUE(result.drew);
+    EXPECT_EQ(result.next_delay_ms, CDGDisplay::TICK_MS);
+    EXPECT_EQ(d.display.last_packet(), 150);
+    EXPECT_EQ(snapshot(d.display.cdg_player()), reference(d.data, 150));
 }

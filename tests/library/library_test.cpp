@@ -86,6 +86,22 @@ TEST(Text, DisplayNameRemovesEveryZipThenEveryCdg) {
     EXPECT_EQ(display_name("x.zip.zip"), "x");
 }
 
+TEST(Text, SuffixTestIgnoresAsciiCaseOnly) {
+    struct Case {
+        const char* text;
+        const char* suffix;
+        bool ends;
+    } cases[] = {
+        {"song.zip", ".zip", true},  {"SONG.ZIP", ".zip", true},   {"a.ZiP", ".zip", true},
+        {".zip", ".zip", true},      {"zip", ".zip", false},       {"song.zip ", ".zip", false},
+        {"song.zipx", ".zip", false}, {"songzip", ".zip", false},  {"x.CDG", ".cdg", true},
+        {"\xc3\x89.Cdg", ".cdg", true}, {"a.cdg\xc3\x89", ".cdg\xc3\xa9", false}, {"", "", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ends_with_ignoring_case(c.text, c.suffix), c.ends) << c.text << " / " << c.suffix;
+    }
+}
+
 TEST(LibraryFile, IsByteForByteTheIndentedAsciiForm) {
     TempDir dir;
     const fs::path music = dir.path() / "music";

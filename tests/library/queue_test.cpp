@@ -37,6 +37,23 @@ TEST(Queue, FirstInFirstOut) {
     EXPECT_EQ(queue.get_all()[0].track->id(), "B");
 }
 
+TEST(Queue, PeekShowsWhatGetNextTakesAndLeavesIt) {
+    KaraokeQueue queue;
+    EXPECT_FALSE(queue.peek_next().has_value());
+    queue.add(track("A"), "x");
+    queue.add(track("B"), "y");
+    for (const char* expected : {"A", "B"}) {
+        const auto peeked = queue.peek_next();
+        ASSERT_TRUE(peeked.has_value());
+        EXPECT_EQ(queue.size(), expected[0] == 'A' ? 2u : 1u) << "peeking takes nothing";
+        const auto taken = queue.get_next();
+        EXPECT_EQ(peeked->track, taken->track);
+        EXPECT_EQ(peeked->user, taken->user);
+        EXPECT_EQ(taken->track->id(), expected);
+    }
+    EXPECT_FALSE(queue.peek_next().has_value());
+}
+
 TEST(Queue, RemoveChecksThePosition) {
     KaraokeQueue queue;
     for (const char* name : {"A", "B", "C"}) queue.add(track(name), "u");

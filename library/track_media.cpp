@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -56,10 +58,6 @@ class Fd {
 
 [[noreturn]] void throw_errno(const std::string& what, const std::string& path) {
     throw std::runtime_error(what + " '" + path + "': " + std::strerror(errno));
-}
-
-char ascii_lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 /// "64 MiB" for whole mebibytes, else "1000 bytes".
@@ -347,13 +345,6 @@ void require_regular_file(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) throw_errno("cannot open", path);
     if (!S_ISREG(info.st_mode)) throw std::runtime_error("'" + path + "' is not a regular file");
-}
-
-bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(),
-                      text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) { return ascii_lower(a) == ascii_lower(b); });
 }
 
 std::optional<fs::path> mp3_sibling(const fs::path& cdg_path) {

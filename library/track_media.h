@@ -88,6 +88,3 @@ std::optional<std::filesystem::path> mp3_sibling(const std::filesystem::path& cd
 /// Throws std::runtime_error unless `path` names a regular file (after symbolic links).
 /// Looks without opening, so a FIFO or a device is never opened.
 void require_regular_file(const std::string& path);
-
-/// Whether `text` ends in `suffix`, ignoring ASCII letter case.
-bool ends_with_ignoring_case(std::string_view text, std::string_view suffix);

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playback_session.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <utility>
+
+#include "audio_output.h"
+#include "dialogs.h"
+#include "text.h"
+
+namespace {
+
+bool same_entry(const std::optional<QueueEntry>& a, const std::optional<QueueEntry>& b) {
+    if (!a || !b) return !a && !b;
+    return a->track == b->track && a->user == b->user;
+}
+
+}  // namespace
+
+bool BetweenSongsCard::operator==(const BetweenSongsCard& other) const {
+    return same_entry(next, other.next) && seconds_left == other.seconds_left;
+}
+
+double PlaybackSession::DisplayClock::position_ms() const {
+    const double position = session_.clock_->position_ms();
+    if (position < 0 || !session_.display_offset_ms_) return position;
+    return position - session_.display_offset_ms_();
+}
+
+PlaybackSession::PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialogs& dialogs,
+                                 QWidget* master)
+    : temp_dir(std::filesystem::temp_directory_path()),
+      audio_(audio),
+      queue_(queue),
+      dialogs_(dialogs),
+      master_(master),
+      clock_(&audio) {
+    // Copies left by a run that ended without cleaning up (a crash, a kill) would pile up in
+    // a folder that is often held in memory. Done once the event loop runs: the window
+    // shows first, and temp_dir is final by then.
+    QTimer::singleShot(0, this, [this] { remove_stale_copies(temp_dir, started_); });
+
+    watch_timer_.setInterval(WATCH_MS);
+    connect(&watch_timer_, &QTimer::timeout, this, [this] { watch(); });
+    watch_timer_.start();
+}
+
+PlaybackSession::~PlaybackSession() = default;
+
+void PlaybackSession::play_next() {
+    const auto entry = queue_.get_next();
+    if (!entry) {
+        dialogs_.information(master_, "Queue Empty", "No songs in queue.");
+        return;
+    }
+    // The entry just taken is no longer next, also on the screen about to open.
+    _update_up_next();
+    play_track(*entry);
+    emit queue_changed();
+}
+
+void PlaybackSession::play_track(const QueueEntry& entry) {
+    const QString title = QString::fromStdString(display_name(entry.track->filename()));
+    SongScreen* screen = open_screen(title);
+    current_screen_ = screen;
+    current_widget_ = screen->widget();
+    try {
+        if (_extract_and_play(std::string(entry.track->fullPath()), title, *screen)) current_entry_ = entry;
+    } catch (const std::exception& e) {
+        dialogs_.error(screen->widget(), "Playback Error",
+                       QString("Error playing track: ") + QString::fromStdString(e.what()));
+        screen->close_screen();
+    }
+}
+
+bool PlaybackSession::_extract_and_play(const std::string& full_path, const QString& display_name,
+                                        SongScreen& screen) {
+    TrackMedia media = read_track_media(full_path, temp_dir, media_limits);
+    if (media.audio_path.empty()) {
+        dialogs_.error(screen.widget(), "Error", "No audio file found in track.");
+        screen.close_screen();
+        return false;
+    }
+    // A file the audio output refuses leaves the current one as it was; its copy, if any,
+    // goes with `media`.
+    audio_.load(media.audio_path);
+    audio_.play();
+    // Only the current audio is ever loaded again, so the copy it replaces goes now.
+    current_mp3_path_ = media.audio_path;
+    current_copy_ = std::move(media.audio_copy);
+    current_name_ = display_name;
+    _set_playing(true);
+    _song_started();
+    _show_now_playing("Now Playing: " + display_name);
+    if (!media.graphics.empty()) {
+        screen.show_graphics(std::move(media.graphics));
+    } else {
+        screen.show_audio_only();
+    }
+    return true;
+}
+
+void PlaybackSession::stop_playback() {
+    _stop_music();
+    cancel_countdown();
+    _show_now_playing("Not playing");
+}
+
+bool PlaybackSession::pause_or_resume(bool paused) {
+    cancel_countdown();
+    if (paused) {
+        audio_.resume();
+        return false;
+    }
+    audio_.pause();
+    return true;
+}
+
+bool PlaybackSession::restart() {
+    audio_.stop();
+    try {
+        audio_.load(current_mp3_path_);
+        audio_.play();
+    } catch (const std::exception& e) {
+        // The file may have gone since the song started.
+        std::cout << "Error restarting track: " << e.what() << std::endl;
+        return false;
+    }
+    _set_playing(true);
+    _song_started();
+    _show_now_playing("Now Playing: " + current_name_);
+    return true;
+}
+
+void PlaybackSession::skip() {
+    _stop_music();
+    stage_ = Stage::playing;
+    card_.reset();
+    QTimer::singleShot(SKIP_DELAY_MS, this, [this] { play_next(); });
+}
+
+void PlaybackSession::exit() {
+    _stop_music();
+    stage_ = Stage::playing;
+    card_.reset();
+}
+
+void PlaybackSession::cancel_countdown() {
+    if (stage_ == Stage::playing) return;  // no countdown before the song has ended
+    countdown_cancelled_ = true;
+    countdown_from_.reset();
+    if (stage_ == Stage::card) _update_card(now());
+}
+
+void PlaybackSession::set_auto_advance_seconds(int seconds) {
+    auto_advance_seconds_ =
+        seconds <= 0 ? 0 : std::clamp(seconds, MIN_AUTO_ADVANCE_SECONDS, MAX_AUTO_ADVANCE_SECONDS);
+    if (stage_ == Stage::card) _update_card(now());
+}
+
+void PlaybackSession::set_display_offset(std::function<double()> offset_ms) {
+    display_offset_ms_ = std::move(offset_ms);
+}
+
+void PlaybackSession::watch() {
+    const TimePoint at = now();
+    _update_up_next();
+    if (!_current_screen()) {
+        // The song's screen has gone: nothing is left to show a card on.
+        stage_ = Stage::playing;
+        card_.reset();
+        return;
+    }
+    if (stage_ == Stage::playing && playing_) {
+        // Ended by itself: the clock turned negative after it had run, with nobody having
+        // stopped the music (every stop clears `playing` at once).
+        if (clock_->position_ms() >= 0) {
+            heard_ = true;
+        } else if (heard_) {
+            stage_ = Stage::ended;
+            ended_at_ = at;
+            emit song_ended();
+        }
+    }
+    if (stage_ == Stage::ended && at - ended_at_ >= CARD_DELAY) stage_ = Stage::card;
+    if (stage_ == Stage::card) _update_card(at);
+}
+
+void PlaybackSession::_update_card(TimePoint at) {
+    SongScreen* screen = _current_screen();
+    if (!screen) return;
+    BetweenSongsCard card{queue_.peek_next(), std::nullopt};
+    if (card.next && auto_advance_seconds_ > 0 && !countdown_cancelled_) {
+        if (!countdown_from_) countdown_from_ = at;
+        const auto total = std::chrono::milliseconds(std::chrono::seconds(auto_advance_seconds_));
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(at - *countdown_from_);
+        if (elapsed >= total) {
+            _advance();
+            return;
+        }
+        // Whole seconds left, rounded up: "Starts in 15 s" at first, "Starts in 1 s" last.
+        card.seconds_left = static_cast<int>((total - elapsed + std::chrono::milliseconds(999)) /
+                                             std::chrono::seconds(1));
+    } else {
+        // An empty queue, or the setting off: a song queued later starts a full countdown.
+        countdown_from_.reset();
+    }
+    if (card_ && *card_ == card) return;
+    card_ = card;
+    screen->show_card(card);
+}
+
+void PlaybackSession::_advance() {
+    SongScreen* screen = _current_screen();
+    skip();
+    if (screen) screen->close_screen();
+}
+
+void PlaybackSession::_update_up_next() {
+    const auto next = queue_.peek_next();
+    QString text;
+    if (next) {
+        text = "Up next: " + QString::fromStdString(display_name(next->track->filename())) +
+               " \u2013 " + QString::fromStdString(next->user);
+    }
+    if (text == up_next_) return;
+    up_next_ = text;
+    emit up_next_changed(up_next_);
+}
+
+void PlaybackSession::_stop_music() {
+    audio_.stop();
+    _set_playing(false);
+}
+
+void PlaybackSession::_set_playing(bool playing) {
+    if (playing_ == playing) return;
+    playing_ = playing;
+    emit playing_changed(playing_);
+}
+
+void PlaybackSession::_show_now_playing(const QString& text) {
+    emit now_playing_changed(text);
+}
+
+void PlaybackSession::_song_started() {
+    stage_ = Stage::playing;
+    heard_ = clock_->position_ms() >= 0;
+    countdown_cancelled_ = false;
+    countdown_from_.reset();
+    card_.reset();
+    emit music_started();
+}
+
+SongScreen* PlaybackSession::_current_screen() const {
+    return current_widget_ ? current_screen_ : nullptr;
+}

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "audio_clock.h"
+#include "karaoke_queue.h"
+#include "track_media.h"
+
+class AudioOutput;
+class Dialogs;
+class QWidget;
+
+/// What the card between two songs says: who sings next and, while the show goes on by
+/// itself, how long until that song starts.
+struct BetweenSongsCard {
+    std::optional<QueueEntry> next;   ///< the entry Space starts; none: the queue is empty
+    std::optional<int> seconds_left;  ///< whole seconds until it starts by itself, if it will
+
+    bool operator==(const BetweenSongsCard& other) const;
+};
+
+/// The full-screen picture of one song as the session drives it; the program's player
+/// window is one. Lives on the main thread; the session never deletes it.
+class SongScreen {
+  public:
+    virtual ~SongScreen() = default;
+    /// The window: parent of the boxes about this song; the session notices when it goes.
+    virtual QWidget* widget() = 0;
+    /// Shows the song's CD+G graphics in step with the session's display clock.
+    virtual void show_graphics(std::vector<std::uint8_t> cdg_data) = 0;
+    /// Says that the song has no lyrics graphics.
+    virtual void show_audio_only() = 0;
+    /// Covers the screen with the card between songs, or brings it up to date.
+    virtual void show_card(const BetweenSongsCard& card) = 0;
+    /// Closes the screen (a player window deletes itself).
+    virtual void close_screen() = 0;
+};
+
+/// What a running song is: the audio output, the queue, `playing`, `current_mp3_path`,
+/// the current entry, and the operations that start, pause, restart, skip and stop songs.
+/// Also watches the show: the next entry for the "Up next" line, a song that ends by
+/// itself, the card 3 seconds later and, when the operator asked for it, the countdown
+/// that starts the next song. News goes up through the signals; the player windows and
+/// the panels call down. Main thread only; the queue is reached through its own lock.
+class PlaybackSession : public QObject {
+    Q_OBJECT
+
+  public:
+    static constexpr int SKIP_DELAY_MS = 100;  ///< from Skip to the next song
+    /// How often the session looks at the queue and the audio clock: the "Up next" line
+    /// follows the queue within a second.
+    static constexpr int WATCH_MS = 250;
+    /// How long the last picture stands after a song ended by itself before the card.
+    static constexpr std::chrono::milliseconds CARD_DELAY{3000};
+    /// "Start the next song by itself after N seconds": the range of N and its default.
+    static constexpr int MIN_AUTO_ADVANCE_SECONDS = 5;
+    static constexpr int MAX_AUTO_ADVANCE_SECONDS = 60;
+    static constexpr int DEFAULT_AUTO_ADVANCE_SECONDS = 15;
+
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    /// `master` is the parent of the boxes not tied to a song. Once the event loop runs,
+    /// deletes the MP3 copies an earlier run left in `temp_dir`. Everything passed in must
+    /// outlive the session.
+    PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialogs& dialogs, QWidget* master);
+    /// Deletes the current MP3 copy. Screens still open must be gone first.
+    ~PlaybackSession() override;
+
+    /// Takes the next queue entry and plays it; "Queue Empty" when there is none.
+    void play_next();
+    /// Opens a screen for the entry's track and starts it; on a failure shows
+    /// "Playback Error" and closes the screen.
+    void play_track(const QueueEntry& entry);
+    /// Opens the container at `full_path`, starts its audio, then hands the screen its
+    /// graphics or has it show the audio-only notice. Without audio it shows "No audio
+    /// file found in track.", closes the screen and returns false. Throws
+    /// std::runtime_error when the track cannot be read or played.
+    bool _extract_and_play(const std::string& full_path, const QString& display_name,
+                           SongScreen& screen);
+    /// Stop Playback: stops the music; open screens stay on their last picture. Also
+    /// cancels a countdown.
+    void stop_playback();
+    /// Pauses the music when `paused` is false, else resumes it; returns the new paused
+    /// state. Cancels a countdown.
+    bool pause_or_resume(bool paused);
+    /// Plays `current_mp3_path` again from the start, `playing` again. False (and a
+    /// diagnostic line) when the audio cannot be loaded.
+    bool restart();
+    /// Skip: stops the music; the next song starts SKIP_DELAY_MS later. The caller closes
+    /// its screen.
+    void skip();
+    /// Exit: stops the music. The caller closes its screen.
+    void exit();
+    /// Any key of a player window once the song has ended by itself: the card stays (or
+    /// still comes), but nothing starts by itself until the next song.
+    void cancel_countdown();
+
+    /// A track's audio was started and not stopped since.
+    bool playing() const { return playing_; }
+    /// Audio most recently started; Restart loads it again. When it is a copy from a ZIP,
+    /// the copy lives until another file takes its place or the session goes.
+    const std::string& current_mp3_path() const { return current_mp3_path_; }
+    /// The entry whose audio was started last.
+    const std::optional<QueueEntry>& current_entry() const { return current_entry_; }
+    /// "Up next: " + name + " – " + singer of the entry play_next would take now; empty
+    /// when the queue is empty. As of the latest look at the queue.
+    const QString& up_next_text() const { return up_next_; }
+    /// The card on the current screen, if one is shown.
+    const std::optional<BetweenSongsCard>& card() const { return card_; }
+
+    /// N of "Start the next song by itself after N seconds"; 0 when that is off. Other
+    /// values are brought into range.
+    int auto_advance_seconds() const { return auto_advance_seconds_; }
+    void set_auto_advance_seconds(int seconds);
+
+    /// The clock the lyrics follow: the audio clock less `display_offset_ms` (an audio
+    /// effect's latency, a lyrics delay). Negative while nothing plays.
+    const AudioClock& display_clock() const { return display_clock_; }
+    /// Milliseconds to take off the music position for the lyrics; read at each tick.
+    void set_display_offset(std::function<double()> offset_ms);
+
+    /// One look at the queue and the audio clock (the timer does it every WATCH_MS): brings
+    /// the "Up next" line up to date, notices a song that ended by itself, shows the card
+    /// and runs the countdown.
+    void watch();
+
+    /// Opens a screen titled with the song's display name, shown and ready for keys. The
+    /// program opens a player window; it must be set before a song is played.
+    std::function<SongScreen*(const QString& title)> open_screen;
+    /// Where ZIP members' MP3 copies are written. Tests set their own before the event
+    /// loop runs, so the start-up clean-up looks there too.
+    std::filesystem::path temp_dir;
+    /// How much of a track is read at most. Tests shorten them.
+    MediaLimits media_limits;
+    /// The time the card and the countdown follow. Tests set their own.
+    std::function<TimePoint()> now = [] { return std::chrono::steady_clock::now(); };
+    /// Replaces the audio output's clock for what the session and the lyrics read (tests
+    /// drive the end of a song with it). `clock` must outlive the session.
+    void use_audio_clock(const AudioClock& clock) { clock_ = &clock; }
+
+  signals:
+    /// The now-playing text changed: "Now Playing: " + name, or "Not playing".
+    void now_playing_changed(const QString& text);
+    /// The session took an entry from the queue.
+    void queue_changed();
+    void playing_changed(bool playing);
+    void up_next_changed(const QString& text);
+    /// The song's audio ended by itself (not stopped) while `playing`.
+    void song_ended();
+    /// A new music stream has just started (a song or a restart): the place where an
+    /// audio effect attaches to the stream.
+    void music_started();
+
+  private:
+    /// The audio clock less the offset the lyrics are to lag behind.
+    class DisplayClock : public AudioClock {
+      public:
+        explicit DisplayClock(const PlaybackSession& session) : session_(session) {}
+        double position_ms() const override;
+
+      private:
+        const PlaybackSession& session_;
+    };
+
+    /// Where the current song is between songs.
+    enum class Stage {
+        playing,  ///< running, paused, or stopped by the operator
+        ended,    ///< ended by itself; the last picture stands
+        card,     ///< the card is shown
+    };
+
+    void _stop_music();
+    void _set_playing(bool playing);
+    void _show_now_playing(const QString& text);
+    /// A new stream started: the between-songs watch begins afresh.
+    void _song_started();
+    void _update_up_next();
+    void _update_card(TimePoint now);
+    /// The countdown ran out: the current screen closes and the next song starts as after Skip.
+    void _advance();
+    SongScreen* _current_screen() const;
+
+    AudioOutput& audio_;
+    KaraokeQueue& queue_;
+    Dialogs& dialogs_;
+    QWidget* const master_;
+    const AudioClock* clock_;
+    DisplayClock display_clock_{*this};
+    std::function<double()> display_offset_ms_;
+
+    bool playing_ = false;
+    std::string current_mp3_path_;
+    TempCopy current_copy_;  ///< the file at current_mp3_path_ when it is a copy of ours
+    QString current_name_;   ///< display name of the song at current_mp3_path_
+    std::optional<QueueEntry> current_entry_;
+    SongScreen* current_screen_ = nullptr;  ///< valid while current_widget_ is
+    QPointer<QWidget> current_widget_;
+
+    QString up_next_;
+    Stage stage_ = Stage::playing;
+    bool heard_ = false;                ///< the clock ran since the song started
+    TimePoint ended_at_;                ///< when stage_ became ended
+    bool countdown_cancelled_ = false;  ///< by a key or Stop Playback
+    std::optional<TimePoint> countdown_from_;
+    std::optional<BetweenSongsCard> card_;
+    int auto_advance_seconds_ = 0;
+
+    QTimer watch_timer_;
+    const std::chrono::system_clock::time_point started_ = std::chrono::system_clock::now();
+};

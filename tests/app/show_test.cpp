@@ -1,0 +1,448 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The show on the big screen: the "Up next" line, the card between songs and the countdown
+// to the next song. The audio clock and the time the card follows are fakes the tests move.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <chrono>
+#include <functional>
+
+#include "between_songs_panel.h"
+#include "cdg_view.h"
+#include "file_io.h"
+#include "playback_fixtures.h"
+#include "playback_panel.h"
+#include "playback_session.h"
+#include "player_canvas.h"
+#include "player_window.h"
+#include "queue_panel.h"
+#include "settings.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using namespace playback_fixtures;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int WAIT_MS = 5000;  // bound of every wait for a timer or a window
+
+struct FakeClock : AudioClock {
+    double position_ms() const override { return ms; }
+    double ms = 0;
+};
+
+struct Folders {
+    TempDir app_dir, music, temp;
+};
+
+/// The program on a screen of a given size, with the audio clock and the session's time
+/// in the test's hands.
+struct Show : Folders, Program {
+    explicit Show(QSize screen = QSize(1920, 1080)) : Program(app_dir.path()) {
+        player->screen_size = [screen] { return screen; };
+        session().temp_dir = temp.path();
+        session().use_audio_clock(clock);
+        session().now = [this] { return time; };
+    }
+
+    PlaybackSession& session() { return *player->session; }
+
+    /// A track file with a tone and a lyrics screen, queued for `singer`.
+    void add_song(const std::string& name, const std::string& singer) {
+        const fs::path file = music.path() / (name + ".zip");
+        if (!fs::exists(file)) {
+            write_zip(file, {{name + ".mp3", tone_mp3(440, 3)},
+                             {name + ".cdg", lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
+        }
+        queue.add(std::make_shared<const Track>(name, name + ".zip", "/.", file.string(), "mp3+g", 1), singer);
+    }
+
+    /// "▶ Play Next in Queue": the new player window, or null (a test failure).
+    PlayerWindow* play_next() {
+        player->playback_panel->play_button->click();
+        const auto windows = player->open_windows();
+        EXPECT_FALSE(windows.empty());
+        return windows.empty() ? nullptr : windows.back();
+    }
+
+    /// The song plays a while, then its audio ends by itself; the session sees both.
+    void end_song() {
+        clock.ms = 1500;
+        session().watch();
+        clock.ms = -1;
+        session().watch();
+    }
+
+    /// Moves the session's time on and lets it look.
+    void pass(std::chrono::milliseconds span) {
+        time += span;
+        session().watch();
+    }
+
+    FakeClock clock;
+    PlaybackSession::TimePoint time{std::chrono::hours(1)};
+};
+
+QStringList texts(const PlayerWindow* window) {
+    QStringList shown;
+    for (const auto& item : window->canvas()->texts()) shown << item.text;
+    return shown;
+}
+
+QStringList rows(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+/// The "Up next" line as a person sees it: empty when hidden.
+QString up_next(const PlayerWindow* window) {
+    const QLabel* line = window->up_next_label();
+    return line->isVisible() ? line->text() : QString();
+}
+
+bool wait_for(const std::function<bool()>& condition, int ms = WAIT_MS) {
+    return QTest::qWaitFor(condition, ms);
+}
+
+}  // namespace
+
+TEST(UpNext, FollowsTheQueueWithinASecond) {
+    Show s;
+    s.add_song("First", "Ann");
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    EXPECT_EQ(up_next(window), "") << "nothing is queued";
+
+    // A phone queues a song: the line follows within a second.
+    s.add_song("Second", "Bob");
+    ASSERT_TRUE(wait_for([&] { return !up_next(window).isEmpty(); }, 1000));
+    EXPECT_EQ(up_next(window), "Up next: Second \u2013 Bob");
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(window->up_next_label());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Up next: Second \u2013 Bob");
+    const QLabel* line = window->up_next_label();
+    EXPECT_EQ(line->font().family(), "Arial");
+    EXPECT_EQ(line->palette().color(line->foregroundRole()), QColor(Qt::white));
+
+    // Another song behind it changes nothing; the operator removing the first shows the
+    // next at once.
+    s.add_song("Third", "Cy");
+    QTest::qWait(2 * PlaybackSession::WATCH_MS);
+    EXPECT_EQ(up_next(window), "Up next: Second \u2013 Bob");
+    QueuePanel& queue_block = *s.player->queue_panel;
+    s.button("Refresh")->click();
+    queue_block.queue_listbox->setCurrentRow(0);
+    s.button("Remove Selected")->click();
+    EXPECT_EQ(up_next(window), "Up next: Third \u2013 Cy");
+
+    // A phone removes the last: the line goes within a second.
+    s.queue.remove(0);
+    ASSERT_TRUE(wait_for([&] { return up_next(window).isEmpty(); }, 1000));
+
+    // Clear All takes it away at once.
+    s.add_song("Fourth", "Di");
+    ASSERT_TRUE(wait_for([&] { return !up_next(window).isEmpty(); }, 1000));
+    s.dialogs.answers = {true};
+    s.button("Clear All")->click();
+    EXPECT_EQ(up_next(window), "");
+
+    // Only while a song plays.
+    s.add_song("Fifth", "Ed");
+    ASSERT_TRUE(wait_for([&] { return !up_next(window).isEmpty(); }, 1000));
+    s.player->playback_panel->stop_button->click();
+    EXPECT_EQ(up_next(window), "");
+}
+
+TEST(UpNext, NeverCoversTheLyricsAndReadsAcrossARoom) {
+    // The picture's inner area (all but its 6 and 12 pixel border, scaled), worked out by
+    // hand from the scaled picture's size and place on each screen.
+    struct Case {
+        QSize screen;
+        QRectF inner;
+        int lowest_top;  // the line sits at or below this
+    } cases[] = {
+        // 1500 x 1080 at x 210: a scale of 5.
+        {{1920, 1080}, {240, 60, 1440, 960}, 1020},
+        // 1280 x 921 at y 51: the band below the picture is 52 pixels tall.
+        {{1280, 1024}, {25.6, 51 + 12 * 921 / 216.0, 288 * 1280 / 300.0, 192 * 921 / 216.0}, 972},
+        // 1024 x 737 at y 16: the band below is too thin, the line goes over the border.
+        {{1024, 768}, {20.48, 16 + 12 * 737 / 216.0, 288 * 1024 / 300.0, 192 * 737 / 216.0}, 712},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()));
+        Show s(c.screen);
+        s.add_song("First", "Ann");
+        s.add_song(
+            "An Exceedingly Long Title Of A Song That Would Run Across The Whole Screen "
+            "And Further Still Were It Not Cut Short",
+            "A Singer With A Long Name");
+        PlayerWindow* window = s.play_next();
+        ASSERT_NE(window, nullptr);
+        window->show();
+        ASSERT_TRUE(wait_for([&] { return !up_next(window).isEmpty(); }, 1000));
+        const QLabel* line = window->up_next_label();
+        const QRect area = line->geometry();
+        EXPECT_FALSE(QRectF(area).intersects(c.inner))
+            << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.screen).contains(area));
+        EXPECT_GE(area.top(), c.lowest_top);
+        EXPECT_GE(line->font().pixelSize() * 40, c.screen.height()) << "at least 1/40 tall";
+        EXPECT_GE(area.height(), line->font().pixelSize());
+        EXPECT_TRUE(line->text().startsWith("Up next: An Exceedingly Long Title"));
+        EXPECT_TRUE(line->text().endsWith(QChar(0x2026))) << "cut short with an ellipsis";
+        EXPECT_TRUE(line->accessibleName().endsWith("\u2013 A Singer With A Long Name"))
+            << "screen readers get the whole line";
+    }
+}
+
+TEST(BetweenSongs, CardComesThreeSecondsAfterTheEndAndNothingAdvancesWhenOff) {
+    Show s;
+    s.add_song("First", "Ann");
+    s.add_song("Second", "Bob");
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    QSignalSpy ended(&s.session(), &PlaybackSession::song_ended);
+
+    s.end_song();
+    EXPECT_EQ(ended.count(), 1);
+    s.pass(2999ms);
+    EXPECT_FALSE(window->card_shown()) << "the last picture stands for 3 seconds";
+    EXPECT_TRUE(window->canvas()->has_image());
+    s.pass(1ms);
+    ASSERT_TRUE(window->card_shown());
+    EXPECT_EQ(texts(window), (QStringList{"Next singer: Bob", "Second", "Press Space to start"}));
+    EXPECT_FALSE(window->canvas()->has_image());
+    EXPECT_FALSE(window->up_next_label()->isVisible()) << "the card says it already";
+    EXPECT_EQ(window->canvas()->accessibleName(), "Next singer: Bob\nSecond\nPress Space to start");
+    for (const auto& item : window->canvas()->texts()) {
+        EXPECT_EQ(item.font.family(), "Arial");
+        EXPECT_EQ(item.color, QColor(Qt::white));
+        EXPECT_EQ(item.center.x(), 960) << "centred";
+    }
+    EXPECT_FALSE(window->cdg_view()->ticking());
+
+    // With the setting off nothing advances, however long the card stands.
+    s.pass(10min);
+    EXPECT_EQ(texts(window), (QStringList{"Next singer: Bob", "Second", "Press Space to start"}));
+    EXPECT_EQ(s.player->open_windows(), std::vector<PlayerWindow*>{window});
+    EXPECT_EQ(s.queue.size(), 1u);
+    EXPECT_EQ(ended.count(), 1);
+
+    // Restart plays the song again: the card goes, the lyrics replay.
+    s.clock.ms = 0;  // as the restarted audio's clock reads
+    QTest::keyClick(window, Qt::Key_R);
+    EXPECT_FALSE(window->card_shown());
+    EXPECT_TRUE(window->cdg_view()->ticking());
+    EXPECT_TRUE(window->canvas()->has_image());
+    EXPECT_EQ(s.session().card(), std::nullopt);
+
+    // ... and ends again: the card again. Space starts the next song as Skip does.
+    s.end_song();
+    s.pass(3s);
+    ASSERT_TRUE(window->card_shown());
+    QPointer<PlayerWindow> first(window);
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(wait_for([&] { return first.isNull() && s.player->open_windows().size() == 1; }));
+    EXPECT_EQ(s.player->open_windows().front()->windowTitle(), "Second");
+    EXPECT_EQ(s.queue.size(), 0u);
+}
+
+TEST(BetweenSongs, LastSongCardTurnsIntoACountdownWhenASongIsQueued) {
+    Show s;
+    s.session().set_auto_advance_seconds(10);
+    s.add_song("Only", "Ann");
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    s.end_song();
+    s.pass(3s);
+    ASSERT_TRUE(window->card_shown());
+    EXPECT_EQ(texts(window), QStringList{"That was the last song in the queue."});
+    s.pass(1min);
+    EXPECT_EQ(texts(window), QStringList{"That was the last song in the queue."})
+        << "nothing to count down to";
+
+    // A phone queues a song: the card names it and the full countdown begins.
+    s.add_song("Late", "Bob");
+    s.pass(0ms);
+    EXPECT_EQ(texts(window),
+              (QStringList{"Next singer: Bob", "Late", "Press Space to start", "Starts in 10 s"}));
+    // It is removed again: back to the last song, and no countdown left running.
+    s.queue.clear();
+    s.pass(9s);
+    EXPECT_EQ(texts(window), QStringList{"That was the last song in the queue."});
+    s.add_song("Later", "Cy");
+    s.pass(2s);
+    EXPECT_EQ(texts(window).back(), "Starts in 10 s");
+}
+
+TEST(BetweenSongs, CountdownPlaysTheNextSongAfterNSeconds) {
+    Show s;
+    s.add_song("First", "Ann");
+    s.add_song("Second", "Bob");
+    // The operator turns the setting on in "Player & Queue".
+    BetweenSongsPanel& setting = *s.player->between_songs_panel;
+    setting.auto_advance_check->setChecked(true);
+    setting.auto_advance_spin->setValue(5);
+    ASSERT_EQ(s.session().auto_advance_seconds(), 5);
+
+    QPointer<PlayerWindow> first(s.play_next());
+    ASSERT_TRUE(first);
+    s.end_song();
+    s.pass(3s);
+    ASSERT_TRUE(first->card_shown());
+    EXPECT_EQ(texts(first),
+              (QStringList{"Next singer: Bob", "Second", "Press Space to start", "Starts in 5 s"}));
+    s.pass(1200ms);
+    EXPECT_EQ(texts(first).back(), "Starts in 4 s");
+    s.pass(3799ms);
+    EXPECT_EQ(texts(first).back(), "Starts in 1 s");
+    EXPECT_EQ(s.queue.size(), 1u) << "not yet";
+
+    s.pass(1ms);  // 5 seconds after the card came up
+    EXPECT_FALSE(s.session().playing());
+    ASSERT_TRUE(wait_for([&] { return first.isNull() && s.player->open_windows().size() == 1; }));
+    PlayerWindow* second = s.player->open_windows().front();
+    EXPECT_EQ(second->windowTitle(), "Second");
+    EXPECT_TRUE(s.session().playing());
+    EXPECT_EQ(s.queue.size(), 0u);
+    EXPECT_EQ(s.player->playback_panel->now_playing->text(), "Now Playing: Second");
+    EXPECT_EQ(rows(s.player->queue_panel->queue_listbox), QStringList{});
+    EXPECT_FALSE(second->card_shown());
+}
+
+TEST(BetweenSongs, CountdownIsCancelledByAnyKeyAndByStopPlayback) {
+    struct Case {
+        const char* what;
+        std::function<void(Show&, PlayerWindow*)> cancel;
+        bool playing_after;
+    } cases[] = {
+        {"a key with no action of its own",
+         [](Show&, PlayerWindow* w) { QTest::keyClick(w, Qt::Key_A); }, true},
+        {"the pause key", [](Show&, PlayerWindow* w) { QTest::keyClick(w, Qt::Key_P); }, true},
+        {"Stop Playback",
+         [](Show& s, PlayerWindow*) { s.player->playback_panel->stop_button->click(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Show s;
+        s.session().set_auto_advance_seconds(5);
+        s.add_song("First", "Ann");
+        s.add_song("Second", "Bob");
+        PlayerWindow* window = s.play_next();
+        ASSERT_NE(window, nullptr);
+        s.end_song();
+        s.pass(3s);
+        s.pass(2s);
+        ASSERT_EQ(texts(window).back(), "Starts in 3 s");
+
+        c.cancel(s, window);
+        EXPECT_EQ(texts(window),
+                  (QStringList{"Next singer: Bob", "Second", "Press Space to start"}))
+            << "the card stays, without the countdown";
+        s.pass(1min);
+        EXPECT_EQ(s.player->open_windows(), std::vector<PlayerWindow*>{window});
+        EXPECT_EQ(s.queue.size(), 1u);
+        EXPECT_EQ(s.session().playing(), c.playing_after);
+    }
+}
+
+TEST(BetweenSongs, OnlyASongThatEndsByItselfBringsTheCard) {
+    struct Case {
+        const char* what;
+        std::function<void(Show&, PlayerWindow*)> act;
+    } cases[] = {
+        {"stopped by the operator",
+         [](Show& s, PlayerWindow*) {
+             s.session().watch();
+             s.player->playback_panel->stop_button->click();
+             s.clock.ms = -1;
+         }},
+        {"paused for long",
+         [](Show& s, PlayerWindow* w) {
+             QTest::keyClick(w, Qt::Key_P);
+             s.clock.ms = 1500;  // a paused clock stands still
+         }},
+        {"audio that never ran", [](Show& s, PlayerWindow*) { s.clock.ms = -1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Show s;
+        s.session().set_auto_advance_seconds(5);
+        s.clock.ms = c.what == std::string("audio that never ran") ? -1 : 0;
+        s.add_song("First", "Ann");
+        s.add_song("Second", "Bob");
+        PlayerWindow* window = s.play_next();
+        ASSERT_NE(window, nullptr);
+        c.act(s, window);
+        for (int i = 0; i < 20; ++i) s.pass(1s);
+        EXPECT_FALSE(window->card_shown());
+        EXPECT_EQ(s.queue.size(), 1u);
+    }
+}
+
+TEST(BetweenSongs, ARealSongThatEndsShowsTheCard) {
+    Show s;
+    s.session().use_audio_clock(s.audio);  // the audio output's own clock this time
+    write_zip(s.music.path() / "Short.zip",
+              {{"Short.mp3", tone_mp3(440, 0.5)}, {"Short.cdg", lyrics_cdg("Short", {"LA"}, 0.3)}});
+    s.queue.add(std::make_shared<const Track>("short", "Short.zip", "/.", (s.music.path() / "Short.zip").string(),
+                                              "mp3+g", 1),
+                "Ann");
+    QSignalSpy ended(&s.session(), &PlaybackSession::song_ended);
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(wait_for([&] { return ended.count() == 1; })) << "the watch noticed the end";
+    EXPECT_TRUE(s.session().playing()) << "ending by itself stops nothing";
+    s.pass(3s);
+    EXPECT_TRUE(window->card_shown());
+    EXPECT_EQ(texts(window), QStringList{"That was the last song in the queue."});
+}
+
+TEST(BetweenSongs, SettingLivesInPlayerAndQueueAndInTheSettingsFile) {
+    TempDir dir;
+    Settings(dir.path() / Settings::FILE_NAME).save_settings({"/songs"});
+    {
+        Program program(dir.path());
+        BetweenSongsPanel& setting = *program.player->between_songs_panel;
+        EXPECT_TRUE(program.player->player_frame->isAncestorOf(setting.auto_advance_check));
+        EXPECT_EQ(setting.auto_advance_check->text(), "Start the next song by itself after");
+        EXPECT_FALSE(setting.auto_advance_check->isChecked()) << "off by default";
+        EXPECT_EQ(setting.auto_advance_spin->value(), 15);
+        EXPECT_EQ(setting.auto_advance_spin->minimum(), 5);
+        EXPECT_EQ(setting.auto_advance_spin->maximum(), 60);
+        EXPECT_FALSE(setting.auto_advance_spin->isEnabled());
+        EXPECT_EQ(program.player->session->auto_advance_seconds(), 0);
+
+        setting.auto_advance_check->setChecked(true);
+        setting.auto_advance_spin->setValue(42);
+        EXPECT_EQ(program.player->session->auto_advance_seconds(), 42);
+        EXPECT_EQ(setting.auto_advance_check->accessibleName(),
+                  "Start the next song by itself after 42 seconds");
+    }
+    EXPECT_EQ(read_whole_file(dir.path() / Settings::FILE_NAME),
+              "{\n  \"folders\": [\n    \"/songs\"\n  ],\n  \"autoAdvanceSeconds\": 42\n}");
+    Program reopened(dir.path());
+    BetweenSongsPanel& setting = *reopened.player->between_songs_panel;
+    EXPECT_TRUE(setting.auto_advance_check->isChecked());
+    EXPECT_EQ(setting.auto_advance_spin->value(), 42);
+    EXPECT_EQ(reopened.player->session->auto_advance_seconds(), 42);
+    EXPECT_EQ(reopened.player->folders, std::vector<std::string>{"/songs"});
+    setting.auto_advance_check->setChecked(false);
+    EXPECT_EQ(reopened.player->session->auto_advance_seconds(), 0);
+    EXPECT_EQ(read_whole_file(dir.path() / Settings::FILE_NAME),
+              "{\n  \"folders\": [\n    \"/songs\"\n  ],\n  \"autoAdvanceSeconds\": 0\n}");
+}
