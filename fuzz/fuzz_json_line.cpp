@@ -32,59 +32,57 @@ std::string read_back(const std::string& bytes) {
     return is_valid_utf8(bytes) ? bytes : utf8_or_replacement(bytes);
 }
 
-// Builds a value from the input and, beside it, the value that must be read back.
-void make_value(FuzzedDataProvider& input, int depth, Json& value, Json& expected) {
-    const int kind = input.ConsumeIntegralInRange(0, depth < MAX_DEPTH ? 7 : 5);
-    switch (kind) {
+// Builds a value from the input.
+Json make_value(FuzzedDataProvider& input, int depth) {
+    switch (input.ConsumeIntegralInRange(0, depth < MAX_DEPTH ? 7 : 5)) {
         case 0:
-            value = expected = nullptr;
-            break;
+            return nullptr;
         case 1:
-            value = expected = input.ConsumeBool();
-            break;
+            return input.ConsumeBool();
         case 2:
-            value = expected = input.ConsumeIntegral<std::int64_t>();
-            break;
+            return input.ConsumeIntegral<std::int64_t>();
         case 3:
-            value = expected = input.ConsumeIntegral<std::uint64_t>();
-            break;
+            return input.ConsumeIntegral<std::uint64_t>();
         case 4: {
-            double number = input.ConsumeFloatingPoint<double>();
-            if (!std::isfinite(number)) number = 0;
-            value = expected = number;
-            break;
+            const double number = input.ConsumeFloatingPoint<double>();
+            return std::isfinite(number) ? number : 0.0;
         }
-        case 5: {
-            const std::string text = input.ConsumeRandomLengthString(MAX_TEXT);
-            value = text;
-            expected = read_back(text);
-            break;
-        }
+        case 5:
+            return input.ConsumeRandomLengthString(MAX_TEXT);
         case 6: {
-            value = expected = Json::array();
+            Json array = Json::array();
             const std::size_t items = input.ConsumeIntegralInRange<std::size_t>(0, MAX_ITEMS);
-            for (std::size_t i = 0; i < items; ++i) {
-                Json item, expected_item;
-                make_value(input, depth + 1, item, expected_item);
-                value.push_back(std::move(item));
-                expected.push_back(std::move(expected_item));
-            }
-            break;
+            for (std::size_t i = 0; i < items; ++i) array.push_back(make_value(input, depth + 1));
+            return array;
         }
         default: {
-            value = expected = Json::object();
+            Json object = Json::object();
             const std::size_t items = input.ConsumeIntegralInRange<std::size_t>(0, MAX_ITEMS);
             for (std::size_t i = 0; i < items; ++i) {
-                const std::string key = input.ConsumeRandomLengthString(MAX_TEXT);
-                Json item, expected_item;
-                make_value(input, depth + 1, item, expected_item);
-                // Two keys that read back alike are one key to a reader, the later value
-                // winning in the place of the first, as nlohmann's parser does.
-                value[key] = std::move(item);
-                expected[read_back(key)] = std::move(expected_item);
+                std::string key = input.ConsumeRandomLengthString(MAX_TEXT);
+                object[key] = make_value(input, depth + 1);
             }
+            return object;
         }
     }
+}
+
+// The value a reader must get back from the written value.
+Json read_back(const Json& value) {
+    if (value.is_string()) return read_back(value.get_ref<const std::string&>());
+    if (value.is_array()) {
+        Json array = Json::array();
+        for (const auto& item : value) array.push_back(read_back(item));
+        return array;
+    }
+    if (value.is_object()) {
+        // Two keys that read back alike are one key to a reader: the later value wins, in
+        // the place of the first, as nlohmann's parser does.
+        Json object = Json::object();
+        for (const auto& [key, item] : value.items()) object[read_back(key)] = read_back(item);
+        return object;
+    }
+    return value;
 }
 
 // Equal as JSON values; an integer compares by its value, whether signed or not.
@@ -126,8 +124,8 @@ bool same(const Json& a, const Json& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    Json value, expected;
-    make_value(input, 0, value, expected);
+    const Json value = make_value(input, 0);
+    const Json expected = read_back(value);
 
     const std::string line = dump_json_line(value);
     for (const char c : line) {
