@@ -41,13 +41,10 @@ namespace {
                             what + ": " + ec.message());
 }
 
-}  // namespace
-
-namespace {
-
 class Connection;
 
-/// The open connections of one server; touched on the server's thread only.
+/// The open connections of one server; touched on the server's thread only (and by stop
+/// once that thread has ended).
 struct Connections {
     std::list<Connection*> open;  // in accept order; each removes itself when it closes
     std::function<void()> on_closed;
