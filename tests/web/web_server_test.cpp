@@ -201,7 +201,7 @@ TEST(WebServer, FullServerClosesTheLongestSilentIncompleteConnection) {
     HttpServer server(handler, {20000ms, 20000ms, 200ms, 20000ms}, 3);
     server.start("127.0.0.1", 0);
     const auto port = server.port();
-    const auto step = [] { std::this_thread::sleep_for(50ms); };
+    const auto step = [] { std::this_thread::sleep_for(100ms); };
 
     Client first(port, 3000ms);  // silent from the start
     step();
