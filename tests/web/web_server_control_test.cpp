@@ -20,7 +20,9 @@ using ::testing::StartsWith;
 
 class ServerControl : public ::testing::Test {
 protected:
-    ServerControl() { control_.host_address_lookup = [] { return std::string("192.0.2.7"); }; }
+    ServerControl() {
+        control_.host_address_lookup = [] { return std::string("192.0.2.7"); };
+    }
 
     /// A port that nothing listens on just now.
     static std::uint16_t free_port() {
@@ -63,7 +65,8 @@ TEST_F(ServerControl, StartsServesStopsAndStartsAgainOnTheSamePort) {
 
     control_.start(port);
     EXPECT_EQ(control_.port(), port);
-    EXPECT_THAT(web_test::exchange(port, "GET /api/queue HTTP/1.0\r\n\r\n"), HasSubstr("\r\n\r\n[]"));
+    EXPECT_THAT(web_test::exchange(port, "GET /api/queue HTTP/1.0\r\n\r\n"),
+                HasSubstr("\r\n\r\n[]"));
 }
 
 TEST_F(ServerControl, FailuresLeaveItStopped) {
