@@ -9,14 +9,8 @@
 #include <QVBoxLayout>
 #include <iostream>
 #include <system_error>
-#include <utility>
 
 #include "dialogs.h"
-#include "host_address.h"
-#include "http_server.h"
-#include "karaoke_http_handler.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
 #include "program_identity.h"
 #include "qr_code.h"
 #include "server_address.h"
@@ -42,8 +36,7 @@ std::string direct_address(const std::string& ipv4, int port) {
 }  // namespace
 
 ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout, bool mdns_available)
-    : host_address_lookup(own_host_address),
-      MDNS_AVAILABLE(mdns_available),
+    : control(uses.library, uses.queue, mdns_available, program_identity::HOST_LABEL),
       player_(std::move(uses)) {
     layout->addSpacing(10);
     layout->addWidget(ui::separator());
@@ -102,13 +95,8 @@ ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout, bool mdns_available)
     update_qr_code();
 }
 
-ServerPanel::~ServerPanel() {
-    mdns_publisher.reset();
-    if (http_server) http_server->stop();
-}
-
 void ServerPanel::toggle_server() {
-    if (!http_server) {
+    if (!control.running()) {
         start_server();
     } else {
         stop_server();
@@ -127,15 +115,11 @@ void ServerPanel::start_server() {
                                 "You may need to run as administrator or use port 8080.");
     }
 
-    handler = std::make_unique<KaraokeHTTPHandler>(player_.library, player_.queue);
     try {
-        if (port < 0 || port > 65535) {
-            throw std::out_of_range("port must be 0-65535");
-        }
-        auto server = std::make_unique<HttpServer>(*handler);
-        server->start(static_cast<std::uint16_t>(port));
-        http_server = std::move(server);
+        control.start(port);
     } catch (const std::system_error& error) {
+        // Listening, or finding this computer's address once listening (the control has
+        // stopped the server again then).
         if (error.code() == std::errc::permission_denied) {
             player_.dialogs.error(player_.master, "Permission Denied",
                                   QString("Cannot bind to port %1.\n\n"
@@ -156,61 +140,23 @@ void ServerPanel::start_server() {
         return;
     }
 
-    std::string ipv4;
-    try {
-        ipv4 = host_address_lookup();
-    } catch (const std::exception& error) {
-        // The server already listens; stop it again so the button, the status and the
-        // server agree.
-        http_server->stop();
-        http_server.reset();
-        player_.dialogs.error(player_.master, "Server Error",
-                              QString("Failed to start server: %1\n\nPort may already be in use.")
-                                  .arg(QString::fromStdString(error.what())));
-        return;
-    }
-
-    // With port 0 the system picked the port: show and announce the one listened on.
-    const int bound_port = http_server->port();
-    if (MDNS_AVAILABLE) {
-        _register_mdns(bound_port, ipv4);
+    // With port 0 the system picked the port: show the one listened on.
+    const int bound_port = control.port();
+    const std::string direct = direct_address(control.host_address(), bound_port);
+    if (control.announced()) {
+        const std::string page = shown_address(server_address_var->text().toStdString(), bound_port);
+        _show_running("Status: Running (mDNS enabled)", page + " or " + direct);
     } else {
-        _show_running("Status: Running", direct_address(ipv4, bound_port));
+        _show_running("Status: Running", direct);
     }
     server_btn->setText("Stop Server");
     server_btn->setAccessibleName("Stop Server");
     update_qr_code();
 }
 
-void ServerPanel::_register_mdns(int port, const std::string& ipv4) {
-    try {
-        mdns_service_info = make_service_info(program_identity::HOST_LABEL, ipv4, port);
-        mdns_publisher = std::make_unique<MdnsPublisher>([](const std::string& reason) {
-            std::cout << "mDNS registration failed: " << reason << std::endl;
-        });
-        mdns_publisher->register_service(*mdns_service_info);
-        const std::string page = shown_address(server_address_var->text().toStdString(), port);
-        _show_running("Status: Running (mDNS enabled)", page + " or " + direct_address(ipv4, port));
-    } catch (const std::exception& error) {
-        std::cout << "mDNS registration failed: " << error.what() << std::endl;
-        _show_running("Status: Running", direct_address(ipv4, port));
-    }
-}
-
 void ServerPanel::stop_server() {
-    if (!http_server) return;
-    if (mdns_publisher && mdns_service_info) {
-        try {
-            mdns_publisher->unregister_service();
-        } catch (const std::exception& error) {
-            std::cout << "mDNS unregister failed: " << error.what() << std::endl;
-        }
-    }
-    mdns_publisher.reset();  // closes the publisher
-    mdns_service_info.reset();
-
-    http_server->stop();
-    http_server.reset();
+    if (!control.running()) return;
+    control.stop();
     _show_stopped();
     update_qr_code();  // back to the port field's port
 }
@@ -227,8 +173,8 @@ void ServerPanel::update_qr_code() {
     }
     // While the server runs, phones must reach the port it listens on, whatever the field
     // says now (0, or a port typed for the next start).
-    const auto port = http_server ? std::optional<long long>(http_server->port())
-                                  : parse_port(port_var->text().toStdString());
+    const auto port = control.running() ? std::optional<long long>(control.port())
+                                        : parse_port(port_var->text().toStdString());
     if (!port) return;
     const std::string address =
         join_address(server_address_var->text().toStdString(), static_cast<int>(*port));

@@ -1,31 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include <QPixmap>
+#include <functional>
+#include <string>
 
-#include "mdns_publisher.h"
+#include "web_server_control.h"
 
 class Dialogs;
-class HttpServer;
-class KaraokeHTTPHandler;
 class KaraokeLibrary;
 class KaraokeQueue;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
-class QWidget;
 
 /// The web server block: the address singers use and the port, Start/Stop of the web
 /// server with its mDNS announcement, the status, the addresses and the QR code of the
-/// page's address. Everything here runs on the main thread; the server serves on its own.
+/// page's address. The server's life cycle is `control`'s; this block reads the fields,
+/// drives it and shows what it reports. Everything here runs on the main thread; the
+/// server serves on its own.
 class ServerPanel {
 public:
+    /// Builds the block's widgets at the end of `layout`. `mdns_available` is the start-up
+    /// probe's answer, fixed for the run.
     /// What the block uses of the application; all of it must outlive the panel.
     struct Uses {
         QWidget* master;  ///< parent of the boxes
@@ -36,12 +36,7 @@ public:
         std::function<void()> save_settings;  ///< called after each edit of the address
     };
 
-    /// Builds the block's widgets at the end of `layout`. `mdns_available` is the start-up
-    /// probe's answer, fixed for the run.
     ServerPanel(Uses uses, QVBoxLayout* layout, bool mdns_available);
-    /// Leaves a running server to the end of the process, as closing the program does;
-    /// the server is stopped here so its thread never outlives the library and queue.
-    ~ServerPanel();
 
     void toggle_server();
     void start_server();
@@ -52,14 +47,9 @@ public:
     /// the port the server listens on while it runs, else the port field's.
     void update_qr_code();
 
-    /// This computer's IPv4 address; tests replace it.
-    std::function<std::string()> host_address_lookup;
-
-    const bool MDNS_AVAILABLE;
-    std::unique_ptr<KaraokeHTTPHandler> handler;
-    std::unique_ptr<HttpServer> http_server;  ///< none while stopped
-    std::unique_ptr<MdnsPublisher> mdns_publisher;
-    std::optional<MdnsServiceInfo> mdns_service_info;
+    /// The server, its address look-up and its announcement. Destroyed with the block, which
+    /// stops the server, so its thread never outlives the library and the queue.
+    WebServerControl control;
 
     QLineEdit* server_address_var = nullptr;
     QLineEdit* port_var = nullptr;
@@ -72,7 +62,6 @@ public:
 private:
     void _show_running(const std::string& status, const std::string& url);
     void _show_stopped();
-    void _register_mdns(int port, const std::string& ipv4);
 
     Uses player_;  ///< what the panel uses of the application object
 };

@@ -36,6 +36,18 @@ std::vector<std::string> read_folders(const nlohmann::ordered_json& document) {
 
 }  // namespace
 
+std::vector<std::string> folders_from_settings_text(const std::string& text) {
+    const auto document = nlohmann::ordered_json::parse(text);
+    if (!document.is_object()) throw std::runtime_error("the settings file does not hold an object");
+    return read_folders(document);
+}
+
+std::string settings_text(const std::vector<std::string>& folders) {
+    nlohmann::ordered_json document;
+    document[Settings::FOLDERS_KEY] = folders;
+    return document.dump(2, ' ', true);
+}
+
 std::vector<std::string> Settings::load_settings() {
     document_ = nlohmann::ordered_json::object();
     auto_advance_seconds_.reset();

@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+/// The folder list that a settings file's text holds: the texts of its "folders" list, or
+/// none when it has no such key. Throws (nlohmann's errors or std::runtime_error) when the
+/// text is not JSON holding an object, or "folders" is not a list of texts.
+std::vector<std::string> folders_from_settings_text(const std::string& text);
+/// The settings file's text for a folder list alone: {"folders": [...]} indented by two
+/// spaces, every non-ASCII character escaped as \uXXXX. Throws when a folder is not UTF-8.
+std::string settings_text(const std::vector<std::string>& folders);
+
 /// The settings file: one JSON object. "folders" lists the music folders;
 /// "autoAdvanceSeconds" is N of "Start the next song by itself after N seconds" (0 or
 /// absent: off). Keys this version does not know are kept as they were read, in their

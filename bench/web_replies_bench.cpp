@@ -79,6 +79,7 @@ Fixture& fixture() {
 const char* const TARGETS[] = {"/api/tracks", "/api/search?q=duet", "/api/search?q=an&limit=201"};
 
 void BM_Handle(benchmark::State& state) {
+    fixture();  // made before the clock runs
     HttpRequest request;
     request.method = "GET";
     request.target = TARGETS[state.range(0)];

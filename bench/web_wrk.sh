@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Load test of the web server with wrk on loopback: GET /api/search and GET /api/queue
-# against a 10,000-track library. The server serves one connection at a time.
+# against a 10,000-track library.
 #
 #   bench/web_wrk.sh [BUILD_DIR] [SECONDS]    (defaults: build/release, 10)
 # BUILD_DIR is a Release build configured with -DLYRENTIS_BENCH=ON.

@@ -26,8 +26,9 @@ constexpr char HEX[] = "0123456789abcdef";
 
 // nlohmann's parser refuses lone surrogate escapes, and no decoded text could hold them.
 // Before parsing, each lone \udc80..\udcff escape becomes \u0000 followed by the byte's
-// two hex digits: a NUL never occurs in a file name, so after parsing a NUL followed by
-// two hex digits stands for exactly one raw byte.
+// two hex digits, and an escaped NUL itself becomes \u0000 followed by "00": after
+// parsing, every NUL is a mark, and with the two hex digits after it stands for exactly
+// one byte.
 constexpr char BYTE_MARK = '\0';
 
 int hex_value(char c) {
@@ -77,6 +78,8 @@ std::string mark_escaped_bytes(std::string_view text) {
             out += "\\u0000";
             out += HEX[(unit >> 4) & 0xF];
             out += HEX[unit & 0xF];
+        } else if (unit == 0) {
+            out += "\\u000000";
         } else if (unit >= 0) {
             out.append(text.substr(i, 6));
         } else if (i + 1 < text.size()) {
@@ -214,6 +217,11 @@ Track track_from_json(const nlohmann::ordered_json& value) {
     if (size == value.end() || !size->is_number_integer()) {
         throw std::runtime_error("track record without integer field 'size'");
     }
+    // No file is larger than the signed 64 bits that hold the size.
+    if (size->is_number_unsigned() &&
+        size->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
+        throw std::runtime_error("track record with a size out of range");
+    }
     return Track(id, filename, path, fullPath, type, size->get<std::int64_t>());
 }
 
@@ -312,8 +320,9 @@ bool holds_surrogate_escape(std::string_view text, const char* lower, const char
 }  // namespace
 
 std::vector<TrackPtr> library_from_file_text(std::string text) {
-    // Only files that hold byte escapes pay for their rewrite.
-    if (holds_surrogate_escape(text, "\\udc", "\\uDC") || holds_surrogate_escape(text, "\\uDc", "\\udC")) {
+    // Only files that hold byte escapes (or escaped NULs) pay for their rewrite.
+    if (holds_surrogate_escape(text, "\\udc", "\\uDC") || holds_surrogate_escape(text, "\\uDc", "\\udC") ||
+        text.find("\\u0000") != std::string::npos) {
         text = mark_escaped_bytes(text);
     }
     std::vector<TrackPtr> tracks;

@@ -4,9 +4,15 @@
 #include <chrono>
 #include <cstddef>
 
-/// Limits of the web server, all in one place. The server serves one connection at a time,
-/// so every limit here bounds how long or how much one client can hold up every other singer.
+/// Limits of the web server, all in one place. The server reads every connection at once
+/// and answers complete requests one at a time; the limits here bound what one client can
+/// hold: time, bytes and connections.
 namespace http_limits {
+
+/// Connections open at once. A connection past this closes the open one that has sent
+/// nothing for the longest time while its request is still incomplete; when every open
+/// connection is being answered, new ones wait in the listen backlog.
+inline constexpr std::size_t MAX_CONNECTIONS = 256;
 
 /// Request line and header fields together; a longer head gets 431.
 inline constexpr std::size_t MAX_HEAD_BYTES = 8 * 1024;

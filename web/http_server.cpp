@@ -12,10 +12,12 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <functional>
 #include <iostream>
+#include <list>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
-#include "karaoke_http_handler.h"
+#include "http_handler.h"
 #include "request_reader.h"
 
 namespace net = boost::asio;
@@ -39,71 +41,79 @@ namespace {
                             what + ": " + ec.message());
 }
 
-}  // namespace
+class Connection;
 
-struct HttpServer::Loop {
-    Loop(const KaraokeHTTPHandler& handler, http_limits::Timeouts timeouts)
-        : handler(handler), timeouts(timeouts) {}
-
-    /// Accepts the next connection once the previous one is closed: the listen backlog
-    /// keeps waiting clients in arrival order.
-    void accept_next();
-
-    const KaraokeHTTPHandler& handler;
-    const http_limits::Timeouts timeouts;
-    net::io_context ioc{1};
-    tcp::acceptor acceptor{ioc};
-    net::steady_timer retry_timer{ioc};
+/// The open connections of one server; touched on the server's thread only (and by stop
+/// once that thread has ended).
+struct Connections {
+    std::list<Connection*> open;  // in accept order; each removes itself when it closes
+    std::function<void()> on_closed;
 };
 
-namespace {
-
-/// One connection: read one request within the request timeout, write the reply within
-/// the reply timeout, close.
+/// One connection: read one request within the request timeout, hand it to the handler,
+/// write the reply within the reply timeout, close.
 /// Reads and writes are first tried at once on the non-blocking socket, which serves the
 /// usual case (a request already waiting, a reply that fits the send buffer) without
 /// arming a timer; only when the socket would block does an asynchronous operation with
-/// its timeout take over.
+/// its timeout take over, and the server's thread goes on with other connections.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    /// `on_closed` runs once the connection is closed, on the server's thread.
-    Connection(tcp::socket socket, const KaraokeHTTPHandler& handler,
-               std::function<void()> on_closed)
-        : stream_(std::move(socket)), handler_(handler), on_closed_(std::move(on_closed)) {}
+    Connection(tcp::socket socket, const HttpHandler& handler, Connections& connections)
+        : stream_(std::move(socket)), handler_(handler), connections_(connections) {}
 
     void start(http_limits::Timeouts timeouts) {
         timeouts_ = timeouts;
-        deadline_ = Clock::now() + timeouts.request;
+        last_heard_ = Clock::now();
+        deadline_ = last_heard_ + timeouts.request;
+        self_ = connections_.open.insert(connections_.open.end(), this);
         boost::system::error_code ec;
         stream_.socket().non_blocking(true, ec);
-        if (ec) return _close();
+        if (ec) return close();
         _read();
     }
 
+    /// Whether the request has not yet arrived whole.
+    bool reading() const { return reading_; }
+    /// When the client last sent bytes (or connected).
+    Clock::time_point last_heard() const { return last_heard_; }
+
+    /// Closes the socket without a reply; operations in progress end with an error.
+    void close() {
+        if (closed_) return;
+        closed_ = true;
+        boost::system::error_code ignored;
+        stream_.socket().close(ignored);  // this descriptor is the only one: close sends FIN
+        connections_.open.erase(self_);
+        connections_.on_closed();
+    }
+
 private:
+    /// Feeds the reader; true once the request is whole or has failed.
+    bool _take(std::size_t n) {
+        last_heard_ = Clock::now();
+        return reader_.feed({chunk_.data(), n}) != RequestReader::State::need_more;
+    }
+
     void _read() {
         for (;;) {
             boost::system::error_code ec;
             const std::size_t n = stream_.socket().read_some(net::buffer(chunk_), ec);
             if (ec == net::error::would_block) break;
             // End of stream or reset before a whole request: no reply.
-            if (ec) return _close();
-            if (reader_.feed({chunk_.data(), n}) != RequestReader::State::need_more) {
-                return _respond();
-            }
+            if (ec) return close();
+            if (_take(n)) return _respond();
         }
         stream_.expires_at(deadline_);
         stream_.async_read_some(net::buffer(chunk_), [self = shared_from_this()](const auto& ec,
                                                                                  std::size_t n) {
-            if (ec) return self->_close();  // the deadline passed, or the client left
-            if (self->reader_.feed({self->chunk_.data(), n}) == RequestReader::State::need_more) {
-                return self->_read();
-            }
-            self->_respond();
+            if (ec) return self->close();  // the deadline passed, the client left, or closed
+            if (self->_take(n)) return self->_respond();
+            self->_read();
         });
     }
 
     void _respond() {
+        reading_ = false;
         HttpReply reply;
         try {
             reply = reader_.state() == RequestReader::State::done
@@ -111,7 +121,7 @@ private:
                         : error_reply(reader_.error_status());
             reply_ = serialize_reply(reply, std::chrono::system_clock::now());
         } catch (const std::exception&) {
-            return _close();
+            return close();
         }
         linger_ = reply.status >= 400;
         reply_deadline_ = Clock::now() + timeouts_.reply;
@@ -125,7 +135,7 @@ private:
                 net::buffer(reply_.data() + written_, reply_.size() - written_), ec);
             if (ec == net::error::would_block) {
                 // Given up after a pause without progress, and in any case once the
-                // whole reply has taken too long (a reader that keeps the server by
+                // whole reply has taken too long (a reader that keeps the connection by
                 // taking a little now and then).
                 stream_.expires_at(std::min(Clock::now() + timeouts_.write_idle, reply_deadline_));
                 stream_.async_write_some(
@@ -135,20 +145,20 @@ private:
                     });
                 return;
             }
-            if (ec) return _close();  // the client went away: this reply is lost
+            if (ec) return close();  // the client went away: this reply is lost
             written_ += n;
         }
         _on_written();
     }
 
     void _on_write(const boost::system::error_code& ec, std::size_t n) {
-        if (ec) return _close();  // the client went away, or stopped reading for too long
+        if (ec) return close();  // the client went away, or stopped reading for too long
         written_ += n;
         _write();
     }
 
     void _on_written() {
-        if (!linger_) return _close();
+        if (!linger_) return close();
         // An error reply may leave part of the request unread (a body over the limit).
         // Closing with unread data sends a TCP reset, which can destroy the reply before
         // the client reads it; so close in stages (RFC 7230 6.6): end our side, then read
@@ -165,35 +175,65 @@ private:
                                 [self = shared_from_this()](const auto& ec, std::size_t n) {
                                     self->drained_ += n;
                                     if (ec || self->drained_ > http_limits::LINGER_MAX_BYTES) {
-                                        return self->_close();
+                                        return self->close();
                                     }
                                     self->_drain();
                                 });
     }
 
-    void _close() {
-        boost::system::error_code ignored;
-        stream_.socket().close(ignored);  // this descriptor is the only one: close sends FIN
-        on_closed_();
-    }
-
     boost::beast::tcp_stream stream_;
-    const KaraokeHTTPHandler& handler_;
-    std::function<void()> on_closed_;
+    const HttpHandler& handler_;
+    Connections& connections_;
+    std::list<Connection*>::iterator self_;  // this connection's place in connections_.open
     RequestReader reader_;
     std::array<char, http_limits::READ_CHUNK_BYTES> chunk_;
     http_limits::Timeouts timeouts_;
+    Clock::time_point last_heard_;
     Clock::time_point deadline_;        // of the request, then of the lingering close
     Clock::time_point reply_deadline_;  // of writing the whole reply
     std::string reply_;
     std::size_t written_ = 0;
     std::size_t drained_ = 0;
+    bool reading_ = true;
     bool linger_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace
 
+struct HttpServer::Loop {
+    Loop(const HttpHandler& handler, http_limits::Timeouts timeouts, std::size_t max_connections)
+        : handler(handler), timeouts(timeouts), max_connections(std::max<std::size_t>(1, max_connections)) {
+        connections.on_closed = [this] { on_closed(); };
+    }
+
+    /// Waits for the next connection.
+    void accept_next();
+    /// Takes a new connection in, making room for it when the server is full, or keeps it
+    /// waiting when no room can be made.
+    void admit(tcp::socket socket);
+    /// Takes up accepting again when it had paused.
+    void on_closed();
+    /// Closes the connection whose incomplete request has been silent the longest; false
+    /// when every open connection is being answered.
+    bool close_longest_idle();
+    bool any_reading() const;
+
+    const HttpHandler& handler;
+    const http_limits::Timeouts timeouts;
+    const std::size_t max_connections;
+    net::io_context ioc{1};
+    tcp::acceptor acceptor{ioc};
+    net::steady_timer retry_timer{ioc};
+    Connections connections;
+    // Not accepting while full of connections that are all being answered; the next one
+    // to close takes accepting up again, after the one accepted meanwhile, if any.
+    bool paused = false;
+    std::optional<tcp::socket> waiting;
+};
+
 void HttpServer::Loop::accept_next() {
+    paused = false;
     acceptor.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
         if (ec == net::error::operation_aborted) return;
         if (ec) {
@@ -205,14 +245,60 @@ void HttpServer::Loop::accept_next() {
             });
             return;
         }
-        std::make_shared<Connection>(std::move(socket), handler, [this] {
+        admit(std::move(socket));
+        if (!waiting && (connections.open.size() < max_connections || any_reading())) {
             accept_next();
-        })->start(timeouts);
+        } else {
+            paused = true;
+        }
     });
 }
 
-HttpServer::HttpServer(const KaraokeHTTPHandler& handler, http_limits::Timeouts timeouts)
-    : handler_(handler), timeouts_(timeouts) {}
+void HttpServer::Loop::admit(tcp::socket socket) {
+    if (connections.open.size() >= max_connections && !close_longest_idle()) {
+        // Every open connection turned to its reply since the last accept: this one waits
+        // for the next to close.
+        waiting = std::move(socket);
+        return;
+    }
+    std::make_shared<Connection>(std::move(socket), handler, connections)->start(timeouts);
+}
+
+void HttpServer::Loop::on_closed() {
+    if (!paused) return;
+    paused = false;  // a connection closed while admitting the waiting one finds nothing to do
+    if (waiting) {
+        auto socket = std::move(*waiting);
+        waiting.reset();
+        admit(std::move(socket));
+    }
+    if (connections.open.size() < max_connections || any_reading()) {
+        accept_next();
+    } else {
+        paused = true;
+    }
+}
+
+bool HttpServer::Loop::close_longest_idle() {
+    Connection* idle = nullptr;
+    for (Connection* connection : connections.open) {
+        if (connection->reading() && (!idle || connection->last_heard() < idle->last_heard())) {
+            idle = connection;
+        }
+    }
+    if (!idle) return false;
+    idle->close();
+    return true;
+}
+
+bool HttpServer::Loop::any_reading() const {
+    return std::any_of(connections.open.begin(), connections.open.end(),
+                       [](const Connection* connection) { return connection->reading(); });
+}
+
+HttpServer::HttpServer(const HttpHandler& handler, http_limits::Timeouts timeouts,
+                       std::size_t max_connections)
+    : handler_(handler), timeouts_(timeouts), max_connections_(max_connections) {}
 
 HttpServer::~HttpServer() {
     stop();
@@ -220,7 +306,7 @@ HttpServer::~HttpServer() {
 
 void HttpServer::start(const std::string& address, std::uint16_t port) {
     if (loop_) throw std::logic_error("the web server is already running");
-    auto loop = std::make_unique<Loop>(handler_, timeouts_);
+    auto loop = std::make_unique<Loop>(handler_, timeouts_, max_connections_);
 
     boost::system::error_code ec;
     const auto ip = net::ip::make_address(address, ec);
@@ -257,7 +343,10 @@ void HttpServer::stop() {
     if (!loop_) return;
     loop_->ioc.stop();
     thread_.join();
-    // Destroying the loop closes the listening socket and any connection in progress.
+    // The loop's thread has returned: close the connections from here, then destroying
+    // the loop releases the listening socket and what the connections' operations held.
+    loop_->connections.on_closed = [] {};
+    while (!loop_->connections.open.empty()) loop_->connections.open.front()->close();
     loop_.reset();
     port_ = 0;
 }

@@ -9,12 +9,15 @@
 
 #include "http_limits.h"
 
-class KaraokeHTTPHandler;
+class HttpHandler;
 
 /// The HTTP/1.0 server of the singer page and the API (Boost.Beast over Boost.Asio).
-/// One background thread runs the request loop; it serves one connection at a time, in
-/// arrival order, reads one request, writes one reply and closes the connection. No
-/// access log is printed.
+/// One background thread runs the request loop. It reads every open connection at once
+/// (at most `max_connections`, each under the limits of http_limits), so a silent or slow
+/// client holds up no one else. A request that has arrived whole goes to the handler at
+/// once on the same thread: handlers run one at a time, in the order in which their
+/// requests became complete. Each connection carries one request and one reply, then
+/// closes. No access log is printed.
 ///
 /// start, stop, running and port belong to one thread (the main thread); the handler is
 /// called on the server's own thread only.
@@ -23,9 +26,11 @@ public:
     /// The address that listens on every IPv4 interface.
     static constexpr const char* ALL_INTERFACES = "0.0.0.0";
 
-    /// `handler` must outlive the server. `timeouts` bound how long one client can hold the
-    /// server (see http_limits; tests shorten them).
-    explicit HttpServer(const KaraokeHTTPHandler& handler, http_limits::Timeouts timeouts = {});
+    /// `handler` must outlive the server. `timeouts` bound how long one client can keep a
+    /// connection, `max_connections` how many are open at once (see http_limits; tests
+    /// shorten them).
+    explicit HttpServer(const HttpHandler& handler, http_limits::Timeouts timeouts = {},
+                        std::size_t max_connections = http_limits::MAX_CONNECTIONS);
     /// Stops the server if it runs.
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
@@ -42,8 +47,9 @@ public:
     /// start(ALL_INTERFACES, port).
     void start(std::uint16_t port) { start(ALL_INTERFACES, port); }
 
-    /// Ends the request loop, waits until it has returned (a request being served is
-    /// finished first) and releases the listening socket. Does nothing when stopped.
+    /// Ends the request loop, waits until it has returned (a handler that is running is
+    /// finished first), closes every connection without a further reply and releases the
+    /// listening socket. Does nothing when stopped.
     void stop();
 
     bool running() const { return loop_ != nullptr; }
@@ -53,8 +59,9 @@ public:
 private:
     struct Loop;
 
-    const KaraokeHTTPHandler& handler_;
+    const HttpHandler& handler_;
     http_limits::Timeouts timeouts_;
+    std::size_t max_connections_;
     std::unique_ptr<Loop> loop_;  // exists while running
     std::thread thread_;          // runs loop_'s io_context
     std::uint16_t port_ = 0;

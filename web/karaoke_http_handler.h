@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "http_message.h"
+#include "http_handler.h"
 
 class KaraokeLibrary;
 class KaraokeQueue;
@@ -25,13 +25,13 @@ class KaraokeQueue;
 /// 400 for a body that is not UTF-8 JSON text holding an object, without the expected
 /// keys of the expected types, with an index not written as an integer or a userName
 /// longer than http_limits::MAX_USER_NAME_CHARS.
-class KaraokeHTTPHandler {
+class KaraokeHTTPHandler : public HttpHandler {
 public:
     /// Both must outlive the handler.
     KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQueue& queue);
 
     /// The reply to one request; every failure becomes the standard error reply here.
-    HttpReply handle(const HttpRequest& request) const;
+    HttpReply handle(const HttpRequest& request) const override;
 
 private:
     HttpReply _route(const HttpRequest& request) const;

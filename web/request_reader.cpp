@@ -31,14 +31,16 @@ unsigned status_for(const boost::beast::error_code& ec) {
 RequestReader::RequestReader() : parser_(std::make_unique<Parser>()) {
     parser_->parser.header_limit(static_cast<std::uint32_t>(http_limits::MAX_HEAD_BYTES));
     parser_->parser.body_limit(http_limits::MAX_BODY_BYTES);
-    // A put() call then ends at the end of the head, so head_bytes_ counts the head alone.
+    // A put() call then ends at the end of the head, so the framing is checked before any
+    // of the body is read.
     parser_->parser.eager(false);
 }
 
 RequestReader::~RequestReader() = default;
 
 RequestReader::State RequestReader::feed(std::string_view bytes) {
-    if (state_ != State::need_more) return state_;
+    // Nothing new (an empty buffer has no memory to copy into) leaves the state as it is.
+    if (state_ != State::need_more || bytes.empty()) return state_;
     auto& buffer = parser_->buffer;
     auto& parser = parser_->parser;
     const auto space = buffer.prepare(bytes.size());
@@ -48,19 +50,30 @@ RequestReader::State RequestReader::feed(std::string_view bytes) {
     while (!parser.is_done()) {
         if (buffer.size() == 0) return state_;
         const bool head_was_done = parser.is_header_done();
+        boost::asio::const_buffer input = buffer.data();
+        if (!head_was_done) {
+            // The parser gets the head once it has arrived whole, and the head alone: given
+            // part of a head, or a head and what follows, Beast finds some faults at once
+            // and waits for more bytes on others, so its verdict would depend on how the
+            // bytes happened to arrive.
+            const std::size_t head_end = _head_end();
+            if (head_end == 0 && buffer.size() <= http_limits::MAX_HEAD_BYTES) return state_;
+            if (head_end == 0 || head_end > http_limits::MAX_HEAD_BYTES) {
+                error_status_ = status_for(http::error::header_limit);
+                return state_ = State::failed;
+            }
+            input = boost::asio::const_buffer(input.data(), head_end);
+        }
         boost::beast::error_code ec;
-        const std::size_t used = parser.put(buffer.data(), ec);
+        const std::size_t used = parser.put(input, ec);
         buffer.consume(used);
+        if (used) head_scan_ = 0;
+        // A whole head that leaves the parser wanting more is malformed (a version cut
+        // short, say).
+        if (!head_was_done && ec == http::error::need_more) ec = http::error::bad_version;
         parsed_bytes_ += used;
-        if (!head_was_done) head_bytes_ += used;
-        // Until the head is done every byte received belongs to it. (Beast applies its own
-        // header_limit to the request line and the fields separately.)
         const bool head_done = parser.is_header_done();
         const bool parsed = !ec || ec == http::error::need_more;  // else keep Beast's error
-        if (parsed && ((!head_done && head_bytes_ + buffer.size() > http_limits::MAX_HEAD_BYTES) ||
-                       (head_done && head_bytes_ > http_limits::MAX_HEAD_BYTES))) {
-            ec = http::error::header_limit;
-        }
         // Beast's body limit counts the body alone; chunk-size lines, chunk extensions and
         // the trailer count here, with everything else the request has brought so far.
         // Bytes still unparsed after "need more" are an unfinished part of this request.
@@ -81,6 +94,18 @@ RequestReader::State RequestReader::feed(std::string_view bytes) {
         }
     }
     return state_ = State::done;
+}
+
+std::size_t RequestReader::_head_end() {
+    // RFC 7230 3: the head ends with the empty line after the last header field.
+    static constexpr std::string_view END = "\r\n\r\n";
+    const auto data = parser_->buffer.data();
+    const std::string_view unparsed(static_cast<const char*>(data.data()), data.size());
+    const auto at = unparsed.find(END, head_scan_);
+    if (at != std::string_view::npos) return at + END.size();
+    // The next search starts where the end could begin in bytes yet to come.
+    head_scan_ = unparsed.size() < END.size() ? 0 : unparsed.size() - (END.size() - 1);
+    return 0;
 }
 
 bool RequestReader::_unknown_body_length() const {

@@ -33,12 +33,15 @@ public:
     unsigned error_status() const { return error_status_; }
 
 private:
+    /// Where the head ends in the unparsed bytes (just after its empty line); 0 while its
+    /// end has not arrived.
+    std::size_t _head_end();
     bool _unknown_body_length() const;
 
     struct Parser;
     std::unique_ptr<Parser> parser_;
     State state_ = State::need_more;
     unsigned error_status_ = 0;
-    std::size_t head_bytes_ = 0;    // bytes of the request line and fields parsed so far
     std::size_t parsed_bytes_ = 0;  // bytes of the request parsed so far, head included
+    std::size_t head_scan_ = 0;     // unparsed bytes known to hold no end of the head
 };

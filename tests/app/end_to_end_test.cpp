@@ -82,7 +82,7 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     player.screen_size = [] { return QSize(1280, 1024); };
     player.session->temp_dir = temp.path();
     ServerPanel& server = *player.server_panel;
-    server.host_address_lookup = [] { return std::string("192.0.2.7"); };
+    server.control.host_address_lookup = [] { return std::string("192.0.2.7"); };
     QListWidget* queue_list = player.queue_panel->queue_listbox;
     master.resize(800, 600);
     master.show();
@@ -98,7 +98,7 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     const int port = free_port();
     server.port_var->setText(QString::number(port));
     find_button(&master, "Start Server")->click();
-    ASSERT_TRUE(server.http_server);
+    ASSERT_TRUE(server.control.running());
     EXPECT_EQ(server.server_status->text(), "Status: Running");
 
     // Two singers search and queue a song each.
@@ -145,5 +145,5 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     find_button(second, "Exit (ESC)")->click();
     EXPECT_FALSE(player.session->playing());
     find_button(&master, "Stop Server")->click();
-    EXPECT_FALSE(server.http_server);
+    EXPECT_FALSE(server.control.running());
 }

@@ -24,7 +24,7 @@ namespace {
 
 struct Window : Program {
     explicit Window(const fs::path& app_dir, bool mdns = false) : Program(app_dir, mdns) {
-        server().host_address_lookup = [] { return std::string("192.0.2.7"); };
+        server().control.host_address_lookup = [] { return std::string("192.0.2.7"); };
     }
     ServerPanel& server() { return *player->server_panel; }
     void set_port(int port) { server().port_var->setText(QString::number(port)); }
@@ -42,7 +42,7 @@ TEST(ServerPanel, StartsServesAndStops) {
     w.set_port(port);
 
     w.server().server_btn->click();
-    ASSERT_TRUE(w.server().http_server) << (w.dialogs.boxes.empty() ? "" : w.dialogs.boxes[0].text.toStdString());
+    ASSERT_TRUE(w.server().control.running()) << (w.dialogs.boxes.empty() ? "" : w.dialogs.boxes[0].text.toStdString());
     EXPECT_TRUE(w.dialogs.boxes.empty());
     EXPECT_EQ(w.server().server_btn->text(), "Stop Server");
     EXPECT_EQ(w.server().server_status->text(), "Status: Running");
@@ -52,7 +52,7 @@ TEST(ServerPanel, StartsServesAndStops) {
     EXPECT_THAT(page, HasSubstr("<title>Karaoke Queue</title>"));
 
     w.server().server_btn->click();
-    EXPECT_FALSE(w.server().http_server);
+    EXPECT_FALSE(w.server().control.running());
     EXPECT_EQ(w.server().server_btn->text(), "Start Server");
     EXPECT_EQ(w.server().server_status->text(), "Status: Stopped");
     EXPECT_EQ(w.server().server_url->text(), "");
@@ -60,7 +60,7 @@ TEST(ServerPanel, StartsServesAndStops) {
 
     // Start again on the same port at once.
     w.server().server_btn->click();
-    ASSERT_TRUE(w.server().http_server);
+    ASSERT_TRUE(w.server().control.running());
     EXPECT_THAT(http_get(port, "/api/queue"), HasSubstr("\r\n\r\n[]"));
     w.server().stop_server();
 }
@@ -71,7 +71,7 @@ TEST(ServerPanel, PortInUseShowsServerError) {
     Listener other;
     w.set_port(other.port());
     w.server().server_btn->click();
-    EXPECT_FALSE(w.server().http_server);
+    EXPECT_FALSE(w.server().control.running());
     ASSERT_EQ(w.dialogs.boxes.size(), 1u);
     EXPECT_EQ(w.dialogs.boxes[0].title, "Server Error");
     EXPECT_TRUE(w.dialogs.boxes[0].text.startsWith("Failed to start server: "));
@@ -89,7 +89,7 @@ TEST(ServerPanel, BadPortTexts) {
     EXPECT_EQ(w.server().qr_label->pixmap().cacheKey(), drawn);
     w.server().server_btn->click();
     EXPECT_TRUE(w.dialogs.boxes.empty());
-    EXPECT_FALSE(w.server().http_server);
+    EXPECT_FALSE(w.server().control.running());
 
     // Out of range: the "Error" box.
     w.server().port_var->setText("70000");
@@ -97,13 +97,13 @@ TEST(ServerPanel, BadPortTexts) {
     ASSERT_EQ(w.dialogs.boxes.size(), 1u);
     EXPECT_EQ(w.dialogs.boxes[0].title, "Error");
     EXPECT_TRUE(w.dialogs.boxes[0].text.startsWith("Failed to start server: "));
-    EXPECT_FALSE(w.server().http_server);
+    EXPECT_FALSE(w.server().control.running());
 }
 
 TEST(ServerPanel, LookupFailureStopsTheServerAgain) {
     TempDir dir;
     Window w(dir.path());
-    w.server().host_address_lookup = []() -> std::string {
+    w.server().control.host_address_lookup = []() -> std::string {
         throw std::system_error(std::make_error_code(std::errc::host_unreachable), "cannot resolve host");
     };
     const int port = free_port();
@@ -112,7 +112,7 @@ TEST(ServerPanel, LookupFailureStopsTheServerAgain) {
     ASSERT_EQ(w.dialogs.boxes.size(), 1u);
     EXPECT_EQ(w.dialogs.boxes[0].title, "Server Error");
     EXPECT_THAT(w.dialogs.boxes[0].text.toStdString(), HasSubstr("cannot resolve host"));
-    EXPECT_FALSE(w.server().http_server);
+    EXPECT_FALSE(w.server().control.running());
     EXPECT_EQ(w.server().server_btn->text(), "Start Server");
     EXPECT_EQ(http_get(port, "/"), "");
 }
@@ -143,7 +143,7 @@ TEST(ServerPanel, FailedMdnsRegistrationLeavesTheServerRunning) {
     const std::string out = ::testing::internal::GetCapturedStdout();
     ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
     EXPECT_THAT(out, StartsWith("mDNS registration failed: "));
-    ASSERT_TRUE(w.server().http_server);
+    ASSERT_TRUE(w.server().control.running());
     EXPECT_EQ(w.server().server_status->text(), "Status: Running");
     EXPECT_EQ(w.server().server_url->text().toStdString(), "http://192.0.2.7:" + std::to_string(port));
     EXPECT_THAT(http_get(port, "/"), StartsWith("HTTP/1.0 200"));
@@ -162,16 +162,16 @@ TEST(ServerPanel, PortZeroShowsAndAnnouncesThePortListenedOn) {
     w.server().server_btn->click();
     ::testing::internal::GetCapturedStdout();
     ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
-    ASSERT_TRUE(w.server().http_server);
+    ASSERT_TRUE(w.server().control.running());
     EXPECT_TRUE(w.dialogs.boxes.empty());  // no privilege warning: port 0 needs none
-    const int port = w.server().http_server->port();
+    const int port = w.server().control.port();
     ASSERT_NE(port, 0);
     const std::string at = ":" + std::to_string(port);
     EXPECT_EQ(w.server().server_url->text().toStdString(), "http://192.0.2.7" + at);
     EXPECT_EQ(w.server().qr_label->accessibleName().toStdString(),
               "QR code of http://lyrentis.local" + at);
-    ASSERT_TRUE(w.server().mdns_service_info);
-    EXPECT_EQ(w.server().mdns_service_info->port, port);
+    ASSERT_TRUE(w.server().control.mdns_service_info());
+    EXPECT_EQ(w.server().control.mdns_service_info()->port, port);
     EXPECT_THAT(http_get(port, "/"), StartsWith("HTTP/1.0 200"));
 
     // A port typed while running is for the next start; the code still leads to this one.

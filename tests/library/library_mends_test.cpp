@@ -278,6 +278,34 @@ TEST(FileReading, RefusesWhatIsNotARegularFileWithoutBlocking) {
 
 // The library file reader takes a fast path for the usual shape; whatever the text, its
 // verdict must be the full JSON parser's: the same records, or the same error text.
+// An escaped NUL stays a NUL, whatever follows it, also beside byte escapes; a size is a
+// signed 64-bit number or the file is refused.
+TEST(LibraryFileReading, ValuesReadAsTheFileWritesThem) {
+    const auto record = [](const std::string& full_path, const std::string& size) {
+        return R"({"id": "i", "filename": "n.zip", "path": "/.", "fullPath": ")" + full_path +
+               R"(", "type": "mp3+g", "size": )" + size + "}";
+    };
+    const std::string nul_then_hex = std::string("/m/") + '\0' + "2cdg";
+    const std::pair<std::string, std::string> paths[] = {
+        {"/m/\\u00002cdg", nul_then_hex},
+        {"/m/\\u00002cdg\\udce9", nul_then_hex + "\xe9"},
+        {"/m/\\\\u00002c", "/m/\\u00002c"},  // an escaped backslash, then text
+    };
+    for (const auto& [written, expected] : paths) {
+        const auto tracks = library_from_file_text("[" + record(written, "1") + "]");
+        ASSERT_EQ(tracks.size(), 1u) << written;
+        EXPECT_EQ(tracks[0]->fullPath(), expected) << written;
+        const auto again = library_from_file_text(library_file_text(tracks));
+        EXPECT_EQ(again[0]->fullPath(), expected) << written;
+    }
+    EXPECT_EQ(library_from_file_text("[" + record("p", "9223372036854775807") + "]")[0]->size(),
+              INT64_MAX);
+    EXPECT_EQ(library_from_file_text("[" + record("p", "-9223372036854775808") + "]")[0]->size(),
+              INT64_MIN);
+    EXPECT_ANY_THROW(library_from_file_text("[" + record("p", "9223372036854775808") + "]"));
+    EXPECT_ANY_THROW(library_from_file_text("[" + record("p", "18446744073709551615") + "]"));
+}
+
 TEST(LibraryFileReading, AgreesWithTheFullParserOnEveryShape) {
     const std::string record =
         R"({"id": "i", "filename": "f\u00e9\ud83c\udfa4.zip", "path": "/.", "fullPath": "/m/f", "type": "mp3+g", "size": 7})";

@@ -130,6 +130,43 @@ TEST(RequestReader, KeepsTheFieldsTheHandlerChecks) {
     EXPECT_EQ(bare.request().content_type, std::nullopt);
 }
 
+// A socket may deliver a request in any pieces: the verdict is the same for each split.
+TEST(RequestReader, VerdictDoesNotDependOnHowTheBytesArrive) {
+    const ReaderCase cases[] = {
+        // A version cut short is a fault once the head is whole, whatever follows it.
+        {"short version", "OST /api/queue/add H\r\n\r\n", State::failed, 400},
+        {"short version, more after", "OST /api/queue/add H\r\n\r\nrigin", State::failed, 400},
+        // A malformed field before the head has ended: wait for the end, as with any head.
+        {"bad field, head unfinished", "POST /a HTTP/1.1\r\nBad Field: x\r\nHost: h\r\n",
+         State::need_more, 0},
+        {"bad field", "POST /a HTTP/1.1\r\nBad Field: x\r\n\r\n", State::failed, 400},
+        {"chunked", "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         State::done, 0},
+        {"body", "POST /a HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}", State::done, 0},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            RequestReader reader;
+            reader.feed(c.bytes.substr(0, cut));
+            EXPECT_EQ(reader.feed(c.bytes.substr(cut)), c.state) << c.name << ", cut at " << cut;
+            EXPECT_EQ(reader.error_status(), c.error_status) << c.name << ", cut at " << cut;
+        }
+        RequestReader byte_by_byte;
+        for (const char byte : c.bytes) byte_by_byte.feed(std::string_view(&byte, 1));
+        EXPECT_EQ(byte_by_byte.state(), c.state) << c.name << ", byte by byte";
+    }
+}
+
+TEST(RequestReader, EmptyPiecesChangeNothing) {
+    RequestReader reader;
+    EXPECT_EQ(reader.feed(""), State::need_more);
+    EXPECT_EQ(reader.feed("GET / HTTP/1.0\r\n"), State::need_more);
+    EXPECT_EQ(reader.feed(""), State::need_more);
+    EXPECT_EQ(reader.feed("\r\n"), State::done);
+    EXPECT_EQ(reader.feed(""), State::done);
+    EXPECT_EQ(reader.request().target, "/");
+}
+
 TEST(RequestReader, ReadsARequestFedByteByByte) {
     const std::string bytes =
         "POST /api/queue/add HTTP/1.0\r\nContent-Length: 11\r\n\r\n{\"a\": \"b\"}\nEXTRA";

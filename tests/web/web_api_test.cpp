@@ -381,7 +381,7 @@ TEST_F(WebApi, SilentOrSlowClientsAreDroppedAndOthersServed) {
     ASSERT_TRUE(silent.connected() && half_body.connected());
     half_body.send("POST /api/queue/add HTTP/1.0\r\nContent-Length: 50\r\n\r\n{\"trackId\"");
 
-    // Both hold the server in turn for at most the timeout, then the next one is served.
+    // Neither holds up the next client; each is dropped once the timeout has passed.
     EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n"), json("[]"));
     EXPECT_EQ(silent.read_all(), "");  // closed without a reply
     EXPECT_EQ(half_body.read_all(), "");
@@ -424,12 +424,13 @@ TEST_F(WebApi, SlowReaderIsDroppedWhenItsReplyTakesTooLong) {
     }
     web_test::write_library(dir_.path(), many);
     library_.load();
-    // The usual pause allowed while writing; only the whole reply's time is shortened.
-    HttpServer server(handler_, {TIMEOUT, http_limits::WRITE_IDLE_TIMEOUT, TIMEOUT, TIMEOUT});
+    // The usual pause allowed while writing; only the whole reply's time is shortened. One
+    // connection at a time, so that the next client is served only once this one is dropped.
+    HttpServer server(handler_, {TIMEOUT, http_limits::WRITE_IDLE_TIMEOUT, TIMEOUT, TIMEOUT}, 1);
     server.start("127.0.0.1", 0);
 
     // Takes 40 KB every 100 ms: the server's writes never wait long, yet the whole reply
-    // would take half a minute, and the server serves no one else meanwhile.
+    // would take half a minute, and holds the server's one connection meanwhile.
     Client slow(server.port(), 10000ms, 4096);
     ASSERT_TRUE(slow.connected());
     slow.send("GET /api/tracks HTTP/1.0\r\n\r\n");

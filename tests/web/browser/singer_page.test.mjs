@@ -349,23 +349,21 @@ try {
 
     await step('a form on another site cannot change the queue', async () => {
         const before = await queueNow();
-        // Another browser, as a singer's phone that opens some other site: the server serves
-        // one connection at a time, and the idle connections that this browser has learned
-        // to open ahead to the page's server would each hold it for the request timeout.
-        const other = await chromium.launch(browserOptions);
+        // A second tab of the same browser opens some other site. (The idle connections
+        // that the browser opens ahead to the page's server hold up no one.)
+        const other = await context.newPage();
         try {
-            const page = await other.newPage();
-            page.setDefaultTimeout(STEP_LIMIT_MS);
+            other.setDefaultTimeout(STEP_LIMIT_MS);
             const elsewhere = `http://localhost:${server.port}/elsewhere.html`;
             // A form whose text/plain body reads as JSON: {"index": 0, "x": "="}
-            await page.route(elsewhere, route => route.fulfill({
+            await other.route(elsewhere, route => route.fulfill({
                 contentType: 'text/html',
                 body: `<form method="POST" action="${base}/api/queue/remove" enctype="text/plain">
                        <input type="hidden" name='{"index": 0, "x": "' value='"}'></form>
                        <script>document.forms[0].submit();</script>`,
             }));
-            const response = page.waitForResponse(r => r.url() === `${base}/api/queue/remove`);
-            await page.goto(elsewhere, { waitUntil: 'commit' });
+            const response = other.waitForResponse(r => r.url() === `${base}/api/queue/remove`);
+            await other.goto(elsewhere, { waitUntil: 'commit' });
             assert.equal((await response).status(), 403);
         } finally {
             await Promise.race([other.close().catch(() => {}), sleep(10000)]);

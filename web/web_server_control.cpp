@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web_server_control.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "host_address.h"
+#include "http_server.h"
+
+WebServerControl::WebServerControl(const KaraokeLibrary& library, KaraokeQueue& queue,
+                                   bool mdns_available, std::string host_label,
+                                   http_limits::Timeouts timeouts)
+    : host_address_lookup(own_host_address),
+      MDNS_AVAILABLE(mdns_available),
+      host_label_(std::move(host_label)),
+      timeouts_(timeouts),
+      handler_(library, queue) {}
+
+WebServerControl::~WebServerControl() {
+    // As at the end of the program: no unregistering, which could wait on the daemon.
+    mdns_publisher_.reset();
+    if (http_server_) http_server_->stop();
+}
+
+void WebServerControl::start(long long port) {
+    if (http_server_) throw std::logic_error("the web server is already running");
+    if (port < 0 || port > 65535) throw std::out_of_range("port must be 0-65535");
+    auto server = std::make_unique<HttpServer>(handler_, timeouts_);
+    server->start(static_cast<std::uint16_t>(port));
+    try {
+        host_address_ = host_address_lookup();
+    } catch (...) {
+        // The server already listens; it stops again so that the state stays "stopped".
+        server->stop();
+        throw;
+    }
+    http_server_ = std::move(server);
+    if (MDNS_AVAILABLE) _announce();
+}
+
+void WebServerControl::_announce() {
+    try {
+        // With port 0 the system picked the port: announce the one listened on.
+        mdns_service_info_ = make_service_info(host_label_, host_address_, port());
+        // Called on Avahi's thread when the record is lost later; it only prints.
+        mdns_publisher_ = std::make_unique<MdnsPublisher>([](const std::string& reason) {
+            std::cout << "mDNS registration failed: " << reason << std::endl;
+        });
+        mdns_publisher_->register_service(*mdns_service_info_);
+        announced_ = true;
+    } catch (const std::exception& error) {
+        std::cout << "mDNS registration failed: " << error.what() << std::endl;
+    }
+}
+
+void WebServerControl::stop() {
+    if (!http_server_) return;
+    if (mdns_publisher_ && mdns_service_info_) {
+        try {
+            mdns_publisher_->unregister_service();
+        } catch (const std::exception& error) {
+            std::cout << "mDNS unregister failed: " << error.what() << std::endl;
+        }
+    }
+    mdns_publisher_.reset();  // closes the publisher
+    mdns_service_info_.reset();
+    announced_ = false;
+    http_server_->stop();
+    http_server_.reset();
+    host_address_.clear();
+}
+
+bool WebServerControl::running() const {
+    return http_server_ != nullptr;
+}
+
+std::uint16_t WebServerControl::port() const {
+    return http_server_ ? http_server_->port() : 0;
+}
