@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "now_playing.h"
 #include "settings.h"
+#include "track_durations.h"
 
 class QWidget;
 class QVBoxLayout;
@@ -57,6 +59,10 @@ public:
     std::vector<std::string> folders;  ///< music folders, in the order added
     bool playing = false;              ///< a track's audio was started and not stopped
     std::string server_address;        ///< initial text of the address field
+    /// The song on stage and the songs' lengths, for the singers' page (GET /api/show).
+    /// Declared before the panels, so they outlive the web server.
+    NowPlaying now_singing;
+    TrackDurations durations;
 
     QGroupBox* admin_frame = nullptr;    ///< "Administration"
     QGroupBox* player_frame = nullptr;   ///< "Player & Queue"

@@ -84,7 +84,9 @@ void PlaybackPanel::play_next() {
         player.dialogs.information(player.master, "Queue Empty", "No songs in queue.");
         return;
     }
+    next_entry_ = *entry;
     play_track(*entry->track);
+    next_entry_ = {};
     player.refresh_queue();
 }
 
@@ -121,6 +123,7 @@ void PlaybackPanel::_extract_and_play(const std::string& full_path, const QStrin
     current_copy_ = std::move(media.audio_copy);
     current_name_ = display_name;
     player.playing = true;
+    player.now_singing.start(next_entry_);  // nobody's song when not from the queue
     _show_now_playing("Now Playing: " + display_name);
     if (!media.graphics.empty()) {
         _render_cdg(window, canvas, std::move(media.graphics), restart_flag);
@@ -143,6 +146,7 @@ void PlaybackPanel::_render_cdg(PlayerWindow& window, PlayerCanvas& canvas,
 void PlaybackPanel::stop_playback() {
     player.audio.stop();
     player.playing = false;
+    player.now_singing.stop();
     _show_now_playing("Not playing");
 }
 
@@ -157,6 +161,7 @@ bool PlaybackPanel::restart_current() {
         return false;
     }
     player.playing = true;
+    player.now_singing.restart();
     _show_now_playing("Now Playing: " + current_name_);
     return true;
 }

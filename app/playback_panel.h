@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "karaoke_queue.h"
 #include "track.h"
 #include "track_media.h"
 
@@ -78,6 +79,7 @@ class PlaybackPanel : public QObject {
     void _show_now_playing(const QString& text);
 
     std::vector<QPointer<PlayerWindow>> windows_;
+    QueueEntry next_entry_;  ///< the entry play_next is starting, to tell the singers' page
     TempCopy current_copy_;  ///< the file at current_mp3_path when it is a copy of ours
     QString current_name_;   ///< display name of the song at current_mp3_path
     const std::chrono::system_clock::time_point started_ = std::chrono::system_clock::now();

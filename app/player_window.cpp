@@ -83,15 +83,18 @@ void PlayerWindow::open() {
 void PlayerWindow::exit() {
     panel_.player.audio.stop();
     panel_.player.playing = false;
+    panel_.player.now_singing.stop();
     close();
 }
 
 void PlayerWindow::pause_or_resume() {
     if (paused) {
         panel_.player.audio.resume();
+        panel_.player.now_singing.resume();
         paused = false;
     } else {
         panel_.player.audio.pause();
+        panel_.player.now_singing.pause();
         paused = true;
     }
     _show_pause_button(paused);
@@ -111,6 +114,7 @@ void PlayerWindow::restart() {
 void PlayerWindow::skip() {
     panel_.player.audio.stop();
     panel_.player.playing = false;
+    panel_.player.now_singing.stop();
     close();
     panel_.play_next_later();
 }

@@ -11,6 +11,7 @@
 #include "dialogs.h"
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
+#include "queue_order_choice.h"
 #include "text.h"
 #include "ui_style.h"
 
@@ -20,6 +21,8 @@ QueuePanel::QueuePanel(KaraokePlayer& player, QVBoxLayout* layout) : player_(pla
     layout->addSpacing(10);
     layout->addWidget(ui::label("Song Queue:", ui::arial(11, true)), 0, Qt::AlignLeft);
     layout->addSpacing(5);
+    order_choice = std::make_unique<QueueOrderChoice>(player_.queue, player_.settings_file, layout,
+                                                      [this] { refresh_queue(); });
 
     queue_listbox = ui::list_box(12, "Song Queue");
     layout->addWidget(queue_listbox, 1);

@@ -7,6 +7,7 @@
 #include "karaoke_queue.h"
 
 class KaraokePlayer;
+class QueueOrderChoice;
 class QListWidget;
 class QTimer;
 class QVBoxLayout;
@@ -31,6 +32,7 @@ public:
     /// Clears the queue after a yes to "Clear Queue".
     void clear_queue();
 
+    std::unique_ptr<QueueOrderChoice> order_choice;  ///< "Queue order", above the list
     QListWidget* queue_listbox = nullptr;
     std::unique_ptr<QTimer> auto_refresh_id;  ///< the pending periodic refresh
 

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-/// The settings file: one JSON object whose only key, "folders", lists the music folders.
-/// Written in the library file's form (two-space indent, \uXXXX escapes) and replaced
-/// atomically.
+#include "karaoke_queue.h"
+
+/// The settings file: one JSON object. "folders" lists the music folders; "queueOrder" is
+/// "fifo" or "rotation". Written in the library file's form (two-space indent, \uXXXX
+/// escapes) and replaced atomically; each save changes only its own key and keeps every
+/// other key of the file as it stands, so settings that others write survive.
 class Settings {
 public:
     static constexpr const char* FILE_NAME = "karaoke_settings.json";
@@ -19,9 +22,19 @@ public:
     std::vector<std::string> load_settings() const;
     /// Writes the folder list; failures print "Error saving settings: ...".
     void save_settings(const std::vector<std::string>& folders) const;
+    /// Reads "queueOrder": fifo when the file or the key is missing or the value is not
+    /// "rotation". An unreadable or invalid file prints "Error loading settings: ...".
+    QueueOrder load_queue_order() const;
+    /// Writes "queueOrder"; failures print "Error saving settings: ...".
+    void save_queue_order(QueueOrder order) const;
 
     const std::filesystem::path& settings_file() const { return settings_file_; }
 
 private:
+    /// Sets one key in the file, keeping the others; a file that is missing or not a JSON
+    /// object is replaced by one holding that key alone.
+    template <typename Value>
+    void _save_key(const char* key, const Value& value) const;
+
     std::filesystem::path settings_file_;
 };

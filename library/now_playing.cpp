@@ -13,7 +13,13 @@ NowPlaying::NowPlaying(Clock clock) : clock_(std::move(clock)) {
 void NowPlaying::start(QueueEntry entry) {
     const auto now = clock_();
     std::lock_guard guard(lock_);
+    if (!entry.track) {
+        entry_.reset();  // a song from nowhere in the library: nobody's on stage
+        on_stage_ = false;
+        return;
+    }
     entry_ = std::move(entry);
+    on_stage_ = true;
     started_ = now;
     paused_at_.reset();
 }
@@ -21,6 +27,7 @@ void NowPlaying::start(QueueEntry entry) {
 void NowPlaying::restart() {
     const auto now = clock_();
     std::lock_guard guard(lock_);
+    on_stage_ = entry_.has_value();
     started_ = now;
     paused_at_.reset();
 }
@@ -41,14 +48,14 @@ void NowPlaying::resume() {
 
 void NowPlaying::stop() {
     std::lock_guard guard(lock_);
-    entry_.reset();
+    on_stage_ = false;  // the entry stays for a restart
     paused_at_.reset();
 }
 
 std::optional<NowPlaying::Snapshot> NowPlaying::get() const {
     const auto now = clock_();
     std::lock_guard guard(lock_);
-    if (!entry_) return std::nullopt;
+    if (!on_stage_) return std::nullopt;
     return Snapshot{*entry_, _elapsed(now)};
 }
 

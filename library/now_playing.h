@@ -24,9 +24,10 @@ public:
     /// `clock` is std::chrono::steady_clock::now unless a test gives its own.
     explicit NowPlaying(Clock clock = {});
 
-    /// A song starts from its beginning, replacing whatever played.
+    /// A song starts from its beginning, replacing whatever played; an entry without a
+    /// track leaves nothing on stage.
     void start(QueueEntry entry);
-    /// The song on stage starts over from its beginning, playing.
+    /// The latest song starts over from its beginning, playing, also after stop.
     void restart();
     void pause();
     void resume();
@@ -40,7 +41,8 @@ private:
 
     Clock clock_;
     mutable std::mutex lock_;
-    std::optional<QueueEntry> entry_;                // guarded by lock_
+    std::optional<QueueEntry> entry_;                // guarded by lock_; the latest song
+    bool on_stage_ = false;                          // guarded by lock_; entry_ plays
     std::chrono::steady_clock::time_point started_;  // guarded by lock_; when elapsed was 0
     std::optional<std::chrono::steady_clock::time_point> paused_at_;  // guarded by lock_
 };

@@ -43,4 +43,14 @@ TEST(NowPlaying, ElapsedTimeFollowsPlayback) {
     EXPECT_EQ(playing.get()->entry.user, "Bob");
     playing.stop();
     EXPECT_FALSE(playing.get().has_value());
+    now += 7s;
+    playing.restart();  // R after "Stop Playback": Bob's song again, from the start
+    now += 1s;
+    EXPECT_EQ(playing.get()->entry.user, "Bob");
+    EXPECT_EQ(elapsed(), 1s);
+
+    playing.start({nullptr, "Cy"});  // not a queued song: nobody on stage, even on restart
+    EXPECT_FALSE(playing.get().has_value());
+    playing.restart();
+    EXPECT_FALSE(playing.get().has_value());
 }
