@@ -91,13 +91,13 @@ void PlaybackPanel::play_next() {
 }
 
 void PlaybackPanel::play_track(const Track& track) {
-    const QString title = QString::fromStdString(display_name(track.filename));
+    const QString title = QString::fromStdString(display_name(track.filename()));
     auto* window = new PlayerWindow(*this, title, screen_size(), player.master);
     std::erase_if(windows_, [](const QPointer<PlayerWindow>& w) { return w.isNull(); });
     windows_.emplace_back(window);
     window->open();
     try {
-        _extract_and_play(track.fullPath, title, *window, *window->canvas(), window->restart_flag);
+        _extract_and_play(std::string(track.fullPath()), title, *window, *window->canvas(), window->restart_flag);
     } catch (const std::exception& e) {
         player.dialogs.error(window, "Playback Error",
                              QString("Error playing track: ") + QString::fromStdString(e.what()));

@@ -10,6 +10,7 @@
 // Targets: the window within 0.5 s and at most 3x the read and parse; rss_MB with 100,000
 // tracks at most 110.
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 #include <simdjson.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -31,8 +32,6 @@
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
 #include "mdns_publisher.h"
-#include "text.h"
-#include "track_json.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +40,18 @@ namespace {
 constexpr int TRACKS = 100000;
 const char* CHILD_FLAG = "--startup-child";
 char* self_path = nullptr;
+
+std::string md5_of(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += "0123456789abcdef"[digest[i] >> 4];
+        hex += "0123456789abcdef"[digest[i] & 0x0F];
+    }
+    return hex;
+}
 
 long resident_kb() {
     std::ifstream status("/proc/self/status");
@@ -76,17 +87,24 @@ struct DataFolders {
         root = ::mkdtemp(pattern.data());
         fs::create_directories(root / "0");
         fs::create_directories(root / "100000");
-        std::vector<TrackPtr> tracks;
-        tracks.reserve(TRACKS);
+        // Written as the library writes its file; built with nlohmann's values so that this
+        // benchmark also builds against earlier versions of the library, for comparison.
+        nlohmann::ordered_json records = nlohmann::ordered_json::array();
         for (int i = 0; i < TRACKS; ++i) {
             const std::string folder = "Artiste " + std::to_string(i / 10000) + "/Album " + std::to_string(i / 100);
             const std::string name = "Chanteuse " + std::to_string(i / 100) + " - Été à Paris " +
                                      std::to_string(i) + (i % 2 == 0 ? ".zip" : ".cdg");
             const std::string full = "/home/host/Karaoke/" + folder + "/" + name;
-            tracks.push_back(std::make_shared<const Track>(
-                Track{md5_hex(full), name, "/" + folder, full, "mp3+g", 3'000'000 + i}));
+            nlohmann::ordered_json record;
+            record["id"] = md5_of(full);
+            record["filename"] = name;
+            record["path"] = "/" + folder;
+            record["fullPath"] = full;
+            record["type"] = "mp3+g";
+            record["size"] = 3'000'000 + i;
+            records.push_back(std::move(record));
         }
-        write_file_atomically(root / "100000" / KaraokeLibrary::DEFAULT_FILE, library_file_text(tracks));
+        write_file_atomically(root / "100000" / KaraokeLibrary::DEFAULT_FILE, records.dump(2, ' ', true));
     }
     ~DataFolders() { fs::remove_all(root); }
 

@@ -5,6 +5,7 @@
 // search over 100,000 records.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -56,27 +57,46 @@ Tree& tree() {
     return instance;
 }
 
-double find_seconds() {
+struct FindTimes {
+    double wall = 0;
+    double cpu = 0;  // user and system time of the find process
+};
+
+double child_cpu_seconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+FindTimes find_times() {
     const std::string command = "find '" + tree().music.string() + "' -type f -printf '%s\\n' > /dev/null";
+    const double cpu_before = child_cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0) std::cerr << "find failed\n";
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            child_cpu_seconds() - cpu_before};
 }
 
 // The scan of the whole tree, the library file written, against `find` reading the same
-// tree's file sizes in the same run.
+// tree's file sizes in the same run: find_ms (wall) and find_cpu_ms (its user and system
+// time), to compare with the scan's Time and CPU columns.
 void BM_ScanTree(benchmark::State& state) {
     KaraokeLibrary library(tree().root, "bench_library.json");
     const std::vector<std::string> folders{tree().music.string()};
-    double find_total = 0;
+    FindTimes find_total;
     for (auto _ : state) {
         library.scan_folders(folders);
         state.PauseTiming();
-        find_total += find_seconds();
+        const FindTimes find = find_times();
+        find_total.wall += find.wall;
+        find_total.cpu += find.cpu;
         state.ResumeTiming();
     }
+    const auto runs = static_cast<double>(state.iterations());
     state.counters["tracks"] = static_cast<double>(library.size());
-    state.counters["find_ms"] = 1000.0 * find_total / static_cast<double>(state.iterations());
+    state.counters["find_ms"] = 1000.0 * find_total.wall / runs;
+    state.counters["find_cpu_ms"] = 1000.0 * find_total.cpu / runs;
 }
 BENCHMARK(BM_ScanTree)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -93,14 +113,14 @@ const std::vector<TrackPtr>& scanned() {
 // The parts of a scan on its 100,000 records; the walk is the rest of BM_ScanTree.
 void BM_ScanPart_Md5(benchmark::State& state) {
     for (auto _ : state) {
-        for (const auto& track : scanned()) benchmark::DoNotOptimize(md5_hex(track->fullPath));
+        for (const auto& track : scanned()) benchmark::DoNotOptimize(md5_hex(track->fullPath()));
     }
 }
 BENCHMARK(BM_ScanPart_Md5)->Unit(benchmark::kMillisecond);
 
 void BM_ScanPart_LowerCase(benchmark::State& state) {
     for (auto _ : state) {
-        for (const auto& track : scanned()) benchmark::DoNotOptimize(lower_utf8(track->filename));
+        for (const auto& track : scanned()) benchmark::DoNotOptimize(lower_utf8(track->filename()));
     }
 }
 BENCHMARK(BM_ScanPart_LowerCase)->Unit(benchmark::kMillisecond);

@@ -43,16 +43,11 @@ struct Show {
         for (int i = 0; i < TRACKS; ++i) {
             char name[64];
             std::snprintf(name, sizeof name, "Artist %05d - Title %05d.zip", i / 7, i);
-            Track track;
             char id[33];
             std::snprintf(id, sizeof id, "%032x", i);
-            track.id = id;
-            track.filename = name;
-            track.path = "/folder " + std::to_string(i / 100);
-            track.fullPath = "/music" + track.path + "/" + name;
-            track.type = "mp3+g";
-            track.size = 4000000 + i;
-            records.push_back(track_to_json(track));
+            const std::string folder = "/folder " + std::to_string(i / 100);
+            records.push_back(track_to_json(
+                Track(id, name, folder, "/music" + folder + "/" + name, "mp3+g", 4000000 + i)));
         }
         std::ofstream(dir / "karaoke_library.json") << records.dump(2);
         library.load();
@@ -76,7 +71,7 @@ struct Show {
     KaraokeQueue queue;
     // Lengths as a CD+G stream of about 3.5 minutes would give, without files to read.
     TrackDurations durations{[](const Track& track) -> std::optional<std::chrono::milliseconds> {
-        return std::chrono::milliseconds(200000 + track.size % 30000);
+        return std::chrono::milliseconds(200000 + track.size() % 30000);
     }};
     NowPlaying now_playing;
     KaraokeHTTPHandler handler{library, queue, {&durations, &now_playing}};

@@ -182,16 +182,11 @@ bool KaraokeLibrary::_scan_folder(const std::string& folder, std::vector<TrackPt
             // Only regular files (or links to them) are tracks: a link to a folder, a FIFO
             // or a device would block or flood whoever reads it.
             if (!S_ISREG(info.st_mode)) continue;
-            auto track = std::make_shared<Track>();
-            track->id = md5_hex(full_path);
-            track->filename = name;
-            track->path = "/" + current.relative;
+            std::string path = "/" + current.relative;
             // A backslash in a folder's name reads as a separator in `path` only.
-            std::replace(track->path.begin(), track->path.end(), '\\', '/');
-            track->fullPath = full_path;
-            track->type = "mp3+g";
-            track->size = static_cast<std::int64_t>(info.st_size);
-            found.push_back(std::move(track));
+            std::replace(path.begin(), path.end(), '\\', '/');
+            found.push_back(std::make_shared<const Track>(md5_hex(full_path), name, path, full_path, "mp3+g",
+                                                          static_cast<std::int64_t>(info.st_size)));
         }
         // Pushed in reverse so the first-listed sub-folder is walked first.
         for (auto it = subfolders.rbegin(); it != subfolders.rend(); ++it) stack.push_back(std::move(*it));
@@ -205,7 +200,7 @@ void KaraokeLibrary::publish_(std::vector<TrackPtr> tracks) {
     std::vector<std::size_t> lower_ends;
     lower_ends.reserve(tracks.size());
     for (const auto& track : tracks) {
-        lower_names += lower_utf8(track->filename);
+        lower_names += lower_utf8(track->filename());
         lower_ends.push_back(lower_names.size());
     }
     std::lock_guard guard(lock_);
@@ -214,14 +209,14 @@ void KaraokeLibrary::publish_(std::vector<TrackPtr> tracks) {
     lower_ends_.swap(lower_ends);
 }
 
-std::vector<TrackPtr> KaraokeLibrary::search(const std::string& query) const {
+std::vector<TrackPtr> KaraokeLibrary::search(const std::string& query, std::size_t limit) const {
     std::vector<TrackPtr> found;
     if (query.empty()) return found;
     const std::string needle = lower_utf8(query);
     std::lock_guard guard(lock_);
     const char* names = lower_names_.data();
     std::size_t from = 0;
-    while (from < lower_names_.size()) {
+    while (from < lower_names_.size() && found.size() < limit) {
         const char* hit = find_text(names + from, lower_names_.size() - from, needle);
         if (!hit) break;
         const std::size_t at = static_cast<std::size_t>(hit - names);
@@ -234,10 +229,10 @@ std::vector<TrackPtr> KaraokeLibrary::search(const std::string& query) const {
     return found;
 }
 
-TrackPtr KaraokeLibrary::get_by_id(const std::string& id) const {
+TrackPtr KaraokeLibrary::get_by_id(std::string_view id) const {
     std::lock_guard guard(lock_);
     for (const auto& track : tracks_) {
-        if (track->id == id) return track;
+        if (track->id() == id) return track;
     }
     return nullptr;
 }

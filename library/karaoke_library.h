@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -57,11 +58,12 @@ public:
     /// when `monitor` asks to stop. Safe to run on a worker thread.
     ScanOutcome scan_folders(const std::vector<std::string>& folders, ScanMonitor* monitor = nullptr);
 
-    /// Records whose lower-cased file name contains the lower-cased query, in library order;
-    /// empty for an empty query.
-    std::vector<TrackPtr> search(const std::string& query) const;
+    /// Records whose lower-cased file name contains the lower-cased query, in library order,
+    /// the first `limit` of them; empty for an empty query.
+    std::vector<TrackPtr> search(const std::string& query,
+                                 std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
     /// The first record with exactly this id, or null.
-    TrackPtr get_by_id(const std::string& id) const;
+    TrackPtr get_by_id(std::string_view id) const;
     /// A copy of the whole list, taken under the lock.
     std::vector<TrackPtr> tracks() const;
     std::size_t size() const;

@@ -72,7 +72,7 @@ bool KaraokeQueue::remove_if_unchanged(long long index, const QueueEntry& shown)
     if (index < 0 || static_cast<unsigned long long>(index) >= queue_.size()) return false;
     const QueueEntry& entry = queue_[static_cast<std::size_t>(index)].entry;
     const bool same_track = entry.track == shown.track ||
-                            (entry.track && shown.track && entry.track->id == shown.track->id);
+                            (entry.track && shown.track && entry.track->id() == shown.track->id());
     if (!same_track || entry.user != shown.user) return false;
     queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(index));
     return true;

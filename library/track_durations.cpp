@@ -5,7 +5,9 @@
 
 TrackDurations::TrackDurations(Measure measure) : measure_(std::move(measure)) {
     if (!measure_) {
-        measure_ = [](const Track& track) { return measure_track_duration(track.fullPath); };
+        measure_ = [](const Track& track) {
+            return measure_track_duration(std::string(track.fullPath()));
+        };
     }
     worker_ = std::thread([this] { _run(); });
 }
@@ -23,7 +25,8 @@ void TrackDurations::request(const TrackPtr& track) {
     if (!track) return;
     {
         std::lock_guard guard(lock_);
-        if (known_.contains(track->id) || !requested_.insert(track->id).second) return;
+        std::string id(track->id());
+        if (known_.contains(id) || !requested_.insert(id).second) return;
         waiting_.push_back(track);
     }
     work_.notify_one();
@@ -56,8 +59,9 @@ void TrackDurations::_run() {
             // unknown, as for a file that cannot be read
         }
         guard.lock();
-        known_[track->id] = measured;
-        requested_.erase(track->id);
+        std::string id(track->id());
+        requested_.erase(id);
+        known_[std::move(id)] = measured;
         if (requested_.empty()) idle_.notify_all();
     }
 }

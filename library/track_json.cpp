@@ -7,15 +7,16 @@
 #include <stdexcept>
 
 #include "text.h"
+#include "utf8.h"
 
 nlohmann::ordered_json track_to_json(const Track& track) {
     nlohmann::ordered_json value;
-    value["id"] = track.id;
-    value["filename"] = track.filename;
-    value["path"] = track.path;
-    value["fullPath"] = track.fullPath;
-    value["type"] = track.type;
-    value["size"] = track.size;
+    value["id"] = std::string(track.id());
+    value["filename"] = std::string(track.filename());
+    value["path"] = std::string(track.path());
+    value["fullPath"] = std::string(track.fullPath());
+    value["type"] = std::string(track.type());
+    value["size"] = track.size();
     return value;
 }
 
@@ -125,37 +126,6 @@ void append_u_escape(std::string& out, unsigned unit) {
     out += HEX[unit & 0xF];
 }
 
-// Length of the valid UTF-8 sequence at text[at] and its code point; 0 when the bytes
-// there are not one (RFC 3629: no overlong forms, no surrogates, nothing past U+10FFFF).
-std::size_t utf8_sequence(std::string_view text, std::size_t at, char32_t& code) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto byte = static_cast<unsigned char>(text[at + k]);
-        if ((byte & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte & 0x3F);
-    }
-    if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) || code > 0x10FFFF ||
-        (code >= 0xD800 && code <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
-
-// A JSON string as nlohmann writes it with ensure_ascii, plus \udcXX for stray bytes.
 bool is_plain(unsigned char byte) {
     return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
 }
@@ -171,11 +141,11 @@ void append_file_string(std::string& out, std::string_view text) {
         if (i == text.size()) break;
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x80) {
-            char32_t code = 0;
-            const std::size_t length = utf8_sequence(text, i, code);
-            if (length == 0) {
-                append_u_escape(out, 0xDC00 + byte);
-                ++i;
+            std::size_t next = i;
+            char32_t code = next_code_point(text, next);
+            if (code == REPLACEMENT_CHARACTER && text.substr(i, next - i) != "\xEF\xBF\xBD") {
+                // Bytes that are not UTF-8: each one its own escape.
+                for (; i < next; ++i) append_u_escape(out, 0xDC00 + static_cast<unsigned char>(text[i]));
                 continue;
             }
             if (code >= 0x10000) {  // RFC 8259 7: a UTF-16 surrogate pair
@@ -185,7 +155,7 @@ void append_file_string(std::string& out, std::string_view text) {
             } else {
                 append_u_escape(out, code);
             }
-            i += length;
+            i = next;
             continue;
         }
         ++i;
@@ -222,7 +192,7 @@ void append_file_string(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void append_text_member(std::string& out, const char* key, const std::string& value,
+void append_text_member(std::string& out, const char* key, std::string_view value,
                         bool last = false) {
     out += "    \"";
     out += key;
@@ -235,18 +205,16 @@ void append_text_member(std::string& out, const char* key, const std::string& va
 
 Track track_from_json(const nlohmann::ordered_json& value) {
     if (!value.is_object()) throw std::runtime_error("track record is not an object");
-    Track track;
-    track.id = string_field(value, "id");
-    track.filename = string_field(value, "filename");
-    track.path = string_field(value, "path");
-    track.fullPath = string_field(value, "fullPath");
-    track.type = string_field(value, "type");
+    const std::string id = string_field(value, "id");
+    const std::string filename = string_field(value, "filename");
+    const std::string path = string_field(value, "path");
+    const std::string fullPath = string_field(value, "fullPath");
+    const std::string type = string_field(value, "type");
     const auto size = value.find("size");
     if (size == value.end() || !size->is_number_integer()) {
         throw std::runtime_error("track record without integer field 'size'");
     }
-    track.size = size->get<std::int64_t>();
-    return track;
+    return Track(id, filename, path, fullPath, type, size->get<std::int64_t>());
 }
 
 std::string library_file_text(const std::vector<TrackPtr>& tracks) {
@@ -257,13 +225,13 @@ std::string library_file_text(const std::vector<TrackPtr>& tracks) {
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const Track& track = *tracks[i];
         out += "  {\n";
-        append_text_member(out, "id", track.id);
-        append_text_member(out, "filename", track.filename);
-        append_text_member(out, "path", track.path);
-        append_text_member(out, "fullPath", track.fullPath);
-        append_text_member(out, "type", track.type);
+        append_text_member(out, "id", track.id());
+        append_text_member(out, "filename", track.filename());
+        append_text_member(out, "path", track.path());
+        append_text_member(out, "fullPath", track.fullPath());
+        append_text_member(out, "type", track.type());
         out += "    \"size\": ";
-        out += std::to_string(track.size);
+        out += std::to_string(track.size());
         out += i + 1 < tracks.size() ? "\n  },\n" : "\n  }\n";
     }
     out += ']';
@@ -297,7 +265,8 @@ bool read_records_fast(std::string& text, bool strings_need_check, std::vector<T
     for (simdjson::dom::element element : records) {
         simdjson::dom::object object;
         if (element.get_object().get(object)) return false;
-        Track track;
+        std::string texts[5];  // id, filename, path, fullPath, type
+        std::int64_t size = 0;
         unsigned seen = 0;
         for (const simdjson::dom::key_value_pair member : object) {
             const std::string_view key = member.key;
@@ -305,28 +274,28 @@ bool read_records_fast(std::string& text, bool strings_need_check, std::vector<T
             bool taken = false;
             if (key == "id") {
                 field = ID;
-                taken = take_text(member.value, track.id);
+                taken = take_text(member.value, texts[0]);
             } else if (key == "filename") {
                 field = FILENAME;
-                taken = take_text(member.value, track.filename);
+                taken = take_text(member.value, texts[1]);
             } else if (key == "path") {
                 field = PATH;
-                taken = take_text(member.value, track.path);
+                taken = take_text(member.value, texts[2]);
             } else if (key == "fullPath") {
                 field = FULL_PATH;
-                taken = take_text(member.value, track.fullPath);
+                taken = take_text(member.value, texts[3]);
             } else if (key == "type") {
                 field = TYPE;
-                taken = take_text(member.value, track.type);
+                taken = take_text(member.value, texts[4]);
             } else if (key == "size") {
                 field = SIZE;
-                taken = !member.value.get_int64().get(track.size);
+                taken = !member.value.get_int64().get(size);
             }
             if (!taken || (seen & field) != 0) return false;
             seen |= field;
         }
         if (seen != ALL) return false;
-        tracks.push_back(std::make_shared<const Track>(std::move(track)));
+        tracks.push_back(std::make_shared<const Track>(texts[0], texts[1], texts[2], texts[3], texts[4], size));
     }
     return true;
 }

@@ -42,6 +42,9 @@ inline constexpr std::size_t READ_CHUNK_BYTES = 16 * 1024;
 /// Longest singer's name a queue entry takes, in characters (Unicode code points); a
 /// longer one gets 400.
 inline constexpr std::size_t MAX_USER_NAME_CHARS = 100;
+/// The largest "limit" a search honours; a larger one, or one that is not a whole number
+/// from 1 up, is ignored.
+inline constexpr std::size_t MAX_SEARCH_LIMIT = 10000;
 /// Most entries the queue takes from the web; an add to a full queue gets 503.
 inline constexpr std::size_t MAX_QUEUE_ENTRIES = 1000;
 

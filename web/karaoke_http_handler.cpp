@@ -25,18 +25,31 @@ HttpReply json_reply(std::string body) {
     return {200, JSON_TYPE, std::move(body)};
 }
 
-// About the length of one record in JSON, to reserve a reply's string at once.
-constexpr std::size_t RECORD_BYTES = 256;
-
+// A list of records as the API sends it, assembled from each record's own JSON text:
+// one allocation of the exact size, then plain copies.
 std::string tracks_json(const std::vector<TrackPtr>& tracks) {
-    std::string out = "[";
-    out.reserve(2 + tracks.size() * RECORD_BYTES);
+    std::size_t size = 2 + (tracks.empty() ? 0 : 2 * (tracks.size() - 1));
+    for (const auto& track : tracks) size += track->api_json().size();
+    std::string out;
+    out.reserve(size);
+    out += '[';
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (i) out += ", ";
-        append_json_line(out, track_to_json(*tracks[i]));
+        out += tracks[i]->api_json();
     }
     out += ']';
     return out;
+}
+
+// "limit" of a search: a whole number from 1 to MAX_SEARCH_LIMIT, else no limit.
+std::size_t search_limit(std::string_view query) {
+    const std::string text = first_form_value(query, "limit");
+    if (text.empty() || text.size() > 5 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    const std::size_t limit = std::stoul(text);
+    return limit >= 1 && limit <= http_limits::MAX_SEARCH_LIMIT ? limit : std::numeric_limits<std::size_t>::max();
 }
 
 // Builds a value as nlohmann's own parser does, except that an integer too large for 64
@@ -146,7 +159,7 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
 }
 
 HttpReply KaraokeHTTPHandler::_search(std::string_view query) const {
-    return json_reply(tracks_json(library_.search(first_form_value(query, "q"))));
+    return json_reply(tracks_json(library_.search(first_form_value(query, "q"), search_limit(query))));
 }
 
 HttpReply KaraokeHTTPHandler::_tracks() const {
@@ -156,11 +169,10 @@ HttpReply KaraokeHTTPHandler::_tracks() const {
 HttpReply KaraokeHTTPHandler::_queue() const {
     const auto entries = queue_.get_all();
     std::string out = "[";
-    out.reserve(2 + entries.size() * (RECORD_BYTES + 64));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i) out += ", ";
         out += "{\"track\": ";
-        append_json_line(out, track_to_json(*entries[i].track));
+        out += entries[i].track->api_json();
         out += ", \"user\": ";
         append_json_string(out, entries[i].user);
         out += '}';
@@ -180,7 +192,7 @@ HttpReply KaraokeHTTPHandler::_show() const {
     const auto entries = queue_.get_all();
     const auto duration_of = [this](const TrackPtr& track) -> milliseconds {
         if (!show_.durations) return ASSUMED_SONG_DURATION;
-        if (const auto known = show_.durations->duration(track->id)) return *known;
+        if (const auto known = show_.durations->duration(std::string(track->id()))) return *known;
         show_.durations->request(track);
         return ASSUMED_SONG_DURATION;
     };
@@ -189,12 +201,17 @@ HttpReply KaraokeHTTPHandler::_show() const {
     };
 
     std::string out = "{\"nowPlaying\": ";
-    out.reserve(64 + (entries.size() + 1) * (RECORD_BYTES + 96));
+    // About the reply's size: each record's text, its singer and the keys around them.
+    std::size_t size = 160 + (playing ? playing->entry.track->api_json().size() : 0);
+    for (const auto& entry : entries) {
+        size += entry.track->api_json().size() + entry.user.size() + 64;
+    }
+    out.reserve(size);
     milliseconds starts_in{0};
     if (playing) {
         const milliseconds duration = duration_of(playing->entry.track);
         out += "{\"track\": ";
-        append_json_line(out, track_to_json(*playing->entry.track));
+        out += playing->entry.track->api_json();
         out += ", \"user\": ";
         append_json_string(out, playing->entry.user);
         out += ", \"elapsedSeconds\": " + seconds(playing->elapsed);
@@ -207,7 +224,7 @@ HttpReply KaraokeHTTPHandler::_show() const {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i) out += ", ";
         out += "{\"track\": ";
-        append_json_line(out, track_to_json(*entries[i].track));
+        out += entries[i].track->api_json();
         out += ", \"user\": ";
         append_json_string(out, entries[i].user);
         out += ", \"startsInSeconds\": " + seconds(starts_in) + "}";

@@ -57,6 +57,7 @@ button:hover { background: #11a67d; }
 <script>
 let searchTimeout = null;
 const MAX_NAME_CHARS = 100;  // the server refuses longer names
+const SHOWN_RESULTS = 200;   // a search shows at most this many songs
 const QUEUE_REFRESH_MS = 15000;  // while the Queue tab is open
 const NAME_KEY = 'userName';     // where this phone keeps the singer's name
 let queueRefresh = null;  // the Queue tab's refresh timer, while it is open
@@ -124,7 +125,9 @@ async function searchNow() {
     }
     let tracks;
     try {
-        const response = await fetch('/api/search?q=' + encodeURIComponent(query));
+        // One more than is shown tells whether there were more.
+        const response = await fetch('/api/search?q=' + encodeURIComponent(query) +
+                                     '&limit=' + (SHOWN_RESULTS + 1));
         tracks = await response.json();
     } catch (error) {
         return;  // a failed request shows nothing
@@ -134,13 +137,17 @@ async function searchNow() {
         fill('results', [paragraph('No results found')]);
         return;
     }
-    fill('results', tracks.map(track => {
+    const rows = tracks.slice(0, SHOWN_RESULTS).map(track => {
         const div = document.createElement('div');
         div.className = 'track';
         div.textContent = displayName(track.filename);
         div.onclick = () => addToQueue(track.id);
         return div;
-    }));
+    });
+    if (tracks.length > SHOWN_RESULTS) {
+        rows.push(paragraph('Showing the first 200 songs. Type more to narrow the search.'));
+    }
+    fill('results', rows);
 }
 
 async function addToQueue(trackId) {

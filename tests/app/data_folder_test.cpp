@@ -225,6 +225,6 @@ TEST(DataFolder, ReadOnlyCopyKeepsItsFilesInTheUserFolderAcrossARestart) {
     Program restarted(data_dir);
     EXPECT_EQ(restarted.player->folders, std::vector<std::string>{music.string()});
     ASSERT_EQ(restarted.library.size(), 1u);
-    EXPECT_EQ(restarted.library.tracks().front()->filename, "Artist - Song.zip");
+    EXPECT_EQ(restarted.library.tracks().front()->filename(), "Artist - Song.zip");
     ASSERT_EQ(::chmod(app_dir.c_str(), 0755), 0);  // so that TempDir can remove it
 }

@@ -47,10 +47,7 @@ struct Window : Program {
 };
 
 TrackPtr track(const std::string& filename) {
-    auto t = std::make_shared<Track>();
-    t->id = filename;
-    t->filename = filename;
-    return t;
+    return std::make_shared<const Track>(filename, filename, "/.", "/m/" + filename, "mp3+g", 1);
 }
 
 }  // namespace

@@ -41,14 +41,11 @@ inline void write_file(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-/// An MP3 of a sine tone, 44.1 kHz stereo, encoded once per process by the lame command.
-inline const std::string& tone_mp3(int hertz, double seconds) {
-    static std::map<std::pair<int, int>, std::string> made;
-    const auto key = std::make_pair(hertz, static_cast<int>(seconds * 1000));
-    if (auto it = made.find(key); it != made.end()) return it->second;
-
+/// An MP3 of `mono` (44.1 kHz samples), the same in both channels, encoded by the lame
+/// command.
+inline std::string mp3_of(const std::vector<std::int16_t>& mono) {
     constexpr int RATE = 44100;
-    const auto frames = static_cast<std::uint32_t>(seconds * RATE);
+    const auto frames = static_cast<std::uint32_t>(mono.size());
     std::string wav;
     auto put32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
@@ -68,8 +65,7 @@ inline const std::string& tone_mp3(int hertz, double seconds) {
     put16(16);
     wav += "data";
     put32(frames * 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto sample = static_cast<std::int16_t>(6000 * std::sin(2 * M_PI * hertz * i / RATE));
+    for (const std::int16_t sample : mono) {
         put16(static_cast<std::uint16_t>(sample));
         put16(static_cast<std::uint16_t>(sample));
     }
@@ -83,7 +79,21 @@ inline const std::string& tone_mp3(int hertz, double seconds) {
     std::string mp3 = read_file(dir / "tone.mp3");
     fs::remove_all(dir);
     if (status != 0 || mp3.empty()) throw std::runtime_error("lame failed: " + command);
-    return made.emplace(key, std::move(mp3)).first->second;
+    return mp3;
+}
+
+/// An MP3 of a sine tone, 44.1 kHz stereo, encoded once per process by the lame command.
+inline const std::string& tone_mp3(int hertz, double seconds) {
+    static std::map<std::pair<int, int>, std::string> made;
+    const auto key = std::make_pair(hertz, static_cast<int>(seconds * 1000));
+    if (auto it = made.find(key); it != made.end()) return it->second;
+
+    constexpr int RATE = 44100;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * RATE));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::int16_t>(6000 * std::sin(2 * M_PI * hertz * i / RATE));
+    }
+    return made.emplace(key, mp3_of(samples)).first->second;
 }
 
 /// One member of a ZIP archive, in the order given: `bytes`, or, when `zeros` is not 0,

@@ -51,11 +51,9 @@ struct Stage : Folders, Program {
     PlaybackPanel& panel() { return *player->playback_panel; }
 
     void enqueue(const std::string& file_name, const std::string& user = "Ann") {
-        auto track = std::make_shared<Track>();
-        track->id = file_name;
-        track->filename = file_name;
-        track->fullPath = (music.path() / file_name).string();
-        queue.add(track, user);
+        queue.add(std::make_shared<const Track>(file_name, file_name, "/.", (music.path() / file_name).string(),
+                                                "mp3+g", 1),
+                  user);
     }
 
     /// A track with a 3-second tone and a lyrics screen.

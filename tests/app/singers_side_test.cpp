@@ -30,10 +30,8 @@ using ::testing::HasSubstr;
 namespace {
 
 TrackPtr track(const std::string& name) {
-    auto t = std::make_shared<Track>();
-    t->id = name;
-    t->filename = name + ".zip";
-    return t;
+    return std::make_shared<const Track>(name, name + ".zip", "/.", "/m/" + name + ".zip", "mp3+g",
+                                         1);
 }
 
 QStringList rows(const QListWidget* list) {
@@ -163,10 +161,8 @@ TEST(SingersSide, PlaybackTellsTheWebServerWhoIsOnStage) {
     w.player->playback_panel->screen_size = [] { return QSize(640, 480); };
     write_zip(music.path() / "Hello.zip",
               {{"Hello.mp3", tone_mp3(440, 3)}, {"Hello.cdg", std::string(7200 * 3, '\0')}});
-    auto hello = std::make_shared<Track>();
-    hello->id = std::string(32, 'a');
-    hello->filename = "Hello.zip";
-    hello->fullPath = (music.path() / "Hello.zip").string();
+    const auto hello = std::make_shared<const Track>(
+        std::string(32, 'a'), "Hello.zip", "/.", (music.path() / "Hello.zip").string(), "mp3+g", 1);
     w.queue.add(hello, "Ann");
 
     w.player->server_panel->port_var->setText("0");

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "file_io.h"
+#include "json_line.h"
 #include "karaoke_library.h"
 #include "track_json.h"
 
@@ -47,7 +48,7 @@ void touch(const fs::path& file, std::size_t size = 0) {
 
 std::vector<std::string> filenames(const KaraokeLibrary& library) {
     std::vector<std::string> result;
-    for (const auto& track : library.tracks()) result.push_back(track->filename);
+    for (const auto& track : library.tracks()) result.emplace_back(track->filename());
     return result;
 }
 
@@ -100,12 +101,12 @@ TEST(NonUtf8Names, ScanWritesLoadableFileAndRestartKeepsTheBytes) {
     fs::current_path(cwd);
     ASSERT_EQ(restarted.size(), 2u);
     const auto track = restarted.search("caf")[0];
-    EXPECT_EQ(track->filename, latin1);
-    EXPECT_EQ(track->fullPath, "k/" + latin1);
+    EXPECT_EQ(track->filename(), latin1);
+    EXPECT_EQ(track->fullPath(), "k/" + latin1);
     // printf 'k/Caf\xe9 Song.zip' | md5sum
-    EXPECT_EQ(track->id, "a290ab268850931d383aa1886afc29ba");
-    EXPECT_EQ(restarted.get_by_id(track->id), track);
-    EXPECT_EQ(fs::file_size(dir.path() / track->fullPath), 5u);  // reached byte for byte
+    EXPECT_EQ(track->id(), "a290ab268850931d383aa1886afc29ba");
+    EXPECT_EQ(restarted.get_by_id(track->id()), track);
+    EXPECT_EQ(fs::file_size(dir.path() / track->fullPath()), 5u);  // reached byte for byte
     // Written again, the file is the same.
     EXPECT_EQ(library_file_text(restarted.tracks()), text);
 }
@@ -128,14 +129,14 @@ TEST(NonUtf8Names, EveryStrayByteIsOneEscapeAndReadsBack) {
         EXPECT_THAT(text, HasSubstr("\"filename\": \"" + c.written + "\"")) << c.written;
         const auto back = library_from_file_text(text);
         ASSERT_EQ(back.size(), 1u);
-        EXPECT_EQ(back[0]->filename, c.name) << c.written;
-        EXPECT_EQ(back[0]->fullPath, "/m/" + c.name) << c.written;
+        EXPECT_EQ(back[0]->filename(), c.name) << c.written;
+        EXPECT_EQ(back[0]->fullPath(), "/m/" + c.name) << c.written;
     }
     // Upper-case hex, as other writers may use, reads the same.
     const auto upper = library_from_file_text(
         "[{\"id\":\"i\",\"filename\":\"Caf\\uDCE9\",\"path\":\"/"
         ".\",\"fullPath\":\"x\",\"type\":\"mp3+g\",\"size\":1}]");
-    EXPECT_EQ(upper[0]->filename, "Caf\xe9");
+    EXPECT_EQ(upper[0]->filename(), "Caf\xe9");
     // A lone surrogate that is no byte escape is still an invalid file.
     EXPECT_ANY_THROW(
         library_from_file_text("[{\"id\":\"i\",\"filename\":\"\\udc41\",\"path\":\"/"
@@ -161,7 +162,7 @@ TEST(NonUtf8Names, Utf8NamesAreWrittenExactlyAsTheJsonLibraryWritesThem) {
     EXPECT_EQ(text, document.dump(2, ' ', true));
     const auto back = library_from_file_text(text);
     ASSERT_EQ(back.size(), names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(back[i]->filename, names[i]);
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(back[i]->filename(), names[i]);
     EXPECT_EQ(library_file_text({}), nlohmann::ordered_json::array().dump(2, ' ', true));
 }
 
@@ -171,8 +172,8 @@ TEST(LibraryScanMends, BackslashInAFolderNameIsASeparatorInPathOnly) {
     KaraokeLibrary library(dir.path());
     library.scan_folders({(dir.path() / "music").string()});
     ASSERT_EQ(library.size(), 1u);
-    EXPECT_EQ(library.tracks()[0]->path, "/a/b");
-    EXPECT_EQ(library.tracks()[0]->fullPath, (dir.path() / "music" / "a\\b" / "x.zip").string());
+    EXPECT_EQ(library.tracks()[0]->path(), "/a/b");
+    EXPECT_EQ(library.tracks()[0]->fullPath(), (dir.path() / "music" / "a\\b" / "x.zip").string());
 }
 
 TEST(LibraryScanMends, OnlyRegularFilesAreTracks) {
@@ -318,5 +319,24 @@ TEST(LibraryFileReading, AgreesWithTheFullParserOnEveryShape) {
             actual = std::string("error: ") + error.what();
         }
         EXPECT_EQ(actual, expected) << text;
+    }
+}
+
+// Each record carries its JSON text for the web API, made once; it must be exactly what
+// the API's one-line writer makes of the record, stray bytes included.
+TEST(TrackRecord, ApiTextIsTheOneLineFormOfTheRecord) {
+    const std::vector<std::string> names{"plain.zip", "Été à Paris.zip", "\xf0\x9f\x8e\xa4.cdg",
+                                         "quote\" back\\ slash/", std::string("ctl \x01\x1f\x7f\t", 8),
+                                         "Caf\xe9 \xc3.zip", ""};
+    for (const auto& name : names) {
+        const Track track("0123456789abcdef0123456789abcdef", name, "/a\\b", "/m/" + name, "mp3+g", -42);
+        EXPECT_EQ(track.api_json(), dump_json_line(track_to_json(track))) << name;
+        EXPECT_EQ(track.filename(), name);
+        EXPECT_EQ(track.fullPath(), "/m/" + name);
+        EXPECT_EQ(track.path(), "/a\\b");
+        EXPECT_EQ(track.size(), -42);
+        const Track copy(track);
+        EXPECT_EQ(copy.api_json(), track.api_json());
+        EXPECT_EQ(copy.id(), track.id());
     }
 }

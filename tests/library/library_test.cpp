@@ -46,14 +46,14 @@ void touch(const fs::path& file, std::size_t size = 0) {
 
 std::vector<std::string> names(const std::vector<TrackPtr>& tracks) {
     std::vector<std::string> result;
-    for (const auto& track : tracks) result.push_back(track->filename);
+    for (const auto& track : tracks) result.emplace_back(track->filename());
     return result;
 }
 
 // Records in scan order as "path|filename".
 std::vector<std::string> listing(const KaraokeLibrary& library) {
     std::vector<std::string> result;
-    for (const auto& track : library.tracks()) result.push_back(track->path + "|" + track->filename);
+    for (const auto& track : library.tracks()) result.push_back(std::string(track->path()) + "|" + std::string(track->filename()));
     return result;
 }
 
@@ -103,8 +103,8 @@ TEST(LibraryFile, IsByteForByteTheIndentedAsciiForm) {
             expected.replace(at, key.size(), value);
         }
     };
-    replace("@ID1@", tracks[0]->id);
-    replace("@ID2@", tracks[1]->id);
+    replace("@ID1@", std::string(tracks[0]->id()));
+    replace("@ID2@", std::string(tracks[1]->id()));
     replace("@MUSIC@", music.string());
     EXPECT_EQ(read_whole_file(library.json_file()), expected);
 
@@ -145,8 +145,8 @@ TEST(LibraryScan, WalksTopDownWithRelativePaths) {
     EXPECT_EQ(records[3], "/rock/80s|deep.cdg");
 
     const auto deep = library.search("deep")[0];
-    EXPECT_EQ(deep->fullPath, music.string() + "/rock/80s/deep.cdg");
-    EXPECT_EQ(deep->type, "mp3+g");
+    EXPECT_EQ(deep->fullPath(), music.string() + "/rock/80s/deep.cdg");
+    EXPECT_EQ(deep->type(), "mp3+g");
 }
 
 TEST(LibraryScan, IdsAreMd5OfFullPathTextAndStable) {
@@ -160,17 +160,17 @@ TEST(LibraryScan, IdsAreMd5OfFullPathTextAndStable) {
     library.scan_folders(folders);
     const auto tracks = library.tracks();
     ASSERT_EQ(tracks.size(), 3u);
-    EXPECT_EQ(tracks[0]->fullPath, music.string() + "/a.zip");
-    EXPECT_EQ(tracks[0]->size, 7);
-    EXPECT_EQ(tracks[0]->id, tracks[1]->id);
-    EXPECT_EQ(tracks[1]->id, tracks[2]->id);
+    EXPECT_EQ(tracks[0]->fullPath(), music.string() + "/a.zip");
+    EXPECT_EQ(tracks[0]->size(), 7);
+    EXPECT_EQ(tracks[0]->id(), tracks[1]->id());
+    EXPECT_EQ(tracks[1]->id(), tracks[2]->id());
 
     // Rescanning an unchanged tree yields the same ids in the same order.
     const auto before = library.tracks();
     library.scan_folders(folders);
     const auto after = library.tracks();
     ASSERT_EQ(after.size(), before.size());
-    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i]->id, before[i]->id);
+    for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i]->id(), before[i]->id());
 }
 
 TEST(LibraryScan, IdIsMd5OfTheFolderTextAsStored) {
@@ -182,9 +182,9 @@ TEST(LibraryScan, IdIsMd5OfTheFolderTextAsStored) {
     library.scan_folders({"k"});
     fs::current_path(cwd);
     ASSERT_EQ(library.size(), 1u);
-    EXPECT_EQ(library.tracks()[0]->fullPath, "k/a.zip");
+    EXPECT_EQ(library.tracks()[0]->fullPath(), "k/a.zip");
     // printf 'k/a.zip' | md5sum
-    EXPECT_EQ(library.tracks()[0]->id, "3b2ab0f59a9ce1188276c939f805940e");
+    EXPECT_EQ(library.tracks()[0]->id(), "3b2ab0f59a9ce1188276c939f805940e");
 }
 
 TEST(LibraryScan, SkipsLinkedAndUnreadableFolders) {
@@ -240,7 +240,7 @@ TEST(LibrarySearch, MatchesLowerCasedFileNames) {
     EXPECT_TRUE(library.search("nothing").empty());
 
     const auto hit = library.search("other")[0];
-    EXPECT_EQ(library.get_by_id(hit->id), hit);
+    EXPECT_EQ(library.get_by_id(hit->id()), hit);
     EXPECT_EQ(library.get_by_id("nope"), nullptr);
 }
 
@@ -285,7 +285,7 @@ TEST(LibrarySearch, AgreesWithAPlainSubstringTest) {
             if (lowered[i].find(lower_utf8(needle)) != std::string::npos) expected.push_back("id" + std::to_string(i));
         }
         std::vector<std::string> found;
-        for (const auto& track : library.search(needle)) found.push_back(track->id);
+        for (const auto& track : library.search(needle)) found.emplace_back(track->id());
         EXPECT_EQ(found, expected) << needle;
     }
 }

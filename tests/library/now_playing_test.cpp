@@ -13,8 +13,7 @@ TEST(NowPlaying, ElapsedTimeFollowsPlayback) {
     playing.resume();
     EXPECT_FALSE(playing.get().has_value());
 
-    auto track = std::make_shared<Track>();
-    track->id = "A";
+    const auto track = std::make_shared<const Track>("A", "A.zip", "/.", "/m/A.zip", "mp3+g", 1);
     now += 100s;
     playing.start({track, "Ann"});
     const auto elapsed = [&] { return playing.get().value().elapsed; };

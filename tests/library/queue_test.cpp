@@ -9,10 +9,7 @@
 
 namespace {
 TrackPtr track(const std::string& name) {
-    auto t = std::make_shared<Track>();
-    t->id = name;
-    t->filename = name + ".zip";
-    return t;
+    return std::make_shared<const Track>(name, name + ".zip", "/.", "/m/" + name + ".zip", "mp3+g", 1);
 }
 }  // namespace
 
@@ -34,10 +31,10 @@ TEST(Queue, FirstInFirstOut) {
 
     const auto first = queue.get_next();
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(first->track->id, "A");
+    EXPECT_EQ(first->track->id(), "A");
     EXPECT_EQ(first->user, "x");
     ASSERT_EQ(queue.get_all().size(), 1u);
-    EXPECT_EQ(queue.get_all()[0].track->id, "B");
+    EXPECT_EQ(queue.get_all()[0].track->id(), "B");
 }
 
 TEST(Queue, RemoveChecksThePosition) {
@@ -49,8 +46,8 @@ TEST(Queue, RemoveChecksThePosition) {
     EXPECT_TRUE(queue.remove(1));
     const auto all = queue.get_all();
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0].track->id, "A");
-    EXPECT_EQ(all[1].track->id, "C");
+    EXPECT_EQ(all[0].track->id(), "A");
+    EXPECT_EQ(all[1].track->id(), "C");
     queue.clear();
     EXPECT_EQ(queue.size(), 0u);
 }
@@ -90,7 +87,7 @@ TEST(Queue, EachWritersEntriesKeepTheirOrder) {
     for (auto& t : threads) t.join();
     std::map<std::string, int> next;
     for (const auto& entry : queue.get_all()) {
-        EXPECT_EQ(entry.track->id, std::to_string(next[entry.user]++));
+        EXPECT_EQ(entry.track->id(), std::to_string(next[entry.user]++));
     }
     EXPECT_EQ(queue.size(), 1500u);
 }
@@ -131,7 +128,7 @@ std::string songs_of(const KaraokeQueue& queue) {
     std::string out;
     for (const auto& entry : queue.get_all()) {
         if (!out.empty()) out += ' ';
-        out += entry.user + "/" + entry.track->id;
+        out += entry.user + "/" + std::string(entry.track->id());
     }
     return out;
 }
@@ -222,6 +219,6 @@ TEST(Queue, RotationUnderConcurrentAddsKeepsEverySingersOrder) {
     const auto all = queue.get_all();
     ASSERT_EQ(all.size(), static_cast<std::size_t>(SINGERS * SONGS));
     for (std::size_t i = 0; i < all.size(); ++i) {
-        EXPECT_EQ(all[i].track->id, std::to_string(i / SINGERS)) << "at " << i;
+        EXPECT_EQ(all[i].track->id(), std::to_string(i / SINGERS)) << "at " << i;
     }
 }

@@ -242,14 +242,13 @@ TEST(TrackDurations, MeasuresEachTrackOnceOffTheCallersThread) {
     TrackDurations durations([&](const Track& track) -> std::optional<milliseconds> {
         ++calls;
         released.wait_for(std::chrono::seconds(10));
-        if (track.id == "throws") throw std::runtime_error("unreadable");
-        if (track.id == "unknown") return std::nullopt;
-        return milliseconds(std::stoll(track.id));
+        if (track.id() == "throws") throw std::runtime_error("unreadable");
+        if (track.id() == "unknown") return std::nullopt;
+        return milliseconds(std::stoll(std::string(track.id())));
     });
     const auto make = [](std::string id) {
-        auto track = std::make_shared<Track>();
-        track->id = std::move(id);
-        return TrackPtr(track);
+        return std::make_shared<const Track>(id, id + ".zip", "/.", "/m/" + id + ".zip", "mp3+g",
+                                             1);
     };
     // The measure is held up, yet every request returns at once.
     for (const char* id : {"180000", "180000", "unknown", "throws", "240500", "unknown"}) {

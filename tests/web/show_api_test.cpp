@@ -82,9 +82,9 @@ protected:
     // Love Song plays 200.9 s, été 95.5 s; Best cannot be measured.
     TrackDurations durations_{[this](const Track& t) -> std::optional<milliseconds> {
         std::lock_guard guard(measured_lock_);
-        ++measured_[t.id];
-        if (t.id == ID1) return 200900ms;
-        if (t.id == ID2) return 95500ms;
+        ++measured_[std::string(t.id())];
+        if (t.id() == ID1) return 200900ms;
+        if (t.id() == ID2) return 95500ms;
         return std::nullopt;
     }};
     KaraokeHTTPHandler handler_{library_, queue_, {&durations_, &now_playing_}};

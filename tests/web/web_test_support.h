@@ -46,14 +46,8 @@ private:
 };
 
 inline Track make_track(std::string id, std::string filename, std::string path, std::int64_t size) {
-    Track track;
-    track.id = std::move(id);
-    track.filename = filename;
-    track.path = path;
-    track.fullPath = "/music" + (path == "/." ? std::string() : path) + "/" + filename;
-    track.type = "mp3+g";
-    track.size = size;
-    return track;
+    return Track(id, filename, path, "/music" + (path == "/." ? std::string() : path) + "/" + filename,
+                 "mp3+g", size);
 }
 
 /// Writes a library file holding these records into `dir`, under the default name.

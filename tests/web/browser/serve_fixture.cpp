@@ -15,10 +15,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <atomic>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -42,16 +42,23 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
     web_test::TempDir dir;
-    web_test::write_library(
-        dir.path(),
-        {
-            web_test::make_track(std::string(32, '1'), "Love Song.zip", "/.", 200),
-            web_test::make_track(std::string(32, '2'), "love songs.cdg", "/pop", 150),
-            web_test::make_track(std::string(32, '3'), "Best.zip.zip", "/.", 180),
-            web_test::make_track(std::string(32, '4'), "Song.cdg", "/.", 240),
-            web_test::make_track(std::string(32, '5'), "<i>Markup</i> & Co.zip", "/.", 90),
-            web_test::make_track(std::string(32, '6'), "\xC3\xA9t\xC3\xA9 song.cdg", "/.", 300),
-        });
+    std::vector<Track> tracks{
+        web_test::make_track(std::string(32, '1'), "Love Song.zip", "/.", 200),
+        web_test::make_track(std::string(32, '2'), "love songs.cdg", "/pop", 150),
+        web_test::make_track(std::string(32, '3'), "Best.zip.zip", "/.", 180),
+        web_test::make_track(std::string(32, '4'), "Song.cdg", "/.", 240),
+        web_test::make_track(std::string(32, '5'), "<i>Markup</i> & Co.zip", "/.", 90),
+        web_test::make_track(std::string(32, '6'), "\xC3\xA9t\xC3\xA9 song.cdg", "/.", 300),
+    };
+    // More than a search shows at once: "Filler 000" to "Filler 204".
+    for (int i = 0; i < 205; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Filler %03d.zip", i);
+        char id[33];
+        std::snprintf(id, sizeof id, "f%031d", i);
+        tracks.push_back(web_test::make_track(id, name, "/fill", 700 + i));
+    }
+    web_test::write_library(dir.path(), tracks);
     KaraokeLibrary library(dir.path());
     KaraokeQueue queue;
     std::atomic<long long> clock_ms{0};
@@ -59,7 +66,7 @@ int main(int argc, char** argv) {
         return std::chrono::steady_clock::time_point(std::chrono::milliseconds(clock_ms.load()));
     });
     TrackDurations durations([](const Track& track) -> std::optional<std::chrono::milliseconds> {
-        return std::chrono::seconds(track.size);
+        return std::chrono::seconds(track.size());
     });
     KaraokeHTTPHandler handler(library, queue, {&durations, &now_playing});
     HttpServer server(handler);

@@ -176,7 +176,7 @@ try {
         await waitFor(() => searches().length === 1, 'the search request');
         assert.ok(searches()[0].at - pressed >= SEARCH_DELAY_MS - 30,
                   `sent ${searches()[0].at - pressed} ms after the key`);
-        assert.equal(searches()[0].url.search, '?q=lo');
+        assert.equal(searches()[0].url.search, '?q=lo&limit=201');
         await waitFor(async () => (await texts('#results .track')).length > 0, 'the results');
         assert.deepEqual(await texts('#results .track'), ['Love Song', 'love songs']);
         await sleep(2 * SEARCH_DELAY_MS);
@@ -190,19 +190,32 @@ try {
         await waitFor(() => searches().length > before, 'the search request');
         await sleep(2 * SEARCH_DELAY_MS);
         assert.equal(searches().length, before + 1);
-        assert.equal(searches().at(-1).url.search, '?q=best');
+        assert.equal(searches().at(-1).url.search, '?q=best&limit=201');
         await waitFor(async () => (await texts('#results .track'))[0] === 'Best.zip', 'Best.zip');
         assert.deepEqual(await texts('#results .track'), ['Best.zip']);
     });
 
     await step('display names drop the first .zip and the first .cdg', async () => {
         assert.deepEqual(await searchFor('song.cdg'), ['Song', '\u00e9t\u00e9 song']);
-        assert.equal(searches().at(-1).url.search, '?q=song.cdg');
+        assert.equal(searches().at(-1).url.search, '?q=song.cdg&limit=201');
     });
 
     await step('file names with markup show as text', async () => {
         assert.deepEqual(await searchFor('markup'), ['<i>Markup</i> & Co']);
         assert.equal(await page.$('#results i'), null);
+    });
+
+    await step('a search shows at most 200 songs, then says so', async () => {
+        const shown = await searchFor('filler');
+        assert.equal(searches().at(-1).url.search, '?q=filler&limit=201');
+        assert.equal(shown.length, 201);
+        assert.equal(shown[0], 'Filler 000');
+        assert.equal(shown[199], 'Filler 199');
+        assert.equal(shown[200], 'Showing the first 200 songs. Type more to narrow the search.');
+        assert.equal(await page.$$eval('#results .track', nodes => nodes.length), 200);
+        // Narrower: all of them, and no line.
+        const narrow = await searchFor('filler 20');
+        assert.deepEqual(narrow, ['Filler 200', 'Filler 201', 'Filler 202', 'Filler 203', 'Filler 204']);
     });
 
     await step('no match shows "No results found"', async () => {
@@ -225,7 +238,7 @@ try {
 
     await step('clicking a result adds it: alert, box and results emptied', async () => {
         assert.deepEqual(await searchFor('love s'), ['Love Song', 'love songs']);
-        assert.equal(searches().at(-1).url.search, '?q=love%20s');
+        assert.equal(searches().at(-1).url.search, '?q=love%20s&limit=201');
         if (screenshotDir) {
             mkdirSync(screenshotDir, { recursive: true });
             await page.screenshot({ path: path.join(screenshotDir, 'search.png'), fullPage: true });
@@ -306,7 +319,7 @@ try {
             assert.equal(await alert, c.alert, `the alert for ${c.status}`);
             if (c.searchesAgain) {
                 await waitFor(() => searches().length > searchesBefore, 'the search run again');
-                assert.equal(searches().at(-1).url.search, '?q=best');
+                assert.equal(searches().at(-1).url.search, '?q=best&limit=201');
             } else {
                 await sleep(SEARCH_DELAY_MS);
                 assert.equal(searches().length, searchesBefore, `no search after ${c.status}`);

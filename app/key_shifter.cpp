@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "key_shifter.h"
+
+#include <SDL2/SDL_mixer.h>
+#include <rubberband/RubberBandStretcher.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+
+namespace {
+using RubberBand::RubberBandStretcher;
+
+constexpr int KEYS = KeyShifter::MAX_KEY - KeyShifter::MIN_KEY + 1;
+
+int clamp_key(int semitones) {
+    return std::clamp(semitones, KeyShifter::MIN_KEY, KeyShifter::MAX_KEY);
+}
+
+int key_index(int key) {
+    return clamp_key(key) - KeyShifter::MIN_KEY;
+}
+
+/// Equal temperament: one semitone is a frequency ratio of the twelfth root of 2.
+double pitch_scale(int key) {
+    return std::pow(2.0, key / 12.0);
+}
+
+RubberBandStretcher::Options stretcher_options(KeyShifter::Window window) {
+    // Real time: ratios may change while the stream runs. R3 ("finer") sounds best on
+    // sustained tones; high consistency lets the pitch move without a discontinuity, also
+    // across 1.0. One thread: every call stays on the audio thread that makes it.
+    RubberBandStretcher::Options options =
+        RubberBandStretcher::OptionProcessRealTime | RubberBandStretcher::OptionEngineFiner |
+        RubberBandStretcher::OptionPitchHighConsistency | RubberBandStretcher::OptionThreadingNever;
+    if (window == KeyShifter::Window::short_window) {
+        options |= RubberBandStretcher::OptionWindowShort;
+    }
+    return options;
+}
+
+int bytes_per_sample(SDL_AudioFormat format) {
+    switch (format) {
+        case AUDIO_S16SYS:
+            return 2;
+        case AUDIO_S32SYS:
+        case AUDIO_F32SYS:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+// Samples to floats in -1..1 and back, clipping what the stretcher makes louder than that.
+float to_float(Sint16 s) {
+    return s / 32768.0f;
+}
+float to_float(Sint32 s) {
+    return static_cast<float>(s / 2147483648.0);
+}
+float to_float(float s) {
+    return s;
+}
+void from_float(float v, Sint16& s) {
+    s = static_cast<Sint16>(std::lrint(std::clamp(v * 32768.0f, -32768.0f, 32767.0f)));
+}
+void from_float(float v, Sint32& s) {
+    s = static_cast<Sint32>(std::clamp(std::lrint(v * 2147483648.0), -2147483648L, 2147483647L));
+}
+void from_float(float v, float& s) {
+    s = std::clamp(v, -1.0f, 1.0f);
+}
+
+/// Interleaved samples from sample `first` on to one plane of floats per channel.
+template <typename Sample>
+void deinterleave(const void* stream, std::size_t first, int frames,
+                  std::vector<std::vector<float>>& planes) {
+    const Sample* in = static_cast<const Sample*>(stream) + first;
+    const std::size_t channels = planes.size();
+    for (std::size_t c = 0; c < channels; ++c) {
+        float* plane = planes[c].data();
+        for (int i = 0; i < frames; ++i)
+            plane[i] = to_float(in[static_cast<std::size_t>(i) * channels + c]);
+    }
+}
+
+/// One plane of floats per channel back to interleaved samples from sample `first` on.
+template <typename Sample>
+void interleave(const std::vector<std::vector<float>>& planes, void* stream, std::size_t first,
+                int frames) {
+    Sample* out = static_cast<Sample*>(stream) + first;
+    const std::size_t channels = planes.size();
+    for (std::size_t c = 0; c < channels; ++c) {
+        const float* plane = planes[c].data();
+        for (int i = 0; i < frames; ++i)
+            from_float(plane[i], out[static_cast<std::size_t>(i) * channels + c]);
+    }
+}
+}  // namespace
+
+KeyShifter::KeyShifter(Window window) : window_(window) {}
+
+KeyShifter::~KeyShifter() {
+    uninstall();
+}
+
+bool KeyShifter::install() {
+    if (installed_) return true;
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0) {
+        std::cout << "Could not start key change: no audio output is open" << std::endl;
+        return false;
+    }
+    if (!prepare({rate, format, channels})) {
+        std::cout << "Could not start key change: unsupported audio format" << std::endl;
+        return false;
+    }
+    // The mixer calls the effect with its audio lock held, after mixing each block: from
+    // here on only the audio thread touches the stretcher.
+    installed_ = true;
+    active_ = true;
+    if (Mix_RegisterEffect(MIX_CHANNEL_POST, &KeyShifter::_effect, &KeyShifter::_effect_done,
+                           this) == 0) {
+        installed_ = false;
+        active_ = false;
+        std::cout << "Could not start key change: " << Mix_GetError() << std::endl;
+        return false;
+    }
+    return true;
+}
+
+void KeyShifter::uninstall() {
+    // Unregistering takes the mixer's audio lock, so no block is being processed when it
+    // returns; the mixer then calls _effect_done, which clears installed_.
+    if (installed_ && Mix_UnregisterEffect(MIX_CHANNEL_POST, &KeyShifter::_effect) == 0) {
+        installed_ = false;  // the output was closed under us; the effect is gone already
+    }
+    active_ = false;
+}
+
+int KeyShifter::set_key(int semitones) {
+    const int key = clamp_key(semitones);
+    target_key_ = key;
+    return key;
+}
+
+void KeyShifter::new_song(int key) {
+    target_key_ = clamp_key(key);
+    if (stretcher_) latency_frames_ = _latency_frames(key);
+    underrun_frames_ = 0;
+    reset_requested_ = true;
+}
+
+double KeyShifter::latency_ms() const {
+    if (!active_) return 0.0;
+    return static_cast<double>(latency_frames_.load()) * 1000.0 / format_.rate;
+}
+
+std::int64_t KeyShifter::_latency_frames(int key) const {
+    return start_delay_[key_index(key)] + owed_frames_;
+}
+
+bool KeyShifter::prepare(const Format& format) {
+    // While installed the stretcher belongs to the audio thread.
+    if (installed_) return false;
+    if (format.rate <= 0 || format.channels < 1 || format.channels > 8 ||
+        bytes_per_sample(format.format) == 0) {
+        return false;
+    }
+    format_ = format;
+    bytes_per_sample_ = bytes_per_sample(format.format);
+    stretcher_ = std::make_unique<RubberBandStretcher>(format.rate, format.channels,
+                                                       stretcher_options(window_));
+    stretcher_->setMaxProcessSize(MAX_BLOCK);
+    // The lead-in and the delay depend on the pitch scale; asking before any input is cheap,
+    // so learn them for every key now rather than on the audio thread.
+    int max_delay = 0;
+    for (int key = MIN_KEY; key <= MAX_KEY; ++key) {
+        stretcher_->setPitchScale(pitch_scale(key));
+        start_pad_[key_index(key)] = static_cast<int>(stretcher_->getPreferredStartPad());
+        start_delay_[key_index(key)] = static_cast<int>(stretcher_->getStartDelay());
+        max_delay = std::max(max_delay, start_delay_[key_index(key)]);
+    }
+    stretcher_->setPitchScale(1.0);
+    const int required = static_cast<int>(stretcher_->getSamplesRequired());
+    owed_frames_ = required / 2 + required / 8;
+
+    const auto channels = static_cast<std::size_t>(format.channels);
+    input_.assign(channels, std::vector<float>(MAX_BLOCK));
+    scratch_.assign(channels, std::vector<float>(MAX_BLOCK));
+    input_ptrs_.clear();
+    scratch_ptrs_.clear();
+    for (std::size_t c = 0; c < channels; ++c) {
+        input_ptrs_.push_back(input_[c].data());
+        scratch_ptrs_.push_back(scratch_[c].data());
+    }
+    // Room for the lead-in of silence, a block of new output on top, and the stretcher
+    // handing out more than a block at once.
+    fifo_capacity_ = max_delay + owed_frames_ + 4 * MAX_BLOCK;
+    fifo_.assign(channels, std::vector<float>(static_cast<std::size_t>(fifo_capacity_)));
+    fifo_read_ = 0;
+    fifo_size_ = 0;
+    started_ = false;
+    last_music_ = Music::stopped;
+    drain_left_ = 0;
+    applied_key_ = 0;
+    new_song(target_key_);
+    active_ = true;
+    return true;
+}
+
+void KeyShifter::process(void* stream, int bytes, Music music) {
+    if (!stretcher_) return;
+    if (reset_requested_.exchange(false)) {
+        stretcher_->reset();
+        started_ = false;
+        drain_left_ = 0;
+        fifo_read_ = 0;
+        fifo_size_ = 0;
+        last_music_ = Music::stopped;
+    }
+
+    // Work while the music plays, and after it stops (not after a pause) until the audio
+    // still in flight is out. A pause keeps everything as it is for the resume.
+    if (music == Music::playing) {
+        drain_left_ = 0;
+    } else if (music == Music::stopped && last_music_ == Music::playing) {
+        drain_left_ = static_cast<int>(latency_frames_.load()) + MAX_BLOCK;
+    }
+    last_music_ = music;
+    if (music != Music::playing && drain_left_ <= 0) return;
+    if (!started_) {
+        if (music != Music::playing) return;
+        _start_song();
+    }
+
+    const int frame_bytes = bytes_per_sample_ * format_.channels;
+    const int frames = bytes / frame_bytes;
+    for (int done = 0; done < frames;) {
+        const int piece = std::min(MAX_BLOCK, frames - done);
+        _convert_in(stream, done, piece);
+        _process_frames(piece);
+        _convert_out(stream, done, piece);
+        done += piece;
+    }
+    if (music == Music::stopped) drain_left_ -= frames;
+}
+
+void KeyShifter::_start_song() {
+    // A song's lead-in: the silence the stretcher wants before the first real frame (its
+    // output for it is dropped again, see trim_left_), and in front of the output as much
+    // silence as the stretcher may ever owe, so that a block can always be filled.
+    applied_key_ = target_key_.load();
+    stretcher_->setPitchScale(pitch_scale(applied_key_));
+    for (auto& channel : input_) std::fill(channel.begin(), channel.end(), 0.0f);
+    for (int pad = start_pad_[key_index(applied_key_)]; pad > 0;) {
+        const int piece = std::min(pad, MAX_BLOCK);
+        stretcher_->process(input_ptrs_.data(), static_cast<std::size_t>(piece), false);
+        pad -= piece;
+    }
+    trim_left_ = start_delay_[key_index(applied_key_)];
+    const std::int64_t latency = _latency_frames(applied_key_);
+    latency_frames_ = latency;
+    fifo_read_ = 0;
+    fifo_size_ = static_cast<int>(latency);
+    for (auto& channel : fifo_) std::fill_n(channel.begin(), fifo_size_, 0.0f);
+    started_ = true;
+    _fill_fifo();
+}
+
+void KeyShifter::_process_frames(int frames) {
+    if (const int key = target_key_.load(); key != applied_key_) {
+        stretcher_->setPitchScale(pitch_scale(key));
+        applied_key_ = key;
+    }
+    stretcher_->process(input_ptrs_.data(), static_cast<std::size_t>(frames), false);
+    _fill_fifo();
+    _emit(frames);
+}
+
+void KeyShifter::_fill_fifo() {
+    for (;;) {
+        const int available = stretcher_->available();
+        const int space = fifo_capacity_ - fifo_size_;
+        const int take = std::min({available, MAX_BLOCK, trim_left_ + space});
+        if (take <= 0) return;
+        const int got = static_cast<int>(
+            stretcher_->retrieve(scratch_ptrs_.data(), static_cast<std::size_t>(take)));
+        const int skip = std::min(trim_left_, got);
+        trim_left_ -= skip;
+        for (std::size_t c = 0; c < fifo_.size(); ++c) {
+            int write = (fifo_read_ + fifo_size_) % fifo_capacity_;
+            for (int i = skip; i < got; ++i) {
+                fifo_[c][static_cast<std::size_t>(write)] =
+                    scratch_[c][static_cast<std::size_t>(i)];
+                if (++write == fifo_capacity_) write = 0;
+            }
+        }
+        fifo_size_ += got - skip;
+        if (got == 0) return;
+    }
+}
+
+void KeyShifter::_emit(int frames) {
+    // The output of this piece goes back into input_, which _convert_out writes to the
+    // stream. Should the stretcher ever fall behind, the gap is silence and everything after
+    // it comes that much later: the reported latency grows with it.
+    const int ready = std::min(frames, fifo_size_);
+    for (std::size_t c = 0; c < fifo_.size(); ++c) {
+        int read = fifo_read_;
+        for (int i = 0; i < ready; ++i) {
+            input_[c][static_cast<std::size_t>(i)] = fifo_[c][static_cast<std::size_t>(read)];
+            if (++read == fifo_capacity_) read = 0;
+        }
+        std::fill(input_[c].begin() + ready, input_[c].begin() + frames, 0.0f);
+    }
+    fifo_read_ = (fifo_read_ + ready) % fifo_capacity_;
+    fifo_size_ -= ready;
+    if (ready < frames) {
+        underrun_frames_ += frames - ready;
+        latency_frames_ += frames - ready;
+    }
+}
+
+void KeyShifter::_convert_in(const void* stream, int offset, int frames) {
+    const std::size_t first = static_cast<std::size_t>(offset) * format_.channels;
+    switch (format_.format) {
+        case AUDIO_S16SYS:
+            deinterleave<Sint16>(stream, first, frames, input_);
+            break;
+        case AUDIO_S32SYS:
+            deinterleave<Sint32>(stream, first, frames, input_);
+            break;
+        default:
+            deinterleave<float>(stream, first, frames, input_);
+            break;
+    }
+}
+
+void KeyShifter::_convert_out(void* stream, int offset, int frames) const {
+    const std::size_t first = static_cast<std::size_t>(offset) * format_.channels;
+    switch (format_.format) {
+        case AUDIO_S16SYS:
+            interleave<Sint16>(input_, stream, first, frames);
+            break;
+        case AUDIO_S32SYS:
+            interleave<Sint32>(input_, stream, first, frames);
+            break;
+        default:
+            interleave<float>(input_, stream, first, frames);
+            break;
+    }
+}
+
+void KeyShifter::_effect(int, void* stream, int bytes, void* self) {
+    // Called on the audio thread with the mixer's lock held, so asking the mixer about the
+    // music here is safe (the lock is recursive) and sees a settled state.
+    Music music = Music::stopped;
+    if (Mix_PlayingMusic()) music = Mix_PausedMusic() ? Music::paused : Music::playing;
+    static_cast<KeyShifter*>(self)->process(stream, bytes, music);
+}
+
+void KeyShifter::_effect_done(int, void* self) {
+    auto* shifter = static_cast<KeyShifter*>(self);
+    shifter->installed_ = false;
+    shifter->active_ = false;
+}

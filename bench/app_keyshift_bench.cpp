@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Key change: the audio thread's work for one second of stereo 44.1 kHz output, mixed in
+// 1024-frame blocks of 16-bit samples as the audio output does. Target: under 15 % of one
+// core with the standard R3 window at +3 semitones.
+//   Key/standard/3    R3, standard window, +3 semitones
+//   Key/standard/0    R3, standard window, key 0 (the effect runs all song long)
+//   Key/short/3       R3, short window, +3 semitones
+//   KeyMoving/standard  R3, standard window, a key change every half second
+// Each iteration is one second of audio, so the time per iteration in ms divided by 10 is
+// the percentage of one core; the counter core_pct says it directly (CPU time).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "key_shifter.h"
+
+namespace {
+
+constexpr int RATE = 44100;
+constexpr int BLOCK = 1024;
+constexpr int BLOCKS_PER_SECOND = (RATE + BLOCK - 1) / BLOCK;
+
+/// Ten seconds of something like music: a chord of three tones with a beat, and some noise.
+std::vector<std::int16_t> make_music() {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> noise(-1.0, 1.0);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(RATE) * 10 * 2);
+    for (std::size_t i = 0; i < samples.size() / 2; ++i) {
+        const double t = static_cast<double>(i) / RATE;
+        const double beat = std::fmod(t, 0.5) < 0.05 ? 1.0 : 0.3;
+        const double v = 0.2 * std::sin(2 * M_PI * 220 * t) +
+                         0.15 * std::sin(2 * M_PI * 277.2 * t) +
+                         0.15 * std::sin(2 * M_PI * 329.6 * t) + 0.1 * beat * noise(rng);
+        samples[2 * i] = samples[2 * i + 1] = static_cast<std::int16_t>(v * 32767 * 0.8);
+    }
+    return samples;
+}
+
+void run(benchmark::State& state, KeyShifter::Window window, int key, bool moving) {
+    static const std::vector<std::int16_t> music = make_music();
+    KeyShifter shifter(window);
+    if (!shifter.prepare({RATE, AUDIO_S16SYS, 2})) {
+        state.SkipWithError("prepare failed");
+        return;
+    }
+    shifter.new_song(key);
+    std::vector<std::int16_t> block(2 * BLOCK);
+    std::size_t at = 0;
+    long long blocks = 0;
+    auto one_block = [&] {
+        if (at + block.size() > music.size()) at = 0;
+        std::copy_n(music.begin() + static_cast<std::ptrdiff_t>(at), block.size(), block.begin());
+        at += block.size();
+        if (moving && ++blocks % (BLOCKS_PER_SECOND / 2) == 0) {
+            shifter.set_key(shifter.key() == key ? -key : key);
+        }
+        shifter.process(block.data(), static_cast<int>(block.size() * 2),
+                        KeyShifter::Music::playing);
+        benchmark::DoNotOptimize(block.data());
+    };
+    for (int i = 0; i < BLOCKS_PER_SECOND; ++i) one_block();  // past the song's lead-in
+    for (auto _ : state) {
+        for (int i = 0; i < BLOCKS_PER_SECOND; ++i) one_block();
+    }
+    if (shifter.underrun_frames() != 0) state.SkipWithError("the effect fell behind");
+    // iterations / 100 per CPU second, inverted: CPU seconds per 100 seconds of audio.
+    state.counters["core_pct"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 100.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["latency_ms"] = shifter.latency_ms();
+}
+
+void Key(benchmark::State& state) {
+    const auto window =
+        state.range(0) == 0 ? KeyShifter::Window::standard : KeyShifter::Window::short_window;
+    state.SetLabel(state.range(0) == 0 ? "standard" : "short");
+    run(state, window, static_cast<int>(state.range(1)), false);
+}
+BENCHMARK(Key)->Args({0, 3})->Args({0, 0})->Args({1, 3})->Unit(benchmark::kMillisecond);
+
+void KeyMoving(benchmark::State& state) {
+    run(state, KeyShifter::Window::standard, 3, true);
+}
+BENCHMARK(KeyMoving)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

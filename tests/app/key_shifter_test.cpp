@@ -1,0 +1,536 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Key change. The first tests drive the effect's block processing directly, as the mixer
+// would; the last ones capture what really leaves the mixer with SDL's disk audio driver,
+// which writes the output device's samples to a file instead of a sound card.
+#include "key_shifter.h"
+
+#include <SDL2/SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio_output.h"
+#include "playback_fixtures.h"
+#include "test_support.h"
+
+using namespace playback_fixtures;
+
+namespace {
+
+constexpr int RATE = 44100;
+constexpr int BLOCK = 1024;                           // the audio output's block: 23 ms
+constexpr float QUIET = 200 / 32768.0f;               // below this a sample counts as silence
+constexpr long long MAX_QUIET_RUN = RATE * 5 / 1000;  // 5 ms
+// The steepest a 6000/32768 sine moves from one sample to the next at 440 Hz six semitones
+// up is 0.016; a click at a key change jumps by ten times that.
+constexpr float MAX_STEP = 0.04f;
+
+double key_hz(double hertz, int key) {
+    return hertz * std::pow(2.0, key / 12.0);
+}
+
+// ---- Looking at sampled sound ------------------------------------------------------------
+
+/// First and last index whose sample is louder than `threshold`; both -1 when none is.
+struct Span {
+    long long first = -1;
+    long long last = -1;
+    long long length() const { return last - first; }
+};
+
+Span loud_span(const std::vector<float>& x, float threshold, long long from = 0) {
+    Span span;
+    for (long long i = from; i < static_cast<long long>(x.size()); ++i) {
+        if (std::fabs(x[i]) > threshold) {
+            if (span.first < 0) span.first = i;
+            span.last = i;
+        }
+    }
+    return span;
+}
+
+/// The frequency of a steady tone in x[from, to): rising zero crossings, each placed between
+/// its two samples by linear interpolation, counted over the time between the first and the
+/// last of them.
+double tone_hz(const std::vector<float>& x, long long from, long long to) {
+    double first = -1, last = -1;
+    int crossings = 0;
+    for (long long i = std::max(from, 1LL); i < to && i < static_cast<long long>(x.size()); ++i) {
+        if (x[i - 1] < 0 && x[i] >= 0) {
+            const double at = static_cast<double>(i - 1) + x[i - 1] / (x[i - 1] - x[i]);
+            if (first < 0) first = at;
+            last = at;
+            ++crossings;
+        }
+    }
+    return crossings < 2 ? 0.0 : (crossings - 1) * RATE / (last - first);
+}
+
+/// The longest run of consecutive samples in x[from, to) no louder than QUIET.
+long long longest_quiet_run(const std::vector<float>& x, long long from, long long to) {
+    long long longest = 0;
+    long long run = 0;
+    for (long long i = from; i < to && i < static_cast<long long>(x.size()); ++i) {
+        run = std::fabs(x[i]) <= QUIET ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+/// The largest change from one sample to the next in x[from, to).
+float largest_step(const std::vector<float>& x, long long from, long long to) {
+    float largest = 0;
+    for (long long i = std::max(from, 1LL); i < to && i < static_cast<long long>(x.size()); ++i) {
+        largest = std::max(largest, std::fabs(x[i] - x[i - 1]));
+    }
+    return largest;
+}
+
+long long loudest(const std::vector<float>& x, long long from = 0) {
+    long long best = from;
+    for (long long i = from; i < static_cast<long long>(x.size()); ++i) {
+        if (std::fabs(x[i]) > std::fabs(x[best])) best = i;
+    }
+    return best;
+}
+
+std::vector<float> sine(double hertz, double seconds, float amplitude = 6000 / 32768.0f) {
+    std::vector<float> x(static_cast<std::size_t>(seconds * RATE));
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        x[i] = amplitude * static_cast<float>(std::sin(2 * M_PI * hertz * i / RATE));
+    }
+    return x;
+}
+
+// ---- Driving the effect as the mixer does ------------------------------------------------
+
+/// Feeds `mono` (copied to every channel) through `shifter` in blocks of `block` frames in
+/// the prepared format, the music playing, and returns the first channel of the output.
+/// `before_block` runs before each block with the index of its first frame.
+std::vector<float> run_through(KeyShifter& shifter, const KeyShifter::Format& format,
+                               const std::vector<float>& mono, int block,
+                               const std::function<void(long long)>& before_block = {}) {
+    const auto channels = static_cast<std::size_t>(format.channels);
+    const std::size_t sample_bytes = format.format == AUDIO_S16SYS ? 2 : 4;
+    std::vector<float> out;
+    std::vector<unsigned char> bytes;
+    for (std::size_t at = 0; at < mono.size(); at += block) {
+        if (before_block) before_block(static_cast<long long>(at));
+        const std::size_t frames = std::min<std::size_t>(block, mono.size() - at);
+        bytes.assign(frames * channels * sample_bytes, 0);
+        for (std::size_t i = 0; i < frames; ++i) {
+            for (std::size_t c = 0; c < channels; ++c) {
+                const float v = mono[at + i];
+                unsigned char* to = bytes.data() + (i * channels + c) * sample_bytes;
+                if (format.format == AUDIO_S16SYS) {
+                    const auto s = static_cast<std::int16_t>(std::lrint(v * 32767));
+                    std::memcpy(to, &s, 2);
+                } else if (format.format == AUDIO_S32SYS) {
+                    const auto s = static_cast<std::int32_t>(std::lrint(v * 2147483647.0));
+                    std::memcpy(to, &s, 4);
+                } else {
+                    std::memcpy(to, &v, 4);
+                }
+            }
+        }
+        shifter.process(bytes.data(), static_cast<int>(bytes.size()), KeyShifter::Music::playing);
+        for (std::size_t i = 0; i < frames; ++i) {
+            const unsigned char* from = bytes.data() + i * channels * sample_bytes;
+            if (format.format == AUDIO_S16SYS) {
+                std::int16_t s;
+                std::memcpy(&s, from, 2);
+                out.push_back(s / 32768.0f);
+            } else if (format.format == AUDIO_S32SYS) {
+                std::int32_t s;
+                std::memcpy(&s, from, 4);
+                out.push_back(static_cast<float>(s / 2147483648.0));
+            } else {
+                float s;
+                std::memcpy(&s, from, 4);
+                out.push_back(s);
+            }
+        }
+    }
+    return out;
+}
+
+long long latency_frames(const KeyShifter& shifter) {
+    return std::lround(shifter.latency_ms() * RATE / 1000.0);
+}
+
+std::vector<std::int16_t> s16_block(const std::vector<float>& mono, std::size_t from) {
+    std::vector<std::int16_t> block(2 * BLOCK);
+    for (std::size_t i = 0; i < BLOCK; ++i) {
+        block[2 * i] = block[2 * i + 1] = static_cast<std::int16_t>(mono[from + i] * 32767);
+    }
+    return block;
+}
+
+}  // namespace
+
+TEST(KeyShifterTest, KeysAreClampedAndEachSongStartsAtItsOwnKey) {
+    KeyShifter shifter;
+    EXPECT_EQ(shifter.latency_ms(), 0) << "nothing prepared";
+    EXPECT_EQ(shifter.set_key(9), KeyShifter::MAX_KEY);
+    EXPECT_EQ(shifter.key(), 6);
+    EXPECT_EQ(shifter.set_key(-7), KeyShifter::MIN_KEY);
+    EXPECT_EQ(shifter.set_key(2), 2);
+    shifter.new_song();
+    EXPECT_EQ(shifter.key(), 0) << "no key is carried over to the next song";
+    shifter.new_song(-20);
+    EXPECT_EQ(shifter.key(), -6);
+
+    EXPECT_FALSE(shifter.prepare({RATE, AUDIO_U8, 2}));
+    EXPECT_FALSE(shifter.prepare({RATE, AUDIO_S16SYS, 0}));
+    EXPECT_FALSE(shifter.prepare({0, AUDIO_S16SYS, 2}));
+    EXPECT_EQ(shifter.latency_ms(), 0);
+    ASSERT_TRUE(shifter.prepare({RATE, AUDIO_S16SYS, 2}));
+    // Rubber Band's R3 engine delays by tens of milliseconds; the effect must own up to it.
+    EXPECT_GT(shifter.latency_ms(), 40);
+    EXPECT_LT(shifter.latency_ms(), 200);
+}
+
+// Every sample format the output may have: the tone comes out at the new pitch and about as
+// loud as it went in.
+TEST(KeyShifterTest, ShiftsEachSampleFormat) {
+    const struct Case {
+        const char* name;
+        KeyShifter::Format format;
+    } cases[] = {
+        {"S16 stereo", {RATE, AUDIO_S16SYS, 2}},
+        {"S32 stereo", {RATE, AUDIO_S32SYS, 2}},
+        {"F32 mono", {RATE, AUDIO_F32SYS, 1}},
+    };
+    const auto in = sine(440, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyShifter shifter;
+        ASSERT_TRUE(shifter.prepare(c.format));
+        shifter.new_song(2);
+        const auto out = run_through(shifter, c.format, in, BLOCK);
+        ASSERT_EQ(out.size(), in.size());
+        const long long from = latency_frames(shifter) + RATE / 4;
+        const long long to = static_cast<long long>(out.size());
+        EXPECT_NEAR(tone_hz(out, from, to), key_hz(440, 2), key_hz(440, 2) * 0.005);
+        double in_energy = 0, out_energy = 0;
+        for (long long i = from; i < to; ++i) {
+            in_energy += in[i] * in[i];
+            out_energy += out[i] * out[i];
+        }
+        EXPECT_NEAR(std::sqrt(out_energy / in_energy), 1.0, 0.2);
+    }
+}
+
+// A click goes in at 0.6 s and must come out exactly the reported latency later: at the key
+// a song starts with, and after a key change within one block.
+TEST(KeyShifterTest, OutputLinesUpWithTheReportedLatency) {
+    const struct Case {
+        int start_key;
+        int later_key;  // from 0.3 s on
+        long long tolerance;
+    } cases[] = {
+        {0, 0, 128}, {3, 3, 128}, {-6, -6, 128}, {6, 6, 128}, {0, 3, BLOCK}, {0, -6, BLOCK},
+    };
+    const KeyShifter::Format format{RATE, AUDIO_F32SYS, 2};
+    constexpr long long CLICK = RATE * 6 / 10;
+    std::vector<float> in(RATE * 8 / 10, 0.0f);
+    in[CLICK] = 0.9f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.start_key << " then " << c.later_key);
+        KeyShifter shifter;
+        ASSERT_TRUE(shifter.prepare(format));
+        shifter.new_song(c.start_key);
+        const auto out = run_through(shifter, format, in, BLOCK, [&](long long frame) {
+            if (frame >= RATE * 3 / 10) shifter.set_key(c.later_key);
+        });
+        EXPECT_NEAR(loudest(out) - CLICK, latency_frames(shifter), c.tolerance);
+        EXPECT_EQ(shifter.underrun_frames(), 0);
+    }
+}
+
+// Whatever the block size and however often the key moves, every block is filled in time:
+// no frame is left to silence, and the tone has no gap and no click.
+TEST(KeyShifterTest, NeverFallsBehindAcrossKeyChangesAndBlockSizes) {
+    const KeyShifter::Format format{RATE, AUDIO_S16SYS, 2};
+    const auto in = sine(440, 2);
+    const int keys[] = {3, -6, 6, 0, -1, 5, -4, 2, -2, 1, -5, 4, -3, 6, -6};
+    for (const int block : {256, BLOCK, 4410}) {
+        SCOPED_TRACE(block);
+        KeyShifter shifter;
+        ASSERT_TRUE(shifter.prepare(format));
+        std::size_t next = 0;
+        const auto out = run_through(shifter, format, in, block, [&](long long frame) {
+            if (frame >= RATE / 8 * static_cast<long long>(next + 1) && next < std::size(keys)) {
+                shifter.set_key(keys[next++]);
+            }
+        });
+        EXPECT_EQ(shifter.underrun_frames(), 0);
+        const long long from = latency_frames(shifter) + RATE / 20;
+        const auto to = static_cast<long long>(out.size());
+        EXPECT_LT(longest_quiet_run(out, from, to), MAX_QUIET_RUN);
+        EXPECT_LT(largest_step(out, from, to), MAX_STEP);
+    }
+}
+
+// Paused: the mixer's silence goes out as it is, and the resume goes on where the pause
+// began. Stopped: the sound still in flight comes out first, then the stream is left alone;
+// stopped while paused, it is dropped.
+TEST(KeyShifterTest, DoesNoWorkWhilePausedOrStoppedButLetsOutWhatIsInFlight) {
+    using Music = KeyShifter::Music;
+    KeyShifter shifter;
+    ASSERT_TRUE(shifter.prepare({RATE, AUDIO_S16SYS, 2}));
+    const auto tone = sine(440, 2);
+    std::size_t at = 0;
+    // Runs one block of the tone (or of silence) and returns its first channel as it went out.
+    auto run = [&](Music music, bool silent = false) {
+        auto block = s16_block(tone, at);
+        if (silent) std::fill(block.begin(), block.end(), 0);
+        shifter.process(block.data(), static_cast<int>(block.size() * 2), music);
+        if (music == Music::playing) at += BLOCK;
+        std::vector<float> out;
+        for (std::size_t f = 0; f < BLOCK; ++f) out.push_back(block[2 * f] / 32768.0f);
+        return out;
+    };
+    auto untouched = [&](Music music) {
+        const auto before = s16_block(tone, at);
+        auto block = before;
+        shifter.process(block.data(), static_cast<int>(block.size() * 2), music);
+        return block == before;
+    };
+    EXPECT_TRUE(untouched(Music::stopped)) << "before any song";
+    EXPECT_TRUE(untouched(Music::paused));
+
+    for (int i = 0; i < 20; ++i) run(Music::playing);
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(untouched(Music::paused));
+    EXPECT_EQ(loud_span(run(Music::playing), QUIET).first, 0)
+        << "the tone goes on where the pause began";
+
+    // Stopped: silence from the mixer, but the tone still in flight comes out, all of it
+    // within the latency, and then nothing more is touched.
+    std::vector<float> tail;
+    for (int i = 0; i < 12; ++i) {
+        const auto out = run(Music::stopped, true);
+        tail.insert(tail.end(), out.begin(), out.end());
+    }
+    const Span heard = loud_span(tail, QUIET);
+    EXPECT_EQ(heard.first, 0);
+    EXPECT_NEAR(heard.last, latency_frames(shifter), BLOCK / 4);
+    EXPECT_TRUE(untouched(Music::stopped));
+
+    for (int i = 0; i < 5; ++i) run(Music::playing);
+    run(Music::paused);
+    EXPECT_EQ(loud_span(run(Music::stopped, true), QUIET).first, -1)
+        << "a stop after a pause lets nothing out";
+    EXPECT_EQ(shifter.underrun_frames(), 0);
+}
+
+// Without a reset at the new song, about a tenth of a second of the previous song would
+// come out at the start of the next.
+TEST(KeyShifterTest, NothingOfThePreviousSongLeaksIntoTheNext) {
+    const KeyShifter::Format format{RATE, AUDIO_F32SYS, 2};
+    KeyShifter shifter;
+    ASSERT_TRUE(shifter.prepare(format));
+    shifter.new_song(3);
+    run_through(shifter, format, sine(440, 1), BLOCK);
+    shifter.new_song();
+    const auto out = run_through(shifter, format, std::vector<float>(RATE / 2, 0.0f), BLOCK);
+    EXPECT_EQ(loud_span(out, 1e-6f).first, -1) << "the previous song leaked";
+}
+
+// ---- The real output, captured -----------------------------------------------------------
+
+namespace {
+
+/// Points SDL's audio at its disk driver for the life of this object: the output device's
+/// samples go to `file`, a block every 2 ms instead of every 23 ms (without a delay it
+/// spins, writing silence as fast as the disk takes it).
+class DiskAudio {
+  public:
+    explicit DiskAudio(const std::string& file) {
+        set("SDL_AUDIODRIVER", "disk");
+        set("SDL_DISKAUDIOFILE", file.c_str());
+        set("SDL_DISKAUDIODELAY", "2");
+    }
+    ~DiskAudio() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) {
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                ::unsetenv(it->first.c_str());
+            }
+        }
+    }
+    DiskAudio(const DiskAudio&) = delete;
+    DiskAudio& operator=(const DiskAudio&) = delete;
+
+  private:
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name, value, 1);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+/// A post-mix effect put on before the key change: records what the mixer made (the left
+/// channel), frame for frame in step with what the output device gets.
+struct MixerTap {
+    std::vector<float> dry;      // audio thread until the output is closed
+    long long music_start = -1;  // the first frame mixed while the music played
+    std::atomic<long long> frames{0};
+
+    static void effect(int, void* stream, int bytes, void* self) {
+        auto* tap = static_cast<MixerTap*>(self);
+        const auto* samples = static_cast<const std::int16_t*>(stream);
+        const int count = bytes / 4;
+        if (tap->music_start < 0 && Mix_PlayingMusic()) tap->music_start = tap->frames;
+        for (int i = 0; i < count; ++i) tap->dry.push_back(samples[2 * i] / 32768.0f);
+        tap->frames += count;
+    }
+};
+
+struct Captured {
+    std::vector<float> dry;  // left channel before the key change
+    std::vector<float> wet;  // left channel as the output device got it
+    long long music_start = -1;
+    long long latency = 0;  // frames, as the effect reported it
+    std::int64_t underruns = 0;
+};
+
+/// Plays `mp3` to its end through the key change, starting at `key`; `poll` runs on the
+/// main thread every millisecond or so with the music position in seconds.
+Captured play_captured(const std::string& mp3, int key,
+                       const std::function<void(KeyShifter&, double)>& poll = {}) {
+    constexpr auto PLAY_LIMIT = std::chrono::seconds(60);
+    TempDir dir;
+    write_file(dir.path() / "song.mp3", mp3);
+    const auto file = dir.path() / "out.raw";
+    Captured captured;
+    MixerTap tap;
+    {
+        DiskAudio disk(file.string());
+        AudioOutput audio;
+        EXPECT_TRUE(audio.open());
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        EXPECT_EQ(rate, RATE);
+        EXPECT_EQ(format, AUDIO_S16SYS);
+        EXPECT_EQ(channels, 2);
+        EXPECT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &MixerTap::effect, nullptr, &tap), 0);
+        KeyShifter shifter;
+        EXPECT_TRUE(shifter.install());
+        shifter.new_song(key);
+        audio.load((dir.path() / "song.mp3").string());
+        audio.play();
+
+        const auto deadline = std::chrono::steady_clock::now() + PLAY_LIMIT;
+        for (double ms; (ms = audio.position_ms()) >= 0;) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the song did not end within " << PLAY_LIMIT.count() << " s";
+                break;
+            }
+            if (poll) poll(shifter, ms / 1000.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // Let the sound still in flight out, and a little more.
+        const long long enough = tap.frames + latency_frames(shifter) + 8 * BLOCK;
+        while (tap.frames < enough && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        captured.latency = latency_frames(shifter);
+        captured.underruns = shifter.underrun_frames();
+        shifter.uninstall();
+        Mix_UnregisterEffect(MIX_CHANNEL_POST, &MixerTap::effect);
+    }  // closing the output closes the file
+    captured.dry = std::move(tap.dry);
+    captured.music_start = tap.music_start;
+    const std::string raw = read_file(file);
+    for (std::size_t at = 0; at + 4 <= raw.size(); at += 4) {
+        std::int16_t left;
+        std::memcpy(&left, raw.data() + at, 2);
+        captured.wet.push_back(left / 32768.0f);
+    }
+    return captured;
+}
+
+}  // namespace
+
+// A 440 Hz tone played at +2 comes out at 493.9 Hz, at -3 at 370.0 Hz, and lasts as long
+// as it did.
+TEST(KeyShifterOutputTest, TheOutputIsShiftedAndKeepsItsLength) {
+    const struct Case {
+        int key;
+        double hertz;
+    } cases[] = {{2, 493.9}, {-3, 370.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const Captured out = play_captured(tone_mp3(440, 2.0), c.key);
+        ASSERT_GE(out.music_start, 0);
+        ASSERT_LE(out.dry.size(), out.wet.size());
+        const Span dry = loud_span(out.dry, 0.05f, out.music_start);
+        const Span wet = loud_span(out.wet, 0.05f, out.music_start);
+        ASSERT_GT(dry.length(), RATE) << "the tone was not played";
+        ASSERT_GT(wet.length(), RATE) << "the tone did not come out";
+        const long long margin = RATE / 10;
+        EXPECT_NEAR(tone_hz(out.dry, dry.first + margin, dry.last - margin), 440, 440 * 0.005);
+        const double hertz = tone_hz(out.wet, wet.first + margin, wet.last - margin);
+        EXPECT_NEAR(hertz, c.hertz, c.hertz * 0.005);
+        EXPECT_NEAR(wet.length(), dry.length(), dry.length() * 0.005);
+        EXPECT_EQ(out.underruns, 0);
+        std::cout << "key " << c.key << ": " << hertz << " Hz, tone "
+                  << wet.length() * 1000.0 / RATE << " ms out of " << dry.length() * 1000.0 / RATE
+                  << " ms in, latency " << out.latency * 1000.0 / RATE << " ms" << std::endl;
+    }
+}
+
+// Ten key changes while a tone plays: no block is dropped, the tone never falls silent for
+// more than 5 ms nor clicks, and it ends at the last key asked for.
+TEST(KeyShifterOutputTest, KeyChangesLeaveNoGap) {
+    const int keys[] = {1, 3, -2, 6, -6, 0, 2, -1, 4, -3};
+    std::size_t next = 0;
+    const Captured out = play_captured(tone_mp3(440, 4.0), 0, [&](KeyShifter& shifter, double s) {
+        if (next < std::size(keys) && s >= 0.5 + 0.3 * static_cast<double>(next)) {
+            shifter.set_key(keys[next++]);
+        }
+    });
+    EXPECT_EQ(next, std::size(keys));
+    EXPECT_EQ(out.underruns, 0);
+    const Span wet = loud_span(out.wet, 0.05f, out.music_start);
+    ASSERT_GT(wet.length(), 3 * RATE) << "the tone did not come out";
+    EXPECT_LT(longest_quiet_run(out.wet, wet.first + RATE / 20, wet.last - RATE / 20),
+              MAX_QUIET_RUN);
+    EXPECT_LT(largest_step(out.wet, wet.first + RATE / 20, wet.last - RATE / 20), MAX_STEP);
+    // The last key was set at 3.2 s of the music.
+    const long long last_key_from = out.music_start + out.latency + RATE * 34 / 10;
+    EXPECT_NEAR(tone_hz(out.wet, last_key_from, wet.last - RATE / 20), key_hz(440, -3),
+                key_hz(440, -3) * 0.005);
+}
+
+// A click at 2.000 s of the song leaves the output 2.000 s after the song started there
+// plus the latency the effect reports, to within one block.
+TEST(KeyShifterOutputTest, AClickComesOutAfterTheReportedLatency) {
+    std::vector<std::int16_t> samples(3 * RATE, 0);
+    for (int i = 0; i < 3; ++i) samples[2 * RATE + i] = 24000;
+    const Captured out = play_captured(mp3_of(samples), 3);
+    ASSERT_GE(out.music_start, 0);
+    const long long dry_click = loudest(out.dry, out.music_start);
+    const long long wet_click = loudest(out.wet, out.music_start);
+    std::cout << "click at " << (dry_click - out.music_start) * 1000.0 / RATE
+              << " ms of the mixer's output, " << (wet_click - out.music_start) * 1000.0 / RATE
+              << " ms of the device's; latency reported " << out.latency * 1000.0 / RATE
+              << " ms, measured " << (wet_click - dry_click) * 1000.0 / RATE << " ms" << std::endl;
+    EXPECT_NEAR(wet_click - dry_click, out.latency, BLOCK);
+    EXPECT_NEAR(wet_click - out.music_start, 2 * RATE + out.latency, BLOCK);
+    EXPECT_EQ(out.underruns, 0);
+}
