@@ -127,7 +127,7 @@ void ServerPanel::start_server() {
                                 "You may need to run as administrator or use port 8080.");
     }
 
-    handler = std::make_unique<KaraokeHTTPHandler>(player_.library, player_.queue);
+    handler = std::make_unique<KaraokeHTTPHandler>(player_.library, player_.queue, player_.show);
     try {
         if (port < 0 || port > 65535) {
             throw std::out_of_range("port must be 0-65535");

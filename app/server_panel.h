@@ -8,6 +8,7 @@
 
 #include <QPixmap>
 
+#include "karaoke_http_handler.h"
 #include "mdns_publisher.h"
 
 class Dialogs;
@@ -34,6 +35,7 @@ public:
         Dialogs& dialogs;
         std::string server_address;           ///< the address field's initial text
         std::function<void()> save_settings;  ///< called after each edit of the address
+        ShowSources show;                     ///< what GET /api/show tells beyond the queue
     };
 
     /// Builds the block's widgets at the end of `layout`. `mdns_available` is the start-up
