@@ -59,6 +59,7 @@ std::string KaraokePlayer::default_server_address() {
 void KaraokePlayer::load_settings() {
     folders = settings_.load_settings();
     session->set_auto_advance_seconds(settings_.auto_advance_seconds());
+    queue.set_order(settings_.queue_order());
 }
 
 void KaraokePlayer::save_settings() {
@@ -120,7 +121,7 @@ void KaraokePlayer::setup_ui(bool mdns_available) {
         admin_layout_);
     server_panel = std::make_unique<ServerPanel>(
         ServerPanel::Uses{master, library, queue, dialogs, server_address,
-                          [this] { save_settings(); }},
+                          [this] { save_settings(); }, ShowSources{&durations, &now_singing}},
         admin_layout_, mdns_available);
     admin_layout_->addStretch(1);
     _build_player_frame();
@@ -131,7 +132,11 @@ void KaraokePlayer::_build_player_frame() {
     // Playback, then the queue (whose list takes the height left), then the settings of
     // the show between songs.
     playback_panel = std::make_unique<PlaybackPanel>(*session, player_layout_);
-    queue_panel = std::make_unique<QueuePanel>(queue, dialogs, master, player_layout_);
+    queue_panel = std::make_unique<QueuePanel>(queue, dialogs, master, player_layout_,
+                                               [this](QueueOrder order) {
+                                                   settings_.set_queue_order(order);
+                                                   save_settings();
+                                               });
     between_songs_panel = std::make_unique<BetweenSongsPanel>(
         player_layout_, session->auto_advance_seconds(), [this](int seconds) {
             session->set_auto_advance_seconds(seconds);
@@ -148,4 +153,15 @@ void KaraokePlayer::_wire_session() {
                      [this] { refresh_queue(); });
     // The operator's edits reach the "Up next" line at once, not at the next look.
     queue_panel->queue_edited = [this] { session->watch(); };
+
+    // The singers' page learns which song is on stage and for how long it has played.
+    NowPlaying* on_stage = &now_singing;
+    QObject::connect(session.get(), &PlaybackSession::entry_started, session.get(),
+                     [on_stage](const QueueEntry& entry) { on_stage->start(entry); });
+    QObject::connect(session.get(), &PlaybackSession::paused_changed, session.get(),
+                     [on_stage](bool paused) { paused ? on_stage->pause() : on_stage->resume(); });
+    QObject::connect(session.get(), &PlaybackSession::playing_changed, session.get(),
+                     [on_stage](bool playing) {
+                         if (!playing) on_stage->stop();
+                     });
 }

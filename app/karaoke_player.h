@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "now_playing.h"
 #include "program_identity.h"
 #include "settings.h"
+#include "track_durations.h"
 
 class QWidget;
 class QVBoxLayout;
@@ -70,6 +72,11 @@ class KaraokePlayer {
     std::string server_address;        ///< initial text of the address field
     /// Size of the screen the player windows fill. Tests set their own.
     std::function<QSize()> screen_size;
+    /// The song on stage and the songs' lengths, for the singers' page (GET /api/show).
+    /// The session keeps `now_singing` up to date. Declared before the session and the
+    /// panels, so they outlive the web server.
+    NowPlaying now_singing;
+    TrackDurations durations;
 
     /// What a running song is: audio, queue, `playing`, the current entry and its MP3.
     std::unique_ptr<PlaybackSession> session;

@@ -68,7 +68,10 @@ void PlaybackSession::play_track(const QueueEntry& entry) {
     current_screen_ = screen;
     current_widget_ = screen->widget();
     try {
-        if (_extract_and_play(std::string(entry.track->fullPath()), title, *screen)) current_entry_ = entry;
+        if (_extract_and_play(std::string(entry.track->fullPath()), title, *screen)) {
+            current_entry_ = entry;
+            emit entry_started(entry);
+        }
     } catch (const std::exception& e) {
         dialogs_.error(screen->widget(), "Playback Error",
                        QString("Error playing track: ") + QString::fromStdString(e.what()));
@@ -113,9 +116,11 @@ bool PlaybackSession::pause_or_resume(bool paused) {
     cancel_countdown();
     if (paused) {
         audio_.resume();
+        emit paused_changed(false);
         return false;
     }
     audio_.pause();
+    emit paused_changed(true);
     return true;
 }
 
@@ -131,6 +136,7 @@ bool PlaybackSession::restart() {
     }
     _set_playing(true);
     _song_started();
+    if (current_entry_) emit entry_started(*current_entry_);
     _show_now_playing("Now Playing: " + current_name_);
     return true;
 }

@@ -161,6 +161,11 @@ class PlaybackSession : public QObject {
     /// A new music stream has just started (a song or a restart): the place where an
     /// audio effect attaches to the stream.
     void music_started();
+    /// The entry's song has just started from its beginning: a song taken from the queue,
+    /// or the current one again by Restart. Ends with playing_changed(false).
+    void entry_started(const QueueEntry& entry);
+    /// The music was paused (true) or resumed (false).
+    void paused_changed(bool paused);
 
   private:
     /// The audio clock less the offset the lyrics are to lag behind.

@@ -7,19 +7,27 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "dialogs.h"
 #include "karaoke_queue.h"
+#include "queue_order_choice.h"
 #include "text.h"
 #include "ui_style.h"
 
-QueuePanel::QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, QVBoxLayout* layout)
+QueuePanel::QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, QVBoxLayout* layout,
+                       std::function<void(QueueOrder)> save_order)
     : queue_(queue), dialogs_(dialogs), master_(master) {
     layout->addSpacing(10);
     layout->addWidget(ui::separator());
     layout->addSpacing(10);
     layout->addWidget(ui::label("Song Queue:", ui::arial(11, true)), 0, Qt::AlignLeft);
     layout->addSpacing(5);
+    order_choice =
+        std::make_unique<QueueOrderChoice>(queue_, layout, std::move(save_order), [this] {
+            refresh_queue();
+            if (queue_edited) queue_edited();
+        });
 
     queue_listbox = ui::list_box(12, "Song Queue");
     layout->addWidget(queue_listbox, 1);

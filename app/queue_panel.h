@@ -8,6 +8,7 @@
 #include "karaoke_queue.h"
 
 class Dialogs;
+class QueueOrderChoice;
 class QListWidget;
 class QTimer;
 class QVBoxLayout;
@@ -21,7 +22,9 @@ public:
 
     /// Builds the block's widgets at the end of `layout`; the list takes the height left.
     /// `master` is the parent of its question box. All must outlive the panel.
-    QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, QVBoxLayout* layout);
+    /// `save_order` keeps each queue order the operator chooses in the settings.
+    QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, QVBoxLayout* layout,
+               std::function<void(QueueOrder)> save_order);
     ~QueuePanel();
 
     /// Rebuilds the whole list from a copy of the queue (drops the selection).
@@ -34,9 +37,10 @@ public:
     /// Clears the queue after a yes to "Clear Queue".
     void clear_queue();
 
+    std::unique_ptr<QueueOrderChoice> order_choice;  ///< "Queue order", above the list
     QListWidget* queue_listbox = nullptr;
     std::unique_ptr<QTimer> auto_refresh_id;  ///< the pending periodic refresh
-    /// Called after the operator removed an entry or cleared the queue.
+    /// Called after the operator removed an entry, cleared the queue or changed its order.
     std::function<void()> queue_edited;
 
 private:

@@ -36,7 +36,7 @@ std::string direct_address(const std::string& ipv4, int port) {
 }  // namespace
 
 ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout, bool mdns_available)
-    : control(uses.library, uses.queue, mdns_available, program_identity::HOST_LABEL),
+    : control(uses.library, uses.queue, uses.show, mdns_available, program_identity::HOST_LABEL),
       player_(std::move(uses)) {
     layout->addSpacing(10);
     layout->addWidget(ui::separator());

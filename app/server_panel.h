@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "karaoke_http_handler.h"
 #include "web_server_control.h"
 
 class Dialogs;
@@ -34,6 +35,7 @@ public:
         Dialogs& dialogs;
         std::string server_address;           ///< the address field's initial text
         std::function<void()> save_settings;  ///< called after each edit of the address
+        ShowSources show;                     ///< what GET /api/show tells beyond the queue
     };
 
     ServerPanel(Uses uses, QVBoxLayout* layout, bool mdns_available);

@@ -34,6 +34,10 @@ std::vector<std::string> read_folders(const nlohmann::ordered_json& document) {
     return list;
 }
 
+const char* queue_order_name(QueueOrder order) {
+    return order == QueueOrder::rotation ? "rotation" : "fifo";
+}
+
 }  // namespace
 
 std::vector<std::string> folders_from_settings_text(const std::string& text) {
@@ -51,6 +55,7 @@ std::string settings_text(const std::vector<std::string>& folders) {
 std::vector<std::string> Settings::load_settings() {
     document_ = nlohmann::ordered_json::object();
     auto_advance_seconds_.reset();
+    queue_order_.reset();
     std::error_code exists_error;
     if (!std::filesystem::exists(settings_file_, exists_error)) return {};
     std::vector<std::string> folders;
@@ -83,6 +88,11 @@ std::vector<std::string> Settings::load_settings() {
             auto_advance_seconds_ = 0;
         }
     }
+    const auto order = document_.find(QUEUE_ORDER_KEY);
+    if (order != document_.end()) {
+        if (*order == queue_order_name(QueueOrder::rotation)) queue_order_ = QueueOrder::rotation;
+        if (*order == queue_order_name(QueueOrder::fifo)) queue_order_ = QueueOrder::fifo;
+    }
     return folders;
 }
 
@@ -95,6 +105,7 @@ void Settings::save_settings(const std::vector<std::string>& folders) const {
         nlohmann::ordered_json document = document_;
         document[FOLDERS_KEY] = folders;
         if (auto_advance_seconds_) document[AUTO_ADVANCE_KEY] = *auto_advance_seconds_;
+        if (queue_order_) document[QUEUE_ORDER_KEY] = queue_order_name(*queue_order_);
         write_file_atomically(settings_file_, document.dump(2, ' ', true));
     } catch (const std::exception& error) {
         std::cout << "Error saving settings: " << error.what() << std::endl;

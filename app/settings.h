@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "karaoke_queue.h"
+
 /// The folder list that a settings file's text holds: the texts of its "folders" list, or
 /// none when it has no such key. Throws (nlohmann's errors or std::runtime_error) when the
 /// text is not JSON holding an object, or "folders" is not a list of texts.
@@ -17,21 +19,24 @@ std::string settings_text(const std::vector<std::string>& folders);
 
 /// The settings file: one JSON object. "folders" lists the music folders;
 /// "autoAdvanceSeconds" is N of "Start the next song by itself after N seconds" (0 or
-/// absent: off). Keys this version does not know are kept as they were read, in their
-/// place, when the file is written again. Written in the library file's form (two-space
-/// indent, \uXXXX escapes) and replaced atomically.
+/// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo). Keys this version
+/// does not know are kept as they were read, in their place, when the file is written
+/// again. Written in the library file's form (two-space indent, \uXXXX escapes) and
+/// replaced atomically.
 class Settings {
   public:
     static constexpr const char* FILE_NAME = "karaoke_settings.json";
     static constexpr const char* FOLDERS_KEY = "folders";
     static constexpr const char* AUTO_ADVANCE_KEY = "autoAdvanceSeconds";
+    static constexpr const char* QUEUE_ORDER_KEY = "queueOrder";
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
 
     /// Reads the file and returns the folder list. A missing file gives an empty list
     /// silently; an unreadable or invalid one prints "Error loading settings: ..." and
-    /// gives an empty list. The other settings are read along (see auto_advance_seconds).
+    /// gives an empty list. The other settings are read along (see auto_advance_seconds and
+    /// queue_order).
     std::vector<std::string> load_settings();
     /// Writes the folder list with the other settings and the keys kept from the file;
     /// failures print "Error saving settings: ...".
@@ -44,10 +49,18 @@ class Settings {
     /// by a program that never touched it looks as it did before the setting existed.
     void set_auto_advance_seconds(int seconds);
 
+    /// As last read or set: fifo unless the file says "rotation". Any other value (one a
+    /// later version may write, say) counts as fifo and stays in the file as it is until an
+    /// order is set.
+    QueueOrder queue_order() const { return queue_order_.value_or(QueueOrder::fifo); }
+    /// Taken into the next save; written only once it has been set or read, as above.
+    void set_queue_order(QueueOrder order) { queue_order_ = order; }
+
     const std::filesystem::path& settings_file() const { return settings_file_; }
 
   private:
     std::filesystem::path settings_file_;
     nlohmann::ordered_json document_ = nlohmann::ordered_json::object();  ///< as last read
     std::optional<int> auto_advance_seconds_;
+    std::optional<QueueOrder> queue_order_;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real web server on 127.0.0.1 over a large library, for load tests with wrk
 // (bench/web_wrk.sh). The library comes from a scan of a temporary tree of empty archives
-// named "Artist NNNNN - Title NNNNN.zip", 100 to a folder, and the queue holds 20 entries.
+// named "Artist NNNNN - Title NNNNN.zip", 100 to a folder; one song is on stage and the
+// queue holds 20 more.
 //
 //   web_serve [TRACKS] [PORT]     (defaults: 10000 tracks, a free port)
 //
@@ -23,6 +24,8 @@
 #include "karaoke_http_handler.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "now_playing.h"
+#include "track_durations.h"
 
 namespace fs = std::filesystem;
 
@@ -57,10 +60,14 @@ int main(int argc, char** argv) {
         library.scan_folders({music.string()});
         KaraokeQueue queue;
         const auto all = library.tracks();
-        for (std::size_t i = 0; i < 20 && i < all.size(); ++i) {
+        for (std::size_t i = 0; i < 21 && i < all.size(); ++i) {
             queue.add(all[i * 37 % all.size()], "Singer " + std::to_string(i));
         }
-        KaraokeHTTPHandler handler(library, queue);
+        // The archives are empty, so every song counts as the assumed length.
+        TrackDurations durations;
+        NowPlaying now_playing;
+        if (auto first = queue.get_next()) now_playing.start(std::move(*first));
+        KaraokeHTTPHandler handler(library, queue, {&durations, &now_playing});
         HttpServer server(handler);
         server.start("127.0.0.1", port);
         std::cout << "LISTENING " << server.port() << " TRACKS " << library.size() << std::endl;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Load test of the web server with wrk on loopback: GET /api/search and GET /api/queue
-# against a 10,000-track library.
+# Load test of the web server with wrk on loopback: GET /api/search, GET /api/queue and
+# GET /api/show against a 10,000-track library.
 #
 #   bench/web_wrk.sh [BUILD_DIR] [SECONDS]    (defaults: build/release, 10)
 # BUILD_DIR is a Release build configured with -DLYRENTIS_BENCH=ON.
@@ -30,7 +30,7 @@ server_cpu_ticks() {
     awk '{ print $14 + $15 }' "/proc/$server_pid/stat"
 }
 
-for path in "/api/search?q=title+0004" "/api/queue"; do
+for path in "/api/search?q=title+0004" "/api/queue" "/api/show"; do
     url="http://127.0.0.1:$port$path"
     body=$(curl -s "$url" | head -c 100000 | wc -c) || body="?"
     echo

@@ -1,32 +1,69 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "karaoke_queue.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 
+#include "singer_name.h"
+
+namespace {
+// The round of each slot: how many entries of the same singer stand before it.
+template <typename Slots>
+std::vector<std::size_t> rounds_of(const Slots& slots) {
+    std::unordered_map<std::string_view, std::size_t> seen;
+    std::vector<std::size_t> rounds;
+    rounds.reserve(slots.size());
+    for (const auto& slot : slots) rounds.push_back(seen[slot.singer]++);
+    return rounds;
+}
+}  // namespace
+
 void KaraokeQueue::add(TrackPtr track, std::string user_name) {
+    std::string singer = singer_key(user_name);  // outside the lock: it may use ICU
     std::lock_guard guard(lock_);
-    queue_.push_back({std::move(track), std::move(user_name)});
+    _insert(std::move(track), std::move(user_name), std::move(singer));
 }
 
 bool KaraokeQueue::try_add(TrackPtr track, std::string user_name, std::size_t capacity) {
+    std::string singer = singer_key(user_name);
     std::lock_guard guard(lock_);
     if (queue_.size() >= capacity) return false;
-    queue_.push_back({std::move(track), std::move(user_name)});
+    _insert(std::move(track), std::move(user_name), std::move(singer));
     return true;
+}
+
+std::size_t KaraokeQueue::_insert_position(const std::string& singer) const {
+    if (order_ == QueueOrder::fifo) return queue_.size();
+    // The new entry's round is the number of entries the singer has waiting; it goes right
+    // after the last entry of that round or an earlier one, so after all of the singer's own.
+    std::size_t round = 0;
+    for (const auto& slot : queue_) round += slot.singer == singer;
+    const auto rounds = rounds_of(queue_);
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        if (rounds[i] <= round) position = i + 1;
+    }
+    return position;
+}
+
+void KaraokeQueue::_insert(TrackPtr track, std::string user_name, std::string singer) {
+    const auto at = queue_.begin() + static_cast<std::ptrdiff_t>(_insert_position(singer));
+    queue_.insert(at, Slot{{std::move(track), std::move(user_name)}, std::move(singer)});
 }
 
 std::optional<QueueEntry> KaraokeQueue::get_next() {
     std::lock_guard guard(lock_);
     if (queue_.empty()) return std::nullopt;
-    QueueEntry first = std::move(queue_.front());
-    queue_.erase(queue_.begin());
+    QueueEntry first = std::move(queue_.front().entry);
+    queue_.pop_front();
     return first;
 }
 
 std::optional<QueueEntry> KaraokeQueue::peek_next() const {
     std::lock_guard guard(lock_);
     if (queue_.empty()) return std::nullopt;
-    return queue_.front();
+    return queue_.front().entry;
 }
 
 bool KaraokeQueue::remove(long long index) {
@@ -39,7 +76,7 @@ bool KaraokeQueue::remove(long long index) {
 bool KaraokeQueue::remove_if_unchanged(long long index, const QueueEntry& shown) {
     std::lock_guard guard(lock_);
     if (index < 0 || static_cast<unsigned long long>(index) >= queue_.size()) return false;
-    const QueueEntry& entry = queue_[static_cast<std::size_t>(index)];
+    const QueueEntry& entry = queue_[static_cast<std::size_t>(index)].entry;
     const bool same_track = entry.track == shown.track ||
                             (entry.track && shown.track && entry.track->id() == shown.track->id());
     if (!same_track || entry.user != shown.user) return false;
@@ -49,7 +86,10 @@ bool KaraokeQueue::remove_if_unchanged(long long index, const QueueEntry& shown)
 
 std::vector<QueueEntry> KaraokeQueue::get_all() const {
     std::lock_guard guard(lock_);
-    return queue_;
+    std::vector<QueueEntry> entries;
+    entries.reserve(queue_.size());
+    for (const auto& slot : queue_) entries.push_back(slot.entry);
+    return entries;
 }
 
 void KaraokeQueue::clear() {
@@ -60,4 +100,26 @@ void KaraokeQueue::clear() {
 std::size_t KaraokeQueue::size() const {
     std::lock_guard guard(lock_);
     return queue_.size();
+}
+
+void KaraokeQueue::set_order(QueueOrder order) {
+    std::lock_guard guard(lock_);
+    if (order == order_) return;
+    order_ = order;
+    if (order != QueueOrder::rotation) return;
+    // Adding the waiting entries again one by one, in their present order, puts each at the
+    // end of its round: the same as a stable sort by round.
+    const auto rounds = rounds_of(queue_);
+    std::vector<std::size_t> positions(queue_.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&](std::size_t a, std::size_t b) { return rounds[a] < rounds[b]; });
+    std::deque<Slot> sorted;
+    for (const std::size_t i : positions) sorted.push_back(std::move(queue_[i]));
+    queue_ = std::move(sorted);
+}
+
+QueueOrder KaraokeQueue::order() const {
+    std::lock_guard guard(lock_);
+    return order_;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,16 +16,26 @@ struct QueueEntry {
     std::string user;
 };
 
-/// First-in, first-out list of songs waiting to be sung, shared by the web server thread
-/// (adds) and the main thread (takes, removes, clears). Every operation holds the lock for
-/// its whole duration and calls nothing outside the class while holding it.
+/// How new entries find their place in the queue.
+enum class QueueOrder {
+    /// First come, first served: a new entry goes to the end.
+    fifo,
+    /// Singer rotation: a new entry of singer S goes to the end of the first round in which
+    /// S has no waiting entry, where round k holds each waiting singer's (k+1)-th entry,
+    /// counted from the head. Singers are the same by singer_key (blanks and case aside).
+    rotation,
+};
+
+/// The list of songs waiting to be sung, in the order they will be sung, shared by the web
+/// server thread (adds) and the main thread (takes, removes, clears). Every operation holds
+/// the lock for its whole duration and calls nothing outside the class while holding it.
 class KaraokeQueue {
 public:
     void add(TrackPtr track, std::string user_name);
-    /// Appends like add while the queue holds fewer than `capacity` entries; when it is
+    /// Adds like add while the queue holds fewer than `capacity` entries; when it is
     /// full, changes nothing and returns false.
     bool try_add(TrackPtr track, std::string user_name, std::size_t capacity);
-    /// Removes and returns the oldest entry; nothing when the queue is empty.
+    /// Removes and returns the first entry; nothing when the queue is empty.
     std::optional<QueueEntry> get_next();
     /// The entry get_next would take now, left in the queue; nothing when it is empty.
     std::optional<QueueEntry> peek_next() const;
@@ -34,12 +45,26 @@ public:
     /// track, by id, and the same singer), checked and removed under one hold of the lock.
     /// False and no change otherwise: the queue moved on since `shown` was taken.
     bool remove_if_unchanged(long long index, const QueueEntry& shown);
-    /// A copy of the list, oldest first, to walk or serialise without the lock.
+    /// A copy of the list, first to be sung first, to walk or serialise without the lock.
     std::vector<QueueEntry> get_all() const;
     void clear();
     std::size_t size() const;
 
+    /// Switching to rotation puts the waiting entries in rotation order at once (each
+    /// singer's own songs keep their order); switching to fifo keeps the order as it is.
+    void set_order(QueueOrder order);
+    QueueOrder order() const;
+
 private:
+    struct Slot {
+        QueueEntry entry;
+        std::string singer;  ///< singer_key(entry.user)
+    };
+    /// Where a new entry of `singer` goes under the current order.
+    std::size_t _insert_position(const std::string& singer) const;
+    void _insert(TrackPtr track, std::string user_name, std::string singer);
+
     mutable std::mutex lock_;
-    std::vector<QueueEntry> queue_;  // guarded by lock_
+    std::deque<Slot> queue_;               // guarded by lock_; taken from the front
+    QueueOrder order_ = QueueOrder::fifo;  // guarded by lock_
 };

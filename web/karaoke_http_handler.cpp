@@ -10,8 +10,10 @@
 #include "json_line.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "now_playing.h"
 #include "singer_page.h"
 #include "text.h"
+#include "track_durations.h"
 #include "track_json.h"
 
 namespace {
@@ -123,8 +125,9 @@ std::size_t character_count(std::string_view text) {
 
 }  // namespace
 
-KaraokeHTTPHandler::KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQueue& queue)
-    : library_(library), queue_(queue) {}
+KaraokeHTTPHandler::KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQueue& queue,
+                                       ShowSources show)
+    : library_(library), queue_(queue), show_(show) {}
 
 HttpReply KaraokeHTTPHandler::handle(const HttpRequest& request) const {
     try {
@@ -144,6 +147,7 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
         if (path == "/api/tracks") return _tracks();
         if (path == "/api/queue") return _queue();
         if (path == "/api/search") return _search(query);
+        if (path == "/api/show") return _show();
         throw HttpError(404);
     }
     if (request.method == "POST") {
@@ -177,6 +181,59 @@ HttpReply KaraokeHTTPHandler::_queue() const {
     return json_reply(std::move(out));
 }
 
+// {"nowPlaying": {"track": ..., "user": ..., "elapsedSeconds": N, "durationSeconds": N} or
+// null, "queue": [{"track": ..., "user": ..., "startsInSeconds": N}, ...]}, in whole seconds
+// (rounded down). An entry starts when the song on stage and every entry before it have
+// played, with a change-over after each. Songs whose length is not known yet count as
+// ASSUMED_SONG_DURATION and are handed over to be measured.
+HttpReply KaraokeHTTPHandler::_show() const {
+    using std::chrono::milliseconds;
+    const auto playing = show_.now_playing ? show_.now_playing->get() : std::nullopt;
+    const auto entries = queue_.get_all();
+    const auto duration_of = [this](const TrackPtr& track) -> milliseconds {
+        if (!show_.durations) return ASSUMED_SONG_DURATION;
+        if (const auto known = show_.durations->duration(std::string(track->id()))) return *known;
+        show_.durations->request(track);
+        return ASSUMED_SONG_DURATION;
+    };
+    const auto seconds = [](milliseconds time) {
+        return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(time).count());
+    };
+
+    std::string out = "{\"nowPlaying\": ";
+    // About the reply's size: each record's text, its singer and the keys around them.
+    std::size_t size = 160 + (playing ? playing->entry.track->api_json().size() : 0);
+    for (const auto& entry : entries) {
+        size += entry.track->api_json().size() + entry.user.size() + 64;
+    }
+    out.reserve(size);
+    milliseconds starts_in{0};
+    if (playing) {
+        const milliseconds duration = duration_of(playing->entry.track);
+        out += "{\"track\": ";
+        out += playing->entry.track->api_json();
+        out += ", \"user\": ";
+        append_json_string(out, playing->entry.user);
+        out += ", \"elapsedSeconds\": " + seconds(playing->elapsed);
+        out += ", \"durationSeconds\": " + seconds(duration) + "}";
+        starts_in = std::max(duration - playing->elapsed, milliseconds(0)) + CHANGE_OVER;
+    } else {
+        out += "null";
+    }
+    out += ", \"queue\": [";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i) out += ", ";
+        out += "{\"track\": ";
+        out += entries[i].track->api_json();
+        out += ", \"user\": ";
+        append_json_string(out, entries[i].user);
+        out += ", \"startsInSeconds\": " + seconds(starts_in) + "}";
+        starts_in += duration_of(entries[i].track) + CHANGE_OVER;
+    }
+    out += "]}";
+    return json_reply(std::move(out));
+}
+
 HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
     check_origin(request);
     const auto body = body_object(request);
@@ -185,9 +242,8 @@ HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
     if (character_count(user_name) > http_limits::MAX_USER_NAME_CHARS) throw HttpError(400);
     TrackPtr track = library_.get_by_id(track_id);
     if (!track) throw HttpError(404);
-    if (!queue_.try_add(std::move(track), user_name, http_limits::MAX_QUEUE_ENTRIES)) {
-        throw HttpError(503);
-    }
+    if (!queue_.try_add(track, user_name, http_limits::MAX_QUEUE_ENTRIES)) throw HttpError(503);
+    if (show_.durations) show_.durations->request(track);  // measured on its own thread
     return json_reply(OK_BODY);
 }
 

@@ -1,10 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
+
 #include "http_handler.h"
 
 class KaraokeLibrary;
 class KaraokeQueue;
+class NowPlaying;
+class TrackDurations;
+
+/// What GET /api/show tells beyond the queue. Either may be missing: then nothing is
+/// playing, or every song counts as ASSUMED_SONG_DURATION long.
+struct ShowSources {
+    TrackDurations* durations = nullptr;
+    const NowPlaying* now_playing = nullptr;
+};
 
 /// Answers the singers' requests: the singer page and a JSON API over the library and the
 /// queue. Runs on the web server's thread, one request at a time; reaches the library and
@@ -16,6 +27,7 @@ class KaraokeQueue;
 ///   GET  /api/tracks        every track record, in library order
 ///   GET  /api/queue         the queue entries, oldest first, as {"track": ..., "user": ...}
 ///   GET  /api/search?q=...  the records whose file name contains q (form-decoded)
+///   GET  /api/show          the song on stage and the queue with when each entry starts
 ///   POST /api/queue/add     {"trackId": ..., "userName": ...} -> {"status": "ok"}; 404 for
 ///                           an unknown id, 503 when the queue is full
 ///   POST /api/queue/remove  {"index": ...} -> {"status": "ok"}, whether or not it existed
@@ -27,8 +39,14 @@ class KaraokeQueue;
 /// longer than http_limits::MAX_USER_NAME_CHARS.
 class KaraokeHTTPHandler : public HttpHandler {
 public:
-    /// Both must outlive the handler.
-    KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQueue& queue);
+    /// A song's length when it is not known (not measured yet, or it cannot be).
+    static constexpr std::chrono::seconds ASSUMED_SONG_DURATION{240};
+    /// Time between one song's end and the next one's start, counted once per song.
+    static constexpr std::chrono::seconds CHANGE_OVER{30};
+
+    /// All must outlive the handler. Each song added is handed to `show.durations` to be
+    /// measured.
+    KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQueue& queue, ShowSources show = {});
 
     /// The reply to one request; every failure becomes the standard error reply here.
     HttpReply handle(const HttpRequest& request) const override;
@@ -38,9 +56,11 @@ private:
     HttpReply _search(std::string_view query) const;
     HttpReply _tracks() const;
     HttpReply _queue() const;
+    HttpReply _show() const;
     HttpReply _add(const HttpRequest& request) const;
     HttpReply _remove(const HttpRequest& request) const;
 
     const KaraokeLibrary& library_;
     KaraokeQueue& queue_;
+    ShowSources show_;
 };

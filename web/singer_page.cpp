@@ -25,6 +25,12 @@ button:hover { background: #11a67d; }
 .tab.active { background: #16c79a; color: white; }
 .tab-content { display: none; }
 .tab-content.active { display: block; }
+.now-singing { background: #16c79a; color: white; padding: 10px; margin: 10px 0 5px; border-radius: 5px; }
+.now-label { font-size: 12px; text-transform: uppercase; letter-spacing: 1px; }
+.now-song { font-size: 18px; font-weight: bold; }
+.your-next { color: #16c79a; font-weight: bold; margin: 10px 0 5px; }
+.queue-item.mine { background: #1d4a47; box-shadow: inset 4px 0 #16c79a; }
+.queue-item[data-estimate]::after { content: attr(data-estimate); float: right; margin-left: 10px; color: #9fb3c8; }
 </style>
 </head>
 <body>
@@ -43,6 +49,8 @@ button:hover { background: #11a67d; }
 </div>
 <div id="queueTab" class="tab-content">
 <button onclick="loadQueue()">Refresh Queue</button>
+<div id="nowSinging" class="now-singing" hidden></div>
+<p id="yourNext" class="your-next" hidden></p>
 <div id="queue"></div>
 </div>
 </div>
@@ -50,6 +58,25 @@ button:hover { background: #11a67d; }
 let searchTimeout = null;
 const MAX_NAME_CHARS = 100;  // the server refuses longer names
 const SHOWN_RESULTS = 200;   // a search shows at most this many songs
+const QUEUE_REFRESH_MS = 15000;  // while the Queue tab is open
+const NAME_KEY = 'userName';     // where this phone keeps the singer's name
+let queueRefresh = null;  // the Queue tab's refresh timer, while it is open
+let lastShow = null;      // the latest /api/show reply, drawn again when the name changes
+let showRequests = 0;     // numbers the /api/show requests...
+let drawnRequest = 0;     // ...so that a late reply never replaces a newer one
+
+// The name this phone remembers; storage may be switched off, which changes nothing else.
+const nameField = document.getElementById('userName');
+try {
+    const saved = localStorage.getItem(NAME_KEY);
+    if (saved !== null) nameField.value = saved;
+} catch (error) {}
+nameField.addEventListener('input', () => {
+    try {
+        localStorage.setItem(NAME_KEY, nameField.value);
+    } catch (error) {}
+    drawShow();
+});
 
 // The file name with its first ".zip" and then its first ".cdg" removed.
 function displayName(filename) {
@@ -75,7 +102,12 @@ function showTab(tabName) {
         if (tab.dataset.tab === tabName) tab.classList.add('active');
     });
     document.getElementById(tabName + 'Tab').classList.add('active');
-    if (tabName === 'queue') loadQueue();
+    clearInterval(queueRefresh);
+    queueRefresh = null;
+    if (tabName === 'queue') {
+        loadQueue();
+        queueRefresh = setInterval(loadQueue, QUEUE_REFRESH_MS);
+    }
 }
 
 // Called on every key release; only the last key of a burst leads to a request.
@@ -153,25 +185,73 @@ async function addToQueue(trackId) {
     }
 }
 
+// Two names are the same singer when they match with the blanks around them trimmed and
+// letter case ignored (the server's rotation goes by the same rule).
+function singerKey(name) {
+    return String(name).trim().toLowerCase();
+}
+
+// When an entry at a zero-based position starts: "next" for the first, else an estimate in
+// minutes, rounded up.
+function startsIn(position, seconds) {
+    if (position === 0) return 'next';
+    return 'in about ' + Math.max(1, Math.ceil(Number(seconds) / 60)) + ' min';
+}
+
 async function loadQueue() {
-    let entries;
+    const request = ++showRequests;
+    let show;
     try {
-        const response = await fetch('/api/queue');
-        entries = await response.json();
+        const response = await fetch('/api/show');
+        show = await response.json();
     } catch (error) {
         return;  // a failed request shows nothing
     }
-    if (!Array.isArray(entries)) return;
-    if (entries.length === 0) {
-        fill('queue', [paragraph('Queue is empty')]);
-        return;
+    if (!show || !Array.isArray(show.queue) || request < drawnRequest) return;
+    drawnRequest = request;
+    lastShow = show;
+    drawShow();
+}
+
+// The song on stage, the singer's next song and the queue, from the latest reply; the
+// entries of the singer named in the name field are highlighted.
+function drawShow() {
+    const show = lastShow;
+    if (!show) return;
+    const stage = document.getElementById('nowSinging');
+    const playing = show.nowPlaying;
+    if (playing && playing.track) {
+        const label = document.createElement('div');
+        label.className = 'now-label';
+        label.textContent = 'Now singing';
+        const song = document.createElement('div');
+        song.className = 'now-song';
+        song.textContent = displayName(playing.track.filename) + ' - ' + playing.user;
+        stage.replaceChildren(label, song);
+        stage.hidden = false;
+    } else {
+        stage.replaceChildren();
+        stage.hidden = true;
     }
-    fill('queue', entries.map((entry, i) => {
+
+    const me = singerKey(nameField.value);
+    let mine = -1;
+    const items = show.queue.map((entry, i) => {
         const div = document.createElement('div');
         div.className = 'queue-item';
         div.textContent = (i + 1) + '. ' + displayName(entry.track.filename) + ' - ' + entry.user;
+        div.dataset.estimate = startsIn(i, entry.startsInSeconds);
+        if (me !== '' && singerKey(entry.user) === me) {
+            div.classList.add('mine');
+            if (mine < 0) mine = i;
+        }
         return div;
-    }));
+    });
+    const yourNext = document.getElementById('yourNext');
+    yourNext.textContent = mine < 0 ? '' : 'Your next song: ' +
+        startsIn(mine, show.queue[mine].startsInSeconds) + ' (position ' + (mine + 1) + ')';
+    yourNext.hidden = mine < 0;
+    fill('queue', items.length ? items : [paragraph('Queue is empty')]);
 }
 </script>
 </body>

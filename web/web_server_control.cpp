@@ -8,13 +8,13 @@
 #include "http_server.h"
 
 WebServerControl::WebServerControl(const KaraokeLibrary& library, KaraokeQueue& queue,
-                                   bool mdns_available, std::string host_label,
+                                   ShowSources show, bool mdns_available, std::string host_label,
                                    http_limits::Timeouts timeouts)
     : host_address_lookup(own_host_address),
       MDNS_AVAILABLE(mdns_available),
       host_label_(std::move(host_label)),
       timeouts_(timeouts),
-      handler_(library, queue) {}
+      handler_(library, queue, show) {}
 
 WebServerControl::~WebServerControl() {
     // As at the end of the program: no unregistering, which could wait on the daemon.

@@ -22,10 +22,16 @@ class KaraokeQueue;
 /// server serves on its own.
 class WebServerControl {
 public:
-    /// The library and the queue must outlive the control. `mdns_available` is the
-    /// start-up probe's answer; `host_label` the one DNS label the announcement uses.
+    /// The library, the queue and what `show` points at must outlive the control.
+    /// `mdns_available` is the start-up probe's answer; `host_label` the one DNS label the
+    /// announcement uses.
+    WebServerControl(const KaraokeLibrary& library, KaraokeQueue& queue, ShowSources show,
+                     bool mdns_available, std::string host_label,
+                     http_limits::Timeouts timeouts = {});
     WebServerControl(const KaraokeLibrary& library, KaraokeQueue& queue, bool mdns_available,
-                     std::string host_label, http_limits::Timeouts timeouts = {});
+                     std::string host_label, http_limits::Timeouts timeouts = {})
+        : WebServerControl(library, queue, ShowSources{}, mdns_available, std::move(host_label),
+                           timeouts) {}
     /// Stops the server, leaving the announcement to the publisher's closing.
     ~WebServerControl();
     WebServerControl(const WebServerControl&) = delete;

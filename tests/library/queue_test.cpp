@@ -108,3 +108,139 @@ TEST(Queue, EachWritersEntriesKeepTheirOrder) {
     }
     EXPECT_EQ(queue.size(), 1500u);
 }
+
+namespace {
+// One step of a rotation case: an add (singer and song), a removal by position, a switch
+// of order, or taking the next song.
+struct Step {
+    enum Kind { ADD, TRY_ADD, REMOVE, ORDER, NEXT } kind;
+    std::string user;
+    std::string song;
+    long long index = 0;
+    QueueOrder order = QueueOrder::fifo;
+};
+Step add(std::string user, std::string song) {
+    return {Step::ADD, std::move(user), std::move(song)};
+}
+Step try_add(std::string user, std::string song) {
+    return {Step::TRY_ADD, std::move(user), std::move(song)};
+}
+Step remove_at(long long index) {
+    return {Step::REMOVE, "", "", index};
+}
+Step order(QueueOrder order) {
+    return {Step::ORDER, "", "", 0, order};
+}
+Step next() {
+    return {Step::NEXT, "", ""};
+}
+
+struct RotationCase {
+    const char* name;
+    std::vector<Step> steps;
+    std::string expected;  // the songs in queue order, "user/song" joined by blanks
+};
+
+std::string songs_of(const KaraokeQueue& queue) {
+    std::string out;
+    for (const auto& entry : queue.get_all()) {
+        if (!out.empty()) out += ' ';
+        out += entry.user + "/" + std::string(entry.track->id());
+    }
+    return out;
+}
+}  // namespace
+
+TEST(Queue, RotationOrderTable) {
+    constexpr auto FIFO = QueueOrder::fifo;
+    constexpr auto ROTATION = QueueOrder::rotation;
+    const std::vector<RotationCase> cases = {
+        {"fifo is arrival order",
+         {add("A", "1"), add("A", "2"), add("B", "1"), add("C", "1"), add("B", "2")},
+         "A/1 A/2 B/1 C/1 B/2"},
+        {"three singers take turns",
+         {order(ROTATION), add("A", "1"), add("A", "2"), add("B", "1"), add("C", "1"),
+          add("B", "2"), add("A", "3"), add("C", "2")},
+         "A/1 B/1 C/1 A/2 B/2 C/2 A/3"},
+        {"one singer's five songs do not hold back the others",
+         {order(ROTATION), add("A", "1"), add("A", "2"), add("A", "3"), add("A", "4"),
+          add("A", "5"), add("B", "1"), add("C", "1"), add("B", "2")},
+         "A/1 B/1 C/1 A/2 B/2 A/3 A/4 A/5"},
+        {"names equal but for case and blanks are one singer, shown as typed",
+         {order(ROTATION), add("Ann", "1"), add(" ann ", "2"), add("ANN\t", "3"),
+          add("\xC3\x89va", "1"), add("\xC2\xA0\xC3\xA9VA\xE3\x80\x80", "2"), add("Bob", "1"),
+          add("An n", "1")},
+         "Ann/1 \xC3\x89va/1 Bob/1 An n/1  ann /2 \xC2\xA0\xC3\xA9VA\xE3\x80\x80/2 ANN\t/3"},
+        {"a removal in the middle: rounds are counted again from the head",
+         {order(ROTATION), add("A", "1"), add("B", "1"), add("C", "1"), add("A", "2"),
+          add("B", "2"), add("C", "2"), remove_at(1), add("D", "1"), add("B", "3")},
+         // B/2 is now B's first waiting song, in round 0, so the end of round 0 is after it
+         "A/1 C/1 A/2 B/2 D/1 C/2 B/3"},
+        {"the singer on stage is no longer waiting",
+         {order(ROTATION), add("A", "1"), add("B", "1"), add("C", "1"), next(), add("A", "2"),
+          add("B", "2")},
+         "B/1 C/1 A/2 B/2"},
+        {"switching to rotation re-orders what waits, each singer's songs in order",
+         {add("A", "1"), add("A", "2"), add("A", "3"), add("B", "1"), add("C", "1"), add("B", "2"),
+          order(ROTATION)},
+         "A/1 B/1 C/1 A/2 B/2 A/3"},
+        {"switching back keeps the order; later adds go to the end",
+         {add("A", "1"), add("A", "2"), add("B", "1"), order(ROTATION), order(FIFO), add("A", "3"),
+          add("C", "1")},
+         "A/1 B/1 A/2 A/3 C/1"},
+        {"the capacity-checked add takes its place in the rotation too",
+         {order(ROTATION), try_add("A", "1"), try_add("A", "2"), try_add("B", "1"),
+          try_add("C", "1")},
+         "A/1 B/1 A/2"},  // the fourth is over the capacity of 3
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KaraokeQueue queue;
+        EXPECT_EQ(queue.order(), QueueOrder::fifo);
+        for (const auto& step : c.steps) {
+            switch (step.kind) {
+                case Step::ADD:
+                    queue.add(track(step.song), step.user);
+                    break;
+                case Step::TRY_ADD:
+                    queue.try_add(track(step.song), step.user, 3);
+                    break;
+                case Step::REMOVE:
+                    EXPECT_TRUE(queue.remove(step.index));
+                    break;
+                case Step::ORDER:
+                    queue.set_order(step.order);
+                    break;
+                case Step::NEXT:
+                    EXPECT_TRUE(queue.get_next().has_value());
+                    break;
+            }
+        }
+        EXPECT_EQ(songs_of(queue), c.expected);
+        // What the up-next line shows is the head of that order.
+        const auto next = queue.peek_next();
+        ASSERT_TRUE(next.has_value());
+        EXPECT_TRUE(
+            c.expected.starts_with(next->user + "/" + std::string(next->track->id()) + " "));
+    }
+}
+
+TEST(Queue, RotationUnderConcurrentAddsKeepsEverySingersOrder) {
+    KaraokeQueue queue;
+    queue.set_order(QueueOrder::rotation);
+    constexpr int SINGERS = 3;
+    constexpr int SONGS = 200;
+    std::vector<std::thread> threads;
+    for (int s = 0; s < SINGERS; ++s) {
+        threads.emplace_back([&, s] {
+            for (int i = 0; i < SONGS; ++i) queue.add(track(std::to_string(i)), std::to_string(s));
+        });
+    }
+    for (auto& t : threads) t.join();
+    // Whatever the interleaving, each round holds one song of each singer, in order.
+    const auto all = queue.get_all();
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(SINGERS * SONGS));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i].track->id(), std::to_string(i / SINGERS)) << "at " << i;
+    }
+}

@@ -2,13 +2,25 @@
 // The real web server on 127.0.0.1 over a small fixture library, for the browser test.
 // Prints "LISTENING <port>" once it serves, then runs until SIGTERM or SIGINT, or until
 // its standard input closes (so it never outlives the test that started it).
+//
+// Lines on standard input drive what playback would do; each is answered "DONE <line>":
+//   next          the first queued song goes on stage
+//   stop          nothing on stage any more
+//   advance <s>   the stage's clock moves on by <s> seconds
+//   rotation      the queue order becomes singer rotation (fifo: first come, first served)
+//   clear         the queue is emptied
+//   sync          returns once every queued song's length is measured
+// Track lengths are fixed per track, in seconds: its size in the library.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "../web_test_support.h"
@@ -16,6 +28,8 @@
 #include "karaoke_http_handler.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "now_playing.h"
+#include "track_durations.h"
 
 int main(int argc, char** argv) {
     const std::uint16_t port = argc > 1 ? static_cast<std::uint16_t>(std::atoi(argv[1])) : 0;
@@ -29,12 +43,12 @@ int main(int argc, char** argv) {
 
     web_test::TempDir dir;
     std::vector<Track> tracks{
-        web_test::make_track(std::string(32, '1'), "Love Song.zip", "/.", 100),
-        web_test::make_track(std::string(32, '2'), "love songs.cdg", "/pop", 200),
-        web_test::make_track(std::string(32, '3'), "Best.zip.zip", "/.", 300),
-        web_test::make_track(std::string(32, '4'), "Song.cdg", "/.", 400),
-        web_test::make_track(std::string(32, '5'), "<i>Markup</i> & Co.zip", "/.", 500),
-        web_test::make_track(std::string(32, '6'), "\xC3\xA9t\xC3\xA9 song.cdg", "/.", 600),
+        web_test::make_track(std::string(32, '1'), "Love Song.zip", "/.", 200),
+        web_test::make_track(std::string(32, '2'), "love songs.cdg", "/pop", 150),
+        web_test::make_track(std::string(32, '3'), "Best.zip.zip", "/.", 180),
+        web_test::make_track(std::string(32, '4'), "Song.cdg", "/.", 240),
+        web_test::make_track(std::string(32, '5'), "<i>Markup</i> & Co.zip", "/.", 90),
+        web_test::make_track(std::string(32, '6'), "\xC3\xA9t\xC3\xA9 song.cdg", "/.", 300),
     };
     // More than a search shows at once: "Filler 000" to "Filler 204".
     for (int i = 0; i < 205; ++i) {
@@ -47,14 +61,41 @@ int main(int argc, char** argv) {
     web_test::write_library(dir.path(), tracks);
     KaraokeLibrary library(dir.path());
     KaraokeQueue queue;
-    KaraokeHTTPHandler handler(library, queue);
+    std::atomic<long long> clock_ms{0};
+    NowPlaying now_playing([&] {
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(clock_ms.load()));
+    });
+    TrackDurations durations([](const Track& track) -> std::optional<std::chrono::milliseconds> {
+        return std::chrono::seconds(track.size());
+    });
+    KaraokeHTTPHandler handler(library, queue, {&durations, &now_playing});
     HttpServer server(handler);
     server.start("127.0.0.1", port);
     std::cout << "LISTENING " << server.port() << std::endl;
 
-    std::thread([] {
-        char buffer[256];
-        while (::read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+    std::thread([&] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            std::istringstream words(line);
+            std::string command;
+            words >> command;
+            if (command == "next") {
+                if (auto entry = queue.get_next()) now_playing.start(std::move(*entry));
+            } else if (command == "stop") {
+                now_playing.stop();
+            } else if (command == "advance") {
+                long long seconds = 0;
+                words >> seconds;
+                clock_ms += seconds * 1000;
+            } else if (command == "rotation" || command == "fifo") {
+                queue.set_order(command == "rotation" ? QueueOrder::rotation : QueueOrder::fifo);
+            } else if (command == "clear") {
+                queue.clear();
+            } else if (command == "sync") {
+                for (const auto& entry : queue.get_all()) durations.request(entry.track);
+                durations.wait_idle(std::chrono::seconds(10));
+            }
+            std::cout << "DONE " << line << std::endl;
         }
         ::kill(::getpid(), SIGTERM);
     }).detach();

@@ -10,6 +10,7 @@ import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { isDeepStrictEqual } from 'node:util';
 
 const STEP_LIMIT_MS = 10000;    // any single wait
 const WHOLE_LIMIT_MS = 150000;  // the whole test
@@ -44,7 +45,8 @@ async function waitFor(condition, what, limit = STEP_LIMIT_MS) {
     }
 }
 
-// Starts the fixture server on a free port; resolves to { child, port }.
+// Starts the fixture server on a free port; resolves to { child, port, output }, where
+// output() is all the server has printed so far.
 function startServer() {
     return new Promise((resolve, reject) => {
         const child = spawn(serverPath, ['0'], { stdio: ['pipe', 'pipe', 'inherit'] });
@@ -57,7 +59,7 @@ function startServer() {
             const match = /LISTENING (\d+)/.exec(output);
             if (match) {
                 clearTimeout(timer);
-                resolve({ child, port: Number(match[1]) });
+                resolve({ child, port: Number(match[1]), output: () => output });
             }
         });
     });
@@ -282,9 +284,9 @@ try {
         if (screenshotDir) {
             await page.screenshot({ path: path.join(screenshotDir, 'queue.png'), fullPage: true });
         }
-        const before = requests.filter(r => r.url.pathname === '/api/queue').length;
+        const before = requests.filter(r => r.url.pathname === '/api/show').length;
         await page.click('text=Refresh Queue');
-        await waitFor(() => requests.filter(r => r.url.pathname === '/api/queue').length > before,
+        await waitFor(() => requests.filter(r => r.url.pathname === '/api/show').length > before,
                       'the queue request');
     });
     // The queue as the server holds it, asked from here rather than by the page.
@@ -369,6 +371,182 @@ try {
             await Promise.race([other.close().catch(() => {}), sleep(10000)]);
         }
         assert.deepEqual(await queueNow(), before);
+    });
+
+    // What playback would do, told to the fixture server; resolves once it is done.
+    const tell = async line => {
+        const done = () => (server.output().match(/^DONE /gm) || []).length;
+        const before = done();
+        server.child.stdin.write(line + '\n');
+        await waitFor(() => done() > before, `the server to do "${line}"`);
+    };
+    const postJson = (route, body) => fetch(base + route, {
+        method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body),
+    }).then(r => assert.equal(r.status, 200, `${route} ${JSON.stringify(body)}`));
+    // Track lengths in the fixture: Love Song 200 s, love songs 150 s, Best.zip 180 s,
+    // Song 240 s, <i>Markup</i> & Co 90 s, été song 300 s.
+    const [LOVE_SONG, LOVE_SONGS, BEST, SONG, MARKUP, ETE] =
+        ['1', '2', '3', '4', '5', '6'].map(digit => digit.repeat(32));
+    // The Queue tab as a singer sees it: the stage, the "Your next song" line and the
+    // entries, each with its estimate and whether it is highlighted as the singer's own.
+    const queueView = target => target.evaluate(() => {
+        const stage = document.getElementById('nowSinging');
+        const yourNext = document.getElementById('yourNext');
+        return {
+            nowSinging: stage.hidden ? null : [...stage.children].map(node => node.textContent),
+            yourNext: yourNext.hidden ? null : yourNext.textContent,
+            entries: [...document.querySelectorAll('#queue .queue-item')].map(node =>
+                [node.textContent, node.dataset.estimate, node.classList.contains('mine')]),
+        };
+    });
+    const expectQueue = async (expected, target = page) => {
+        try {
+            await waitFor(async () => isDeepStrictEqual(await queueView(target), expected),
+                          'the queue shown');
+        } catch (error) {
+            assert.deepEqual(await queueView(target), expected);
+            throw error;
+        }
+    };
+
+    await step('the name field remembers the name on this phone', async () => {
+        await page.click('.tab:text-is("Search")');
+        await page.fill('#userName', ' ann ');
+        await page.reload();
+        assert.equal(await page.inputValue('#userName'), ' ann ');
+        assert.equal(await page.evaluate(() => localStorage.getItem('userName')), ' ann ');
+    });
+
+    await step('the Queue tab shows the stage, estimates and the singer\'s own songs', async () => {
+        await tell('clear');
+        await tell('rotation');
+        for (const [user, trackId] of [['Ann', LOVE_SONG], ['Ann', BEST], ['ANN', MARKUP],
+                                       ['Bob', SONG], ['Cy', LOVE_SONGS]]) {
+            await postJson('/api/queue/add', { trackId, userName: user });
+        }
+        // Ann's first song goes on stage and plays for 20 s; rotation put Bob and Cy ahead
+        // of her other two.
+        await tell('next');
+        await tell('advance 20');
+        await tell('sync');
+        await page.click('.tab:text-is("Queue")');
+        await expectQueue({
+            nowSinging: ['Now singing', 'Love Song - Ann'],
+            yourNext: 'Your next song: in about 11 min (position 3)',
+            entries: [
+                ['1. Song - Bob', 'next', false],                 // 180 s left + 30 s
+                ['2. love songs - Cy', 'in about 8 min', false],  // 210 + 240 + 30 = 480 s
+                ['3. Best.zip - Ann', 'in about 11 min', true],   // 480 + 150 + 30 = 660 s
+                ['4. <i>Markup</i> & Co - ANN', 'in about 15 min', true],  // 870 s
+            ],
+        });
+        // The estimate is shown beside the entry.
+        assert.equal(await page.$eval('#queue .queue-item',
+                                      node => getComputedStyle(node, '::after').content), '"next"');
+        assert.equal(await page.$('#queue i'), null);
+        if (screenshotDir) {
+            await page.screenshot({ path: path.join(screenshotDir, 'queue-rotation.png'),
+                                    fullPage: true });
+        }
+    });
+
+    await step('estimates follow a song added ahead and one removed', async () => {
+        // A new singer's first song goes ahead of Ann's second.
+        await postJson('/api/queue/add', { trackId: ETE, userName: 'Dee' });
+        await tell('sync');
+        await page.click('text=Refresh Queue');
+        await expectQueue({
+            nowSinging: ['Now singing', 'Love Song - Ann'],
+            yourNext: 'Your next song: in about 11 min (position 3)',
+            entries: [
+                ['1. Song - Bob', 'next', false],
+                ['2. love songs - Cy', 'in about 8 min', false],
+                ['3. Best.zip - Ann', 'in about 11 min', true],
+                ['4. \u00e9t\u00e9 song - Dee', 'in about 15 min', false],
+                ['5. <i>Markup</i> & Co - ANN', 'in about 20 min', true],  // 870 + 330 s
+            ],
+        });
+        await postJson('/api/queue/remove', { index: 0 });
+        await page.click('text=Refresh Queue');
+        await expectQueue({
+            nowSinging: ['Now singing', 'Love Song - Ann'],
+            yourNext: 'Your next song: in about 7 min (position 2)',  // 210 + 150 + 30 s
+            entries: [
+                ['1. love songs - Cy', 'next', false],
+                ['2. Best.zip - Ann', 'in about 7 min', true],
+                ['3. \u00e9t\u00e9 song - Dee', 'in about 10 min', false],
+                ['4. <i>Markup</i> & Co - ANN', 'in about 16 min', true],
+            ],
+        });
+        // Another name highlights other songs at once, without asking the server.
+        const shows = requests.filter(r => r.url.pathname === '/api/show').length;
+        await page.fill('#userName', 'Zed');
+        await expectQueue({
+            nowSinging: ['Now singing', 'Love Song - Ann'],
+            yourNext: null,
+            entries: [
+                ['1. love songs - Cy', 'next', false],
+                ['2. Best.zip - Ann', 'in about 7 min', false],
+                ['3. \u00e9t\u00e9 song - Dee', 'in about 10 min', false],
+                ['4. <i>Markup</i> & Co - ANN', 'in about 16 min', false],
+            ],
+        });
+        await page.fill('#userName', 'CY');
+        await waitFor(async () => (await queueView(page)).yourNext === 'Your next song: next (position 1)',
+                      'Cy\'s next song');
+        assert.equal(requests.filter(r => r.url.pathname === '/api/show').length, shows);
+    });
+
+    await step('the Queue tab refreshes itself every 15 s while it is open', async () => {
+        // A page of its own with a clock the test moves on.
+        const other = await context.newPage();
+        try {
+            await other.clock.install();
+            const shows = [];
+            other.on('request', request => {
+                if (new URL(request.url()).pathname === '/api/show') shows.push(request);
+            });
+            await other.goto(base + '/');
+            await other.click('.tab:text-is("Queue")');
+            await waitFor(() => shows.length === 1, 'the first request');
+            await waitFor(async () => (await queueView(other)).entries.length === 4, 'the queue');
+
+            await tell('next');  // Cy's song goes on stage
+            await other.clock.runFor(14000);
+            await sleep(300);
+            assert.equal(shows.length, 1);
+            await other.clock.runFor(1000);
+            await expectQueue({
+                nowSinging: ['Now singing', 'love songs - Cy'],
+                yourNext: null,  // the remembered name, CY, has nothing waiting now
+                entries: [
+                    ['1. Best.zip - Ann', 'next', false],                      // 150 + 30 s
+                    ['2. \u00e9t\u00e9 song - Dee', 'in about 7 min', false],  // 180 + 210 s
+                    ['3. <i>Markup</i> & Co - ANN', 'in about 12 min', false],  // 390 + 330 s
+                ],
+            }, other);
+            assert.equal(shows.length, 2);
+
+            // A refresh that fails keeps what is shown.
+            const before = await queueView(other);
+            await other.route('**/api/show', route => route.abort());
+            await tell('stop');
+            await other.clock.runFor(15000);
+            await waitFor(() => shows.length === 3, 'the failing request');
+            await sleep(300);
+            assert.deepEqual(await queueView(other), before);
+            await other.unroute('**/api/show');
+
+            // Leaving the tab stops the refresh.
+            await other.click('.tab:text-is("Search")');
+            await other.clock.runFor(60000);
+            await sleep(300);
+            assert.equal(shows.length, 3);
+        } finally {
+            await Promise.race([other.close().catch(() => {}), sleep(10000)]);
+        }
+        await tell('fifo');
+        await page.click('.tab:text-is("Search")');
     });
 
     await step('a full queue says so and keeps the results', async () => {

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "queue_order_choice.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "ui_style.h"
+
+namespace {
+// The box's rows, in the order of the enumeration.
+int row_of(QueueOrder order) {
+    return order == QueueOrder::rotation ? 1 : 0;
+}
+}  // namespace
+
+QueueOrderChoice::QueueOrderChoice(KaraokeQueue& queue, QVBoxLayout* layout,
+                                   std::function<void(QueueOrder)> save,
+                                   std::function<void()> changed)
+    : queue_(queue), save_(std::move(save)), changed_(std::move(changed)) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(5);
+    auto* caption = ui::label("Queue order:", ui::arial(9));
+    order_box = new QComboBox;
+    order_box->addItems({FIFO_TEXT, ROTATION_TEXT});
+    order_box->setAccessibleName("Queue order");
+    caption->setBuddy(order_box);
+    row->addWidget(caption);
+    row->addWidget(order_box);
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->addSpacing(5);
+
+    order_box->setCurrentIndex(row_of(queue_.order()));
+    QObject::connect(order_box, &QComboBox::activated, order_box, [this](int index) {
+        choose(index == 1 ? QueueOrder::rotation : QueueOrder::fifo);
+    });
+}
+
+void QueueOrderChoice::choose(QueueOrder order) {
+    {
+        const QSignalBlocker quiet(order_box);
+        order_box->setCurrentIndex(row_of(order));
+    }
+    if (order == queue_.order()) return;
+    queue_.set_order(order);
+    if (save_) save_(order);
+    if (changed_) changed_();
+}

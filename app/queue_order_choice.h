@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+
+#include "karaoke_queue.h"
+
+class QComboBox;
+class QVBoxLayout;
+
+/// The "Queue order" choice above the queue list: "First come, first served" or "Singer
+/// rotation". Applied to the queue at once; switching to rotation re-orders the waiting
+/// songs. Main thread only.
+class QueueOrderChoice {
+  public:
+    static constexpr const char* FIFO_TEXT = "First come, first served";
+    static constexpr const char* ROTATION_TEXT = "Singer rotation";
+
+    /// Builds the row at the end of `layout`, showing the queue's present order. After each
+    /// choice the operator makes, once the queue has its new order, `save` is called with it
+    /// and then `changed`. `queue` must outlive the choice.
+    QueueOrderChoice(KaraokeQueue& queue, QVBoxLayout* layout, std::function<void(QueueOrder)> save,
+                     std::function<void()> changed);
+
+    /// Applies an order, has it saved and shows it; what choosing it in the box does.
+    void choose(QueueOrder order);
+
+    QComboBox* order_box = nullptr;
+
+  private:
+    KaraokeQueue& queue_;
+    std::function<void(QueueOrder)> save_;
+    std::function<void()> changed_;
+};
