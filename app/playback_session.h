@@ -135,6 +135,9 @@ class PlaybackSession : public QObject {
     /// Moves the music to `semitones` (clamped) from the next audio block on, and tells
     /// the screens through key_changed. Returns the key set.
     int set_key(int semitones);
+    /// How much later than the mixer the key change lets the music out, in milliseconds;
+    /// the same through a song; 0 without the key change.
+    double key_change_latency_ms() const { return key_shifter_.latency_ms(); }
 
     /// The clock the lyrics follow: the audio clock less the key change's latency and the
     /// lyrics delay, never below 0 while music plays. Negative while nothing plays.
