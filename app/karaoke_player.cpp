@@ -133,7 +133,7 @@ void KaraokePlayer::setup_ui(bool mdns_available) {
 
 void KaraokePlayer::_build_player_frame() {
     // Playback, then the queue (whose list takes the height left), then the settings of
-    // the show between songs.
+    // the show between songs and the lyrics delay.
     playback_panel = std::make_unique<PlaybackPanel>(*session, player_layout_);
     queue_panel = std::make_unique<QueuePanel>(queue, dialogs, master, player_layout_);
     between_songs_panel = std::make_unique<BetweenSongsPanel>(

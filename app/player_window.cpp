@@ -77,6 +77,8 @@ PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize
     key_label_->setFocusPolicy(Qt::NoFocus);
     key_label_->hide();
     key_label_timer_.setSingleShot(true);
+    // At least the full time: a coarse timer may fire up to 5 % early.
+    key_label_timer_.setTimerType(Qt::PreciseTimer);
     connect(&key_label_timer_, &QTimer::timeout, this,
             [this] { key_label_->setVisible(session_.key() != 0); });
     connect(&session_, &PlaybackSession::key_changed, this, [this](int key) { _show_key(key); });
