@@ -15,6 +15,7 @@
 #include "folders_panel.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "lyrics_delay_panel.h"
 #include "playback_panel.h"
 #include "playback_session.h"
 #include "player_window.h"
@@ -40,7 +41,9 @@ KaraokePlayer::KaraokePlayer(QWidget* master_window, KaraokeLibrary& karaoke_lib
     };
     session = std::make_unique<PlaybackSession>(audio, queue, dialogs, master);
     session->open_screen = [this](const QString& title) { return _open_player_window(title); };
-    audio.open();
+    // The key change works on what the open output plays; without an output there is
+    // nothing to change (and the output's failure has been reported).
+    if (audio.open()) session->install_key_change();
     load_settings();
     setup_ui(mdns_available);
     _wire_session();
@@ -60,6 +63,7 @@ void KaraokePlayer::load_settings() {
     folders = settings_.load_settings();
     session->set_auto_advance_seconds(settings_.auto_advance_seconds());
     queue.set_order(settings_.queue_order());
+    session->set_lyrics_delay(std::chrono::milliseconds(settings_.lyrics_delay_ms()));
 }
 
 void KaraokePlayer::save_settings() {
@@ -130,7 +134,7 @@ void KaraokePlayer::setup_ui(bool mdns_available) {
 
 void KaraokePlayer::_build_player_frame() {
     // Playback, then the queue (whose list takes the height left), then the settings of
-    // the show between songs.
+    // the show between songs and the lyrics delay.
     playback_panel = std::make_unique<PlaybackPanel>(*session, player_layout_);
     queue_panel = std::make_unique<QueuePanel>(queue, dialogs, master, player_layout_,
                                                [this](QueueOrder order) {
@@ -141,6 +145,13 @@ void KaraokePlayer::_build_player_frame() {
         player_layout_, session->auto_advance_seconds(), [this](int seconds) {
             session->set_auto_advance_seconds(seconds);
             settings_.set_auto_advance_seconds(seconds);
+            save_settings();
+        });
+    // Takes effect at the display's next tick, also while a song plays.
+    lyrics_delay_panel = std::make_unique<LyricsDelayPanel>(
+        player_layout_, settings_.lyrics_delay_ms(), [this](int ms) {
+            session->set_lyrics_delay(std::chrono::milliseconds(ms));
+            settings_.set_lyrics_delay_ms(ms);
             save_settings();
         });
 }

@@ -23,6 +23,7 @@ class AudioOutput;
 class Dialogs;
 class BetweenSongsPanel;
 class FoldersPanel;
+class LyricsDelayPanel;
 class PlaybackPanel;
 class PlaybackSession;
 class PlayerWindow;
@@ -88,7 +89,8 @@ class KaraokePlayer {
     std::unique_ptr<ServerPanel> server_panel;               ///< bottom of "Administration"
     std::unique_ptr<PlaybackPanel> playback_panel;           ///< top of "Player & Queue"
     std::unique_ptr<QueuePanel> queue_panel;                 ///< below the playback block
-    std::unique_ptr<BetweenSongsPanel> between_songs_panel;  ///< bottom of "Player & Queue"
+    std::unique_ptr<BetweenSongsPanel> between_songs_panel;  ///< below the queue
+    std::unique_ptr<LyricsDelayPanel> lyrics_delay_panel;    ///< bottom of "Player & Queue"
 
   private:
     void setup_ui(bool mdns_available);

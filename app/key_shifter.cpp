@@ -10,6 +10,16 @@
 #include <iostream>
 
 namespace {
+
+// The mixer's post-mix path is one per process and tells effects apart by function only:
+// a second KeyShifter there would make Mix_UnregisterEffect take the first one's entry and
+// leave its own behind. This is the one on the path now, if any.
+std::atomic<KeyShifter*> on_the_mixer{nullptr};
+
+/// Clears on_the_mixer if `shifter` is the one on it.
+void leave_the_mixer(KeyShifter* shifter) {
+    on_the_mixer.compare_exchange_strong(shifter, nullptr);
+}
 using RubberBand::RubberBandStretcher;
 
 constexpr int KEYS = KeyShifter::MAX_KEY - KeyShifter::MIN_KEY + 1;
@@ -114,7 +124,13 @@ bool KeyShifter::install() {
         std::cout << "Could not start key change: no audio output is open" << std::endl;
         return false;
     }
+    KeyShifter* none = nullptr;
+    if (!on_the_mixer.compare_exchange_strong(none, this)) {
+        std::cout << "Could not start key change: the audio output has one already" << std::endl;
+        return false;
+    }
     if (!prepare({rate, format, channels})) {
+        leave_the_mixer(this);
         std::cout << "Could not start key change: unsupported audio format" << std::endl;
         return false;
     }
@@ -126,6 +142,7 @@ bool KeyShifter::install() {
                            this) == 0) {
         installed_ = false;
         active_ = false;
+        leave_the_mixer(this);
         std::cout << "Could not start key change: " << Mix_GetError() << std::endl;
         return false;
     }
@@ -139,6 +156,7 @@ void KeyShifter::uninstall() {
         installed_ = false;  // the output was closed under us; the effect is gone already
     }
     active_ = false;
+    leave_the_mixer(this);
 }
 
 int KeyShifter::set_key(int semitones) {
@@ -367,4 +385,5 @@ void KeyShifter::_effect_done(int, void* self) {
     auto* shifter = static_cast<KeyShifter*>(self);
     shifter->installed_ = false;
     shifter->active_ = false;
+    leave_the_mixer(shifter);
 }

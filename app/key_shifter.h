@@ -35,7 +35,8 @@ class RubberBandStretcher;
 ///    the previous song leaks into it.
 /// 3. set_key() whenever the operator changes the key; key() reads it back for the label.
 /// 4. The display clock subtracts latency_ms() from the music position (see display_clock.h).
-/// One KeyShifter per audio output: the mixer tells post-mix effects apart by function only.
+/// One KeyShifter per audio output: the mixer tells post-mix effects apart by function only,
+/// so install() refuses a second one while another is on the output.
 class KeyShifter {
   public:
     static constexpr int MIN_KEY = -6;  ///< semitones

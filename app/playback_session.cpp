@@ -24,12 +24,6 @@ bool BetweenSongsCard::operator==(const BetweenSongsCard& other) const {
     return same_entry(next, other.next) && seconds_left == other.seconds_left;
 }
 
-double PlaybackSession::DisplayClock::position_ms() const {
-    const double position = session_.clock_->position_ms();
-    if (position < 0 || !session_.display_offset_ms_) return position;
-    return position - session_.display_offset_ms_();
-}
-
 PlaybackSession::PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialogs& dialogs,
                                  QWidget* master)
     : temp_dir(std::filesystem::temp_directory_path()),
@@ -90,6 +84,8 @@ bool PlaybackSession::_extract_and_play(const std::string& full_path, const QStr
     // A file the audio output refuses leaves the current one as it was; its copy, if any,
     // goes with `media`.
     audio_.load(media.audio_path);
+    // Every song starts in its own key, with nothing of the previous one left in the effect.
+    key_shifter_.new_song();
     audio_.play();
     // Only the current audio is ever loaded again, so the copy it replaces goes now.
     current_mp3_path_ = media.audio_path;
@@ -128,6 +124,8 @@ bool PlaybackSession::restart() {
     audio_.stop();
     try {
         audio_.load(current_mp3_path_);
+        // The same song again, for the same singer: it keeps the key it was moved to.
+        key_shifter_.new_song(key_shifter_.key());
         audio_.play();
     } catch (const std::exception& e) {
         // The file may have gone since the song started.
@@ -167,8 +165,14 @@ void PlaybackSession::set_auto_advance_seconds(int seconds) {
     if (stage_ == Stage::card) _update_card(now());
 }
 
-void PlaybackSession::set_display_offset(std::function<double()> offset_ms) {
-    display_offset_ms_ = std::move(offset_ms);
+int PlaybackSession::set_key(int semitones) {
+    const int key = key_shifter_.set_key(semitones);
+    emit key_changed(key);
+    return key;
+}
+
+void PlaybackSession::set_lyrics_delay(std::chrono::milliseconds delay) {
+    display_clock_.set_lyrics_delay(delay);
 }
 
 void PlaybackSession::watch() {

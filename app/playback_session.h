@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "audio_clock.h"
+#include "display_clock.h"
 #include "karaoke_queue.h"
+#include "key_shifter.h"
 #include "track_media.h"
 
 class AudioOutput;
@@ -124,11 +126,26 @@ class PlaybackSession : public QObject {
     int auto_advance_seconds() const { return auto_advance_seconds_; }
     void set_auto_advance_seconds(int seconds);
 
-    /// The clock the lyrics follow: the audio clock less `display_offset_ms` (an audio
-    /// effect's latency, a lyrics delay). Negative while nothing plays.
+    /// Puts the key change on the audio output; once, after the output has opened. On a
+    /// failure ("Could not start key change: ...") the music plays in its own key.
+    bool install_key_change() { return key_shifter_.install(); }
+    /// The key the music plays in, in semitones from the song's own: 0 at the start of
+    /// every song (a Restart keeps it), KeyShifter::MIN_KEY to KeyShifter::MAX_KEY.
+    int key() const { return key_shifter_.key(); }
+    /// Moves the music to `semitones` (clamped) from the next audio block on, and tells
+    /// the screens through key_changed. Returns the key set.
+    int set_key(int semitones);
+    /// How much later than the mixer the key change lets the music out, in milliseconds;
+    /// the same through a song; 0 without the key change.
+    double key_change_latency_ms() const { return key_shifter_.latency_ms(); }
+
+    /// The clock the lyrics follow: the audio clock less the key change's latency and the
+    /// lyrics delay, never below 0 while music plays. Negative while nothing plays.
     const AudioClock& display_clock() const { return display_clock_; }
-    /// Milliseconds to take off the music position for the lyrics; read at each tick.
-    void set_display_offset(std::function<double()> offset_ms);
+    /// "Lyrics delay": how much later than the music the lyrics are shown (brought into
+    /// LYRICS_DELAY_MIN..LYRICS_DELAY_MAX); takes effect at the display's next tick.
+    void set_lyrics_delay(std::chrono::milliseconds delay);
+    std::chrono::milliseconds lyrics_delay() const { return display_clock_.lyrics_delay(); }
 
     /// One look at the queue and the audio clock (the timer does it every WATCH_MS): brings
     /// the "Up next" line up to date, notices a song that ended by itself, shows the card
@@ -166,13 +183,16 @@ class PlaybackSession : public QObject {
     void entry_started(const QueueEntry& entry);
     /// The music was paused (true) or resumed (false).
     void paused_changed(bool paused);
+    /// The operator changed the key (set_key); not sent when a new song starts at 0.
+    void key_changed(int key);
 
   private:
-    /// The audio clock less the offset the lyrics are to lag behind.
-    class DisplayClock : public AudioClock {
+    /// The music's clock as the session reads it: the audio output's, or the one a test
+    /// put in its place.
+    class MusicClock : public AudioClock {
       public:
-        explicit DisplayClock(const PlaybackSession& session) : session_(session) {}
-        double position_ms() const override;
+        explicit MusicClock(const PlaybackSession& session) : session_(session) {}
+        double position_ms() const override { return session_.clock_->position_ms(); }
 
       private:
         const PlaybackSession& session_;
@@ -201,8 +221,9 @@ class PlaybackSession : public QObject {
     Dialogs& dialogs_;
     QWidget* const master_;
     const AudioClock* clock_;
-    DisplayClock display_clock_{*this};
-    std::function<double()> display_offset_ms_;
+    MusicClock music_clock_{*this};
+    KeyShifter key_shifter_;  ///< one per audio output; installed by install_key_change()
+    ::DisplayClock display_clock_{music_clock_, [this] { return key_shifter_.latency_ms(); }};
 
     bool playing_ = false;
     std::string current_mp3_path_;

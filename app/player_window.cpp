@@ -22,6 +22,7 @@ const char* const PAUSE_TEXT = "Pause (P)";
 const char* const RESUME_TEXT = "Resume (P)";
 const char* const PAUSE_COLOR = "blue";
 const char* const RESUME_COLOR = "green";
+const char* const KEY_COLOR = "#404040";  // dark gray
 
 QString button_style(const QString& color) {
     return "QPushButton { background-color: " + color +
@@ -62,6 +63,25 @@ PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize
     connect(pause_button_, &QPushButton::clicked, this, [this] { pause_or_resume(); });
     connect(restart_button, &QPushButton::clicked, this, [this] { restart(); });
     connect(skip_button, &QPushButton::clicked, this, [this] { skip(); });
+    key_up_button_ = _add_button("Key + (+)", KEY_COLOR, KEY_BUTTON_Y[0]);
+    key_down_button_ = _add_button("Key - (-)", KEY_COLOR, KEY_BUTTON_Y[1]);
+    connect(key_up_button_, &QPushButton::clicked, this, [this] { raise_key(); });
+    connect(key_down_button_, &QPushButton::clicked, this, [this] { lower_key(); });
+
+    // Beside the two key buttons, white on black as the title; hidden at the song's own key
+    // until the operator changes it. A label, so screen readers read it out.
+    key_label_ = new QLabel(this);
+    key_label_->setTextFormat(Qt::PlainText);
+    key_label_->setFont(ui::arial(12, true));
+    key_label_->setStyleSheet("QLabel { color: white; background-color: black; padding: 4px; }");
+    key_label_->setFocusPolicy(Qt::NoFocus);
+    key_label_->hide();
+    key_label_timer_.setSingleShot(true);
+    // At least the full time: a coarse timer may fire up to 5 % early.
+    key_label_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&key_label_timer_, &QTimer::timeout, this,
+            [this] { key_label_->setVisible(session_.key() != 0); });
+    connect(&session_, &PlaybackSession::key_changed, this, [this](int key) { _show_key(key); });
 
     // White on a black band, as the title; a label, so screen readers read it out.
     up_next_ = new QLabel(this);
@@ -138,6 +158,33 @@ void PlayerWindow::restart() {
 void PlayerWindow::skip() {
     session_.skip();
     close();
+}
+
+void PlayerWindow::raise_key() {
+    session_.set_key(session_.key() + 1);
+}
+
+void PlayerWindow::lower_key() {
+    session_.set_key(session_.key() - 1);
+}
+
+void PlayerWindow::reset_key() {
+    session_.set_key(0);
+}
+
+void PlayerWindow::_show_key(int key) {
+    key_label_->setText(key > 0 ? QString("Key +%1").arg(key) : QString("Key %1").arg(key));
+    key_label_->setAccessibleName(key_label_->text());
+    key_label_->adjustSize();
+    // To the right of the wider button, level with the middle of the pair.
+    const int right =
+        std::max(key_up_button_->geometry().right(), key_down_button_->geometry().right());
+    const int middle =
+        (key_up_button_->geometry().top() + key_down_button_->geometry().bottom()) / 2;
+    key_label_->move(right + 10, middle - key_label_->height() / 2);
+    key_label_->show();
+    key_label_->raise();
+    key_label_timer_.start(key_label_time);
 }
 
 void PlayerWindow::show_graphics(std::vector<std::uint8_t> cdg_data) {
@@ -231,6 +278,16 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_R:
             restart();
+            break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            raise_key();
+            break;
+        case Qt::Key_Minus:
+            lower_key();
+            break;
+        case Qt::Key_0:
+            reset_key();
             break;
         default:
             QMainWindow::keyPressEvent(event);

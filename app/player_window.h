@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <chrono>
 
 #include "playback_session.h"
 
@@ -14,7 +16,8 @@ class QLabel;
 class QPushButton;
 
 /// The full-screen player window of one song: a black canvas with the song's title, the
-/// Exit, Pause/Resume, Restart and Skip buttons with their keys, the "Up next" line while
+/// Exit, Pause/Resume, Restart and Skip buttons with their keys, the two key change
+/// buttons with the key beside them, the "Up next" line while
 /// a song plays, and the card between songs. Its paused flag is its own; everything else
 /// it asks of the playback session. Deletes itself when closed. A main window, so screen
 /// readers announce it as a window with its title.
@@ -22,6 +25,10 @@ class PlayerWindow : public QMainWindow, public SongScreen {
   public:
     static constexpr int BUTTON_X = 10;
     static constexpr int BUTTON_Y[4] = {10, 60, 110, 160};
+    /// "Key + (+)" and "Key - (-)", below the four above.
+    static constexpr int KEY_BUTTON_Y[2] = {210, 260};
+    /// How long the key stays on screen after a change, also when it went back to 0.
+    static constexpr std::chrono::milliseconds KEY_LABEL_TIME{3000};
 
     /// Builds the window over `master` for a screen of `screen` pixels and draws the title.
     /// Not shown yet. `session` must outlive the window.
@@ -40,6 +47,11 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     void restart();
     /// Skip: stop the music, clear `playing`, close; the next song starts 100 ms later.
     void skip();
+    /// One semitone up ("+", "="), one down ("-"), or back to the song's own key ("0"),
+    /// within KeyShifter::MIN_KEY..MAX_KEY.
+    void raise_key();
+    void lower_key();
+    void reset_key();
 
     // SongScreen
     QWidget* widget() override { return this; }
@@ -52,6 +64,11 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     CDGView* cdg_view() const;
     PlayerCanvas* canvas() const { return canvas_; }
     QPushButton* pause_button() const { return pause_button_; }
+    QPushButton* key_up_button() const { return key_up_button_; }
+    QPushButton* key_down_button() const { return key_down_button_; }
+    /// "Key +2", "Key -1", "Key 0": shown while the key is not 0, and for key_label_time
+    /// after each change.
+    QLabel* key_label() const { return key_label_; }
     /// The "Up next" line; hidden while there is nothing to say.
     QLabel* up_next_label() const { return up_next_; }
     /// Whether the card between songs covers the screen.
@@ -59,6 +76,8 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     QSize screen_size() const { return screen_; }
 
     bool paused = false;  ///< the music was paused from this window
+    /// How long the key label stays after a change; tests shorten it.
+    std::chrono::milliseconds key_label_time = KEY_LABEL_TIME;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,6 +87,8 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     QPushButton* _add_button(const QString& text, const QString& color, int y);
     void _show_pause_button(bool paused_now);
     void _show_up_next(const QString& text);
+    /// The key label shows `key` (now, and until key_label_time has passed).
+    void _show_key(int key);
     void _update_up_next_visibility();
     /// Takes the card away and shows the song again: its graphics replay from the start,
     /// or the title and the audio-only notice come back.
@@ -80,6 +101,10 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     PlayerCanvas* canvas_ = nullptr;
     QPushButton* pause_button_ = nullptr;
     QLabel* up_next_ = nullptr;
+    QPushButton* key_up_button_ = nullptr;
+    QPushButton* key_down_button_ = nullptr;
+    QLabel* key_label_ = nullptr;
+    QTimer key_label_timer_;  ///< single shot: the label's time after a change is over
     QPointer<CDGView> cdg_view_;
     bool audio_only_ = false;
     bool card_shown_ = false;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "display_clock.h"
 #include "file_io.h"
 #include "playback_session.h"
 
@@ -17,6 +18,26 @@ int auto_advance_in_range(long long seconds) {
     return static_cast<int>(std::clamp<long long>(seconds,
                                                   PlaybackSession::MIN_AUTO_ADVANCE_SECONDS,
                                                   PlaybackSession::MAX_AUTO_ADVANCE_SECONDS));
+}
+
+/// Within the range of the "Lyrics delay" setting.
+int lyrics_delay_in_range(long long ms) {
+    return static_cast<int>(
+        std::clamp<long long>(ms, LYRICS_DELAY_MIN.count(), LYRICS_DELAY_MAX.count()));
+}
+
+/// The lyrics delay a settings value stands for: far out of range is as good as the nearest
+/// end (clamped before any conversion); anything but a number is none.
+std::optional<int> read_lyrics_delay(const nlohmann::ordered_json& value) {
+    if (value.is_number_unsigned()) {
+        return lyrics_delay_in_range(static_cast<long long>(
+            std::min<unsigned long long>(value.get<unsigned long long>(), 100000)));
+    }
+    if (value.is_number_integer()) return lyrics_delay_in_range(value.get<long long>());
+    if (value.is_number_float()) {
+        return lyrics_delay_in_range(std::llround(std::clamp(value.get<double>(), -1e5, 1e5)));
+    }
+    return std::nullopt;
 }
 
 /// The folder list of a settings object; anything but a list of texts is refused whole
@@ -56,6 +77,7 @@ std::vector<std::string> Settings::load_settings() {
     document_ = nlohmann::ordered_json::object();
     auto_advance_seconds_.reset();
     queue_order_.reset();
+    lyrics_delay_ms_.reset();
     std::error_code exists_error;
     if (!std::filesystem::exists(settings_file_, exists_error)) return {};
     std::vector<std::string> folders;
@@ -93,7 +115,20 @@ std::vector<std::string> Settings::load_settings() {
         if (*order == queue_order_name(QueueOrder::rotation)) queue_order_ = QueueOrder::rotation;
         if (*order == queue_order_name(QueueOrder::fifo)) queue_order_ = QueueOrder::fifo;
     }
+    const auto delay = document_.find(LYRICS_DELAY_KEY);
+    if (delay != document_.end()) {
+        lyrics_delay_ms_ = read_lyrics_delay(*delay);
+        if (!lyrics_delay_ms_) {
+            std::cout << "Error loading settings: '" << LYRICS_DELAY_KEY << "' is not a number"
+                      << std::endl;
+            lyrics_delay_ms_ = 0;
+        }
+    }
     return folders;
+}
+
+void Settings::set_lyrics_delay_ms(int ms) {
+    lyrics_delay_ms_ = lyrics_delay_in_range(ms);
 }
 
 void Settings::set_auto_advance_seconds(int seconds) {
@@ -106,6 +141,7 @@ void Settings::save_settings(const std::vector<std::string>& folders) const {
         document[FOLDERS_KEY] = folders;
         if (auto_advance_seconds_) document[AUTO_ADVANCE_KEY] = *auto_advance_seconds_;
         if (queue_order_) document[QUEUE_ORDER_KEY] = queue_order_name(*queue_order_);
+        if (lyrics_delay_ms_) document[LYRICS_DELAY_KEY] = *lyrics_delay_ms_;
         write_file_atomically(settings_file_, document.dump(2, ' ', true));
     } catch (const std::exception& error) {
         std::cout << "Error saving settings: " << error.what() << std::endl;

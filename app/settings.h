@@ -19,16 +19,17 @@ std::string settings_text(const std::vector<std::string>& folders);
 
 /// The settings file: one JSON object. "folders" lists the music folders;
 /// "autoAdvanceSeconds" is N of "Start the next song by itself after N seconds" (0 or
-/// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo). Keys this version
-/// does not know are kept as they were read, in their place, when the file is written
-/// again. Written in the library file's form (two-space indent, \uXXXX escapes) and
-/// replaced atomically.
+/// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo); "lyricsDelayMs" the
+/// "Lyrics delay" in milliseconds (absent: 0). Keys this version does not know are kept as
+/// they were read, in their place, when the file is written again. Written in the library
+/// file's form (two-space indent, \uXXXX escapes) and replaced atomically.
 class Settings {
   public:
     static constexpr const char* FILE_NAME = "karaoke_settings.json";
     static constexpr const char* FOLDERS_KEY = "folders";
     static constexpr const char* AUTO_ADVANCE_KEY = "autoAdvanceSeconds";
     static constexpr const char* QUEUE_ORDER_KEY = "queueOrder";
+    static constexpr const char* LYRICS_DELAY_KEY = "lyricsDelayMs";
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
@@ -55,6 +56,11 @@ class Settings {
     QueueOrder queue_order() const { return queue_order_.value_or(QueueOrder::fifo); }
     /// Taken into the next save; written only once it has been set or read, as above.
     void set_queue_order(QueueOrder order) { queue_order_ = order; }
+    /// As last read or set: milliseconds from -500 to 1000, 0 when absent. A value out of
+    /// that range in the file is brought into it; one that is not a number means 0.
+    int lyrics_delay_ms() const { return lyrics_delay_ms_.value_or(0); }
+    /// Taken into the next save; written only once it has been set or read, as above.
+    void set_lyrics_delay_ms(int ms);
 
     const std::filesystem::path& settings_file() const { return settings_file_; }
 
@@ -63,4 +69,5 @@ class Settings {
     nlohmann::ordered_json document_ = nlohmann::ordered_json::object();  ///< as last read
     std::optional<int> auto_advance_seconds_;
     std::optional<QueueOrder> queue_order_;
+    std::optional<int> lyrics_delay_ms_;
 };

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "audio_output.h"
+#include "disk_audio.h"
 #include "playback_fixtures.h"
 #include "test_support.h"
 
@@ -350,37 +351,6 @@ TEST(KeyShifterTest, NothingOfThePreviousSongLeaksIntoTheNext) {
 // ---- The real output, captured -----------------------------------------------------------
 
 namespace {
-
-/// Points SDL's audio at its disk driver for the life of this object: the output device's
-/// samples go to `file`, a block every 2 ms instead of every 23 ms (without a delay it
-/// spins, writing silence as fast as the disk takes it).
-class DiskAudio {
-  public:
-    explicit DiskAudio(const std::string& file) {
-        set("SDL_AUDIODRIVER", "disk");
-        set("SDL_DISKAUDIOFILE", file.c_str());
-        set("SDL_DISKAUDIODELAY", "2");
-    }
-    ~DiskAudio() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) {
-                ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            } else {
-                ::unsetenv(it->first.c_str());
-            }
-        }
-    }
-    DiskAudio(const DiskAudio&) = delete;
-    DiskAudio& operator=(const DiskAudio&) = delete;
-
-  private:
-    void set(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        ::setenv(name, value, 1);
-    }
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 /// A post-mix effect put on before the key change: records what the mixer made (the left
 /// channel), frame for frame in step with what the output device gets.

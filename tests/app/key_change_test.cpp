@@ -1,0 +1,448 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Key change and lyrics delay as the operator meets them: the player window's keys,
+// buttons and key label, the "Lyrics delay" setting, and the clock the lyrics follow. The
+// last test plays a track through SDL's disk audio driver and checks that the picture
+// and the sound really come out together.
+#include <SDL2/SDL_mixer.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <thread>
+
+#include "cdg_display.h"
+#include "disk_audio.h"
+#include "file_io.h"
+#include "key_shifter.h"
+#include "lyrics_delay_panel.h"
+#include "playback_fixtures.h"
+#include "playback_session.h"
+#include "player_window.h"
+#include "settings.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using namespace playback_fixtures;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int WAIT_MS = 5000;  // bound of every wait for a timer
+
+struct FakeClock : AudioClock {
+    double position_ms() const override { return ms; }
+    double ms = 0;
+};
+
+struct Folders {
+    TempDir app_dir, music;
+};
+
+/// The program with a song queue, the music clock in the test's hands.
+struct Stage : Folders, Program {
+    Stage() : Program(app_dir.path()) {
+        player->screen_size = [] { return QSize(1920, 1080); };
+        session().use_audio_clock(clock);
+    }
+
+    PlaybackSession& session() { return *player->session; }
+
+    void add_song(const std::string& name) {
+        const fs::path file = music.path() / (name + ".zip");
+        write_zip(file, {{name + ".mp3", tone_mp3(440, 3)},
+                         {name + ".cdg", lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
+        queue.add(
+            std::make_shared<const Track>(name, name + ".zip", "/.", file.string(), "mp3+g", 1),
+            "Ann");
+    }
+
+    /// "▶ Play Next in Queue": the new player window, or null (a test failure).
+    PlayerWindow* play_next() {
+        player->playback_panel->play_button->click();
+        const auto windows = player->open_windows();
+        EXPECT_FALSE(windows.empty());
+        return windows.empty() ? nullptr : windows.back();
+    }
+
+    FakeClock clock;
+};
+
+/// The key label as a person sees it: empty when hidden.
+QString key_shown(const PlayerWindow* window) {
+    return window->key_label()->isVisible() ? window->key_label()->text() : QString();
+}
+
+}  // namespace
+
+TEST(KeyChange, KeysAndButtonsMoveTheKeyWithinItsRange) {
+    Stage s;
+    s.add_song("First");
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(s.session().key(), 0);
+    EXPECT_EQ(key_shown(window), "") << "no label at the song's own key";
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int key;
+        const char* label;
+    };
+    const auto press = [&](Qt::Key key, int times = 1) {
+        return [=] {
+            for (int i = 0; i < times; ++i) QTest::keyClick(window, key);
+        };
+    };
+    const Step steps[] = {
+        {"+", press(Qt::Key_Plus), 1, "Key +1"},
+        {"=", press(Qt::Key_Equal), 2, "Key +2"},
+        {"-", press(Qt::Key_Minus), 1, "Key +1"},
+        {"0", press(Qt::Key_0), 0, "Key 0"},
+        {"- seven times", press(Qt::Key_Minus, 7), -6, "Key -6"},
+        {"Key + button", [&] { window->key_up_button()->click(); }, -5, "Key -5"},
+        {"Key - button twice",
+         [&] {
+             window->key_down_button()->click();
+             window->key_down_button()->click();
+         },
+         -6, "Key -6"},
+        {"+ thirteen times", press(Qt::Key_Plus, 13), 6, "Key +6"},
+        {"other keys", press(Qt::Key_A), 6, "Key +6"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(s.session().key(), step.key);
+        EXPECT_EQ(key_shown(window), step.label);
+    }
+    // The buttons sit below the four others, in their style, and never take the keys.
+    const struct {
+        QPushButton* button;
+        const char* text;
+        int y;
+    } buttons[] = {{window->key_up_button(), "Key + (+)", 210},
+                   {window->key_down_button(), "Key - (-)", 260}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.text);
+        EXPECT_EQ(b.button->text(), b.text);
+        EXPECT_EQ(b.button->pos(), QPoint(10, b.y));
+        EXPECT_EQ(b.button->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(b.button->font().family(), "Arial");
+        EXPECT_EQ(b.button->font().pointSize(), 12);
+        EXPECT_THAT(b.button->styleSheet().toStdString(),
+                    ::testing::AllOf(::testing::HasSubstr("color: white"),
+                                     ::testing::HasSubstr("background-color: #404040")));
+    }
+    // Beside them, clear of both.
+    const QRect label = window->key_label()->geometry();
+    EXPECT_GT(label.left(), window->key_up_button()->geometry().right());
+    EXPECT_GT(label.left(), window->key_down_button()->geometry().right());
+    EXPECT_LT(label.top(), window->key_down_button()->geometry().bottom());
+    EXPECT_GT(label.bottom(), window->key_up_button()->geometry().top());
+}
+
+TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
+    Stage s;
+    s.add_song("First");
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->key_label_time, 3s);
+    window->key_label_time = 300ms;
+
+    QTest::keyClick(window, Qt::Key_Plus);
+    QTest::qWait(500);
+    EXPECT_EQ(key_shown(window), "Key +1") << "stays while the key is not 0";
+
+    // Back to 0: "Key 0" for the label's time from the latest change, then gone.
+    QElapsedTimer since;
+    since.start();
+    QTest::keyClick(window, Qt::Key_0);
+    EXPECT_EQ(key_shown(window), "Key 0");
+    QTest::qWait(150);
+    since.restart();
+    QTest::keyClick(window, Qt::Key_0);  // a second change starts the time again
+    ASSERT_TRUE(QTest::qWaitFor([&] { return key_shown(window).isEmpty(); }, WAIT_MS));
+    EXPECT_GE(since.elapsed(), 300);
+}
+
+TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
+    Stage s;
+    s.add_song("First");
+    s.add_song("Second");
+    PlayerWindow* first = s.play_next();
+    ASSERT_NE(first, nullptr);
+    QTest::keyClick(first, Qt::Key_Plus);
+    QTest::keyClick(first, Qt::Key_Plus);
+    ASSERT_EQ(s.session().key(), 2);
+    EXPECT_GT(s.session().key_change_latency_ms(), 0) << "the key change is on the output";
+
+    QTest::keyClick(first, Qt::Key_R);
+    EXPECT_EQ(s.session().key(), 2) << "the same song for the same singer";
+    EXPECT_EQ(key_shown(first), "Key +2");
+
+    QTest::keyClick(first, Qt::Key_Space);  // skip: the next song 100 ms later
+    PlayerWindow* second = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* window : s.player->open_windows()) {
+                if (window->windowTitle() == "Second") second = window;
+            }
+            return second != nullptr;
+        },
+        WAIT_MS));
+    EXPECT_EQ(s.session().key(), 0);
+    EXPECT_EQ(key_shown(second), "");
+}
+
+// The lyrics follow the music less the key change's latency and the lyrics delay, and
+// never go below 0 while music plays.
+TEST(LyricsDelay, TheDisplayClockTakesOffLatencyAndDelay) {
+    Stage s;
+    const double latency = s.session().key_change_latency_ms();
+    ASSERT_GT(latency, 40);
+    ASSERT_LT(latency, 200);
+    const struct Case {
+        double music;
+        int delay;
+        double shown;
+    } cases[] = {
+        {10000, 0, 10000 - latency},
+        {10000, 200, 9800 - latency},
+        {10000, -300, 10300 - latency},
+        {10000, 5000, 9000 - latency},  // brought into range
+        {10000, -900, 10500 - latency},
+        {latency / 2, 0, 0},  // the first moments of a song stay at 0, not "nothing plays"
+        {0, 1000, 0},
+        {-1, 200, -1},  // nothing plays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.music << " ms, delay " << c.delay);
+        s.clock.ms = c.music;
+        s.session().set_lyrics_delay(std::chrono::milliseconds(c.delay));
+        EXPECT_DOUBLE_EQ(s.session().display_clock().position_ms(), c.shown);
+    }
+    // A key change within the song leaves the offset where it was.
+    s.clock.ms = 10000;
+    s.session().set_lyrics_delay(0ms);
+    s.session().set_key(5);
+    EXPECT_DOUBLE_EQ(s.session().display_clock().position_ms(), 10000 - latency);
+}
+
+TEST(LyricsDelay, TheSettingIsKeptAndTakesEffectAtOnce) {
+    TempDir dir;
+    const fs::path file = dir.path() / Settings::FILE_NAME;
+    const std::string older = "{\"folders\": [\"/songs\"], \"queueOrder\": \"rotation\"}";
+    write_file_atomically(file, older);
+    {
+        Program program(dir.path());
+        LyricsDelayPanel& setting = *program.player->lyrics_delay_panel;
+        EXPECT_TRUE(program.player->player_frame->isAncestorOf(setting.delay_spin));
+        EXPECT_EQ(setting.delay_spin->value(), 0) << "an older file loads with no delay";
+        EXPECT_EQ(setting.delay_spin->minimum(), -500);
+        EXPECT_EQ(setting.delay_spin->maximum(), 1000);
+        EXPECT_EQ(program.player->session->lyrics_delay(), 0ms);
+        program.player->save_settings();
+        EXPECT_EQ(read_whole_file(file),
+                  "{\n  \"folders\": [\n    \"/songs\"\n  ],\n  \"queueOrder\": \"rotation\"\n}")
+            << "no key of its own until the setting is changed";
+
+        // While a song plays, the lyrics move at once.
+        FakeClock clock;
+        clock.ms = 10000;
+        PlaybackSession& session = *program.player->session;
+        session.use_audio_clock(clock);
+        const double before = session.display_clock().position_ms();
+        setting.delay_spin->setValue(250);
+        EXPECT_EQ(session.lyrics_delay(), 250ms);
+        EXPECT_DOUBLE_EQ(session.display_clock().position_ms(), before - 250);
+    }
+    EXPECT_EQ(read_whole_file(file),
+              "{\n  \"folders\": [\n    \"/songs\"\n  ],\n  \"queueOrder\": \"rotation\",\n"
+              "  \"lyricsDelayMs\": 250\n}");
+    Program reopened(dir.path());
+    EXPECT_EQ(reopened.player->lyrics_delay_panel->delay_spin->value(), 250);
+    EXPECT_EQ(reopened.player->session->lyrics_delay(), 250ms);
+}
+
+TEST(Settings, LyricsDelayIsBroughtIntoRange) {
+    const struct Case {
+        const char* value;  // the key's JSON value; null: no key
+        int ms;
+        bool prints;
+    } cases[] = {
+        {nullptr, 0, false},   {"0", 0, false},         {"-500", -500, false},
+        {"1000", 1000, false}, {"1001", 1000, false},   {"-501", -500, false},
+        {"120.6", 121, false}, {"-1e300", -500, false}, {"18446744073709551615", 1000, false},
+        {"\"200\"", 0, true},  {"null", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "no key");
+        TempDir dir;
+        Settings settings(dir.path() / Settings::FILE_NAME);
+        std::string text = "{\"folders\": [\"/m\"]";
+        if (c.value) text += std::string(", \"lyricsDelayMs\": ") + c.value;
+        write_file_atomically(settings.settings_file(), text + "}");
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(settings.load_settings(), std::vector<std::string>{"/m"});
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(settings.lyrics_delay_ms(), c.ms);
+        EXPECT_EQ(out, c.prints ? "Error loading settings: 'lyricsDelayMs' is not a number\n" : "");
+    }
+}
+
+// ---- The real output, captured -----------------------------------------------------------
+
+namespace {
+
+constexpr int RATE = 44100;
+constexpr int BLOCK = 1024;  // the audio output's block: 23 ms
+constexpr int CLICK_SECONDS = 10;
+
+/// A post-mix effect put on after the key change: counts the frames the output device has
+/// been given, keeps their left channel and, after each block, reads the clock the lyrics
+/// follow, as a display ticking at that moment would.
+struct OutputTap {
+    struct Reading {
+        long long end;      // frames the device had been given, this block included
+        double display_ms;  // the lyrics' clock then
+    };
+    const AudioClock* display_clock = nullptr;
+    // Audio thread until the output is closed.
+    std::vector<float> wet;
+    std::vector<Reading> readings;
+    std::atomic<long long> music_start{-1};
+    long long frames = 0;
+
+    static void effect(int, void* stream, int bytes, void* self) {
+        auto* tap = static_cast<OutputTap*>(self);
+        const auto* samples = static_cast<const std::int16_t*>(stream);
+        const int count = bytes / 4;
+        if (tap->music_start < 0 && Mix_PlayingMusic()) tap->music_start = tap->frames;
+        for (int i = 0; i < count; ++i) tap->wet.push_back(samples[2 * i] / 32768.0f);
+        tap->frames += count;
+        // The mixer's lock is held here and may be taken again: the clock reads the music
+        // position under it.
+        if (tap->music_start >= 0) {
+            tap->readings.push_back({tap->frames, tap->display_clock->position_ms()});
+        }
+    }
+};
+
+/// A track whose MP3 clicks at CLICK_SECONDS and whose CD+G turns the screen from black to
+/// red with the packet due at the same moment.
+void write_click_track(const fs::path& file) {
+    std::vector<std::int16_t> samples((CLICK_SECONDS + 1) * RATE, 0);
+    for (int i = 0; i < 3; ++i) samples[CLICK_SECONDS * RATE + i] = 24000;
+    CdgWriter cdg;
+    Packet colours = cdg_packet(30, {});
+    colours[6] = 0x3C;  // colour 1: red 15, green 0, blue 0
+    cdg.at(0, colours);
+    cdg.at(0, cdg_packet(1, {0}));
+    cdg.at(CLICK_SECONDS, cdg_packet(1, {1}));
+    write_zip(file, {{"click.mp3", mp3_of(samples)}, {"click.cdg", cdg.bytes()}});
+}
+
+/// Whether the middle of the display's latest frame is red.
+bool red(const CDGDisplay& display) {
+    const SDL_Surface* frame = display.frame();
+    if (!frame) return false;
+    const auto* row = static_cast<const std::uint8_t*>(frame->pixels) + frame->h / 2 * frame->pitch;
+    const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[frame->w / 2];
+    return ((pixel >> 16) & 0xFF) > 0x80 && ((pixel >> 8) & 0xFF) < 0x40;
+}
+
+struct Together {
+    long long click = -1;  // frame of the device's output where the click is
+    // Where the device's output was when the frame turned red: the middle of the latest
+    // block it had been given, the one leaving for the speakers as the frame is drawn.
+    long long colour = -1;
+};
+
+/// Plays the click track through the program at key +3 with `delay`, reading the clock the
+/// session gives the lyrics after every block the device gets (the disk driver runs about
+/// ten times faster than real time, too fast for a display ticking on the main thread to
+/// be seen at the right block). Then a display replays those readings and says at which
+/// block the frame turned red.
+Together play_click_track(std::chrono::milliseconds delay) {
+    constexpr auto PLAY_LIMIT = std::chrono::seconds(90);
+    TempDir music, out;
+    const fs::path track = music.path() / "click.zip";
+    write_click_track(track);
+    Together together;
+    OutputTap tap;
+    tap.wet.reserve((CLICK_SECONDS + 4) * RATE);
+    tap.readings.reserve((CLICK_SECONDS + 4) * RATE / BLOCK);
+    {
+        DiskAudio disk((out.path() / "out.raw").string());
+        TempDir app_dir;
+        Program program(app_dir.path());
+        PlaybackSession& session = *program.player->session;
+        program.player->screen_size = [] { return QSize(600, 432); };
+        EXPECT_GT(session.key_change_latency_ms(), 0) << "the key change is on the output";
+        tap.display_clock = &session.display_clock();
+        EXPECT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &OutputTap::effect, nullptr, &tap), 0);
+        session.set_lyrics_delay(delay);
+        program.queue.add(
+            std::make_shared<const Track>("click", "click.zip", "/.", track.string(), "mp3+g", 1),
+            "Ann");
+        session.play_next();
+        session.set_key(3);
+
+        const auto deadline = std::chrono::steady_clock::now() + PLAY_LIMIT;
+        while (session.display_clock().position_ms() >= 0 || tap.music_start < 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the song did not end within " << PLAY_LIMIT.count() << " s";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        session.stop_playback();
+        Mix_UnregisterEffect(MIX_CHANNEL_POST, &OutputTap::effect);
+    }
+    const auto media = read_track_media(track.string(), out.path(), MediaLimits{});
+    FakeClock clock;
+    CDGDisplay display(clock, media.graphics, 600, 432);
+    for (const auto& reading : tap.readings) {
+        clock.ms = reading.display_ms;
+        display.tick();
+        if (red(display)) {
+            together.colour = reading.end - BLOCK / 2;
+            break;
+        }
+    }
+    // The click as the device got it: the loudest sample after the music started.
+    if (tap.music_start >= 0) {
+        long long best = tap.music_start;
+        for (long long i = tap.music_start; i < static_cast<long long>(tap.wet.size()); ++i) {
+            if (std::fabs(tap.wet[i]) > std::fabs(tap.wet[best])) best = i;
+        }
+        together.click = best;
+    }
+    return together;
+}
+
+}  // namespace
+
+// The frame with the new colour is drawn as the click leaves for the speakers, within one
+// block; with a lyrics delay, that much later.
+TEST(KeyChangeOutput, ThePictureComesWithTheSoundAtKeyPlusThree) {
+    for (const auto delay : {0ms, 200ms}) {
+        SCOPED_TRACE(delay.count());
+        const Together t = play_click_track(delay);
+        ASSERT_GE(t.click, 0);
+        ASSERT_GE(t.colour, 0) << "the colour never came";
+        const double apart_ms = (t.colour - t.click) * 1000.0 / RATE;
+        std::cout << "lyrics delay " << delay.count() << " ms: the colour came " << apart_ms
+                  << " ms after the click left" << std::endl;
+        EXPECT_NEAR(t.colour - t.click, delay.count() * RATE / 1000, BLOCK);
+    }
+}
