@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -168,8 +169,13 @@ TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
     const std::string before = read_whole_file(w.library.json_file());
     for (int i = 60; i < 90; ++i) touch(music / ("new " + std::to_string(i) + ".zip"));
 
-    // A slow disk: each entry takes 20 ms, so the scan lasts about 2 s.
-    w.folders().scan_pace = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    // A disk that stalls after the fifth file until the test lets it go on (at most 10 s).
+    std::atomic<bool> go_on{false};
+    std::atomic<int> files{0};
+    w.folders().scan_pace = [&] {
+        if (++files != 5) return;
+        for (int i = 0; i < 1000 && !go_on; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
     w.dialogs.boxes.clear();
     w.button("Scan Library")->click();
     ASSERT_TRUE(w.folders().scanning());
@@ -181,7 +187,7 @@ TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
 
     // The counts go up while the main thread answers: a song queued meanwhile is listed
     // by Refresh.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->labelText().contains("Files looked at: 5"); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->labelText().contains("Files looked at: 5\n"); }, 5000))
         << dialog->labelText().toStdString();
     EXPECT_TRUE(dialog->labelText().startsWith("Reading: " + QString::fromStdString(music.string())));
     EXPECT_TRUE(dialog->labelText().contains("Tracks found: "));
@@ -194,6 +200,7 @@ TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
     QElapsedTimer stopping;
     stopping.start();
     find_button(dialog, "Cancel")->click();
+    go_on = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.folders().scanning(); }, 5000));
     RecordProperty("cancel_ms", static_cast<int>(stopping.elapsed()));
     EXPECT_TRUE(w.dialogs.boxes.size() == 1 && w.dialogs.boxes[0].title == "Scanning");
