@@ -19,7 +19,9 @@ bool is_plain(unsigned char byte) {
     return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
 }
 
-void append_escaped(std::string& out, std::string_view text) {
+}  // namespace
+
+void append_json_escaped(std::string& out, std::string_view text, StrayBytes stray) {
     for (std::size_t i = 0; i < text.size();) {
         // Copy a run of printable ASCII that needs no escape in one piece.
         std::size_t run = i;
@@ -30,8 +32,16 @@ void append_escaped(std::string& out, std::string_view text) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x80) {
             // Ill-formed bytes (raw Latin-1 file names, say) come out as U+FFFD, so the
-            // reply is always valid JSON.
+            // text is always valid JSON, or each as its own \udcXX escape.
+            const std::size_t start = i;
             char32_t code_point = next_code_point(text, i);
+            if (stray == StrayBytes::byte_escapes && code_point == REPLACEMENT_CHARACTER &&
+                text.substr(start, i - start) != "\xEF\xBF\xBD") {
+                for (std::size_t k = start; k < i; ++k) {
+                    append_u_escape(out, 0xDC00 + static_cast<unsigned char>(text[k]));
+                }
+                continue;
+            }
             if (code_point >= 0x10000) {  // RFC 8259 7: a UTF-16 surrogate pair
                 code_point -= 0x10000;
                 append_u_escape(out, 0xD800 + (code_point >> 10));
@@ -74,6 +84,8 @@ void append_escaped(std::string& out, std::string_view text) {
     }
 }
 
+namespace {
+
 void append_value(std::string& out, const nlohmann::ordered_json& value) {
     using value_t = nlohmann::ordered_json::value_t;
     switch (value.type()) {
@@ -113,7 +125,7 @@ void append_value(std::string& out, const nlohmann::ordered_json& value) {
 
 void append_json_string(std::string& out, std::string_view text) {
     out += '"';
-    append_escaped(out, text);
+    append_json_escaped(out, text);
     out += '"';
 }
 

@@ -15,5 +15,18 @@ std::string dump_json_line(const nlohmann::ordered_json& value);
 /// Appends what dump_json_line returns, so long replies are built in one string.
 void append_json_line(std::string& out, const nlohmann::ordered_json& value);
 
+/// What a JSON string writer does with bytes that are not UTF-8.
+enum class StrayBytes {
+    replacement,   ///< U+FFFD for each maximal ill-formed part: always valid JSON text
+    byte_escapes,  ///< each byte 0xXX as the lone escape \udcXX, which reads back as the byte
+};
+
+/// Appends `text` escaped for the inside of a JSON string: '"', '\\' and control characters
+/// escaped, every character outside printable ASCII as \uXXXX with lower-case hex digits (a
+/// surrogate pair above U+FFFF), as nlohmann's writer does with ensure_ascii; bytes that are
+/// not UTF-8 as `stray` says.
+void append_json_escaped(std::string& out, std::string_view text,
+                         StrayBytes stray = StrayBytes::replacement);
+
 /// Appends a JSON string literal for `text`, escaped as dump_json_line does.
 void append_json_string(std::string& out, std::string_view text);

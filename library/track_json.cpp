@@ -6,8 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "json_line.h"
 #include "text.h"
-#include "utf8.h"
 
 nlohmann::ordered_json track_to_json(const Track& track) {
     nlohmann::ordered_json value;
@@ -121,77 +121,10 @@ std::string string_field(const nlohmann::ordered_json& value, const char* key) {
     return text;
 }
 
-void append_u_escape(std::string& out, unsigned unit) {
-    out += "\\u";
-    out += HEX[(unit >> 12) & 0xF];
-    out += HEX[(unit >> 8) & 0xF];
-    out += HEX[(unit >> 4) & 0xF];
-    out += HEX[unit & 0xF];
-}
-
-bool is_plain(unsigned char byte) {
-    return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
-}
-
+// A JSON string as nlohmann writes it with ensure_ascii, plus \udcXX for stray bytes.
 void append_file_string(std::string& out, std::string_view text) {
     out += '"';
-    for (std::size_t i = 0; i < text.size();) {
-        // A run of printable ASCII that needs no escape is copied in one piece.
-        std::size_t run = i;
-        while (run < text.size() && is_plain(static_cast<unsigned char>(text[run]))) ++run;
-        out.append(text.data() + i, run - i);
-        i = run;
-        if (i == text.size()) break;
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80) {
-            std::size_t next = i;
-            char32_t code = next_code_point(text, next);
-            if (code == REPLACEMENT_CHARACTER && text.substr(i, next - i) != "\xEF\xBF\xBD") {
-                // Bytes that are not UTF-8: each one its own escape.
-                for (; i < next; ++i) append_u_escape(out, 0xDC00 + static_cast<unsigned char>(text[i]));
-                continue;
-            }
-            if (code >= 0x10000) {  // RFC 8259 7: a UTF-16 surrogate pair
-                code -= 0x10000;
-                append_u_escape(out, 0xD800 + (code >> 10));
-                append_u_escape(out, 0xDC00 + (code & 0x3FF));
-            } else {
-                append_u_escape(out, code);
-            }
-            i = next;
-            continue;
-        }
-        ++i;
-        switch (byte) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20 || byte == 0x7F) {
-                    append_u_escape(out, byte);
-                } else {
-                    out += static_cast<char>(byte);
-                }
-        }
-    }
+    append_json_escaped(out, text, StrayBytes::byte_escapes);
     out += '"';
 }
 
