@@ -16,28 +16,12 @@
 #include "karaoke_library.h"
 #include "text.h"
 #include "track_json.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "lyrentis-lib-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::permissions(path_, fs::perms::owner_all, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 void touch(const fs::path& file, std::size_t size = 0) {
     fs::create_directories(file.parent_path());

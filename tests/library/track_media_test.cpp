@@ -10,28 +10,12 @@
 #include "playback_fixtures.h"
 #include "text.h"
 #include "track_media.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace playback_fixtures;
 
 namespace {
-
-/// A temporary folder removed with everything in it at the end of the test.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "lyrentis-media-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 const std::string CDG_A(24 * 5, '\x09');
 const std::string CDG_B(24 * 7, '\x01');
