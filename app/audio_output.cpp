@@ -39,7 +39,8 @@ bool AudioOutput::open() {
         return false;
     }
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, CHUNK_SIZE) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS,
+                      CHUNK_SIZE) != 0) {
         std::cout << "Could not open audio output: " << Mix_GetError() << std::endl;
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -79,7 +80,9 @@ void AudioOutput::stop() {
     if (open_) Mix_HaltMusic();
 }
 
-bool AudioOutput::paused() const { return open_ && Mix_PlayingMusic() && Mix_PausedMusic(); }
+bool AudioOutput::paused() const {
+    return open_ && Mix_PlayingMusic() && Mix_PausedMusic();
+}
 
 double AudioOutput::position_ms() const {
     // Mix_PlayingMusic stays true while the music is paused, and the position stands still

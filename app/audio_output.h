@@ -11,7 +11,7 @@ typedef struct _Mix_Music Mix_Music;
 /// on a machine without a sound device; the program then runs on and playback reports
 /// its own error. Every command is safe in any state.
 class AudioOutput : public AudioClock {
-public:
+  public:
     AudioOutput() = default;
     ~AudioOutput() override;
     AudioOutput(const AudioOutput&) = delete;
@@ -38,7 +38,7 @@ public:
     /// plays (nothing loaded, stopped, or played to the end).
     double position_ms() const override;
 
-private:
+  private:
     bool open_ = false;
     Mix_Music* music_ = nullptr;  // owned; freed on the next load and at destruction
 };

@@ -8,7 +8,7 @@ class QWidget;
 /// Modal boxes and the folder chooser: the things a test cannot click. The program uses
 /// QtDialogs; tests answer through a fake.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -21,7 +21,7 @@ public:
 
 /// Qt's own message boxes and folder chooser.
 class QtDialogs : public Dialogs {
-public:
+  public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;

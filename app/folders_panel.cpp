@@ -24,7 +24,8 @@ FoldersPanel::FoldersPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(u
     folders_listbox = ui::list_box(3, "Music Folders");
     folders_listbox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     folders_listbox->setFixedHeight(folders_listbox->minimumHeight());
-    for (const auto& folder : player_.folders) folders_listbox->addItem(QString::fromStdString(folder));
+    for (const auto& folder : player_.folders)
+        folders_listbox->addItem(QString::fromStdString(folder));
     layout->addWidget(folders_listbox);
     layout->addSpacing(5);
 
@@ -33,7 +34,8 @@ FoldersPanel::FoldersPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(u
                     {"Remove", [this] { remove_folder(); }},
                     {"Scan Library", [this] { scan_library(); }}});
     // The row just added holds the three buttons in order.
-    scan_button = qobject_cast<QPushButton*>(layout->itemAt(layout->count() - 1)->layout()->itemAt(2)->widget());
+    scan_button = qobject_cast<QPushButton*>(
+        layout->itemAt(layout->count() - 1)->layout()->itemAt(2)->widget());
     layout->addSpacing(10);
 
     progress_timer_ = new QTimer(folders_listbox);
@@ -133,7 +135,8 @@ void FoldersPanel::finish_scan() {
         text += QString("\nSkipped %1 files or folders that could not be read; see the list below.")
                     .arg(outcome.skipped.size());
         const std::size_t shown = std::min<std::size_t>(outcome.skipped.size(), SKIPPED_SHOWN);
-        for (std::size_t i = 0; i < shown; ++i) text += "\n" + QString::fromStdString(outcome.skipped[i].path);
+        for (std::size_t i = 0; i < shown; ++i)
+            text += "\n" + QString::fromStdString(outcome.skipped[i].path);
     }
     player_.dialogs.information(player_.master, "Complete", text);
 }

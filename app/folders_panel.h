@@ -20,10 +20,10 @@ class QWidget;
 /// The music folders block: the folder list kept in the settings file, and the library
 /// scan with its track count.
 class FoldersPanel {
-public:
+  public:
     /// What the block uses of the application; all of it must outlive the panel.
     struct Uses {
-        QWidget* master;                      ///< parent of the boxes
+        QWidget* master;  ///< parent of the boxes
         KaraokeLibrary& library;
         Dialogs& dialogs;
         std::vector<std::string>& folders;    ///< the folder list the block edits
@@ -58,7 +58,7 @@ public:
     /// How often the progress dialog is brought up to date, in milliseconds.
     static constexpr int PROGRESS_INTERVAL_MS = 100;
 
-private:
+  private:
     void show_track_count();
     void update_progress();
     void finish_scan();

@@ -51,10 +51,11 @@ void QueuePanel::refresh_queue() {
     int position = 1;
     for (const auto& entry : shown_) {
         // One multi-argument arg() call, so a "%1" inside a name is never substituted.
-        queue_listbox->addItem(QString("%1. %2 - %3")
-                                   .arg(QString::number(position++),
-                                        QString::fromStdString(display_name(entry.track->filename())),
-                                        QString::fromStdString(entry.user)));
+        queue_listbox->addItem(
+            QString("%1. %2 - %3")
+                .arg(QString::number(position++),
+                     QString::fromStdString(display_name(entry.track->filename())),
+                     QString::fromStdString(entry.user)));
     }
 }
 

@@ -17,7 +17,7 @@ class QWidget;
 /// The queue block: shows the song queue, refreshes itself every 10 seconds so songs
 /// added from the web page appear, and removes one entry or clears the queue.
 class QueuePanel {
-public:
+  public:
     static constexpr int AUTO_REFRESH_MS = 10000;
 
     /// Builds the block's widgets at the end of `layout`; the list takes the height left.
@@ -43,7 +43,7 @@ public:
     /// Called after the operator removed an entry, cleared the queue or changed its order.
     std::function<void()> queue_edited;
 
-private:
+  private:
     KaraokeQueue& queue_;
     Dialogs& dialogs_;
     QWidget* const master_;

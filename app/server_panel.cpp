@@ -82,7 +82,8 @@ ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout, bool mdns_available)
     layout->addWidget(server_url);
     layout->addSpacing(10 + 10);
 
-    qr_label = ui::label("QR Code will appear when server starts", ui::arial(9, false, true), "gray");
+    qr_label =
+        ui::label("QR Code will appear when server starts", ui::arial(9, false, true), "gray");
     qr_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(qr_label, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
@@ -129,14 +130,16 @@ void ServerPanel::start_server() {
                                           "Or use port 8080 instead.")
                                       .arg(port));
         } else {
-            player_.dialogs.error(player_.master, "Server Error",
-                                  QString("Failed to start server: %1\n\nPort may already be in use.")
-                                      .arg(QString::fromStdString(error.what())));
+            player_.dialogs.error(
+                player_.master, "Server Error",
+                QString("Failed to start server: %1\n\nPort may already be in use.")
+                    .arg(QString::fromStdString(error.what())));
         }
         return;
     } catch (const std::exception& error) {
-        player_.dialogs.error(player_.master, "Error",
-                              QString("Failed to start server: %1").arg(QString::fromStdString(error.what())));
+        player_.dialogs.error(
+            player_.master, "Error",
+            QString("Failed to start server: %1").arg(QString::fromStdString(error.what())));
         return;
     }
 
@@ -144,7 +147,8 @@ void ServerPanel::start_server() {
     const int bound_port = control.port();
     const std::string direct = direct_address(control.host_address(), bound_port);
     if (control.announced()) {
-        const std::string page = shown_address(server_address_var->text().toStdString(), bound_port);
+        const std::string page =
+            shown_address(server_address_var->text().toStdString(), bound_port);
         _show_running("Status: Running (mDNS enabled)", page + " or " + direct);
     } else {
         _show_running("Status: Running", direct);

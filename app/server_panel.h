@@ -24,7 +24,7 @@ class QVBoxLayout;
 /// drives it and shows what it reports. Everything here runs on the main thread; the
 /// server serves on its own.
 class ServerPanel {
-public:
+  public:
     /// Builds the block's widgets at the end of `layout`. `mdns_available` is the start-up
     /// probe's answer, fixed for the run.
     /// What the block uses of the application; all of it must outlive the panel.
@@ -61,7 +61,7 @@ public:
     QLabel* qr_label = nullptr;
     QPixmap qr_photo;  ///< the image shown in qr_label
 
-private:
+  private:
     void _show_running(const std::string& status, const std::string& url);
     void _show_stopped();
 

@@ -63,7 +63,8 @@ const char* queue_order_name(QueueOrder order) {
 
 std::vector<std::string> folders_from_settings_text(const std::string& text) {
     const auto document = nlohmann::ordered_json::parse(text);
-    if (!document.is_object()) throw std::runtime_error("the settings file does not hold an object");
+    if (!document.is_object())
+        throw std::runtime_error("the settings file does not hold an object");
     return read_folders(document);
 }
 

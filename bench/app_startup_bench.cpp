@@ -91,7 +91,8 @@ struct DataFolders {
         // benchmark also builds against earlier versions of the library, for comparison.
         nlohmann::ordered_json records = nlohmann::ordered_json::array();
         for (int i = 0; i < TRACKS; ++i) {
-            const std::string folder = "Artiste " + std::to_string(i / 10000) + "/Album " + std::to_string(i / 100);
+            const std::string folder =
+                "Artiste " + std::to_string(i / 10000) + "/Album " + std::to_string(i / 100);
             const std::string name = "Chanteuse " + std::to_string(i / 100) + " - Été à Paris " +
                                      std::to_string(i) + (i % 2 == 0 ? ".zip" : ".cdg");
             const std::string full = "/home/host/Karaoke/" + folder + "/" + name;
@@ -104,7 +105,8 @@ struct DataFolders {
             record["size"] = 3'000'000 + i;
             records.push_back(std::move(record));
         }
-        write_file_atomically(root / "100000" / KaraokeLibrary::DEFAULT_FILE, records.dump(2, ' ', true));
+        write_file_atomically(root / "100000" / KaraokeLibrary::DEFAULT_FILE,
+                              records.dump(2, ' ', true));
     }
     ~DataFolders() { fs::remove_all(root); }
 
@@ -146,7 +148,12 @@ void BM_StartUp(benchmark::State& state) {
     }
     state.counters["rss_MB"] = rss_mb;
 }
-BENCHMARK(BM_StartUp)->Arg(0)->Arg(TRACKS)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartUp)
+    ->Arg(0)
+    ->Arg(TRACKS)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_ReadAndParse_Nlohmann(benchmark::State& state) {
     const fs::path file = folders().root / std::to_string(TRACKS) / KaraokeLibrary::DEFAULT_FILE;

@@ -44,21 +44,23 @@ Packet make_packet(int instruction, std::mt19937& rng) {
     p[1] = static_cast<std::uint8_t>(instruction);
     for (int i = 4; i < 20; ++i) p[i] = static_cast<std::uint8_t>(byte(rng));
     switch (instruction) {
-    case CDGPlayer::TILE_BLOCK:
-    case CDGPlayer::TILE_BLOCK_XOR:
-        p[6] = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 17)(rng));  // on screen
-        p[7] = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 49)(rng));
-        break;
-    case CDGPlayer::SCROLL_PRESET:
-    case CDGPlayer::SCROLL_COPY: {
-        // One coarse move, horizontal or vertical, in either direction.
-        const int h = std::uniform_int_distribution<int>(0, 2)(rng);
-        const int v = h == 0 ? std::uniform_int_distribution<int>(1, 2)(rng) : 0;
-        p[5] = static_cast<std::uint8_t>(h << 4);
-        p[6] = static_cast<std::uint8_t>(v << 4);
-        break;
-    }
-    default: break;
+        case CDGPlayer::TILE_BLOCK:
+        case CDGPlayer::TILE_BLOCK_XOR:
+            p[6] = static_cast<std::uint8_t>(
+                std::uniform_int_distribution<int>(0, 17)(rng));  // on screen
+            p[7] = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 49)(rng));
+            break;
+        case CDGPlayer::SCROLL_PRESET:
+        case CDGPlayer::SCROLL_COPY: {
+            // One coarse move, horizontal or vertical, in either direction.
+            const int h = std::uniform_int_distribution<int>(0, 2)(rng);
+            const int v = h == 0 ? std::uniform_int_distribution<int>(1, 2)(rng) : 0;
+            p[5] = static_cast<std::uint8_t>(h << 4);
+            p[6] = static_cast<std::uint8_t>(v << 4);
+            break;
+        }
+        default:
+            break;
     }
     return p;
 }

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <iostream>
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include "file_io.h"
 #include "karaoke_library.h"
@@ -70,7 +70,8 @@ double child_cpu_seconds() {
 }
 
 FindTimes find_times() {
-    const std::string command = "find '" + tree().music.string() + "' -type f -printf '%s\\n' > /dev/null";
+    const std::string command =
+        "find '" + tree().music.string() + "' -type f -printf '%s\\n' > /dev/null";
     const double cpu_before = child_cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0) std::cerr << "find failed\n";
@@ -133,8 +134,9 @@ void BM_ScanPart_Records(benchmark::State& state) {
     scanned();
     for (auto _ : state) {
         for (const auto& track : scanned()) {
-            benchmark::DoNotOptimize(std::make_shared<const Track>(track->id(), track->filename(), track->path(),
-                                                                   track->fullPath(), track->type(), track->size()));
+            benchmark::DoNotOptimize(std::make_shared<const Track>(track->id(), track->filename(),
+                                                                   track->path(), track->fullPath(),
+                                                                   track->type(), track->size()));
         }
     }
 }
@@ -168,7 +170,8 @@ BENCHMARK(BM_LoadLibraryFile)->Unit(benchmark::kMillisecond);
 void BM_ReadAndParse_Nlohmann(benchmark::State& state) {
     scanned();
     for (auto _ : state) {
-        const auto document = nlohmann::json::parse(read_whole_file(tree().root / "bench_parts.json"));
+        const auto document =
+            nlohmann::json::parse(read_whole_file(tree().root / "bench_parts.json"));
         benchmark::DoNotOptimize(document.size());
     }
 }
@@ -178,7 +181,8 @@ void BM_ReadAndParse_Simdjson(benchmark::State& state) {
     scanned();
     simdjson::dom::parser parser;
     for (auto _ : state) {
-        const simdjson::dom::element document = parser.load((tree().root / "bench_parts.json").string());
+        const simdjson::dom::element document =
+            parser.load((tree().root / "bench_parts.json").string());
         benchmark::DoNotOptimize(document.get_array().size());
     }
 }

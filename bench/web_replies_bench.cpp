@@ -38,9 +38,11 @@ struct Fixture {
         // One name in ten holds "duet"; every name holds "an".
         nlohmann::ordered_json records = nlohmann::ordered_json::array();
         for (int i = 0; i < TRACKS; ++i) {
-            const std::string folder = "Artiste " + std::to_string(i / 10000) + "/Album " + std::to_string(i / 100);
-            const std::string name = "Chanteuse " + std::to_string(i / 100) + (i % 10 == 0 ? " duet" : "") +
-                                     " - Été à Paris " + std::to_string(i) + (i % 2 == 0 ? ".zip" : ".cdg");
+            const std::string folder =
+                "Artiste " + std::to_string(i / 10000) + "/Album " + std::to_string(i / 100);
+            const std::string name = "Chanteuse " + std::to_string(i / 100) +
+                                     (i % 10 == 0 ? " duet" : "") + " - Été à Paris " +
+                                     std::to_string(i) + (i % 2 == 0 ? ".zip" : ".cdg");
             const std::string full = "/home/host/Karaoke/" + folder + "/" + name;
             char id[33];
             std::snprintf(id, sizeof id, "%032d", i);
@@ -53,7 +55,8 @@ struct Fixture {
             record["size"] = 3'000'000 + i;
             records.push_back(std::move(record));
         }
-        std::ofstream(dir / KaraokeLibrary::DEFAULT_FILE, std::ios::binary) << records.dump(2, ' ', true);
+        std::ofstream(dir / KaraokeLibrary::DEFAULT_FILE, std::ios::binary)
+            << records.dump(2, ' ', true);
         library = std::make_unique<KaraokeLibrary>(dir);
         handler = std::make_unique<KaraokeHTTPHandler>(*library, queue);
         server = std::make_unique<HttpServer>(*handler);
@@ -91,8 +94,8 @@ void BM_Handle(benchmark::State& state) {
     }
     state.SetLabel(request.target);
     state.counters["reply_MB"] = static_cast<double>(bytes) / 1e6;
-    state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(bytes) * state.iterations() / 1e6,
-                                                    benchmark::Counter::kIsRate);
+    state.counters["MB_per_s"] = benchmark::Counter(
+        static_cast<double>(bytes) * state.iterations() / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Handle)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -108,7 +111,8 @@ std::size_t fetch(int port, const std::string& target) {
         const std::string request = "GET " + target + " HTTP/1.0\r\n\r\n";
         if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) > 0) {
             static char buffer[1 << 20];
-            for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) received += static_cast<std::size_t>(n);
+            for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+                received += static_cast<std::size_t>(n);
         }
     }
     ::close(fd);
@@ -123,8 +127,8 @@ void BM_Serve(benchmark::State& state) {
     if (bytes == 0) state.SkipWithError("no reply");
     state.SetLabel(target);
     state.counters["reply_MB"] = static_cast<double>(bytes) / 1e6;
-    state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(bytes) * state.iterations() / 1e6,
-                                                    benchmark::Counter::kIsRate);
+    state.counters["MB_per_s"] = benchmark::Counter(
+        static_cast<double>(bytes) * state.iterations() / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Serve)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

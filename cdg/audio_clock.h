@@ -3,7 +3,7 @@
 
 /// The play position of the music stream, as the CD+G display reads it.
 class AudioClock {
-public:
+  public:
     virtual ~AudioClock() = default;
     /// Milliseconds since the latest start of the music; stands still while paused;
     /// negative while nothing plays (never started, stopped, or played to the end).

@@ -34,10 +34,13 @@ constexpr auto TILE_ROW_MASKS = [] {
         std::uint64_t first4 = 0, last2 = 0;
         for (int j = 0; j < TILE_WIDTH; ++j) {
             if (!((bits >> (5 - j)) & 1)) continue;
-            if (j < 4) first4 |= byte_in_word(j, 4);
-            else last2 |= byte_in_word(j - 4, 2);
+            if (j < 4)
+                first4 |= byte_in_word(j, 4);
+            else
+                last2 |= byte_in_word(j - 4, 2);
         }
-        masks[bits] = TileRowMask{static_cast<std::uint32_t>(first4), static_cast<std::uint16_t>(last2)};
+        masks[bits] =
+            TileRowMask{static_cast<std::uint32_t>(first4), static_cast<std::uint16_t>(last2)};
     }
     return masks;
 }();
@@ -52,8 +55,8 @@ int wrap_index(int a, int m) {
 
 CDGPlayer::CDGPlayer(int width, int height) : width_(width), height_(height) {
     if (width <= 0 || height <= 0) {
-        throw std::invalid_argument("CD+G picture size must be positive, got " + std::to_string(width) + "x" +
-                                    std::to_string(height));
+        throw std::invalid_argument("CD+G picture size must be positive, got " +
+                                    std::to_string(width) + "x" + std::to_string(height));
     }
     const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     pixels_.assign(size, 0);
@@ -70,20 +73,38 @@ void CDGPlayer::parse_packet(std::span<const std::uint8_t> packet) {
     if ((packet[0] & CDG_MASK) != CDG_COMMAND) return;
     const std::uint8_t* data = packet.data() + DATA_OFFSET;
     switch (packet[1] & CDG_MASK) {
-    case MEMORY_PRESET: _memory_preset(data); break;
-    case BORDER_PRESET: _border_preset(data); break;
-    case TILE_BLOCK: _tile_block(data, false); break;
-    case TILE_BLOCK_XOR: _tile_block(data, true); break;
-    case SCROLL_PRESET: _scroll(data, false); break;
-    case SCROLL_COPY: _scroll(data, true); break;
-    case LOAD_COLOR_TABLE_LO: _load_color_table(data, 0); break;
-    case LOAD_COLOR_TABLE_HI: _load_color_table(data, 8); break;
-    default: break;  // everything else, the transparent colour (28) among it, is not executed
+        case MEMORY_PRESET:
+            _memory_preset(data);
+            break;
+        case BORDER_PRESET:
+            _border_preset(data);
+            break;
+        case TILE_BLOCK:
+            _tile_block(data, false);
+            break;
+        case TILE_BLOCK_XOR:
+            _tile_block(data, true);
+            break;
+        case SCROLL_PRESET:
+            _scroll(data, false);
+            break;
+        case SCROLL_COPY:
+            _scroll(data, true);
+            break;
+        case LOAD_COLOR_TABLE_LO:
+            _load_color_table(data, 0);
+            break;
+        case LOAD_COLOR_TABLE_HI:
+            _load_color_table(data, 8);
+            break;
+        default:
+            break;  // everything else, the transparent colour (28) among it, is not executed
     }
 }
 
 void CDGPlayer::_memory_preset(const std::uint8_t* data) {
-    // The repeat count in data[1] only guards against damaged packets on a disc; each copy does the same.
+    // The repeat count in data[1] only guards against damaged packets on a disc; each copy does the
+    // same.
     std::memset(pixels_.data(), data[0] & 0x0F, pixels_.size());
 }
 
@@ -149,13 +170,15 @@ void CDGPlayer::_scroll(const std::uint8_t* data, bool wrap) {
     const std::uint8_t colour = data[0] & 0x0F;
     const int h = (data[1] & 0x30) >> 4;
     const int v = (data[2] & 0x30) >> 4;
-    // Coarse scrolling only: one tile width or height; the fine offsets (data[1] & 7, data[2] & 15) are not used.
+    // Coarse scrolling only: one tile width or height; the fine offsets (data[1] & 7, data[2] & 15)
+    // are not used.
     const int dx = h == 1 ? TILE_WIDTH : h == 2 ? -TILE_WIDTH : 0;
     const int dy = v == 1 ? TILE_HEIGHT : v == 2 ? -TILE_HEIGHT : 0;
     if (dx == 0 && dy == 0) return;
 
-    // New pixel (x, y) comes from old (x - dx, y - dy); the uncovered strip gets the colour or, when
-    // wrapping, the strip pushed out at the opposite edge. Built in scratch_ so only old pixels are read.
+    // New pixel (x, y) comes from old (x - dx, y - dy); the uncovered strip gets the colour or,
+    // when wrapping, the strip pushed out at the opposite edge. Built in scratch_ so only old
+    // pixels are read.
     const auto w = static_cast<std::size_t>(width_);
     const auto shift = static_cast<std::size_t>(std::min(std::abs(dx), width_));
     const auto wrap_shift = static_cast<std::size_t>(wrap_index(dx, width_));
@@ -189,13 +212,16 @@ void CDGPlayer::_load_color_table(const std::uint8_t* data, int first) {
         // CD+G: 12 bits of 4-bit red, green, blue spread over the low six bits of two bytes.
         const int value = (data[2 * i] & 0x3F) * 64 + (data[2 * i + 1] & 0x3F);
         const auto scale = [](int channel) { return static_cast<std::uint8_t>(channel * 17); };
-        color_table_[first + i] = Color{scale((value >> 8) & 0x0F), scale((value >> 4) & 0x0F), scale(value & 0x0F)};
+        color_table_[first + i] =
+            Color{scale((value >> 8) & 0x0F), scale((value >> 4) & 0x0F), scale(value & 0x0F)};
     }
 }
 
 SurfacePtr CDGPlayer::get_surface() const {
-    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_XRGB8888)};
-    if (!surface) throw std::runtime_error(std::string("cannot create CD+G frame: ") + SDL_GetError());
+    SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_XRGB8888)};
+    if (!surface)
+        throw std::runtime_error(std::string("cannot create CD+G frame: ") + SDL_GetError());
     render_to(surface.get());
     return surface;
 }
@@ -219,7 +245,8 @@ void CDGPlayer::render_to(SDL_Surface* surface) const {
     auto* base = static_cast<std::uint8_t*>(surface->pixels);
     for (int y = 0; y < height_; ++y) {
         const std::uint8_t* src = pixels_.data() + static_cast<std::size_t>(y) * w;
-        auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * surface->pitch);
+        auto* dst =
+            reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * surface->pitch);
         for (std::size_t x = 0; x < w; ++x) dst[x] = lookup[src[x] & 0x0F];
     }
     if (must_lock) SDL_UnlockSurface(surface);

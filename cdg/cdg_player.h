@@ -19,7 +19,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 /// Executes a CD+G subcode graphics stream packet by packet and keeps the picture:
 /// width x height 4-bit colour indices and a 16-entry colour table. Knows nothing of time.
 class CDGPlayer {
-public:
+  public:
     static constexpr int CDG_COMMAND = 9;
     static constexpr int CDG_MASK = 0x3F;
     static constexpr int MEMORY_PRESET = 1;
@@ -59,10 +59,12 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     /// Colour index at column x, row y.
-    std::uint8_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    std::uint8_t pixel(int x, int y) const {
+        return pixels_[static_cast<std::size_t>(y) * width_ + x];
+    }
     const std::array<Color, 16>& color_table() const { return color_table_; }
 
-private:
+  private:
     void _memory_preset(const std::uint8_t* data);
     void _border_preset(const std::uint8_t* data);
     void _tile_block(const std::uint8_t* data, bool exclusive_or);

@@ -13,7 +13,7 @@
 /// One library scan on a thread of its own, so the caller's thread stays free; the caller
 /// polls `finished()` and then takes the result. Destroying it stops the scan and waits.
 class BackgroundScan {
-public:
+  public:
     /// Starts scanning `folders` into `library`, which must outlive this object.
     /// `pace`, when set, runs once per entry on the scan's thread.
     BackgroundScan(KaraokeLibrary& library, std::vector<std::string> folders,
@@ -27,9 +27,9 @@ public:
     /// Waits for the scan; then the outcome, or the error text of a failed scan in `error`.
     ScanOutcome wait(std::string& error);
 
-private:
+  private:
     ScanMonitor monitor_;
-    ScanOutcome outcome_;          // written by the thread before finished_
+    ScanOutcome outcome_;               // written by the thread before finished_
     std::optional<std::string> error_;  // likewise
     std::atomic<bool> finished_{false};
     std::thread thread_;

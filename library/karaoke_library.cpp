@@ -45,9 +45,10 @@ const char* find_text(const char* text, std::size_t size, std::string_view needl
     const __m128i last = _mm_set1_epi8(needle.back());
     for (; at + length - 1 + 16 <= size; at += 16) {
         const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + length - 1));
-        unsigned mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+        const __m128i ends =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + length - 1));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
         while (mask != 0) {
             const std::size_t candidate = at + static_cast<std::size_t>(__builtin_ctz(mask));
             if (std::memcmp(text + candidate + 1, needle.data() + 1, length - 2) == 0) {
@@ -94,7 +95,8 @@ bool KaraokeLibrary::save() {
     }
 }
 
-ScanOutcome KaraokeLibrary::scan_folders(const std::vector<std::string>& folders, ScanMonitor* monitor) {
+ScanOutcome KaraokeLibrary::scan_folders(const std::vector<std::string>& folders,
+                                         ScanMonitor* monitor) {
     // The new list is built aside: readers keep the old one until the file holds the new
     // one, and a scan that fails or stops leaves both the list and the file as they were.
     RecordMaker found;
@@ -165,9 +167,9 @@ bool KaraokeLibrary::_scan_folder(const std::string& folder, RecordMaker& found,
             const bool is_track = is_file && is_track_name(name);
             if (monitor && !is_dir) monitor->count_entry(is_track);
             if (is_dir) {
-                subfolders.push_back({join(current.full, name),
-                                      current.relative == "." ? std::string(name)
-                                                              : current.relative + "/" + name});
+                subfolders.push_back(
+                    {join(current.full, name),
+                     current.relative == "." ? std::string(name) : current.relative + "/" + name});
                 continue;
             }
             if (!is_track) continue;
@@ -186,7 +188,8 @@ bool KaraokeLibrary::_scan_folder(const std::string& folder, RecordMaker& found,
             found.add({full_path, name, std::move(path), static_cast<std::int64_t>(info.st_size)});
         }
         // Pushed in reverse so the first-listed sub-folder is walked first.
-        for (auto it = subfolders.rbegin(); it != subfolders.rend(); ++it) stack.push_back(std::move(*it));
+        for (auto it = subfolders.rbegin(); it != subfolders.rend(); ++it)
+            stack.push_back(std::move(*it));
     }
     return true;
 }

@@ -15,7 +15,7 @@
 
 /// Error raised by a scan that could not finish: the library file could not be written.
 class ScanError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -37,7 +37,7 @@ struct ScanOutcome {
 /// and a new list replaces the old one in one step, so readers never see a partial list.
 /// Names are kept as the bytes the file system gives, UTF-8 or not.
 class KaraokeLibrary {
-public:
+  public:
     static constexpr const char* DEFAULT_FILE = "karaoke_library.json";
 
     /// Sets json_file to app_dir/file_name and loads it.
@@ -57,7 +57,8 @@ public:
     /// over, printed on standard output and listed in the outcome. Throws ScanError when the
     /// file cannot be written; the records and the file then stay as they were, as they do
     /// when `monitor` asks to stop. Safe to run on a worker thread.
-    ScanOutcome scan_folders(const std::vector<std::string>& folders, ScanMonitor* monitor = nullptr);
+    ScanOutcome scan_folders(const std::vector<std::string>& folders,
+                             ScanMonitor* monitor = nullptr);
 
     /// Records whose lower-cased file name contains the lower-cased query, in library order,
     /// the first `limit` of them; empty for an empty query.
@@ -71,11 +72,11 @@ public:
 
     const std::filesystem::path& json_file() const { return json_file_; }
 
-private:
+  private:
     /// Hands the tracks below one music folder to `found`, in walk order; false when the
     /// monitor asked to stop.
-    bool _scan_folder(const std::string& folder, RecordMaker& found, std::vector<SkippedEntry>& skipped,
-                      ScanMonitor* monitor) const;
+    bool _scan_folder(const std::string& folder, RecordMaker& found,
+                      std::vector<SkippedEntry>& skipped, ScanMonitor* monitor) const;
     /// Replaces the records and their search text in one step.
     void publish_(LibraryContent content);
 

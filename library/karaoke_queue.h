@@ -30,7 +30,7 @@ enum class QueueOrder {
 /// server thread (adds) and the main thread (takes, removes, clears). Every operation holds
 /// the lock for its whole duration and calls nothing outside the class while holding it.
 class KaraokeQueue {
-public:
+  public:
     void add(TrackPtr track, std::string user_name);
     /// Adds like add while the queue holds fewer than `capacity` entries; when it is
     /// full, changes nothing and returns false.
@@ -55,7 +55,7 @@ public:
     void set_order(QueueOrder order);
     QueueOrder order() const;
 
-private:
+  private:
     struct Slot {
         QueueEntry entry;
         std::string singer;  ///< singer_key(entry.user)

@@ -12,7 +12,7 @@
 /// a song starts, pauses, resumes, restarts and stops (main thread); the web server reads it
 /// (its own thread). The time counts on a steady clock and stands still while paused.
 class NowPlaying {
-public:
+  public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     /// What is playing and for how long it has played.
@@ -36,7 +36,7 @@ public:
     /// The song on stage, or nothing.
     std::optional<Snapshot> get() const;
 
-private:
+  private:
     std::chrono::milliseconds _elapsed(std::chrono::steady_clock::time_point now) const;
 
     Clock clock_;

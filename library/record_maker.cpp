@@ -76,8 +76,9 @@ void RecordMaker::run_() {
         try {
             for (auto& batch : work) {
                 for (auto& found : batch) {
-                    auto track = std::make_shared<const Track>(md5_hex(found.full_path), found.filename,
-                                                               found.path, found.full_path, "mp3+g", found.size);
+                    auto track = std::make_shared<const Track>(
+                        md5_hex(found.full_path), found.filename, found.path, found.full_path,
+                        "mp3+g", found.size);
                     file_text_.add(*track);
                     content_.append(std::move(track));
                 }

@@ -41,7 +41,7 @@ LibraryContent index_tracks(std::vector<TrackPtr> tracks);
 /// record texts, lower-cased names, the library file's text) overlap on two cores. Records
 /// keep the order in which they were added.
 class RecordMaker {
-public:
+  public:
     RecordMaker();
     /// Stops the thread; what was made is dropped.
     ~RecordMaker();
@@ -54,7 +54,7 @@ public:
     /// maker's thread threw. Call once.
     void finish(LibraryContent& content, std::string& file_text);
 
-private:
+  private:
     static constexpr std::size_t BATCH = 256;  // files handed over at a time
 
     void hand_over_();
@@ -64,7 +64,7 @@ private:
     std::mutex lock_;
     std::condition_variable wake_;
     std::vector<std::vector<FoundTrack>> pending_;  // guarded by lock_
-    bool done_ = false;                              // guarded by lock_
+    bool done_ = false;                             // guarded by lock_
     // The maker's thread alone, until it ends.
     LibraryContent content_;
     LibraryFileText file_text_;

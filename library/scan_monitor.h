@@ -10,7 +10,7 @@
 /// What a scan running on a worker thread shares with whoever watches it (the GUI polls a
 /// few times a second): the folder being read, counters, and a request to stop.
 class ScanMonitor {
-public:
+  public:
     /// Asks the scan to stop; it checks before every entry it reads.
     void cancel() { cancelled_ = true; }
     bool cancelled() const { return cancelled_; }
@@ -36,7 +36,7 @@ public:
     /// Runs once per entry on the scan's thread; tests slow the walk down with it.
     std::function<void()> pace;
 
-private:
+  private:
     std::atomic<bool> cancelled_{false};
     std::atomic<std::size_t> files_seen_{0};
     std::atomic<std::size_t> tracks_found_{0};

@@ -2,9 +2,9 @@
 #include "text.h"
 
 #include <openssl/evp.h>
-#include <algorithm>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <algorithm>
 
 std::string lower_utf8(std::string_view text) {
     // Plain ASCII, most file names, needs no Unicode tables.
@@ -17,8 +17,8 @@ std::string lower_utf8(std::string_view text) {
         }
         return lowered;
     }
-    icu::UnicodeString unicode =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     // The root locale keeps the result independent of LANG (a Turkish locale maps "I" to
     // a dotless i).
     unicode.toLower(icu::Locale::getRoot());
@@ -100,6 +100,7 @@ bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
     const auto lower = [](char c) {
         return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     };
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+    return std::equal(suffix.begin(), suffix.end(),
+                      text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
                       [&](char a, char b) { return lower(a) == lower(b); });
 }

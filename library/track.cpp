@@ -15,7 +15,8 @@ Track::Track(std::string_view id, std::string_view filename, std::string_view pa
              std::string_view fullPath, std::string_view type, std::int64_t size)
     : size_(size) {
     std::string json;
-    json.reserve(96 + 2 * (id.size() + filename.size() + path.size() + fullPath.size() + type.size()));
+    json.reserve(96 +
+                 2 * (id.size() + filename.size() + path.size() + fullPath.size() + type.size()));
     json += "{\"id\": ";
     append_json_string(json, id);
     json += ", \"filename\": ";

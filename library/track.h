@@ -12,7 +12,7 @@
 /// A library holds up to some 150,000 of them, so a record keeps its texts back to back in
 /// one block, beside the record's JSON text as the web API sends it, made once here.
 class Track {
-public:
+  public:
     Track(std::string_view id, std::string_view filename, std::string_view path,
           std::string_view fullPath, std::string_view type, std::int64_t size);
     Track(const Track& other);
@@ -37,14 +37,14 @@ public:
     /// between them, non-ASCII escaped, bytes that are not UTF-8 as \ufffd.
     std::string_view api_json() const { return field(API_JSON); }
 
-private:
+  private:
     enum Field { ID, FILENAME, PATH, FULL_PATH, TYPE, API_JSON, FIELDS };
     std::string_view field(Field which) const {
         const std::uint32_t begin = which == ID ? 0 : ends_[which - 1];
         return {text_.get() + begin, ends_[which] - begin};
     }
 
-    std::unique_ptr<char[]> text_;         // the fields back to back
+    std::unique_ptr<char[]> text_;            // the fields back to back
     std::array<std::uint32_t, FIELDS> ends_;  // where each field ends in text_
     std::int64_t size_;
 };

@@ -18,7 +18,7 @@
 /// slow disk must not hold up the web server) and remembered per track id for the life of
 /// the object. Kept in memory only. Thread-safe.
 class TrackDurations {
-public:
+  public:
     /// The duration of one track, or nothing when it cannot be told.
     using Measure = std::function<std::optional<std::chrono::milliseconds>(const Track&)>;
 
@@ -38,7 +38,7 @@ public:
     /// that happened.
     bool wait_idle(std::chrono::milliseconds limit) const;
 
-private:
+  private:
     void _run();
 
     Measure measure_;

@@ -186,7 +186,15 @@ std::string library_file_text(const std::vector<TrackPtr>& tracks) {
 
 namespace {
 
-enum Field : unsigned { ID = 1, FILENAME = 2, PATH = 4, FULL_PATH = 8, TYPE = 16, SIZE = 32, ALL = 63 };
+enum Field : unsigned {
+    ID = 1,
+    FILENAME = 2,
+    PATH = 4,
+    FULL_PATH = 8,
+    TYPE = 16,
+    SIZE = 32,
+    ALL = 63
+};
 
 // The fast reading of the library file: simdjson's parser (vectorised, chosen for this
 // processor at run time) straight into the records, with no tree of nlohmann values. It
@@ -241,7 +249,8 @@ bool read_records_fast(std::string& text, bool strings_need_check, std::vector<T
             seen |= field;
         }
         if (seen != ALL) return false;
-        tracks.push_back(std::make_shared<const Track>(texts[0], texts[1], texts[2], texts[3], texts[4], size));
+        tracks.push_back(
+            std::make_shared<const Track>(texts[0], texts[1], texts[2], texts[3], texts[4], size));
     }
     return true;
 }
@@ -254,7 +263,8 @@ bool holds_surrogate_escape(std::string_view text, const char* lower, const char
 
 std::vector<TrackPtr> library_from_file_text(std::string text) {
     // Only files that hold byte escapes (or escaped NULs) pay for their rewrite.
-    if (holds_surrogate_escape(text, "\\udc", "\\uDC") || holds_surrogate_escape(text, "\\uDc", "\\udC") ||
+    if (holds_surrogate_escape(text, "\\udc", "\\uDC") ||
+        holds_surrogate_escape(text, "\\uDc", "\\udC") ||
         text.find("\\u0000") != std::string::npos) {
         text = mark_escaped_bytes(text);
     }
@@ -266,6 +276,7 @@ std::vector<TrackPtr> library_from_file_text(std::string text) {
     const auto document = nlohmann::ordered_json::parse(text);
     if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
     tracks.reserve(document.size());
-    for (const auto& value : document) tracks.push_back(std::make_shared<const Track>(track_from_json(value)));
+    for (const auto& value : document)
+        tracks.push_back(std::make_shared<const Track>(track_from_json(value)));
     return tracks;
 }

@@ -24,12 +24,12 @@ std::string library_file_text(const std::vector<TrackPtr>& tracks);
 
 /// Builds the same text one record at a time, so a scan can write it while it walks.
 class LibraryFileText {
-public:
+  public:
     void add(const Track& track);
     /// The whole text; the builder is empty afterwards.
     std::string finish();
 
-private:
+  private:
     std::string text_;
     bool empty_ = true;
 };

@@ -15,7 +15,7 @@
 
 namespace {
 class AddressLookupCategory : public std::error_category {
-public:
+  public:
     const char* name() const noexcept override { return "getaddrinfo"; }
     std::string message(int code) const override { return gai_strerror(code); }
 };

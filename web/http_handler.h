@@ -6,7 +6,7 @@
 /// What the web server asks for the reply to each request. The server calls it on its own
 /// thread, one request at a time, in the order in which the requests arrived whole.
 class HttpHandler {
-public:
+  public:
     virtual ~HttpHandler() = default;
     /// The reply to one request. An exception ends the connection without a reply.
     virtual HttpReply handle(const HttpRequest& request) const = 0;

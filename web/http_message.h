@@ -9,10 +9,10 @@
 
 /// One request as the request reader hands it to the handler.
 struct HttpRequest {
-    std::string method;               ///< as sent, e.g. "GET"
-    std::string target;               ///< request target, e.g. "/api/search?q=abc"
-    std::optional<std::string> body;  ///< the body; nothing when no Content-Length was sent
-    std::optional<std::string> host;  ///< the Host header field, when sent
+    std::string method;                       ///< as sent, e.g. "GET"
+    std::string target;                       ///< request target, e.g. "/api/search?q=abc"
+    std::optional<std::string> body;          ///< the body; nothing when no Content-Length was sent
+    std::optional<std::string> host;          ///< the Host header field, when sent
     std::optional<std::string> origin;        ///< the Origin header field, when sent
     std::optional<std::string> content_type;  ///< the Content-Type header field, when sent
 };
@@ -49,11 +49,11 @@ struct HttpReply {
 
 /// Thrown by request handling to end it with the server's standard error reply.
 class HttpError : public std::runtime_error {
-public:
+  public:
     explicit HttpError(unsigned status);
     unsigned status() const { return status_; }
 
-private:
+  private:
     unsigned status_;
 };
 

@@ -57,7 +57,7 @@ struct Connections {
 /// arming a timer; only when the socket would block does an asynchronous operation with
 /// its timeout take over, and the server's thread goes on with other connections.
 class Connection : public std::enable_shared_from_this<Connection> {
-public:
+  public:
     Connection(tcp::socket socket, const HttpHandler& handler, Connections& connections)
         : stream_(std::move(socket)), handler_(handler), connections_(connections) {}
 
@@ -87,7 +87,7 @@ public:
         connections_.on_closed();
     }
 
-private:
+  private:
     /// Feeds the reader; true once the request is whole or has failed.
     bool _take(std::size_t n) {
         last_heard_ = Clock::now();
@@ -104,12 +104,12 @@ private:
             if (_take(n)) return _respond();
         }
         stream_.expires_at(deadline_);
-        stream_.async_read_some(net::buffer(chunk_), [self = shared_from_this()](const auto& ec,
-                                                                                 std::size_t n) {
-            if (ec) return self->close();  // the deadline passed, the client left, or closed
-            if (self->_take(n)) return self->_respond();
-            self->_read();
-        });
+        stream_.async_read_some(
+            net::buffer(chunk_), [self = shared_from_this()](const auto& ec, std::size_t n) {
+                if (ec) return self->close();  // the deadline passed, the client left, or closed
+                if (self->_take(n)) return self->_respond();
+                self->_read();
+            });
     }
 
     void _respond() {
@@ -203,7 +203,9 @@ private:
 
 struct HttpServer::Loop {
     Loop(const HttpHandler& handler, http_limits::Timeouts timeouts, std::size_t max_connections)
-        : handler(handler), timeouts(timeouts), max_connections(std::max<std::size_t>(1, max_connections)) {
+        : handler(handler),
+          timeouts(timeouts),
+          max_connections(std::max<std::size_t>(1, max_connections)) {
         connections.on_closed = [this] { on_closed(); };
     }
 

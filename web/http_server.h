@@ -22,7 +22,7 @@ class HttpHandler;
 /// start, stop, running and port belong to one thread (the main thread); the handler is
 /// called on the server's own thread only.
 class HttpServer {
-public:
+  public:
     /// The address that listens on every IPv4 interface.
     static constexpr const char* ALL_INTERFACES = "0.0.0.0";
 
@@ -56,7 +56,7 @@ public:
     /// The port listened on while running; 0 when stopped.
     std::uint16_t port() const { return port_; }
 
-private:
+  private:
     struct Loop;
 
     const HttpHandler& handler_;

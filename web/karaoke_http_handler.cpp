@@ -49,7 +49,9 @@ std::size_t search_limit(std::string_view query) {
         return std::numeric_limits<std::size_t>::max();
     }
     const std::size_t limit = std::stoul(text);
-    return limit >= 1 && limit <= http_limits::MAX_SEARCH_LIMIT ? limit : std::numeric_limits<std::size_t>::max();
+    return limit >= 1 && limit <= http_limits::MAX_SEARCH_LIMIT
+               ? limit
+               : std::numeric_limits<std::size_t>::max();
 }
 
 // Builds a value as nlohmann's own parser does, except that an integer too large for 64
@@ -57,7 +59,7 @@ std::size_t search_limit(std::string_view query) {
 // 64-bit range, where no queue position lies). So only a number written with a fraction
 // or an exponent is a floating-point value.
 class BodyParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
-public:
+  public:
     using json_sax_dom_parser::json_sax_dom_parser;
     bool number_float(double value, const std::string& text) {
         if (text.find_first_of(".eE") != std::string::npos) {
@@ -159,7 +161,8 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
 }
 
 HttpReply KaraokeHTTPHandler::_search(std::string_view query) const {
-    return json_reply(tracks_json(library_.search(first_form_value(query, "q"), search_limit(query))));
+    return json_reply(
+        tracks_json(library_.search(first_form_value(query, "q"), search_limit(query))));
 }
 
 HttpReply KaraokeHTTPHandler::_tracks() const {

@@ -38,7 +38,7 @@ struct ShowSources {
 /// keys of the expected types, with an index not written as an integer or a userName
 /// longer than http_limits::MAX_USER_NAME_CHARS.
 class KaraokeHTTPHandler : public HttpHandler {
-public:
+  public:
     /// A song's length when it is not known (not measured yet, or it cannot be).
     static constexpr std::chrono::seconds ASSUMED_SONG_DURATION{240};
     /// Time between one song's end and the next one's start, counted once per song.
@@ -51,7 +51,7 @@ public:
     /// The reply to one request; every failure becomes the standard error reply here.
     HttpReply handle(const HttpRequest& request) const override;
 
-private:
+  private:
     HttpReply _route(const HttpRequest& request) const;
     HttpReply _search(std::string_view query) const;
     HttpReply _tracks() const;

@@ -34,7 +34,7 @@ MdnsServiceInfo make_service_info(const std::string& host_label, const std::stri
 /// Any failure to talk to the mDNS daemon or to publish; what() is a short reason
 /// ("Daemon not running", "Local name collision", ...).
 class MdnsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -56,7 +56,7 @@ bool probe_mdns(std::string* reason = nullptr);
 ///   publisher->unregister_service();  // throws MdnsError: "mDNS unregister failed: "
 ///   publisher->close();
 class MdnsPublisher {
-public:
+  public:
     /// Called on Avahi's thread when a record that register_service() established is lost
     /// later (name collision on the network, daemon stopped), with the reason. It must not
     /// call into the publisher; it may print or post a message to the main thread.
@@ -93,7 +93,7 @@ public:
     /// and while the daemon has not reported the record lost.
     bool registered() const;
 
-private:
+  private:
     struct Callbacks;  // Avahi's state callbacks, run on the poll thread
     friend struct Callbacks;
 

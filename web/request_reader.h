@@ -13,7 +13,7 @@
 /// request (head, chunk-size lines, body, trailer) never holds more than
 /// MAX_REQUEST_BYTES plus one piece fed.
 class RequestReader {
-public:
+  public:
     enum class State { need_more, done, failed };
 
     RequestReader();
@@ -32,7 +32,7 @@ public:
     /// malformed, a Transfer-Encoding whose last coding is not chunked included.
     unsigned error_status() const { return error_status_; }
 
-private:
+  private:
     /// Where the head ends in the unparsed bytes (just after its empty line); 0 while its
     /// end has not arrived.
     std::size_t _head_end();

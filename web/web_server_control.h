@@ -21,7 +21,7 @@ class KaraokeQueue;
 /// main window drives it and shows what it reports. For one thread (the main thread); the
 /// server serves on its own.
 class WebServerControl {
-public:
+  public:
     /// The library, the queue and what `show` points at must outlive the control.
     /// `mdns_available` is the start-up probe's answer; `host_label` the one DNS label the
     /// announcement uses.
@@ -66,7 +66,7 @@ public:
 
     const bool MDNS_AVAILABLE;
 
-private:
+  private:
     void _announce();
 
     const std::string host_label_;

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "cdg_view.h"
 #include "file_io.h"
 #include "karaoke_library.h"
 #include "playback_fixtures.h"
-#include "cdg_view.h"
 #include "playback_panel.h"
 #include "player_window.h"
 #include "test_support.h"
@@ -46,7 +46,8 @@ TEST(NonUtf8Track, ScanRestartQueueAndPlay) {
     restarted.queue.add(track, "Ann");
     restarted.player->refresh_queue();
     panel.play_button->click();
-    EXPECT_TRUE(restarted.dialogs.boxes.empty()) << restarted.dialogs.boxes.back().text.toStdString();
+    EXPECT_TRUE(restarted.dialogs.boxes.empty())
+        << restarted.dialogs.boxes.back().text.toStdString();
     EXPECT_EQ(panel.now_playing->text(), QString("Now Playing: Caf\uFFFD Song"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.audio.position_ms() > 200; }, 5000))
         << "the track's audio did not play";

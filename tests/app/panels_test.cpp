@@ -125,7 +125,8 @@ TEST(FoldersPanel, UnreadableEntriesAreSkippedAndNamed) {
     touch(music / "a.zip");
     touch(music / "vanishing" / "b.zip");
     for (int i = 0; i < 24; ++i) {
-        fs::create_symlink(dir.path() / "missing", music / ("broken " + std::to_string(i) + ".zip"));
+        fs::create_symlink(dir.path() / "missing",
+                           music / ("broken " + std::to_string(i) + ".zip"));
     }
     Window w(dir.path());
     w.dialogs.folder_choices = {QString::fromStdString(music.string())};
@@ -161,7 +162,8 @@ TEST(FoldersPanel, UnreadableEntriesAreSkippedAndNamed) {
 TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
     TempDir dir;
     const fs::path music = dir.path() / "music";
-    for (int i = 0; i < 60; ++i) touch(music / ("sub " + std::to_string(i % 3)) / ("song " + std::to_string(i) + ".zip"));
+    for (int i = 0; i < 60; ++i)
+        touch(music / ("sub " + std::to_string(i % 3)) / ("song " + std::to_string(i) + ".zip"));
     Window w(dir.path());
     w.dialogs.folder_choices = {QString::fromStdString(music.string())};
     w.button("Add Folder")->click();
@@ -174,7 +176,8 @@ TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
     std::atomic<int> files{0};
     w.folders().scan_pace = [&] {
         if (++files != 5) return;
-        for (int i = 0; i < 1000 && !go_on; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 1000 && !go_on; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
     w.dialogs.boxes.clear();
     w.button("Scan Library")->click();
@@ -187,9 +190,11 @@ TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
 
     // The counts go up while the main thread answers: a song queued meanwhile is listed
     // by Refresh.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->labelText().contains("Files looked at: 5\n"); }, 5000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return dialog->labelText().contains("Files looked at: 5\n"); }, 5000))
         << dialog->labelText().toStdString();
-    EXPECT_TRUE(dialog->labelText().startsWith("Reading: " + QString::fromStdString(music.string())));
+    EXPECT_TRUE(
+        dialog->labelText().startsWith("Reading: " + QString::fromStdString(music.string())));
     EXPECT_TRUE(dialog->labelText().contains("Tracks found: "));
     w.queue.add(track("During Scan.zip"), "Ann");
     w.button("Refresh")->click();
@@ -226,7 +231,7 @@ TEST(FoldersPanel, NonUtf8NameScansAndAnUnwritableFileFailsTheScan) {
     ASSERT_EQ(w.dialogs.boxes.size(), 2u);
     EXPECT_EQ(w.dialogs.boxes[1].title, "Complete");
     EXPECT_EQ(w.dialogs.boxes[1].text, "Scanned 2 tracks.");
-    EXPECT_EQ(KaraokeLibrary(dir.path()).size(), 2u);             // the file holds both
+    EXPECT_EQ(KaraokeLibrary(dir.path()).size(), 2u);  // the file holds both
 
     // "Complete" only follows a written file: here the file's name is taken by a folder.
     fs::remove(w.library.json_file());
@@ -236,7 +241,8 @@ TEST(FoldersPanel, NonUtf8NameScansAndAnUnwritableFileFailsTheScan) {
     w.scan();
     ASSERT_EQ(w.dialogs.boxes.size(), 2u);
     EXPECT_EQ(w.dialogs.boxes[1].title, "Scan Error");
-    EXPECT_TRUE(w.dialogs.boxes[1].text.startsWith("Error scanning library: cannot write the library file"));
+    EXPECT_TRUE(w.dialogs.boxes[1].text.startsWith(
+        "Error scanning library: cannot write the library file"));
     EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 2");
     EXPECT_EQ(w.library.size(), 2u);
 }

@@ -53,8 +53,8 @@ struct Stage : Folders, Program {
     PlaybackSession& session() { return *player->session; }
 
     void enqueue(const std::string& file_name, const std::string& user = "Ann") {
-        queue.add(std::make_shared<const Track>(file_name, file_name, "/.", (music.path() / file_name).string(),
-                                                "mp3+g", 1),
+        queue.add(std::make_shared<const Track>(file_name, file_name, "/.",
+                                                (music.path() / file_name).string(), "mp3+g", 1),
                   user);
     }
 

@@ -42,11 +42,13 @@ TEST(ServerPanel, StartsServesAndStops) {
     w.set_port(port);
 
     w.server().server_btn->click();
-    ASSERT_TRUE(w.server().control.running()) << (w.dialogs.boxes.empty() ? "" : w.dialogs.boxes[0].text.toStdString());
+    ASSERT_TRUE(w.server().control.running())
+        << (w.dialogs.boxes.empty() ? "" : w.dialogs.boxes[0].text.toStdString());
     EXPECT_TRUE(w.dialogs.boxes.empty());
     EXPECT_EQ(w.server().server_btn->text(), "Stop Server");
     EXPECT_EQ(w.server().server_status->text(), "Status: Running");
-    EXPECT_EQ(w.server().server_url->text().toStdString(), "http://192.0.2.7:" + std::to_string(port));
+    EXPECT_EQ(w.server().server_url->text().toStdString(),
+              "http://192.0.2.7:" + std::to_string(port));
     const std::string page = http_get(port, "/");
     EXPECT_THAT(page, StartsWith("HTTP/1.0 200"));
     EXPECT_THAT(page, HasSubstr("<title>Karaoke Queue</title>"));
@@ -104,7 +106,8 @@ TEST(ServerPanel, LookupFailureStopsTheServerAgain) {
     TempDir dir;
     Window w(dir.path());
     w.server().control.host_address_lookup = []() -> std::string {
-        throw std::system_error(std::make_error_code(std::errc::host_unreachable), "cannot resolve host");
+        throw std::system_error(std::make_error_code(std::errc::host_unreachable),
+                                "cannot resolve host");
     };
     const int port = free_port();
     w.set_port(port);
@@ -145,7 +148,8 @@ TEST(ServerPanel, FailedMdnsRegistrationLeavesTheServerRunning) {
     EXPECT_THAT(out, StartsWith("mDNS registration failed: "));
     ASSERT_TRUE(w.server().control.running());
     EXPECT_EQ(w.server().server_status->text(), "Status: Running");
-    EXPECT_EQ(w.server().server_url->text().toStdString(), "http://192.0.2.7:" + std::to_string(port));
+    EXPECT_EQ(w.server().server_url->text().toStdString(),
+              "http://192.0.2.7:" + std::to_string(port));
     EXPECT_THAT(http_get(port, "/"), StartsWith("HTTP/1.0 200"));
     w.server().stop_server();
     EXPECT_EQ(w.server().server_status->text(), "Status: Stopped");

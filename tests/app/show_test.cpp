@@ -64,7 +64,9 @@ struct Show : Folders, Program {
             write_zip(file, {{name + ".mp3", tone_mp3(440, 3)},
                              {name + ".cdg", lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
         }
-        queue.add(std::make_shared<const Track>(name, name + ".zip", "/.", file.string(), "mp3+g", 1), singer);
+        queue.add(
+            std::make_shared<const Track>(name, name + ".zip", "/.", file.string(), "mp3+g", 1),
+            singer);
     }
 
     /// "▶ Play Next in Queue": the new player window, or null (a test failure).
@@ -399,8 +401,8 @@ TEST(BetweenSongs, ARealSongThatEndsShowsTheCard) {
     s.session().use_audio_clock(s.audio);  // the audio output's own clock this time
     write_zip(s.music.path() / "Short.zip",
               {{"Short.mp3", tone_mp3(440, 0.5)}, {"Short.cdg", lyrics_cdg("Short", {"LA"}, 0.3)}});
-    s.queue.add(std::make_shared<const Track>("short", "Short.zip", "/.", (s.music.path() / "Short.zip").string(),
-                                              "mp3+g", 1),
+    s.queue.add(std::make_shared<const Track>("short", "Short.zip", "/.",
+                                              (s.music.path() / "Short.zip").string(), "mp3+g", 1),
                 "Ann");
     QSignalSpy ended(&s.session(), &PlaybackSession::song_ended);
     PlayerWindow* window = s.play_next();

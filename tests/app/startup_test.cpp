@@ -24,8 +24,9 @@ TEST(Settings, RoundTripsNonAsciiFoldersAsEscapes) {
     TempDir dir;
     Settings settings(dir.path() / Settings::FILE_NAME);
     settings.save_settings({"/music/Été", "/m/🎤"});
-    EXPECT_EQ(read_whole_file(settings.settings_file()),
-              "{\n  \"folders\": [\n    \"/music/\\u00c9t\\u00e9\",\n    \"/m/\\ud83c\\udfa4\"\n  ]\n}");
+    EXPECT_EQ(
+        read_whole_file(settings.settings_file()),
+        "{\n  \"folders\": [\n    \"/music/\\u00c9t\\u00e9\",\n    \"/m/\\ud83c\\udfa4\"\n  ]\n}");
     EXPECT_EQ(settings.load_settings(), (std::vector<std::string>{"/music/Été", "/m/🎤"}));
 }
 
@@ -34,12 +35,8 @@ TEST(Settings, BadFilesGiveAnEmptyList) {
         const char* content;
         bool prints;
     } cases[] = {
-        {"{}", false},
-        {"{\"other\": 1}", false},
-        {"not json", true},
-        {"[1]", true},
-        {"{\"folders\": \"/music\"}", true},
-        {"{\"folders\": [\"/a\", 3]}", true},
+        {"{}", false}, {"{\"other\": 1}", false},           {"not json", true},
+        {"[1]", true}, {"{\"folders\": \"/music\"}", true}, {"{\"folders\": [\"/a\", 3]}", true},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -152,7 +149,7 @@ TEST(Startup, BuildsTheTwoHalvesAndReadsTheAppDirectory) {
     EXPECT_EQ(player.admin_frame->title(), "Administration");
     EXPECT_EQ(player.player_frame->title(), "Player && Queue");  // shown as "Player & Queue"
     EXPECT_EQ(player.player_frame->accessibleName(), "Player & Queue");
-    EXPECT_TRUE(audio.is_open());  // SDL's dummy driver stands in for a sound card
+    EXPECT_TRUE(audio.is_open());       // SDL's dummy driver stands in for a sound card
     EXPECT_LT(audio.position_ms(), 0);  // nothing plays yet
     EXPECT_TRUE(dialogs.boxes.empty());
 

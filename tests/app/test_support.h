@@ -31,9 +31,10 @@
 
 /// A temporary folder removed with everything in it at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lyrentis-app-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lyrentis-app-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempDir() {
@@ -42,14 +43,14 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 /// Answers the program's boxes without a person: records every box shown, answers
 /// yes/no questions and the folder chooser from queues set by the test.
 class FakeDialogs : public Dialogs {
-public:
+  public:
     struct Box {
         std::string kind;  // "information", "warning", "error", "question"
         QString title;
@@ -86,7 +87,7 @@ public:
 
 /// A socket listening on every IPv4 interface at a free port, held until destroyed.
 class Listener {
-public:
+  public:
     Listener() {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -103,13 +104,15 @@ public:
     Listener& operator=(const Listener&) = delete;
     int port() const { return port_; }
 
-private:
+  private:
     int fd_ = -1;
     int port_ = 0;
 };
 
 /// A port that was free a moment ago.
-inline int free_port() { return Listener().port(); }
+inline int free_port() {
+    return Listener().port();
+}
 
 /// Sends one raw request to 127.0.0.1:port and returns the whole reply, or "" when nothing
 /// answers. Waits at most 5 seconds for the reply.
@@ -138,8 +141,10 @@ inline std::string http_get(int port, const std::string& path) {
 
 /// POST a JSON body; the whole reply.
 inline std::string http_post_json(int port, const std::string& path, const std::string& body) {
-    return http_exchange(port, "POST " + path + " HTTP/1.0\r\nContent-Type: application/json\r\n"
-                               "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    return http_exchange(port, "POST " + path +
+                                   " HTTP/1.0\r\nContent-Type: application/json\r\n"
+                                   "Content-Length: " +
+                                   std::to_string(body.size()) + "\r\n\r\n" + body);
 }
 
 /// The body of a reply: everything after the empty line.
@@ -161,7 +166,8 @@ inline QPushButton* find_button(const QWidget* root, const QString& text) {
 /// its own thread has ended and its boxes are shown.
 inline void scan_and_wait(const QWidget* root, const FoldersPanel& panel) {
     find_button(root, "Scan Library")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.scanning(); }, 10000)) << "the scan did not end";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.scanning(); }, 10000))
+        << "the scan did not end";
 }
 
 /// The program's objects over one application directory, wired as main() wires them,

@@ -41,7 +41,8 @@ Packet colour_load(int instruction, const std::array<std::array<int, 3>, 8>& col
     return p;
 }
 
-Packet tile(int instruction, int colour0, int colour1, int row, int column, const std::array<int, 12>& bits) {
+Packet tile(int instruction, int colour0, int colour1, int row, int column,
+            const std::array<int, 12>& bits) {
     Packet p = packet(instruction, {colour0, colour1, row, column});
     for (std::size_t i = 0; i < bits.size(); ++i) p[8 + i] = static_cast<std::uint8_t>(bits[i]);
     return p;
@@ -61,37 +62,57 @@ const std::array<const char*, 7> LETTERS = {
 std::vector<Packet> golden_stream() {
     constexpr int P = CDGPlayer::TILE_BLOCK, X = CDGPlayer::TILE_BLOCK_XOR;
     std::vector<Packet> s;
-    s.push_back(colour_load(CDGPlayer::LOAD_COLOR_TABLE_LO, {{{0, 0, 0}, {0, 0, 6}, {0, 4, 4}, {15, 0, 0},
-                                                              {15, 8, 0}, {15, 15, 0}, {0, 12, 0}, {0, 15, 15}}}));
-    s.push_back(colour_load(CDGPlayer::LOAD_COLOR_TABLE_HI, {{{2, 4, 15}, {8, 0, 12}, {15, 0, 15}, {15, 8, 12},
-                                                              {15, 15, 15}, {8, 8, 8}, {15, 12, 2}, {8, 4, 1}}}));
-    for (int repeat = 0; repeat < 3; ++repeat) s.push_back(packet(CDGPlayer::MEMORY_PRESET, {1, repeat}));
+    s.push_back(colour_load(CDGPlayer::LOAD_COLOR_TABLE_LO, {{{0, 0, 0},
+                                                              {0, 0, 6},
+                                                              {0, 4, 4},
+                                                              {15, 0, 0},
+                                                              {15, 8, 0},
+                                                              {15, 15, 0},
+                                                              {0, 12, 0},
+                                                              {0, 15, 15}}}));
+    s.push_back(colour_load(CDGPlayer::LOAD_COLOR_TABLE_HI, {{{2, 4, 15},
+                                                              {8, 0, 12},
+                                                              {15, 0, 15},
+                                                              {15, 8, 12},
+                                                              {15, 15, 15},
+                                                              {8, 8, 8},
+                                                              {15, 12, 2},
+                                                              {8, 4, 1}}}));
+    for (int repeat = 0; repeat < 3; ++repeat)
+        s.push_back(packet(CDGPlayer::MEMORY_PRESET, {1, repeat}));
     s.push_back(packet(CDGPlayer::BORDER_PRESET, {9}));
-    s.push_back(packet(28, {3}));          // transparent colour: not executed
+    s.push_back(packet(28, {3}));                              // transparent colour: not executed
     s.push_back(packet(CDGPlayer::MEMORY_PRESET, {3}, 0x08));  // not a graphics packet
 
     // The letters in gold, tile rows 4..10, tile columns 13..38.
-    const std::array<int, 12> solid = {0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F};
+    const std::array<int, 12> solid = {0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F,
+                                       0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F};
     for (int r = 0; r < 7; ++r)
         for (int c = 0; LETTERS[r][c] != '\0'; ++c)
             if (LETTERS[r][c] == '#') s.push_back(tile(P, 1, 14, 4 + r, 13 + c, solid));
 
     // A diagonal hatch over the letters, drawn by exclusive-or with 15.
-    const std::array<int, 12> diagonal = {0x20, 0x20, 0x10, 0x10, 0x08, 0x08, 0x04, 0x04, 0x02, 0x02, 0x01, 0x01};
+    const std::array<int, 12> diagonal = {0x20, 0x20, 0x10, 0x10, 0x08, 0x08,
+                                          0x04, 0x04, 0x02, 0x02, 0x01, 0x01};
     for (int r = 4; r <= 10; ++r)
         for (int c = 13; c <= 38; ++c) s.push_back(tile(X, 0, 15, r, c, diagonal));
 
     // The colour bar: two tiles per colour, the second one checked with black.
-    const std::array<int, 12> checks = {0x2A, 0x15, 0x2A, 0x15, 0x2A, 0x15, 0x2A, 0x15, 0x2A, 0x15, 0x2A, 0x15};
+    const std::array<int, 12> checks = {0x2A, 0x15, 0x2A, 0x15, 0x2A, 0x15,
+                                        0x2A, 0x15, 0x2A, 0x15, 0x2A, 0x15};
     for (int k = 0; k < 16; ++k) {
         s.push_back(tile(P, k, k, 13, 9 + 2 * k, solid));
         s.push_back(tile(P, 0, k, 13, 10 + 2 * k, checks));
     }
 
-    s.push_back(packet(CDGPlayer::SCROLL_COPY, {0, 0x20, 0}));    // left by 6, the left border wraps to the right
-    s.push_back(packet(CDGPlayer::SCROLL_PRESET, {6, 0, 0x10}));  // down by 12, green strip at the top
-    s.push_back(tile(P, 3, 5, 17, 49, {0x21, 0x12, 0x0C, 0x0C, 0x12, 0x21, 0x21, 0x12, 0x0C, 0x0C, 0x12, 0x21}));
-    s.push_back(packet(CDGPlayer::TILE_BLOCK, {7, 7, 0, 0, 0x3F}, 0x49));  // command with upper bits: executed
+    s.push_back(packet(CDGPlayer::SCROLL_COPY,
+                       {0, 0x20, 0}));  // left by 6, the left border wraps to the right
+    s.push_back(
+        packet(CDGPlayer::SCROLL_PRESET, {6, 0, 0x10}));  // down by 12, green strip at the top
+    s.push_back(tile(P, 3, 5, 17, 49,
+                     {0x21, 0x12, 0x0C, 0x0C, 0x12, 0x21, 0x21, 0x12, 0x0C, 0x0C, 0x12, 0x21}));
+    s.push_back(packet(CDGPlayer::TILE_BLOCK, {7, 7, 0, 0, 0x3F},
+                       0x49));  // command with upper bits: executed
     return s;
 }
 
@@ -105,7 +126,8 @@ Frame frame_of(const CDGPlayer& player) {
     f.colours = player.color_table();
     for (int y = 0; y < player.height(); ++y) {
         std::string row;
-        for (int x = 0; x < player.width(); ++x) row += "0123456789abcdef"[player.pixel(x, y) & 0x0F];
+        for (int x = 0; x < player.width(); ++x)
+            row += "0123456789abcdef"[player.pixel(x, y) & 0x0F];
         f.rows.push_back(row);
     }
     return f;
@@ -128,8 +150,9 @@ bool read_frame(const std::string& path, Frame& f) {
             std::istringstream fields(line);
             int index = -1, r = -1, g = -1, b = -1;
             if (!(fields >> index >> r >> g >> b) || index != colours) return false;
-            f.colours[colours++] = CDGPlayer::Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                                                    static_cast<std::uint8_t>(b)};
+            f.colours[colours++] =
+                CDGPlayer::Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                 static_cast<std::uint8_t>(b)};
         } else {
             f.rows.push_back(line);
         }
@@ -143,7 +166,8 @@ void write_frame_text(const std::string& path, const Frame& f) {
            "# CD+G frame: 16 colour table lines \"index red green blue\", then one line per row,\n"
            "# one hex digit per pixel giving its colour index\n";
     for (int i = 0; i < 16; ++i)
-        out << i << ' ' << int(f.colours[i].r) << ' ' << int(f.colours[i].g) << ' ' << int(f.colours[i].b) << '\n';
+        out << i << ' ' << int(f.colours[i].r) << ' ' << int(f.colours[i].g) << ' '
+            << int(f.colours[i].b) << '\n';
     for (const auto& row : f.rows) out << row << '\n';
 }
 
@@ -180,8 +204,10 @@ TEST(CDGGoldenTest, StreamDrawsTheExpectedFrame) {
                 const std::string& row = expected.rows[y];
                 const int index = x < static_cast<int>(row.size()) ? hex_digit(row[x]) : -1;
                 // Both the decoder's index and the frame's colour must match.
-                if (index != player.pixel(x, y) || cdg_test::rgb_at(image.get(), x, y) != expected.colours[index]) {
-                    mismatch = "first difference at x " + std::to_string(x) + " y " + std::to_string(y);
+                if (index != player.pixel(x, y) ||
+                    cdg_test::rgb_at(image.get(), x, y) != expected.colours[index]) {
+                    mismatch =
+                        "first difference at x " + std::to_string(x) + " y " + std::to_string(y);
                     break;
                 }
             }
@@ -190,7 +216,8 @@ TEST(CDGGoldenTest, StreamDrawsTheExpectedFrame) {
     if (!mismatch.empty()) {
         write_ppm(ACTUAL_IMAGE_PATH, image.get());
         write_frame_text(ACTUAL_TEXT_PATH, actual);
-        ADD_FAILURE() << mismatch << "; actual frame written to " << ACTUAL_IMAGE_PATH << " and " << ACTUAL_TEXT_PATH;
+        ADD_FAILURE() << mismatch << "; actual frame written to " << ACTUAL_IMAGE_PATH << " and "
+                      << ACTUAL_TEXT_PATH;
     }
 }
 

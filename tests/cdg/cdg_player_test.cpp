@@ -20,15 +20,18 @@ using cdg_test::snapshot;
 constexpr int W = CDGPlayer::CDG_WIDTH;
 constexpr int H = CDGPlayer::CDG_HEIGHT;
 
-int floor_mod(int a, int m) { return ((a % m) + m) % m; }
+int floor_mod(int a, int m) {
+    return ((a % m) + m) % m;
+}
 
 /// A picture in which neighbouring tiles differ, with a loaded colour table, so that a
 /// packet that should change nothing, or a move in the wrong direction, shows.
 class PatternedPicture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         cdg_test::draw_pattern(player);
-        player.parse_packet(packet(CDGPlayer::LOAD_COLOR_TABLE_LO, {0x3F, 0x3F, 0x3C, 0x00, 0x03, 0x30}));
+        player.parse_packet(
+            packet(CDGPlayer::LOAD_COLOR_TABLE_LO, {0x3F, 0x3F, 0x3C, 0x00, 0x03, 0x30}));
         before = snapshot(player);
         colours_before = player.color_table();
     }
@@ -56,7 +59,8 @@ TEST(CDGPlayerTest, FreshDecoderIsBlankAndBlack) {
     EXPECT_EQ(frame->w, W);
     EXPECT_EQ(frame->h, H);
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) ASSERT_EQ(cdg_test::rgb_at(frame.get(), x, y), (CDGPlayer::Color{0, 0, 0}));
+        for (int x = 0; x < W; ++x)
+            ASSERT_EQ(cdg_test::rgb_at(frame.get(), x, y), (CDGPlayer::Color{0, 0, 0}));
 }
 
 TEST(CDGPlayerTest, RejectsEmptyPictureSize) {
@@ -84,7 +88,8 @@ TEST_F(PatternedPicture, PacketsThatAreNotExecutedChangeNothing) {
         {"empty packet", {}},
         {"colour load of 23 bytes", bytes_of(load, 23)},
         {"command 10", bytes_of(packet(CDGPlayer::MEMORY_PRESET, {5}, 10), 24)},
-        {"command 0x48 (low six bits 8)", bytes_of(packet(CDGPlayer::MEMORY_PRESET, {5}, 0x48), 24)},
+        {"command 0x48 (low six bits 8)",
+         bytes_of(packet(CDGPlayer::MEMORY_PRESET, {5}, 0x48), 24)},
         {"transparent colour (28)", bytes_of(packet(28, {5, 5, 5, 5, 5, 5, 5, 5}), 24)},
         {"instruction 0", bytes_of(packet(0, {5, 5, 5, 5}), 24)},
         {"instruction 0x3F", bytes_of(packet(0x3F, {5, 5, 5, 5}), 24)},
@@ -99,7 +104,8 @@ TEST_F(PatternedPicture, PacketsThatAreNotExecutedChangeNothing) {
 }
 
 TEST(CDGPlayerTest, OnlyLowSixBitsOfCommandAndInstructionCount) {
-    const std::array<std::pair<int, int>, 4> command_instruction = {{{0x49, 0x01}, {0xC9, 0x41}, {0x89, 0x81}, {0x09, 0xC1}}};
+    const std::array<std::pair<int, int>, 4> command_instruction = {
+        {{0x49, 0x01}, {0xC9, 0x41}, {0x89, 0x81}, {0x09, 0xC1}}};
     for (auto [command, instruction] : command_instruction) {
         SCOPED_TRACE(testing::Message() << "command " << command << " instruction " << instruction);
         CDGPlayer player;
@@ -125,7 +131,8 @@ TEST(CDGPlayerTest, ColourTableLoadsDecodeTwelveBitColours) {
         {0x00, 0x00, {0, 0, 0}},
     };
     for (int first : {0, 8}) {
-        const int instruction = first == 0 ? CDGPlayer::LOAD_COLOR_TABLE_LO : CDGPlayer::LOAD_COLOR_TABLE_HI;
+        const int instruction =
+            first == 0 ? CDGPlayer::LOAD_COLOR_TABLE_LO : CDGPlayer::LOAD_COLOR_TABLE_HI;
         Packet p = packet(instruction, {});
         for (std::size_t i = 0; i < cases.size(); ++i) {
             p[4 + 2 * i] = static_cast<std::uint8_t>(cases[i].high);
@@ -153,7 +160,8 @@ TEST(CDGPlayerTest, MemoryPresetFillsWhateverTheRepeatCount) {
         const int colour = (repeat + 4) % 16;
         cdg_test::draw_pattern(player);
         player.parse_packet(packet(CDGPlayer::MEMORY_PRESET, {0x30 | colour, repeat}));
-        EXPECT_EQ(snapshot(player), std::vector<std::uint8_t>(W * H, static_cast<std::uint8_t>(colour)));
+        EXPECT_EQ(snapshot(player),
+                  std::vector<std::uint8_t>(W * H, static_cast<std::uint8_t>(colour)));
     }
 }
 
@@ -171,8 +179,10 @@ TEST_F(PatternedPicture, BorderPresetColoursOnlyTheFrame) {
 TEST(CDGPlayerTest, TileBlockDrawsBitFiveLeftmost) {
     CDGPlayer player;
     player.parse_packet(packet(CDGPlayer::MEMORY_PRESET, {1}));
-    // Row field 0x22 & 0x1F = 2, column field 0xC3 & 0x3F = 3; colours 0x1A & 15 = 10 and 0x25 & 15 = 5.
-    const std::array<int, 12> rows = {0x20, 0x01, 0x3F, 0x00, 0x2A, 0x15, 0x30, 0x0C, 0x03, 0xE0, 0x21, 0x12};
+    // Row field 0x22 & 0x1F = 2, column field 0xC3 & 0x3F = 3; colours 0x1A & 15 = 10 and 0x25 & 15
+    // = 5.
+    const std::array<int, 12> rows = {0x20, 0x01, 0x3F, 0x00, 0x2A, 0x15,
+                                      0x30, 0x0C, 0x03, 0xE0, 0x21, 0x12};
     Packet p = packet(CDGPlayer::TILE_BLOCK, {0x1A, 0x25, 0x22, 0xC3});
     for (int i = 0; i < 12; ++i) p[8 + i] = static_cast<std::uint8_t>(rows[i]);
     player.parse_packet(p);
@@ -288,10 +298,12 @@ TEST(CDGPlayerTest, ScrollExamplesOnAColouredColumn) {
     player.parse_packet(packet(CDGPlayer::MEMORY_PRESET, {1}));
     for (int row = 0; row < 18; ++row) {
         // Column 0 colour 3, column 299 colour 8.
-        player.parse_packet(packet(CDGPlayer::TILE_BLOCK, {1, 3, row, 0, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20,
-                                                            0x20, 0x20, 0x20, 0x20, 0x20}));
-        player.parse_packet(packet(CDGPlayer::TILE_BLOCK, {1, 8, row, 49, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
-                                                            0x01, 0x01, 0x01, 0x01, 0x01}));
+        player.parse_packet(
+            packet(CDGPlayer::TILE_BLOCK, {1, 3, row, 0, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20,
+                                           0x20, 0x20, 0x20, 0x20, 0x20}));
+        player.parse_packet(
+            packet(CDGPlayer::TILE_BLOCK, {1, 8, row, 49, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+                                           0x01, 0x01, 0x01, 0x01, 0x01}));
     }
     CDGPlayer preset = player;
     preset.parse_packet(packet(CDGPlayer::SCROLL_PRESET, {7, 0x10, 0}));
@@ -309,7 +321,8 @@ TEST(CDGPlayerTest, ScrollExamplesOnAColouredColumn) {
 
 TEST_F(PatternedPicture, ScrollsWithoutACoarseMoveChangeNothing) {
     for (int instruction : {CDGPlayer::SCROLL_PRESET, CDGPlayer::SCROLL_COPY}) {
-        for (auto [data1, data2] : std::vector<std::pair<int, int>>{{0x30, 0x30}, {0x07, 0x0F}, {0x3F, 0x00}, {0x00, 0xFF}}) {
+        for (auto [data1, data2] : std::vector<std::pair<int, int>>{
+                 {0x30, 0x30}, {0x07, 0x0F}, {0x3F, 0x00}, {0x00, 0xFF}}) {
             SCOPED_TRACE(testing::Message() << instruction << " " << data1 << " " << data2);
             player.parse_packet(packet(instruction, {13, data1, data2}));
             expect_unchanged();
@@ -318,13 +331,15 @@ TEST_F(PatternedPicture, ScrollsWithoutACoarseMoveChangeNothing) {
 }
 
 TEST(CDGPlayerTest, ScrollCopyWrapsOnPicturesSmallerThanOneMove) {
-    // A 4x5 picture is narrower than 6 and shorter than 12: the wrapped move is 2 columns and 2 rows.
+    // A 4x5 picture is narrower than 6 and shorter than 12: the wrapped move is 2 columns and 2
+    // rows.
     CDGPlayer player(4, 5);
     player.parse_packet(packet(CDGPlayer::TILE_BLOCK, {0, 15, 0, 0, 0x20, 0x30, 0x08, 0x2C, 0x14}));
     const auto before = snapshot(player);
     player.parse_packet(packet(CDGPlayer::SCROLL_COPY, {0, 0x10, 0x10}));
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(player.pixel(x, y), before[floor_mod(y - 12, 5) * 4 + floor_mod(x - 6, 4)]);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(player.pixel(x, y), before[floor_mod(y - 12, 5) * 4 + floor_mod(x - 6, 4)]);
     player.parse_packet(packet(CDGPlayer::SCROLL_PRESET, {9, 0x20, 0}));
     EXPECT_EQ(snapshot(player), std::vector<std::uint8_t>(20, 9));
 }
@@ -347,12 +362,14 @@ TEST_F(PatternedPicture, FrameShowsEachPixelInItsTableColour) {
                 << "x " << x << " y " << y;
 
     // render_to refreshes an existing frame with the new colours.
-    player.parse_packet(packet(CDGPlayer::LOAD_COLOR_TABLE_LO, {0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F,
-                                                                 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F}));
+    player.parse_packet(
+        packet(CDGPlayer::LOAD_COLOR_TABLE_LO, {0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F,
+                                                0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F}));
     player.parse_packet(packet(CDGPlayer::MEMORY_PRESET, {6}));
     player.render_to(frame.get());
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) ASSERT_EQ(cdg_test::rgb_at(frame.get(), x, y), (CDGPlayer::Color{255, 255, 255}));
+        for (int x = 0; x < W; ++x)
+            ASSERT_EQ(cdg_test::rgb_at(frame.get(), x, y), (CDGPlayer::Color{255, 255, 255}));
 }
 
 TEST(CDGPlayerTest, RenderToRejectsAnUnfitSurface) {

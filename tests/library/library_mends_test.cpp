@@ -17,8 +17,8 @@
 #include "file_io.h"
 #include "json_line.h"
 #include "karaoke_library.h"
-#include "track_json.h"
 #include "temp_dir.h"
+#include "track_json.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -320,14 +320,17 @@ TEST(LibraryFileReading, AgreesWithTheFullParserOnEveryShape) {
         std::string expected;
         try {
             const auto document = nlohmann::ordered_json::parse(text);
-            if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
-            for (const auto& value : document) expected += track_to_json(track_from_json(value)).dump() + "\n";
+            if (!document.is_array())
+                throw std::runtime_error("the library file does not hold an array");
+            for (const auto& value : document)
+                expected += track_to_json(track_from_json(value)).dump() + "\n";
         } catch (const std::exception& error) {
             expected = std::string("error: ") + error.what();
         }
         std::string actual;
         try {
-            for (const auto& track : library_from_file_text(text)) actual += track_to_json(*track).dump() + "\n";
+            for (const auto& track : library_from_file_text(text))
+                actual += track_to_json(*track).dump() + "\n";
         } catch (const std::exception& error) {
             actual = std::string("error: ") + error.what();
         }
@@ -338,11 +341,16 @@ TEST(LibraryFileReading, AgreesWithTheFullParserOnEveryShape) {
 // Each record carries its JSON text for the web API, made once; it must be exactly what
 // the API's one-line writer makes of the record, stray bytes included.
 TEST(TrackRecord, ApiTextIsTheOneLineFormOfTheRecord) {
-    const std::vector<std::string> names{"plain.zip", "Été à Paris.zip", "\xf0\x9f\x8e\xa4.cdg",
-                                         "quote\" back\\ slash/", std::string("ctl \x01\x1f\x7f\t", 8),
-                                         "Caf\xe9 \xc3.zip", ""};
+    const std::vector<std::string> names{"plain.zip",
+                                         "Été à Paris.zip",
+                                         "\xf0\x9f\x8e\xa4.cdg",
+                                         "quote\" back\\ slash/",
+                                         std::string("ctl \x01\x1f\x7f\t", 8),
+                                         "Caf\xe9 \xc3.zip",
+                                         ""};
     for (const auto& name : names) {
-        const Track track("0123456789abcdef0123456789abcdef", name, "/a\\b", "/m/" + name, "mp3+g", -42);
+        const Track track("0123456789abcdef0123456789abcdef", name, "/a\\b", "/m/" + name, "mp3+g",
+                          -42);
         EXPECT_EQ(track.api_json(), dump_json_line(track_to_json(track))) << name;
         EXPECT_EQ(track.filename(), name);
         EXPECT_EQ(track.fullPath(), "/m/" + name);

@@ -7,16 +7,16 @@
 
 #include <algorithm>
 #include <csignal>
-#include <map>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "file_io.h"
 #include "karaoke_library.h"
+#include "temp_dir.h"
 #include "text.h"
 #include "track_json.h"
-#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -37,7 +37,8 @@ std::vector<std::string> names(const std::vector<TrackPtr>& tracks) {
 // Records in scan order as "path|filename".
 std::vector<std::string> listing(const KaraokeLibrary& library) {
     std::vector<std::string> result;
-    for (const auto& track : library.tracks()) result.push_back(std::string(track->path()) + "|" + std::string(track->filename()));
+    for (const auto& track : library.tracks())
+        result.push_back(std::string(track->path()) + "|" + std::string(track->filename()));
     return result;
 }
 
@@ -55,9 +56,15 @@ TEST(Text, ValidatesUtf8) {
         std::string bytes;
         bool valid;
     } cases[] = {
-        {"plain", true},          {"été", true},          {"\xF0\x9F\x8E\xA4", true},
-        {"\xC3", false},          {"\xC0\xAF", false},    {"\xED\xA0\x80", false},
-        {"\xF4\x90\x80\x80", false}, {"ab\xFF", false},  {"\xE2\x82", false},
+        {"plain", true},
+        {"été", true},
+        {"\xF0\x9F\x8E\xA4", true},
+        {"\xC3", false},
+        {"\xC0\xAF", false},
+        {"\xED\xA0\x80", false},
+        {"\xF4\x90\x80\x80", false},
+        {"ab\xFF", false},
+        {"\xE2\x82", false},
     };
     for (const auto& c : cases) EXPECT_EQ(is_valid_utf8(c.bytes), c.valid) << c.bytes;
 }
@@ -76,10 +83,18 @@ TEST(Text, SuffixTestIgnoresAsciiCaseOnly) {
         const char* suffix;
         bool ends;
     } cases[] = {
-        {"song.zip", ".zip", true},  {"SONG.ZIP", ".zip", true},   {"a.ZiP", ".zip", true},
-        {".zip", ".zip", true},      {"zip", ".zip", false},       {"song.zip ", ".zip", false},
-        {"song.zipx", ".zip", false}, {"songzip", ".zip", false},  {"x.CDG", ".cdg", true},
-        {"\xc3\x89.Cdg", ".cdg", true}, {"a.cdg\xc3\x89", ".cdg\xc3\xa9", false}, {"", "", true},
+        {"song.zip", ".zip", true},
+        {"SONG.ZIP", ".zip", true},
+        {"a.ZiP", ".zip", true},
+        {".zip", ".zip", true},
+        {"zip", ".zip", false},
+        {"song.zip ", ".zip", false},
+        {"song.zipx", ".zip", false},
+        {"songzip", ".zip", false},
+        {"x.CDG", ".cdg", true},
+        {"\xc3\x89.Cdg", ".cdg", true},
+        {"a.cdg\xc3\x89", ".cdg\xc3\xa9", false},
+        {"", "", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ends_with_ignoring_case(c.text, c.suffix), c.ends) << c.text << " / " << c.suffix;
@@ -229,13 +244,15 @@ TEST(LibraryScan, FileThatCannotBeSizedIsSkippedAndNamed) {
 TEST(LibrarySearch, MatchesLowerCasedFileNames) {
     TempDir dir;
     const fs::path music = dir.path() / "music";
-    for (const char* name : {"my abc song.zip", "été.cdg", "Other.CDG", "b.zip"}) touch(music / name);
+    for (const char* name : {"my abc song.zip", "été.cdg", "Other.CDG", "b.zip"})
+        touch(music / name);
     KaraokeLibrary library(dir.path());
     library.scan_folders({music.string()});
 
     EXPECT_THAT(names(library.search("ABC")), ElementsAre("my abc song.zip"));
     EXPECT_THAT(names(library.search("ÉTÉ")), ElementsAre("été.cdg"));
-    EXPECT_THAT(names(library.search("ZIP")), ::testing::UnorderedElementsAre("my abc song.zip", "b.zip"));
+    EXPECT_THAT(names(library.search("ZIP")),
+                ::testing::UnorderedElementsAre("my abc song.zip", "b.zip"));
     EXPECT_TRUE(library.search("").empty());
     EXPECT_TRUE(library.search("nothing").empty());
 
@@ -282,7 +299,8 @@ TEST(LibrarySearch, AgreesWithAPlainSubstringTest) {
                                      "ab.zab.z", "bbbbbbbbbbbbbbbbb", "z.", "Ab.Z"}) {
         std::vector<std::string> expected;
         for (std::size_t i = 0; i < lowered.size(); ++i) {
-            if (lowered[i].find(lower_utf8(needle)) != std::string::npos) expected.push_back("id" + std::to_string(i));
+            if (lowered[i].find(lower_utf8(needle)) != std::string::npos)
+                expected.push_back("id" + std::to_string(i));
         }
         std::vector<std::string> found;
         for (const auto& track : library.search(needle)) found.emplace_back(track->id());
@@ -298,7 +316,9 @@ TEST(LibraryLoad, FailuresPrintAndLeaveLibraryEmpty) {
         {"not json", "parse"},
         {"{\"a\": 1}", "array"},
         {"[{\"id\": \"x\"}]", "filename"},
-        {"[{\"id\":\"x\",\"filename\":\"f\",\"path\":\"/.\",\"fullPath\":\"p\",\"type\":\"mp3+g\",\"size\":\"big\"}]", "size"},
+        {"[{\"id\":\"x\",\"filename\":\"f\",\"path\":\"/"
+         ".\",\"fullPath\":\"p\",\"type\":\"mp3+g\",\"size\":\"big\"}]",
+         "size"},
         {"[\"\xff\"]", "UTF-8"},
     };
     for (const auto& c : cases) {
@@ -328,7 +348,8 @@ TEST(LibraryLoad, MissingFileIsSilent) {
 
 TEST(LibrarySave, FailedWriteKeepsOldFileWhole) {
     TempDir dir;
-    for (int i = 0; i < 50; ++i) touch(dir.path() / "music" / ("song " + std::to_string(i) + ".zip"));
+    for (int i = 0; i < 50; ++i)
+        touch(dir.path() / "music" / ("song " + std::to_string(i) + ".zip"));
     KaraokeLibrary library(dir.path());
     library.scan_folders({(dir.path() / "music").string()});
     const std::string before = read_whole_file(library.json_file());
@@ -358,5 +379,6 @@ TEST(LibrarySave, MissingFolderIsReported) {
     KaraokeLibrary library(dir.path() / "no such folder");
     ::testing::internal::CaptureStdout();
     EXPECT_FALSE(library.save());
-    EXPECT_THAT(::testing::internal::GetCapturedStdout(), ::testing::StartsWith("Error saving library: "));
+    EXPECT_THAT(::testing::internal::GetCapturedStdout(),
+                ::testing::StartsWith("Error saving library: "));
 }

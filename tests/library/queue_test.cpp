@@ -9,7 +9,8 @@
 
 namespace {
 TrackPtr track(const std::string& name) {
-    return std::make_shared<const Track>(name, name + ".zip", "/.", "/m/" + name + ".zip", "mp3+g", 1);
+    return std::make_shared<const Track>(name, name + ".zip", "/.", "/m/" + name + ".zip", "mp3+g",
+                                         1);
 }
 }  // namespace
 
@@ -78,7 +79,8 @@ TEST(Queue, ConcurrentAddsAndTakesLoseNothing) {
     std::vector<std::thread> threads;
     for (int w = 0; w < WRITERS; ++w) {
         threads.emplace_back([&, w] {
-            for (int i = 0; i < PER_WRITER; ++i) queue.add(track(std::to_string(i)), std::to_string(w));
+            for (int i = 0; i < PER_WRITER; ++i)
+                queue.add(track(std::to_string(i)), std::to_string(w));
         });
     }
     std::thread reader([&] {

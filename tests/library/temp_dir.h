@@ -11,7 +11,8 @@
 class TempDir {
   public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lyrentis-lib-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lyrentis-lib-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempDir() {

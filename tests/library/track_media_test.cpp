@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "playback_fixtures.h"
+#include "temp_dir.h"
 #include "text.h"
 #include "track_media.h"
-#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace playback_fixtures;

@@ -23,7 +23,7 @@ TEST(MdnsTest, ServiceRecordNamesTheLabelAddressAndPort) {
 /// Points the system D-Bus at a socket that does not exist, for the life of the object,
 /// so that no daemon on this machine can answer.
 class NoSystemBus {
-public:
+  public:
     NoSystemBus() {
         if (const char* old = std::getenv(VARIABLE)) old_ = old;
         const auto missing = std::filesystem::temp_directory_path() /
@@ -37,7 +37,7 @@ public:
             unsetenv(VARIABLE);
     }
 
-private:
+  private:
     static constexpr const char* VARIABLE = "DBUS_SYSTEM_BUS_ADDRESS";
     std::optional<std::string> old_;
 };

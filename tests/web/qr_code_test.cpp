@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 /// A fresh directory under the system's temporary directory, removed at the end.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "lyrentis_qr_XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category());
@@ -30,7 +30,7 @@ public:
     }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 

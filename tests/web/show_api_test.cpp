@@ -46,7 +46,7 @@ std::string show(const std::string& now_playing, const std::vector<std::string>&
 }
 
 class ShowApi : public ::testing::Test {
-protected:
+  protected:
     ShowApi() {
         web_test::write_library(dir_.path(),
                                 {web_test::make_track(ID1, "Love Song.zip", "/.", 100),

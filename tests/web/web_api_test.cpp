@@ -85,7 +85,7 @@ struct Exchange {
 };
 
 class WebApi : public ::testing::Test {
-protected:
+  protected:
     static constexpr auto TIMEOUT = 1000ms;  // every timeout, shortened
 
     WebApi() {
@@ -132,13 +132,20 @@ TEST_F(WebApi, GetRoutesReplyExactly) {
         // "limit": the first N matches in library order; anything but 1..10000 is ignored.
         {"GET /api/search?q=ZIP&limit=2 HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + "]")},
         {"GET /api/search?limit=1&q=ZIP HTTP/1.0\r\n\r\n", json("[" + T1 + "]")},
-        {"GET /api/search?q=ZIP&limit=10000 HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit=0 HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit=10001 HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit=-1 HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit=1.5 HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit=two HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit= HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
+        {"GET /api/search?q=ZIP&limit=10000 HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
+        {"GET /api/search?q=ZIP&limit=0 HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
+        {"GET /api/search?q=ZIP&limit=10001 HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
+        {"GET /api/search?q=ZIP&limit=-1 HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
+        {"GET /api/search?q=ZIP&limit=1.5 HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
+        {"GET /api/search?q=ZIP&limit=two HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
+        {"GET /api/search?q=ZIP&limit= HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
         {"GET /api/search?q=ZIP&limit=99999999999999999999 HTTP/1.0\r\n\r\n",
          json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
         {"GET /api/tracks/ HTTP/1.0\r\n\r\n", error("404 Not Found")},

@@ -19,7 +19,7 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 class ServerControl : public ::testing::Test {
-protected:
+  protected:
     ServerControl() {
         control_.host_address_lookup = [] { return std::string("192.0.2.7"); };
     }

@@ -29,7 +29,7 @@ using web_test::Client;
 /// Answers "/big" with `big_bytes` bytes and anything else with its own target; records
 /// the targets in the order handled and whether two calls ever overlapped.
 class RecordingHandler : public HttpHandler {
-public:
+  public:
     HttpReply handle(const HttpRequest& request) const override {
         if (in_flight_.fetch_add(1) != 0) overlapped_ = true;
         {
@@ -57,7 +57,7 @@ public:
 
     std::size_t big_bytes = 8 * 1024 * 1024;
 
-private:
+  private:
     mutable std::mutex lock_;
     mutable std::vector<std::string> targets_;      // guarded by lock_
     mutable std::vector<std::thread::id> threads_;  // guarded by lock_

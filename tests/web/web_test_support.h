@@ -26,7 +26,7 @@ namespace web_test {
 
 /// A temporary folder removed with everything in it at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "lyrentis-web-XXXXXX").string();
@@ -41,13 +41,13 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 inline Track make_track(std::string id, std::string filename, std::string path, std::int64_t size) {
-    return Track(id, filename, path, "/music" + (path == "/." ? std::string() : path) + "/" + filename,
-                 "mp3+g", size);
+    return Track(id, filename, path,
+                 "/music" + (path == "/." ? std::string() : path) + "/" + filename, "mp3+g", size);
 }
 
 /// Writes a library file holding these records into `dir`, under the default name.
@@ -59,7 +59,7 @@ inline void write_library(const std::filesystem::path& dir, const std::vector<Tr
 
 /// A TCP connection to 127.0.0.1:port; every wait on it is bounded by `limit`.
 class Client {
-public:
+  public:
     /// A non-zero `receive_buffer` shrinks the socket's receive buffer (SO_RCVBUF), so that
     /// a client that does not read soon holds up the server's writes.
     explicit Client(std::uint16_t port,
@@ -134,7 +134,7 @@ public:
         }
     }
 
-private:
+  private:
     int fd_ = -1;
     bool connected_ = false;
     std::chrono::milliseconds limit_;

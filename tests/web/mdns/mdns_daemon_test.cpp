@@ -61,7 +61,7 @@ std::string browse() {
 }
 
 class MdnsDaemonTest : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         std::string pattern = (fs::temp_directory_path() / "lyrentis_mdns_XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
