@@ -19,17 +19,18 @@ std::vector<std::size_t> rounds_of(const Slots& slots) {
 }
 }  // namespace
 
-void KaraokeQueue::add(TrackPtr track, std::string user_name) {
+void KaraokeQueue::add(TrackPtr track, std::string user_name, std::string device_token) {
     std::string singer = singer_key(user_name);  // outside the lock: it may use ICU
     std::lock_guard guard(lock_);
-    _insert(std::move(track), std::move(user_name), std::move(singer));
+    _insert(std::move(track), std::move(user_name), std::move(singer), std::move(device_token));
 }
 
-bool KaraokeQueue::try_add(TrackPtr track, std::string user_name, std::size_t capacity) {
+bool KaraokeQueue::try_add(TrackPtr track, std::string user_name, std::size_t capacity,
+                           std::string device_token) {
     std::string singer = singer_key(user_name);
     std::lock_guard guard(lock_);
     if (queue_.size() >= capacity) return false;
-    _insert(std::move(track), std::move(user_name), std::move(singer));
+    _insert(std::move(track), std::move(user_name), std::move(singer), std::move(device_token));
     return true;
 }
 
@@ -47,9 +48,12 @@ std::size_t KaraokeQueue::_insert_position(const std::string& singer) const {
     return position;
 }
 
-void KaraokeQueue::_insert(TrackPtr track, std::string user_name, std::string singer) {
+void KaraokeQueue::_insert(TrackPtr track, std::string user_name, std::string singer,
+                           std::string device_token) {
     const auto at = queue_.begin() + static_cast<std::ptrdiff_t>(_insert_position(singer));
-    queue_.insert(at, Slot{{std::move(track), std::move(user_name)}, std::move(singer)});
+    queue_.insert(
+        at,
+        Slot{{std::move(track), std::move(user_name)}, std::move(singer), std::move(device_token)});
 }
 
 std::optional<QueueEntry> KaraokeQueue::get_next() {
@@ -82,6 +86,27 @@ bool KaraokeQueue::remove_if_unchanged(long long index, const QueueEntry& shown)
     if (!same_track || entry.user != shown.user) return false;
     queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(index));
     return true;
+}
+
+bool KaraokeQueue::withdraw(long long index, std::string_view device_token) {
+    std::lock_guard guard(lock_);
+    if (device_token.empty()) return false;
+    if (index < 0 || static_cast<unsigned long long>(index) >= queue_.size()) return false;
+    const auto at = queue_.begin() + static_cast<std::ptrdiff_t>(index);
+    if (at->device_token != device_token) return false;
+    queue_.erase(at);
+    return true;
+}
+
+std::vector<KaraokeQueue::OwnedEntry> KaraokeQueue::get_all_owned(
+    std::string_view device_token) const {
+    std::lock_guard guard(lock_);
+    std::vector<OwnedEntry> entries;
+    entries.reserve(queue_.size());
+    for (const auto& slot : queue_) {
+        entries.push_back({slot.entry, !device_token.empty() && slot.device_token == device_token});
+    }
+    return entries;
 }
 
 std::vector<QueueEntry> KaraokeQueue::get_all() const {

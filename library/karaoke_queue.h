@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "track.h"
@@ -31,10 +32,19 @@ enum class QueueOrder {
 /// the lock for its whole duration and calls nothing outside the class while holding it.
 class KaraokeQueue {
   public:
-    void add(TrackPtr track, std::string user_name);
+    /// An entry and whether it was added with the device token asked about.
+    struct OwnedEntry {
+        QueueEntry entry;
+        bool mine = false;
+    };
+
+    /// `device_token`, when not empty, is kept with the entry (and never handed out) so
+    /// that the device that added it can withdraw it.
+    void add(TrackPtr track, std::string user_name, std::string device_token = {});
     /// Adds like add while the queue holds fewer than `capacity` entries; when it is
     /// full, changes nothing and returns false.
-    bool try_add(TrackPtr track, std::string user_name, std::size_t capacity);
+    bool try_add(TrackPtr track, std::string user_name, std::size_t capacity,
+                 std::string device_token = {});
     /// Removes and returns the first entry; nothing when the queue is empty.
     std::optional<QueueEntry> get_next();
     /// The entry get_next would take now, left in the queue; nothing when it is empty.
@@ -45,8 +55,14 @@ class KaraokeQueue {
     /// track, by id, and the same singer), checked and removed under one hold of the lock.
     /// False and no change otherwise: the queue moved on since `shown` was taken.
     bool remove_if_unchanged(long long index, const QueueEntry& shown);
+    /// Removes the entry at a zero-based position only if it was added with `device_token`
+    /// (not empty), checked and removed under one hold of the lock. False and no change
+    /// otherwise, an index out of range included.
+    bool withdraw(long long index, std::string_view device_token);
     /// A copy of the list, first to be sung first, to walk or serialise without the lock.
     std::vector<QueueEntry> get_all() const;
+    /// get_all, each entry marked when it was added with `device_token` (not empty).
+    std::vector<OwnedEntry> get_all_owned(std::string_view device_token) const;
     void clear();
     std::size_t size() const;
 
@@ -58,11 +74,13 @@ class KaraokeQueue {
   private:
     struct Slot {
         QueueEntry entry;
-        std::string singer;  ///< singer_key(entry.user)
+        std::string singer;        ///< singer_key(entry.user)
+        std::string device_token;  ///< of the device that added it; empty when none
     };
     /// Where a new entry of `singer` goes under the current order.
     std::size_t _insert_position(const std::string& singer) const;
-    void _insert(TrackPtr track, std::string user_name, std::string singer);
+    void _insert(TrackPtr track, std::string user_name, std::string singer,
+                 std::string device_token);
 
     mutable std::mutex lock_;
     std::deque<Slot> queue_;               // guarded by lock_; taken from the front

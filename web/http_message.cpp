@@ -61,9 +61,32 @@ std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::t
     out += http_date(now);
     out += "\r\nContent-type: ";
     out += reply.content_type;
+    for (const auto& [name, value] : reply.headers) {
+        out += "\r\n";
+        out += name;
+        out += ": ";
+        out += value;
+    }
     out += "\r\n\r\n";
     out += reply.body;
     return out;
+}
+
+std::optional<std::string_view> cookie_value(std::string_view cookie_header,
+                                             std::string_view name) {
+    while (!cookie_header.empty()) {
+        const auto end = cookie_header.find(';');
+        std::string_view pair = cookie_header.substr(0, end);
+        cookie_header =
+            end == std::string_view::npos ? std::string_view() : cookie_header.substr(end + 1);
+        while (!pair.empty() && (pair.front() == ' ' || pair.front() == '\t'))
+            pair.remove_prefix(1);
+        while (!pair.empty() && (pair.back() == ' ' || pair.back() == '\t')) pair.remove_suffix(1);
+        if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=') {
+            return pair.substr(name.size() + 1);
+        }
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// One request as the request reader hands it to the handler.
 struct HttpRequest {
@@ -15,6 +17,9 @@ struct HttpRequest {
     std::optional<std::string> host;          ///< the Host header field, when sent
     std::optional<std::string> origin;        ///< the Origin header field, when sent
     std::optional<std::string> content_type;  ///< the Content-Type header field, when sent
+    std::optional<std::string> cookie;        ///< the Cookie header field, when sent
+    std::optional<std::string> singer_token;  ///< the X-Singer-Token header field, when sent
+    std::string peer;  ///< the client's IP address as text; empty when not known
 };
 
 /// A request target split into its parts (RFC 7230 5.3). The origin form
@@ -40,12 +45,26 @@ bool origin_names_host(std::string_view origin, std::string_view host);
 /// 3.1.1.1: type and subtype without regard to case, parameters such as charset allowed).
 bool is_json_media_type(std::string_view content_type);
 
-/// One reply: the status code, the value of the one "Content-type" header and the body.
+/// One reply: the status code, the value of the "Content-type" header, the body and any
+/// further header fields (name, value), written after Content-type in this order.
 struct HttpReply {
+    HttpReply() = default;
+    HttpReply(unsigned status, std::string content_type, std::string body,
+              std::vector<std::pair<std::string, std::string>> headers = {})
+        : status(status),
+          content_type(std::move(content_type)),
+          body(std::move(body)),
+          headers(std::move(headers)) {}
+
     unsigned status = 200;
     std::string content_type;
     std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
 };
+
+/// The value of the cookie `name` in a Cookie header field (RFC 6265 5.4: pairs
+/// "name=value" separated by "; "); nothing when it is not there.
+std::optional<std::string_view> cookie_value(std::string_view cookie_header, std::string_view name);
 
 /// Thrown by request handling to end it with the server's standard error reply.
 class HttpError : public std::runtime_error {
@@ -70,6 +89,6 @@ std::string_view server_software();
 std::string http_date(std::chrono::system_clock::time_point when);
 
 /// The reply's bytes on the wire: HTTP/1.0 status line, Server, Date and Content-type
-/// headers, an empty line and the body. No length header: the body ends where the
-/// connection closes.
+/// headers, the reply's further headers, an empty line and the body. No length header: the body
+/// ends where the connection closes.
 std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now);

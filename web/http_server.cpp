@@ -112,12 +112,21 @@ class Connection : public std::enable_shared_from_this<Connection> {
             });
     }
 
+    /// The request read, with the client's address.
+    HttpRequest _request() const {
+        HttpRequest request = reader_.request();
+        boost::system::error_code ec;
+        const auto peer = stream_.socket().remote_endpoint(ec);
+        if (!ec) request.peer = peer.address().to_string();
+        return request;
+    }
+
     void _respond() {
         reading_ = false;
         HttpReply reply;
         try {
             reply = reader_.state() == RequestReader::State::done
-                        ? handler_.handle(reader_.request())
+                        ? handler_.handle(_request())
                         : error_reply(reader_.error_status());
             reply_ = serialize_reply(reply, std::chrono::system_clock::now());
         } catch (const std::exception&) {

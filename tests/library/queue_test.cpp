@@ -246,3 +246,34 @@ TEST(Queue, RotationUnderConcurrentAddsKeepsEverySingersOrder) {
         EXPECT_EQ(all[i].track->id(), std::to_string(i / SINGERS)) << "at " << i;
     }
 }
+
+// A device withdraws only what it added itself; the token follows the entry when the
+// rotation moves it, and an entry without a token can be withdrawn by no one.
+TEST(Queue, WithdrawNeedsTheTokenTheEntryWasAddedWith) {
+    const std::string mine(20, 'm'), other(20, 'o');
+    KaraokeQueue queue;
+    queue.set_order(QueueOrder::rotation);
+    queue.add(track("A"), "Ann", mine);
+    queue.add(track("B"), "Ann", mine);
+    queue.add(track("C"), "Bob", other);  // rotation: goes before Ann's second
+    queue.add(track("D"), "Cy");          // no token; a new singer, also before Ann's second
+
+    const auto owned = queue.get_all_owned(mine);
+    ASSERT_EQ(owned.size(), 4u);
+    std::vector<std::pair<std::string, bool>> seen;
+    for (const auto& e : owned) seen.emplace_back(std::string(e.entry.track->id()), e.mine);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
+                        {"A", true}, {"C", false}, {"D", false}, {"B", true}}));
+    for (const auto& e : queue.get_all_owned("")) EXPECT_FALSE(e.mine);
+
+    EXPECT_FALSE(queue.withdraw(1, mine));  // Bob's
+    EXPECT_FALSE(queue.withdraw(3, ""));    // no token matches an entry without one
+    EXPECT_FALSE(queue.withdraw(4, mine));  // out of range
+    EXPECT_FALSE(queue.withdraw(-1, mine));
+    EXPECT_EQ(queue.size(), 4u);
+    EXPECT_TRUE(queue.withdraw(3, mine));  // Ann's second, moved behind Bob's and Cy's
+    EXPECT_TRUE(queue.withdraw(1, other));
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue.get_all()[0].track->id(), "A");
+    EXPECT_EQ(queue.get_all()[1].track->id(), "D");
+}
