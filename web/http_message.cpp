@@ -48,7 +48,23 @@ std::string http_date(std::chrono::system_clock::time_point when) {
     return text;
 }
 
+std::size_t body_size(const HttpReply& reply) {
+    std::size_t size = reply.body.size();
+    if (reply.shared_body) {
+        for (const auto piece : *reply.shared_body) size += piece.size();
+    }
+    return size;
+}
+
 std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now) {
+    std::string out = serialize_head(reply, now);
+    if (reply.shared_body) {
+        for (const auto piece : *reply.shared_body) out += piece;
+    }
+    return out;
+}
+
+std::string serialize_head(const HttpReply& reply, std::chrono::system_clock::time_point now) {
     std::string out;
     out.reserve(160 + reply.body.size());
     out += "HTTP/1.0 ";

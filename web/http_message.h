@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,7 +61,13 @@ struct HttpReply {
     std::string content_type;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
+    /// More of the body, after `body`: these pieces back to back, kept ready elsewhere and
+    /// written as they are, without a copy. The pointer owns what the pieces point into.
+    std::shared_ptr<const std::vector<std::string_view>> shared_body = nullptr;
 };
+
+/// The body's length in bytes: `body` and the pieces of `shared_body`.
+std::size_t body_size(const HttpReply& reply);
 
 /// The value of the cookie `name` in a Cookie header field (RFC 6265 5.4: pairs
 /// "name=value" separated by "; "); nothing when it is not there.
@@ -89,6 +96,8 @@ std::string_view server_software();
 std::string http_date(std::chrono::system_clock::time_point when);
 
 /// The reply's bytes on the wire: HTTP/1.0 status line, Server, Date and Content-type
-/// headers, the reply's further headers, an empty line and the body. No length header: the body
-/// ends where the connection closes.
+/// headers, the reply's further headers, an empty line and the body (`body`, then the
+/// pieces of `shared_body`). No length header: the body ends where the connection closes.
 std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now);
+/// What serialize_reply gives up to the end of `body`; the pieces of `shared_body` follow.
+std::string serialize_head(const HttpReply& reply, std::chrono::system_clock::time_point now);
