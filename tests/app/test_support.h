@@ -7,7 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -28,6 +31,7 @@
 #include "karaoke_queue.h"
 #include "playback_panel.h"
 #include "playback_session.h"
+#include "settings_dialog.h"
 
 /// A temporary folder removed with everything in it at the end of the test.
 class TempDir {
@@ -172,18 +176,19 @@ inline void scan_and_wait(const QWidget* root, const FoldersPanel& panel) {
 
 /// The program's objects over one application directory, wired as main() wires them,
 /// with boxes answered by FakeDialogs and MP3 copies kept in a temporary folder of their
-/// own (set before the event loop runs, so the start-up clean-up never looks elsewhere).
+/// own unless `seams` names one (so the start-up clean-up never looks elsewhere).
 struct Program {
-    explicit Program(const std::filesystem::path& app_dir, bool mdns_available = false)
+    explicit Program(const std::filesystem::path& app_dir, bool mdns_available = false,
+                     KaraokePlayer::Seams seams = {})
         : library(app_dir) {
+        if (seams.session.temp_dir.empty()) seams.session.temp_dir = copies.path();
         player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir,
-                                                 mdns_available);
-        player->session->temp_dir = copies.path();
+                                                 mdns_available, std::move(seams));
     }
     /// A button of the main window, by its text.
     QPushButton* button(const QString& text) const { return find_button(&master, text); }
     /// "Scan Library", then its end.
-    void scan() { scan_and_wait(&master, *player->folders_panel); }
+    void scan() { scan_and_wait(&master, player->folders_panel()); }
 
     TempDir copies;
     QMainWindow master;  // as in main()
@@ -193,3 +198,27 @@ struct Program {
     FakeDialogs dialogs;
     std::unique_ptr<KaraokePlayer> player;
 };
+
+/// The main window's "Lyrentis" → "Settings…" menu item; a test failure and null when there
+/// is none.
+inline QAction* settings_action(QMainWindow& window) {
+    for (QAction* menu : window.menuBar()->actions()) {
+        if (menu->text() != "Lyrentis" || !menu->menu()) continue;
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->text() == "Settings\u2026") return item;
+        }
+    }
+    ADD_FAILURE() << "no menu item Lyrentis > Settings\u2026";
+    return nullptr;
+}
+
+/// Opens the Settings dialog as the operator does, from the menu: the dialog, or null (a
+/// test failure).
+inline SettingsDialog* open_settings(Program& program) {
+    QAction* item = settings_action(program.master);
+    if (!item) return nullptr;
+    item->trigger();
+    SettingsDialog* dialog = program.player->settings_dialog();
+    EXPECT_TRUE(dialog && dialog->isVisible()) << "the menu item opens the dialog";
+    return dialog;
+}
