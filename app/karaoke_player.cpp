@@ -134,6 +134,10 @@ void KaraokePlayer::open_settings() {
     settings_dialog_->activateWindow();
 }
 
+SettingsDialog* KaraokePlayer::settings_dialog() const {
+    return settings_dialog_;
+}
+
 PlayerWindow* KaraokePlayer::_open_player_window(const QString& title) {
     auto* window = new PlayerWindow(*session_, title, seams_.screen_size(), master_);
     std::erase_if(windows_, [](const QPointer<PlayerWindow>& w) { return w.isNull(); });

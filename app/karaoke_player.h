@@ -94,7 +94,7 @@ class KaraokePlayer : public MusicFolders {
     /// Opens the Settings dialog ("Lyrentis" → "Settings…"), or brings the open one up.
     void open_settings();
     /// The Settings dialog while it is open; else null.
-    SettingsDialog* settings_dialog() const { return settings_dialog_; }
+    SettingsDialog* settings_dialog() const;
 
     /// What a running song is; the blocks and the player windows drive it.
     PlaybackSession& session() { return *session_; }
