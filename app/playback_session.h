@@ -139,7 +139,7 @@ class PlaybackSession : public QObject {
     const std::optional<BetweenSongsCard>& card() const { return card_; }
 
     /// N of "Start the next song by itself after N seconds"; 0 when that is off. Other
-    /// values are brought into range.
+    /// values are brought into the setting's range (Settings::AUTO_ADVANCE).
     int auto_advance_seconds() const { return auto_advance_seconds_; }
     void set_auto_advance_seconds(int seconds);
 
@@ -168,9 +168,6 @@ class PlaybackSession : public QObject {
     /// the "Up next" line up to date, notices a song that ended by itself, shows the card
     /// and runs the countdown.
     void watch();
-
-    /// Where ZIP members' MP3 copies are written.
-    const std::filesystem::path& temp_dir() const { return seams_.temp_dir; }
 
   signals:
     /// The now-playing text changed: "Now Playing: " + name, or "Not playing".
@@ -226,7 +223,7 @@ class PlaybackSession : public QObject {
     KaraokeQueue& queue_;
     Dialogs& dialogs_;
     QWidget* const master_;
-    Seams seams_;  ///< every one set: the defaults filled in by the constructor
+    Seams seams_;  ///< the constructor fills in the defaults of all but open_screen
     const AudioClock* clock_;
     MusicClock music_clock_{*this};
     KeyShifter key_shifter_;  ///< one per audio output; installed by install_key_change()

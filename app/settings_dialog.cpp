@@ -2,7 +2,6 @@
 #include "settings_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -22,11 +21,9 @@ SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, QWidge
         if (!setting->row.text) continue;  // shown elsewhere
         _add_row(layout, *setting, settings.value(*setting));
     }
+    // Changes apply as they are made: nothing to confirm, so no buttons; Esc or the
+    // window's own close button closes the dialog.
     layout->addStretch(1);
-    layout->addSpacing(10);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-    layout->addWidget(buttons);
 }
 
 void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, int value) {

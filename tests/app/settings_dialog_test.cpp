@@ -59,11 +59,11 @@ TEST(SettingsDialog, OpensFromTheMenuWithARowPerSetting) {
         EXPECT_FALSE(texts_under(program.master.centralWidget()).contains(text)) << text;
     }
 
-    // One dialog at a time; closed, it goes, and the menu builds a new one.
+    // One dialog at a time; closed with Esc, it goes, and the menu builds a new one.
     item->trigger();
     EXPECT_EQ(program.player->settings_dialog(), dialog);
     QPointer<SettingsDialog> closed(dialog);
-    dialog->close();
+    QTest::keyClick(dialog, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 5000));
     EXPECT_EQ(program.player->settings_dialog(), nullptr);
     EXPECT_NE(open_settings(program), nullptr);
