@@ -37,47 +37,6 @@ namespace {
 
 constexpr int WAIT_MS = 5000;  // bound of every wait for a timer
 
-struct FakeClock : AudioClock {
-    double position_ms() const override { return ms; }
-    double ms = 0;
-};
-
-struct Folders {
-    TempDir app_dir, music;
-    FakeClock clock;
-};
-
-KaraokePlayer::Seams seams_of(const Folders& folders) {
-    KaraokePlayer::Seams seams;
-    seams.screen_size = [] { return QSize(1920, 1080); };
-    seams.session.audio_clock = &folders.clock;
-    return seams;
-}
-
-/// The program with a song queue, the music clock in the test's hands.
-struct Stage : Folders, Program {
-    Stage() : Program(app_dir.path(), false, seams_of(*this)) {}
-
-    PlaybackSession& session() { return player->session(); }
-
-    void add_song(const std::string& name) {
-        const fs::path file = music.path() / (name + ".zip");
-        write_zip(file, {{name + ".mp3", tone_mp3(440, 3)},
-                         {name + ".cdg", lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
-        queue.add(
-            std::make_shared<const Track>(name, name + ".zip", "/.", file.string(), "mp3+g", 1),
-            "Ann");
-    }
-
-    /// "▶ Play Next in Queue": the new player window, or null (a test failure).
-    PlayerWindow* play_next() {
-        player->playback_panel().play_button->click();
-        const auto windows = player->open_windows();
-        EXPECT_FALSE(windows.empty());
-        return windows.empty() ? nullptr : windows.back();
-    }
-};
-
 /// The key label as a person sees it: empty when hidden.
 QString key_shown(const PlayerWindow* window) {
     return window->key_label()->isVisible() ? window->key_label()->text() : QString();
@@ -86,7 +45,7 @@ QString key_shown(const PlayerWindow* window) {
 }  // namespace
 
 TEST(KeyChange, KeysAndButtonsMoveTheKeyWithinItsRange) {
-    Stage s;
+    Stage s(Music::faked);
     s.add_song("First");
     PlayerWindow* window = s.play_next();
     ASSERT_NE(window, nullptr);
@@ -153,7 +112,7 @@ TEST(KeyChange, KeysAndButtonsMoveTheKeyWithinItsRange) {
 }
 
 TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
-    Stage s;
+    Stage s(Music::faked);
     s.add_song("First");
     PlayerWindow* window = s.play_next();
     ASSERT_NE(window, nullptr);
@@ -177,7 +136,7 @@ TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
 }
 
 TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
-    Stage s;
+    Stage s(Music::faked);
     s.add_song("First");
     s.add_song("Second");
     PlayerWindow* first = s.play_next();
@@ -208,7 +167,7 @@ TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
 // The lyrics follow the music less the key change's latency and the lyrics delay, and
 // never go below 0 while music plays.
 TEST(LyricsDelay, TheDisplayClockTakesOffLatencyAndDelay) {
-    Stage s;
+    Stage s(Music::faked);
     const double latency = s.session().key_change_latency_ms();
     ASSERT_GT(latency, 40);
     ASSERT_LT(latency, 200);
@@ -245,7 +204,7 @@ TEST(LyricsDelay, TheSettingIsKeptAndTakesEffectAtOnce) {
     const std::string older = "{\"folders\": [\"/songs\"], \"queueOrder\": \"rotation\"}";
     write_file_atomically(file, older);
     {
-        FakeClock clock;
+        FakeClock clock{-1};  // nothing plays yet
         KaraokePlayer::Seams seams;
         seams.session.audio_clock = &clock;
         Program program(dir.path(), false, std::move(seams));
@@ -420,7 +379,7 @@ Together play_click_track(std::chrono::milliseconds delay) {
         Mix_UnregisterEffect(MIX_CHANNEL_POST, &OutputTap::effect);
     }
     const auto media = read_track_media(track.string(), out.path(), MediaLimits{});
-    FakeClock clock;
+    FakeClock clock{-1};
     CDGDisplay display(clock, media.graphics, 600, 432);
     for (const auto& reading : tap.readings) {
         clock.ms = reading.display_ms;

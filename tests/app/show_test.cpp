@@ -35,58 +35,22 @@ namespace {
 
 constexpr int WAIT_MS = 5000;  // bound of every wait for a timer or a window
 
-struct FakeClock : AudioClock {
-    double position_ms() const override { return ms; }
-    double ms = 0;
-};
-
-/// Which clock the music runs on: the test's, or the audio output's own.
-enum class Music { faked, real };
-
-struct Folders {
-    TempDir app_dir, music, temp;
-    FakeClock clock;
+/// The time the session's card and countdown follow, in the test's hands.
+struct ShowTime {
     PlaybackSession::TimePoint time{std::chrono::hours(1)};
 };
 
-/// The program's seams for a screen of `screen` pixels: the session's time, and unless the
-/// music is real the audio clock, in the test's hands.
-KaraokePlayer::Seams seams_of(Folders& folders, QSize screen, Music music) {
+KaraokePlayer::Seams following(ShowTime& show_time) {
     KaraokePlayer::Seams seams;
-    seams.screen_size = [screen] { return screen; };
-    seams.session.temp_dir = folders.temp.path();
-    if (music == Music::faked) seams.session.audio_clock = &folders.clock;
-    seams.session.now = [&folders] { return folders.time; };
+    seams.session.now = [&show_time] { return show_time.time; };
     return seams;
 }
 
-/// The program on a screen of a given size, with the audio clock and the session's time
-/// in the test's hands.
-struct Show : Folders, Program {
+/// The program on a screen of a given size, with the audio clock (unless the music is
+/// real) and the session's time in the test's hands.
+struct Show : ShowTime, Stage {
     explicit Show(QSize screen = QSize(1920, 1080), Music music = Music::faked)
-        : Program(app_dir.path(), false, seams_of(*this, screen, music)) {}
-
-    PlaybackSession& session() { return player->session(); }
-
-    /// A track file with a tone and a lyrics screen, queued for `singer`.
-    void add_song(const std::string& name, const std::string& singer) {
-        const fs::path file = music.path() / (name + ".zip");
-        if (!fs::exists(file)) {
-            write_zip(file, {{name + ".mp3", tone_mp3(440, 3)},
-                             {name + ".cdg", lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
-        }
-        queue.add(
-            std::make_shared<const Track>(name, name + ".zip", "/.", file.string(), "mp3+g", 1),
-            singer);
-    }
-
-    /// "▶ Play Next in Queue": the new player window, or null (a test failure).
-    PlayerWindow* play_next() {
-        player->playback_panel().play_button->click();
-        const auto windows = player->open_windows();
-        EXPECT_FALSE(windows.empty());
-        return windows.empty() ? nullptr : windows.back();
-    }
+        : Stage(music, screen, following(*this)) {}
 
     /// The song plays a while, then its audio ends by itself; the session sees both.
     void end_song() {
