@@ -23,7 +23,6 @@
 #include "disk_audio.h"
 #include "file_io.h"
 #include "key_shifter.h"
-#include "lyrics_delay_panel.h"
 #include "playback_fixtures.h"
 #include "playback_session.h"
 #include "player_window.h"
@@ -46,8 +45,7 @@ QString key_shown(const PlayerWindow* window) {
 }  // namespace
 
 TEST(KeyChange, KeysAndButtonsMoveTheKeyWithinItsRange) {
-    Stage s;
-    s.use_fake_clock();
+    Stage s(Music::faked);
     s.add_song("First");
     PlayerWindow* window = s.play_next();
     ASSERT_NE(window, nullptr);
@@ -114,8 +112,7 @@ TEST(KeyChange, KeysAndButtonsMoveTheKeyWithinItsRange) {
 }
 
 TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
-    Stage s;
-    s.use_fake_clock();
+    Stage s(Music::faked);
     s.add_song("First");
     PlayerWindow* window = s.play_next();
     ASSERT_NE(window, nullptr);
@@ -139,8 +136,7 @@ TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
 }
 
 TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
-    Stage s;
-    s.use_fake_clock();
+    Stage s(Music::faked);
     s.add_song("First");
     s.add_song("Second");
     PlayerWindow* first = s.play_next();
@@ -171,8 +167,7 @@ TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
 // The lyrics follow the music less the key change's latency and the lyrics delay, and
 // never go below 0 while music plays.
 TEST(LyricsDelay, TheDisplayClockTakesOffLatencyAndDelay) {
-    Stage s;
-    s.use_fake_clock();
+    Stage s(Music::faked);
     const double latency = s.session().key_change_latency_ms();
     ASSERT_GT(latency, 40);
     ASSERT_LT(latency, 200);
@@ -209,24 +204,31 @@ TEST(LyricsDelay, TheSettingIsKeptAndTakesEffectAtOnce) {
     const std::string older = "{\"folders\": [\"/songs\"], \"queueOrder\": \"rotation\"}";
     write_file_atomically(file, older);
     {
-        Program program(dir.path());
-        LyricsDelayPanel& setting = *program.player->lyrics_delay_panel;
-        EXPECT_TRUE(program.player->player_frame->isAncestorOf(setting.delay_spin));
-        EXPECT_EQ(setting.delay_spin->value(), 0) << "an older file loads with no delay";
-        EXPECT_EQ(setting.delay_spin->minimum(), -500);
-        EXPECT_EQ(setting.delay_spin->maximum(), 1000);
-        EXPECT_EQ(program.player->session->lyrics_delay(), 0ms);
+        FakeClock clock{-1};  // nothing plays yet
+        KaraokePlayer::Seams seams;
+        seams.session.audio_clock = &clock;
+        Program program(dir.path(), false, std::move(seams));
+        SettingsDialog* dialog = open_settings(program);
+        ASSERT_NE(dialog, nullptr);
+        QSpinBox* delay_spin = dialog->number_box(Settings::LYRICS_DELAY);
+        ASSERT_NE(delay_spin, nullptr);
+        EXPECT_TRUE(dialog->isAncestorOf(delay_spin));
+        EXPECT_FALSE(program.player->player_frame()->isAncestorOf(delay_spin));
+        EXPECT_EQ(delay_spin->accessibleName(), "Lyrics delay in milliseconds");
+        EXPECT_EQ(delay_spin->value(), 0) << "an older file loads with no delay";
+        EXPECT_EQ(delay_spin->minimum(), -500);
+        EXPECT_EQ(delay_spin->maximum(), 1000);
+        EXPECT_EQ(program.player->session().lyrics_delay(), 0ms);
         program.player->save_settings();
         EXPECT_EQ(read_whole_file(file),
                   "{\n  \"folders\": [\n    \"/songs\"\n  ],\n  \"queueOrder\": \"rotation\"\n}")
             << "no key of its own until the setting is changed";
 
         // While a song plays, the lyrics move at once.
-        FakeClock clock{10000};
-        PlaybackSession& session = *program.player->session;
-        session.use_audio_clock(clock);
+        clock.ms = 10000;
+        PlaybackSession& session = program.player->session();
         const double before = session.display_clock().position_ms();
-        setting.delay_spin->setValue(250);
+        delay_spin->setValue(250);
         EXPECT_EQ(session.lyrics_delay(), 250ms);
         EXPECT_DOUBLE_EQ(session.display_clock().position_ms(), before - 250);
     }
@@ -234,8 +236,10 @@ TEST(LyricsDelay, TheSettingIsKeptAndTakesEffectAtOnce) {
               "{\n  \"folders\": [\n    \"/songs\"\n  ],\n  \"queueOrder\": \"rotation\",\n"
               "  \"lyricsDelayMs\": 250\n}");
     Program reopened(dir.path());
-    EXPECT_EQ(reopened.player->lyrics_delay_panel->delay_spin->value(), 250);
-    EXPECT_EQ(reopened.player->session->lyrics_delay(), 250ms);
+    SettingsDialog* dialog = open_settings(reopened);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->number_box(Settings::LYRICS_DELAY)->value(), 250);
+    EXPECT_EQ(reopened.player->session().lyrics_delay(), 250ms);
 }
 
 TEST(Settings, LyricsDelayIsBroughtIntoRange) {
@@ -349,9 +353,10 @@ Together play_click_track(std::chrono::milliseconds delay) {
     {
         DiskAudio disk((out.path() / "out.raw").string());
         TempDir app_dir;
-        Program program(app_dir.path());
-        PlaybackSession& session = *program.player->session;
-        program.player->screen_size = [] { return QSize(600, 432); };
+        KaraokePlayer::Seams seams;
+        seams.screen_size = [] { return QSize(600, 432); };
+        Program program(app_dir.path(), false, std::move(seams));
+        PlaybackSession& session = program.player->session();
         EXPECT_GT(session.key_change_latency_ms(), 0) << "the key change is on the output";
         tap.display_clock = &session.display_clock();
         EXPECT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &OutputTap::effect, nullptr, &tap), 0);
