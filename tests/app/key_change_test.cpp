@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <thread>
+#include <mutex>
 
 #include "cdg_display.h"
 #include "disk_audio.h"
@@ -274,8 +274,14 @@ constexpr int CLICK_SECONDS = 10;
 
 /// A post-mix effect put on after the key change: counts the frames the output device has
 /// been given, keeps their left channel and, after each block, reads the clock the lyrics
-/// follow, as a display ticking at that moment would.
+/// follow, as a display ticking at that moment would. Once the music has played KEY_AT
+/// frames it holds the audio thread, between two blocks, until the main thread has changed
+/// the key: the change then takes effect at that exact frame, however late the main thread
+/// runs.
 struct OutputTap {
+    static constexpr long long KEY_AT = RATE / 2;
+    static constexpr auto HOLD_LIMIT = std::chrono::seconds(30);
+
     struct Reading {
         long long end;      // frames the device had been given, this block included
         double display_ms;  // the lyrics' clock then
@@ -284,21 +290,59 @@ struct OutputTap {
     // Audio thread until the output is closed.
     std::vector<float> wet;
     std::vector<Reading> readings;
-    std::atomic<long long> music_start{-1};
+    long long music_start = -1;
     long long frames = 0;
+
+    std::mutex lock;
+    std::condition_variable changed;
+    bool key_wanted = false;     // guarded by lock: the audio thread waits for the key
+    bool key_set = false;        // guarded by lock: the main thread has set it
+    bool music_ended = false;    // guarded by lock
+    bool held_too_long = false;  // guarded by lock
 
     static void effect(int, void* stream, int bytes, void* self) {
         auto* tap = static_cast<OutputTap*>(self);
         const auto* samples = static_cast<const std::int16_t*>(stream);
         const int count = bytes / 4;
-        if (tap->music_start < 0 && Mix_PlayingMusic()) tap->music_start = tap->frames;
+        const bool playing = Mix_PlayingMusic();
+        if (tap->music_start < 0 && playing) tap->music_start = tap->frames;
         for (int i = 0; i < count; ++i) tap->wet.push_back(samples[2 * i] / 32768.0f);
         tap->frames += count;
+        if (tap->music_start < 0) return;
         // The mixer's lock is held here and may be taken again: the clock reads the music
         // position under it.
-        if (tap->music_start >= 0) {
-            tap->readings.push_back({tap->frames, tap->display_clock->position_ms()});
+        tap->readings.push_back({tap->frames, tap->display_clock->position_ms()});
+        std::unique_lock<std::mutex> hold(tap->lock);
+        if (!playing && !tap->music_ended) {
+            tap->music_ended = true;
+            tap->changed.notify_all();
         }
+        if (!tap->key_wanted && tap->frames - tap->music_start >= KEY_AT) {
+            tap->key_wanted = true;
+            tap->changed.notify_all();
+            if (!tap->changed.wait_for(hold, HOLD_LIMIT, [tap] { return tap->key_set; })) {
+                tap->held_too_long = true;
+            }
+        }
+    }
+
+    /// Main thread: waits, at most `limit`, until the audio thread holds for the key change
+    /// or the music has ended; true for the first.
+    bool wait_for_key_wanted(std::chrono::seconds limit) {
+        std::unique_lock<std::mutex> hold(lock);
+        changed.wait_for(hold, limit, [this] { return key_wanted || music_ended; });
+        return key_wanted;
+    }
+    /// Main thread: the key is changed; the audio thread goes on.
+    void release() {
+        std::lock_guard<std::mutex> hold(lock);
+        key_set = true;
+        changed.notify_all();
+    }
+    /// Main thread: waits, at most `limit`, until the music has ended; whether it has.
+    bool wait_for_end(std::chrono::seconds limit) {
+        std::unique_lock<std::mutex> hold(lock);
+        return changed.wait_for(hold, limit, [this] { return music_ended; });
     }
 };
 
@@ -332,11 +376,11 @@ struct Together {
     long long colour = -1;
 };
 
-/// Plays the click track through the program at key +3 with `delay`, reading the clock the
-/// session gives the lyrics after every block the device gets (the disk driver runs about
-/// ten times faster than real time, too fast for a display ticking on the main thread to
-/// be seen at the right block). Then a display replays those readings and says at which
-/// block the frame turned red.
+/// Plays the click track through the program with `delay`, moving the key to +3 at
+/// OutputTap::KEY_AT, and reads the clock the session gives the lyrics after every block
+/// the device gets (the disk driver runs about ten times faster than real time, too fast for
+/// a display ticking on the main thread to be seen at the right block). Then a display
+/// replays those readings and says at which block the frame turned red.
 Together play_click_track(std::chrono::milliseconds delay) {
     constexpr auto PLAY_LIMIT = std::chrono::seconds(90);
     TempDir music, out;
@@ -360,19 +404,22 @@ Together play_click_track(std::chrono::milliseconds delay) {
             std::make_shared<const Track>("click", "click.zip", "/.", track.string(), "mp3+g", 1),
             "Ann");
         session.play_next();
-        session.set_key(3);
 
-        const auto deadline = std::chrono::steady_clock::now() + PLAY_LIMIT;
-        while (session.display_clock().position_ms() >= 0 || tap.music_start < 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the song did not end within " << PLAY_LIMIT.count() << " s";
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // While the audio thread holds, nothing here may ask the mixer anything: it holds
+        // the mixer's lock.
+        if (tap.wait_for_key_wanted(PLAY_LIMIT)) {
+            session.set_key(3);
+            tap.release();
+        } else {
+            ADD_FAILURE() << "the music did not reach the key change";
         }
+        EXPECT_TRUE(tap.wait_for_end(PLAY_LIMIT))
+            << "the song did not end within " << PLAY_LIMIT.count() << " s";
+        EXPECT_EQ(session.key(), 3);
         session.stop_playback();
         Mix_UnregisterEffect(MIX_CHANNEL_POST, &OutputTap::effect);
     }
+    EXPECT_FALSE(tap.held_too_long) << "the main thread did not change the key in time";
     const auto media = read_track_media(track.string(), out.path(), MediaLimits{});
     FakeClock clock{-1};
     CDGDisplay display(clock, media.graphics, 600, 432);
