@@ -274,20 +274,24 @@ constexpr int CLICK_SECONDS = 10;
 
 /// A post-mix effect put on after the key change: counts the frames the output device has
 /// been given, keeps their left channel and, after each block, reads the clock the lyrics
-/// follow, as a display ticking at that moment would. Once the music has played KEY_AT
-/// frames it holds the audio thread, between two blocks, until the main thread has changed
-/// the key: the change then takes effect at that exact frame, however late the main thread
-/// runs.
+/// follow, as a display ticking at that moment would.
+///
+/// The key is changed at an exact frame of the music: once the music has played KEY_AT
+/// frames, the tap pauses it, on the audio thread, between two blocks. The main thread
+/// then changes the key and resumes whenever it gets to it; the key change, which does no
+/// work while the music is paused, goes on at the new key where it stopped. Blocks mixed
+/// while paused are left out of the recording, so it is what the device would have got
+/// had the key changed right there. (Holding the audio thread instead would hold the
+/// mixer's lock, which the main thread may need while it is still starting the song.)
 struct OutputTap {
     static constexpr long long KEY_AT = RATE / 2;
-    static constexpr auto HOLD_LIMIT = std::chrono::seconds(30);
 
     struct Reading {
         long long end;      // frames the device had been given, this block included
         double display_ms;  // the lyrics' clock then
     };
     const AudioClock* display_clock = nullptr;
-    // Audio thread until the output is closed.
+    // Audio thread until the output is closed; paused blocks are not counted.
     std::vector<float> wet;
     std::vector<Reading> readings;
     long long music_start = -1;
@@ -295,49 +299,40 @@ struct OutputTap {
 
     std::mutex lock;
     std::condition_variable changed;
-    bool key_wanted = false;     // guarded by lock: the audio thread waits for the key
-    bool key_set = false;        // guarded by lock: the main thread has set it
-    bool music_ended = false;    // guarded by lock
-    bool held_too_long = false;  // guarded by lock
+    bool paused_for_key = false;  // guarded by lock
+    bool music_ended = false;     // guarded by lock
 
     static void effect(int, void* stream, int bytes, void* self) {
         auto* tap = static_cast<OutputTap*>(self);
+        // The mixer's lock is held here and may be taken again: the clocks read the music
+        // position under it.
+        const bool playing = Mix_PlayingMusic();
+        if (playing && Mix_PausedMusic()) return;
         const auto* samples = static_cast<const std::int16_t*>(stream);
         const int count = bytes / 4;
-        const bool playing = Mix_PlayingMusic();
         if (tap->music_start < 0 && playing) tap->music_start = tap->frames;
         for (int i = 0; i < count; ++i) tap->wet.push_back(samples[2 * i] / 32768.0f);
         tap->frames += count;
         if (tap->music_start < 0) return;
-        // The mixer's lock is held here and may be taken again: the clock reads the music
-        // position under it.
         tap->readings.push_back({tap->frames, tap->display_clock->position_ms()});
-        std::unique_lock<std::mutex> hold(tap->lock);
+        std::lock_guard<std::mutex> hold(tap->lock);
         if (!playing && !tap->music_ended) {
             tap->music_ended = true;
             tap->changed.notify_all();
         }
-        if (!tap->key_wanted && tap->frames - tap->music_start >= KEY_AT) {
-            tap->key_wanted = true;
+        if (playing && !tap->paused_for_key && tap->frames - tap->music_start >= KEY_AT) {
+            Mix_PauseMusic();  // from the next block on
+            tap->paused_for_key = true;
             tap->changed.notify_all();
-            if (!tap->changed.wait_for(hold, HOLD_LIMIT, [tap] { return tap->key_set; })) {
-                tap->held_too_long = true;
-            }
         }
     }
 
-    /// Main thread: waits, at most `limit`, until the audio thread holds for the key change
-    /// or the music has ended; true for the first.
-    bool wait_for_key_wanted(std::chrono::seconds limit) {
+    /// Main thread: waits, at most `limit`, until the tap has paused the music for the key
+    /// change or the music has ended; true for the first.
+    bool wait_for_key_change(std::chrono::seconds limit) {
         std::unique_lock<std::mutex> hold(lock);
-        changed.wait_for(hold, limit, [this] { return key_wanted || music_ended; });
-        return key_wanted;
-    }
-    /// Main thread: the key is changed; the audio thread goes on.
-    void release() {
-        std::lock_guard<std::mutex> hold(lock);
-        key_set = true;
-        changed.notify_all();
+        changed.wait_for(hold, limit, [this] { return paused_for_key || music_ended; });
+        return paused_for_key;
     }
     /// Main thread: waits, at most `limit`, until the music has ended; whether it has.
     bool wait_for_end(std::chrono::seconds limit) {
@@ -405,11 +400,9 @@ Together play_click_track(std::chrono::milliseconds delay) {
             "Ann");
         session.play_next();
 
-        // While the audio thread holds, nothing here may ask the mixer anything: it holds
-        // the mixer's lock.
-        if (tap.wait_for_key_wanted(PLAY_LIMIT)) {
+        if (tap.wait_for_key_change(PLAY_LIMIT)) {
             session.set_key(3);
-            tap.release();
+            program.audio.resume();
         } else {
             ADD_FAILURE() << "the music did not reach the key change";
         }
@@ -419,7 +412,6 @@ Together play_click_track(std::chrono::milliseconds delay) {
         session.stop_playback();
         Mix_UnregisterEffect(MIX_CHANNEL_POST, &OutputTap::effect);
     }
-    EXPECT_FALSE(tap.held_too_long) << "the main thread did not change the key in time";
     const auto media = read_track_media(track.string(), out.path(), MediaLimits{});
     FakeClock clock{-1};
     CDGDisplay display(clock, media.graphics, 600, 432);
