@@ -27,7 +27,8 @@ HttpReply error_reply(unsigned status) {
     const std::string title = std::to_string(status) + " " + std::string(reason_phrase(status));
     return {status, "text/html",
             "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
-                "</title></head>\n<body><h1>" + title + "</h1></body></html>\n"};
+                "</title></head>\n<body><h1>" + title + "</h1></body></html>\n",
+            "no-store"};
 }
 
 std::string_view server_software() {
@@ -48,9 +49,10 @@ std::string http_date(std::chrono::system_clock::time_point when) {
     return text;
 }
 
-std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now) {
+std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now,
+                            ReplyBody body) {
     std::string out;
-    out.reserve(160 + reply.body.size());
+    out.reserve(200 + reply.body.size());
     out += "HTTP/1.0 ";
     out += std::to_string(reply.status);
     out += ' ';
@@ -61,8 +63,14 @@ std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::t
     out += http_date(now);
     out += "\r\nContent-type: ";
     out += reply.content_type;
+    out += "\r\nContent-Length: ";
+    out += std::to_string(reply.body.size());
+    if (!reply.cache_control.empty()) {
+        out += "\r\nCache-Control: ";
+        out += reply.cache_control;
+    }
     out += "\r\n\r\n";
-    out += reply.body;
+    if (body == ReplyBody::sent) out += reply.body;
     return out;
 }
 

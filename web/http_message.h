@@ -40,11 +40,13 @@ bool origin_names_host(std::string_view origin, std::string_view host);
 /// 3.1.1.1: type and subtype without regard to case, parameters such as charset allowed).
 bool is_json_media_type(std::string_view content_type);
 
-/// One reply: the status code, the value of the one "Content-type" header and the body.
+/// One reply: the status code, the value of the one "Content-type" header, the body and
+/// the value of the Cache-Control header (RFC 7234 5.2), which is left out when empty.
 struct HttpReply {
     unsigned status = 200;
     std::string content_type;
     std::string body;
+    std::string cache_control = {};
 };
 
 /// Thrown by request handling to end it with the server's standard error reply.
@@ -60,7 +62,8 @@ class HttpError : public std::runtime_error {
 /// The standard reason phrase of a status code ("Not Found" for 404).
 std::string_view reason_phrase(unsigned status);
 
-/// The server's standard error reply: a short HTML page naming the code and reason.
+/// The server's standard error reply: a short HTML page naming the code and reason, marked
+/// "no-store": it tells of one request, and no cache is to answer a later one with it.
 HttpReply error_reply(unsigned status);
 
 /// The value of the Server header: program name and version.
@@ -69,7 +72,12 @@ std::string_view server_software();
 /// An HTTP date (RFC 7231 7.1.1.1 IMF-fixdate), e.g. "Sun, 06 Nov 1994 08:49:37 GMT".
 std::string http_date(std::chrono::system_clock::time_point when);
 
-/// The reply's bytes on the wire: HTTP/1.0 status line, Server, Date and Content-type
-/// headers, an empty line and the body. No length header: the body ends where the
-/// connection closes.
-std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now);
+/// Whether the body goes on the wire after the head.
+enum class ReplyBody { sent, left_out };
+
+/// The reply's bytes on the wire: HTTP/1.0 status line, Server, Date, Content-type,
+/// Content-Length (the body's size in bytes) and, when set, Cache-Control headers, an
+/// empty line and the body. The connection closes after it. The reply to a HEAD request
+/// leaves the body out and keeps every header, Content-Length included (RFC 7231 4.3.2).
+std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now,
+                            ReplyBody body = ReplyBody::sent);

@@ -119,7 +119,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
             reply = reader_.state() == RequestReader::State::done
                         ? handler_.handle(reader_.request())
                         : error_reply(reader_.error_status());
-            reply_ = serialize_reply(reply, std::chrono::system_clock::now());
+            // RFC 7231 4.3.2: HEAD gets the head GET would, without the body.
+            reply_ =
+                serialize_reply(reply, std::chrono::system_clock::now(),
+                                reader_.head_request() ? ReplyBody::left_out : ReplyBody::sent);
         } catch (const std::exception&) {
             return close();
         }

@@ -24,6 +24,7 @@ struct ShowSources {
 /// Routes, compared exactly on the path of the target (the query is not part of it; an
 /// absolute-form target, as proxies send, is routed on its path too):
 ///   GET  /                  the singer page, text/html
+///   GET  /favicon.ico       the program's icon, image/png (64 x 64 pixels)
 ///   GET  /api/tracks        every track record, in library order
 ///   GET  /api/queue         the queue entries, oldest first, as {"track": ..., "user": ...}
 ///   GET  /api/search?q=...  the records whose file name contains q (form-decoded)
@@ -31,12 +32,14 @@ struct ShowSources {
 ///   POST /api/queue/add     {"trackId": ..., "userName": ...} -> {"status": "ok"}; 404 for
 ///                           an unknown id, 503 when the queue is full
 ///   POST /api/queue/remove  {"index": ...} -> {"status": "ok"}, whether or not it existed
-/// Anything else on GET or POST is 404; other methods are 501. The two POSTs change
-/// nothing and get: 403 when an Origin header names another host than the request was
-/// sent to; 400 without Content-Length; 415 when Content-Type is not application/json;
-/// 400 for a body that is not UTF-8 JSON text holding an object, without the expected
-/// keys of the expected types, with an index not written as an integer or a userName
-/// longer than http_limits::MAX_USER_NAME_CHARS.
+/// HEAD is answered as GET (the server sends no body with it). Anything else on GET or
+/// POST is 404; other methods are 501. Every reply on a path under /api/, errors included,
+/// carries "Cache-Control: no-store". The two POSTs change nothing and get: 403 when an
+/// Origin header names another host than the request was sent to; 400 without
+/// Content-Length; 415 when Content-Type is not application/json; 400 for a body that is
+/// not UTF-8 JSON text holding an object, without the expected keys of the expected types,
+/// with an index not written as an integer or a userName longer than
+/// http_limits::MAX_USER_NAME_CHARS.
 class KaraokeHTTPHandler : public HttpHandler {
   public:
     /// A song's length when it is not known (not measured yet, or it cannot be).
