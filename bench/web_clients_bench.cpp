@@ -42,7 +42,7 @@ struct Served {
         server.start("127.0.0.1", 0);
     }
 
-    web_test::TempDir dir;
+    TempDir dir;
     KaraokeLibrary library{dir.path()};
     KaraokeQueue queue;
     KaraokeHTTPHandler handler{library, queue};

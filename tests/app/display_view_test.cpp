@@ -8,16 +8,12 @@
 #include <memory>
 
 #include "cdg_view.h"
+#include "fake_clock.h"
 #include "playback_fixtures.h"
 #include "player_canvas.h"
 #include "ui_style.h"
 
 namespace {
-
-struct FakeClock : AudioClock {
-    double position_ms() const override { return ms; }
-    double ms = 0;
-};
 
 /// A 1920 x 1080 window with a canvas and a display of a lyrics screen driven by a fake clock.
 struct Screen {
@@ -32,7 +28,7 @@ struct Screen {
                            QSize(1920, 1080), window.get());
     }
 
-    FakeClock clock;
+    FakeClock clock{0};
     std::unique_ptr<QWidget> window;
     PlayerCanvas* canvas = nullptr;
     QPointer<CDGView> view;

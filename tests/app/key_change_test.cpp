@@ -38,44 +38,6 @@ namespace {
 
 constexpr int WAIT_MS = 5000;  // bound of every wait for a timer
 
-struct FakeClock : AudioClock {
-    double position_ms() const override { return ms; }
-    double ms = 0;
-};
-
-struct Folders {
-    TempDir app_dir, music;
-};
-
-/// The program with a song queue, the music clock in the test's hands.
-struct Stage : Folders, Program {
-    Stage() : Program(app_dir.path()) {
-        player->screen_size = [] { return QSize(1920, 1080); };
-        session().use_audio_clock(clock);
-    }
-
-    PlaybackSession& session() { return *player->session; }
-
-    void add_song(const std::string& name) {
-        const fs::path file = music.path() / (name + ".zip");
-        write_zip(file, {{name + ".mp3", tone_mp3(440, 3)},
-                         {name + ".cdg", lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
-        queue.add(
-            std::make_shared<const Track>(name, name + ".zip", "/.", file.string(), "mp3+g", 1),
-            "Ann");
-    }
-
-    /// "▶ Play Next in Queue": the new player window, or null (a test failure).
-    PlayerWindow* play_next() {
-        player->playback_panel->play_button->click();
-        const auto windows = player->open_windows();
-        EXPECT_FALSE(windows.empty());
-        return windows.empty() ? nullptr : windows.back();
-    }
-
-    FakeClock clock;
-};
-
 /// The key label as a person sees it: empty when hidden.
 QString key_shown(const PlayerWindow* window) {
     return window->key_label()->isVisible() ? window->key_label()->text() : QString();
@@ -85,6 +47,7 @@ QString key_shown(const PlayerWindow* window) {
 
 TEST(KeyChange, KeysAndButtonsMoveTheKeyWithinItsRange) {
     Stage s;
+    s.use_fake_clock();
     s.add_song("First");
     PlayerWindow* window = s.play_next();
     ASSERT_NE(window, nullptr);
@@ -152,6 +115,7 @@ TEST(KeyChange, KeysAndButtonsMoveTheKeyWithinItsRange) {
 
 TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
     Stage s;
+    s.use_fake_clock();
     s.add_song("First");
     PlayerWindow* window = s.play_next();
     ASSERT_NE(window, nullptr);
@@ -176,6 +140,7 @@ TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
 
 TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
     Stage s;
+    s.use_fake_clock();
     s.add_song("First");
     s.add_song("Second");
     PlayerWindow* first = s.play_next();
@@ -207,6 +172,7 @@ TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
 // never go below 0 while music plays.
 TEST(LyricsDelay, TheDisplayClockTakesOffLatencyAndDelay) {
     Stage s;
+    s.use_fake_clock();
     const double latency = s.session().key_change_latency_ms();
     ASSERT_GT(latency, 40);
     ASSERT_LT(latency, 200);
@@ -256,8 +222,7 @@ TEST(LyricsDelay, TheSettingIsKeptAndTakesEffectAtOnce) {
             << "no key of its own until the setting is changed";
 
         // While a song plays, the lyrics move at once.
-        FakeClock clock;
-        clock.ms = 10000;
+        FakeClock clock{10000};
         PlaybackSession& session = *program.player->session;
         session.use_audio_clock(clock);
         const double before = session.display_clock().position_ms();
@@ -409,7 +374,7 @@ Together play_click_track(std::chrono::milliseconds delay) {
         Mix_UnregisterEffect(MIX_CHANNEL_POST, &OutputTap::effect);
     }
     const auto media = read_track_media(track.string(), out.path(), MediaLimits{});
-    FakeClock clock;
+    FakeClock clock{-1};
     CDGDisplay display(clock, media.graphics, 600, 432);
     for (const auto& reading : tap.readings) {
         clock.ms = reading.display_ms;

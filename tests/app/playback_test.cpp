@@ -37,53 +37,6 @@ namespace {
 
 constexpr int WAIT_MS = 5000;  // bound of every wait for the audio or a timer
 
-/// A main window with its application object, a music folder and a temporary folder of
-/// its own, and a 1920 x 1080 screen.
-struct Folders {
-    TempDir app_dir, music, temp;
-};
-
-struct Stage : Folders, Program {
-    Stage() : Program(app_dir.path()) {
-        player->screen_size = [] { return QSize(1920, 1080); };
-        session().temp_dir = temp.path();
-    }
-
-    PlaybackPanel& panel() { return *player->playback_panel; }
-    PlaybackSession& session() { return *player->session; }
-
-    void enqueue(const std::string& file_name, const std::string& user = "Ann") {
-        queue.add(std::make_shared<const Track>(file_name, file_name, "/.",
-                                                (music.path() / file_name).string(), "mp3+g", 1),
-                  user);
-    }
-
-    /// A track with a 3-second tone and a lyrics screen.
-    void add_song(const std::string& name, const std::string& user = "Ann") {
-        write_zip(music.path() / (name + ".zip"),
-                  {{name + ".mp3", tone_mp3(440, 3)},
-                   {name + ".cdg", lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
-        enqueue(name + ".zip", user);
-    }
-
-    /// Queues a song and presses "Play Next": its player window, or null (a test failure).
-    PlayerWindow* play_song(const std::string& name) {
-        add_song(name);
-        panel().play_button->click();
-        return only_window();
-    }
-
-    PlayerWindow* only_window() {
-        const auto windows = player->open_windows();
-        EXPECT_EQ(windows.size(), 1u);
-        return windows.size() == 1 ? windows.front() : nullptr;
-    }
-
-    QPushButton* window_button(PlayerWindow* window, const QString& text) {
-        return find_button(window, text);
-    }
-};
-
 std::vector<std::string> files_in_folder(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -196,7 +149,7 @@ TEST(Playback, PlayerWindowHasTitleButtonsAndAudioOnlyNotice) {
                    {"Restart (R)", 110, "purple"},
                    {"Skip Song (Space)", 160, "orange"}};
     for (const auto& b : buttons) {
-        QPushButton* button = s.window_button(window, b.text);
+        QPushButton* button = find_button(window, b.text);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->pos(), QPoint(10, b.y)) << b.text;
         EXPECT_THAT(button->styleSheet().toStdString(),
@@ -346,7 +299,7 @@ TEST(Playback, SkipClosesTheWindowAndOpensTheNextSongAfter100Ms) {
     EXPECT_TRUE(first_alive.isNull()) << "the closed window is gone";
 
     // Skip on the last song: the window closes, then "Queue Empty".
-    s.window_button(second, "Skip Song (Space)")->click();
+    find_button(second, "Skip Song (Space)")->click();
     ASSERT_TRUE(wait_for([&] { return !s.dialogs.boxes.empty(); }));
     EXPECT_EQ(s.dialogs.boxes[0].title, "Queue Empty");
     EXPECT_TRUE(s.player->open_windows().empty());
@@ -400,7 +353,7 @@ TEST(Playback, PauseKeyTogglesBothWays) {
     QTest::keyClick(window, Qt::Key_P);  // "p"
     EXPECT_FALSE(s.audio.paused());
     EXPECT_EQ(window->pause_button()->text(), "Pause (P)");
-    s.window_button(window, "Pause (P)")->click();
+    find_button(window, "Pause (P)")->click();
     EXPECT_TRUE(s.audio.paused());
     // A held key sends repeats; they do nothing.
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "p", true);

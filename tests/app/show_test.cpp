@@ -36,45 +36,13 @@ namespace {
 
 constexpr int WAIT_MS = 5000;  // bound of every wait for a timer or a window
 
-struct FakeClock : AudioClock {
-    double position_ms() const override { return ms; }
-    double ms = 0;
-};
-
-struct Folders {
-    TempDir app_dir, music, temp;
-};
-
 /// The program on a screen of a given size, with the audio clock and the session's time
 /// in the test's hands.
-struct Show : Folders, Program {
-    explicit Show(QSize screen = QSize(1920, 1080)) : Program(app_dir.path()) {
+struct Show : Stage {
+    explicit Show(QSize screen = QSize(1920, 1080)) {
         player->screen_size = [screen] { return screen; };
-        session().temp_dir = temp.path();
-        session().use_audio_clock(clock);
+        use_fake_clock();
         session().now = [this] { return time; };
-    }
-
-    PlaybackSession& session() { return *player->session; }
-
-    /// A track file with a tone and a lyrics screen, queued for `singer`.
-    void add_song(const std::string& name, const std::string& singer) {
-        const fs::path file = music.path() / (name + ".zip");
-        if (!fs::exists(file)) {
-            write_zip(file, {{name + ".mp3", tone_mp3(440, 3)},
-                             {name + ".cdg", lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
-        }
-        queue.add(
-            std::make_shared<const Track>(name, name + ".zip", "/.", file.string(), "mp3+g", 1),
-            singer);
-    }
-
-    /// "▶ Play Next in Queue": the new player window, or null (a test failure).
-    PlayerWindow* play_next() {
-        player->playback_panel->play_button->click();
-        const auto windows = player->open_windows();
-        EXPECT_FALSE(windows.empty());
-        return windows.empty() ? nullptr : windows.back();
     }
 
     /// The song plays a while, then its audio ends by itself; the session sees both.
@@ -91,7 +59,6 @@ struct Show : Folders, Program {
         session().watch();
     }
 
-    FakeClock clock;
     PlaybackSession::TimePoint time{std::chrono::hours(1)};
 };
 

@@ -22,30 +22,16 @@
 
 #include "audio_output.h"
 #include "dialogs.h"
+#include "fake_clock.h"
 #include "folders_panel.h"
 #include "karaoke_library.h"
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
+#include "playback_fixtures.h"
 #include "playback_panel.h"
 #include "playback_session.h"
-
-/// A temporary folder removed with everything in it at the end of the test.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "lyrentis-app-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+#include "player_window.h"
+#include "temp_dir.h"
 
 /// Answers the program's boxes without a person: records every box shown, answers
 /// yes/no questions and the folder chooser from queues set by the test.
@@ -192,4 +178,72 @@ struct Program {
     AudioOutput audio;
     FakeDialogs dialogs;
     std::unique_ptr<KaraokePlayer> player;
+};
+
+/// The folders a Stage works in: the application directory, the music and the session's
+/// temporary copies.
+struct StageFolders {
+    TempDir app_dir, music, temp;
+};
+
+/// The program on a 1920 x 1080 screen over folders of its own, with songs to queue and
+/// play. The session follows the audio output's clock unless a test calls
+/// use_fake_clock().
+struct Stage : StageFolders, Program {
+    Stage() : Program(app_dir.path()) {
+        player->screen_size = [] { return QSize(1920, 1080); };
+        session().temp_dir = temp.path();
+    }
+
+    PlaybackPanel& panel() { return *player->playback_panel; }
+    PlaybackSession& session() { return *player->session; }
+
+    /// The session follows `clock` from now on, set to `ms`.
+    void use_fake_clock(double ms = 0) {
+        clock.ms = ms;
+        session().use_audio_clock(clock);
+    }
+
+    /// Queues the file `file_name` of the music folder for `singer`.
+    void enqueue(const std::string& file_name, const std::string& singer = "Ann") {
+        queue.add(std::make_shared<const Track>(file_name, file_name, "/.",
+                                                (music.path() / file_name).string(), "mp3+g", 1),
+                  singer);
+    }
+
+    /// Queues a track with a 3-second tone and a lyrics screen for `singer`; the track file
+    /// is written the first time a name is used.
+    void add_song(const std::string& name, const std::string& singer = "Ann") {
+        const std::filesystem::path file = music.path() / (name + ".zip");
+        if (!std::filesystem::exists(file)) {
+            playback_fixtures::write_zip(
+                file, {{name + ".mp3", playback_fixtures::tone_mp3(440, 3)},
+                       {name + ".cdg", playback_fixtures::lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
+        }
+        enqueue(name + ".zip", singer);
+    }
+
+    /// "▶ Play Next in Queue": the newest player window, or null (a test failure).
+    PlayerWindow* play_next() {
+        panel().play_button->click();
+        const auto windows = player->open_windows();
+        EXPECT_FALSE(windows.empty());
+        return windows.empty() ? nullptr : windows.back();
+    }
+
+    /// Queues a song and plays it: its window, the only one open, or null (a test failure).
+    PlayerWindow* play_song(const std::string& name) {
+        add_song(name);
+        panel().play_button->click();
+        return only_window();
+    }
+
+    PlayerWindow* only_window() {
+        const auto windows = player->open_windows();
+        EXPECT_EQ(windows.size(), 1u);
+        return windows.size() == 1 ? windows.front() : nullptr;
+    }
+
+    /// Music clock for use_fake_clock(); nothing plays on it until then.
+    FakeClock clock{-1};
 };

@@ -8,16 +8,12 @@
 
 #include "cdg_display.h"
 #include "cdg_test_support.h"
+#include "fake_clock.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using cdg_test::packet;
-
-struct FakeClock : AudioClock {
-    double position_ms() const override { return ms; }
-    double ms = -1;
-};
 
 }  // namespace
 
@@ -60,7 +56,7 @@ TEST(DisplayClockTest, SubtractsLatencyAndDelayClampsAtZeroAndKeepsNoMusicNegati
 }
 
 TEST(DisplayClockTest, ReadsLatencyAtEachReadingAndDelayTakesEffectAtOnce) {
-    FakeClock music;
+    FakeClock music{-1};
     double latency = 0;
     DisplayClock clock(music, [&] { return latency; });
     music.ms = 5000;
@@ -100,7 +96,7 @@ TEST(DisplayClockTest, DisplayDrawsTheDuePacketWhenTheSoundComesOut) {
     constexpr double LATENCY = 113.4;
     for (const long long delay : {0LL, 200LL}) {
         SCOPED_TRACE(delay);
-        FakeClock music;
+        FakeClock music{-1};
         DisplayClock clock(music, [] { return LATENCY; });
         clock.set_lyrics_delay(std::chrono::milliseconds{delay});
         CDGDisplay display(clock, data, 600, 432);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cdg_test_support.h"
+#include "fake_clock.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ using cdg_test::snapshot;
 
 constexpr int W = CDGPlayer::CDG_WIDTH;
 constexpr int H = CDGPlayer::CDG_HEIGHT;
-
-struct FakeClock : AudioClock {
-    double position_ms() const override { return ms; }
-    double ms = -1;
-};
 
 /// Packet 0 loads a colour table (index 1 white, 2 red, ...); every later packet p draws
 /// one solid tile of its own at a place of its own, so any executed, skipped or repeated
@@ -60,7 +56,7 @@ struct Display {
         return display.tick();
     }
 
-    FakeClock clock;
+    FakeClock clock{-1};  // nothing plays until at() moves it
     std::vector<std::uint8_t> data;
     CDGDisplay display;
 };

@@ -12,28 +12,11 @@
 #include <system_error>
 
 #include "server_address.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-/// A fresh directory under the system's temporary directory, removed at the end.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "lyrentis_qr_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category());
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
 /// Writes the image as binary PPM (P6), which zbarimg reads.
 void write_ppm(const RgbImage& image, const fs::path& file) {
     std::ofstream out(file, std::ios::binary);

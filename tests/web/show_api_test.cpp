@@ -72,7 +72,7 @@ class ShowApi : public ::testing::Test {
         return measured_[id];
     }
 
-    web_test::TempDir dir_;
+    TempDir dir_;
     KaraokeLibrary library_{dir_.path()};
     KaraokeQueue queue_;
     std::chrono::steady_clock::time_point clock_{};

@@ -109,7 +109,7 @@ class WebApi : public ::testing::Test {
         for (const auto& c : cases) EXPECT_EQ(ask(c.request), c.reply) << "request: " << c.request;
     }
 
-    web_test::TempDir dir_;
+    TempDir dir_;
     KaraokeLibrary library_{dir_.path()};
     KaraokeQueue queue_;
     KaraokeHTTPHandler handler_{library_, queue_};

@@ -26,7 +26,7 @@ class ServerControl : public ::testing::Test {
 
     /// A port that nothing listens on just now.
     static std::uint16_t free_port() {
-        web_test::TempDir dir;
+        TempDir dir;
         KaraokeLibrary library(dir.path());
         KaraokeQueue queue;
         WebServerControl probe(library, queue, false, "probe");
@@ -35,7 +35,7 @@ class ServerControl : public ::testing::Test {
         return probe.port();
     }
 
-    web_test::TempDir dir_;
+    TempDir dir_;
     KaraokeLibrary library_{dir_.path()};
     KaraokeQueue queue_;
     WebServerControl control_{library_, queue_, /*mdns_available=*/false, "lyrentis"};

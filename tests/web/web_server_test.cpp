@@ -94,7 +94,7 @@ bool eventually(Done done, std::chrono::milliseconds limit) {
 // The real handler over a small library, as phones meet it, with the limits the program
 // runs with: a silent client would hold the server for 5 s if it waited for one.
 TEST(WebServer, SilentAndTricklingClientsHoldUpNoOne) {
-    web_test::TempDir dir;
+    TempDir dir;
     web_test::write_library(dir.path(),
                             {web_test::make_track(std::string(32, '1'), "Love Song.zip", "/.", 1),
                              web_test::make_track(std::string(32, '2'), "Other.cdg", "/.", 2)});

@@ -19,31 +19,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "temp_dir.h"
 #include "track.h"
 #include "track_json.h"
 
 namespace web_test {
-
-/// A temporary folder removed with everything in it at the end of the test.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "lyrentis-web-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 inline Track make_track(std::string id, std::string filename, std::string path, std::int64_t size) {
     return Track(id, filename, path,

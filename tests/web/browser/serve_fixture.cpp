@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     sigaddset(&stop_signals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
-    web_test::TempDir dir;
+    TempDir dir;
     std::vector<Track> tracks{
         web_test::make_track(std::string(32, '1'), "Love Song.zip", "/.", 200),
         web_test::make_track(std::string(32, '2'), "love songs.cdg", "/pop", 150),

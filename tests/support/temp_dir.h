@@ -3,17 +3,22 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
-/// A temporary folder removed with everything in it at the end of the test, even when the
-/// test took its permissions away.
+/// A fresh folder under the system's temporary directory, removed with everything in it at
+/// the end of the test, even when the test took its permissions away.
 class TempDir {
   public:
     TempDir() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "lyrentis-lib-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+            (std::filesystem::temp_directory_path() / "lyrentis-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            throw std::system_error(errno, std::generic_category(), "mkdtemp");
+        }
+        path_ = pattern;
     }
     ~TempDir() {
         std::error_code ignored;
