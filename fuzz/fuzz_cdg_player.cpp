@@ -19,7 +19,12 @@
 
 // The model and the checks are the harness, not the code under test: leaving them out of
 // libFuzzer's coverage keeps its guidance on the decoder and the runs fast.
+// (g++, which builds the seed replay, has no such coverage to leave.)
+#if defined(__clang__)
 #define HARNESS __attribute__((no_sanitize("coverage")))
+#else
+#define HARNESS
+#endif
 
 namespace {
 

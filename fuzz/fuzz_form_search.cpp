@@ -58,13 +58,9 @@ Fixture make_fixture() {
     const std::filesystem::path dir = pattern;
     std::vector<TrackPtr> tracks;
     for (const char* name : NAMES) {
-        auto track = std::make_shared<Track>();
-        track->filename = name;
-        track->path = "/.";
-        track->fullPath = "/music/" + track->filename;
-        track->id = md5_hex(track->fullPath);
-        track->type = "mp3+g";
-        tracks.push_back(std::move(track));
+        const std::string full_path = std::string("/music/") + name;
+        tracks.push_back(
+            std::make_shared<const Track>(md5_hex(full_path), name, "/.", full_path, "mp3+g", 0));
     }
     std::ofstream(dir / KaraokeLibrary::DEFAULT_FILE, std::ios::binary)
         << library_file_text(tracks);
@@ -72,7 +68,7 @@ Fixture make_fixture() {
     fixture.library = std::make_unique<KaraokeLibrary>(dir);
     std::filesystem::remove_all(dir);
     for (const auto& track : fixture.library->tracks()) {
-        fixture.lower_names.push_back(lower_utf8(track->filename));
+        fixture.lower_names.push_back(lower_utf8(track->filename()));
     }
     if (fixture.lower_names.size() != std::size(NAMES)) std::abort();
     return fixture;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -33,8 +34,8 @@ bool same_records(const std::vector<TrackPtr>& a, const std::vector<TrackPtr>& b
     for (std::size_t i = 0; i < a.size(); ++i) {
         const Track& x = *a[i];
         const Track& y = *b[i];
-        if (x.id != y.id || x.filename != y.filename || x.path != y.path ||
-            x.fullPath != y.fullPath || x.type != y.type || x.size != y.size) {
+        if (x.id() != y.id() || x.filename() != y.filename() || x.path() != y.path() ||
+            x.fullPath() != y.fullPath() || x.type() != y.type() || x.size() != y.size()) {
             return false;
         }
     }
@@ -46,22 +47,22 @@ bool same_records(const std::vector<TrackPtr>& a, const std::vector<TrackPtr>& b
 bool holds(const Track& track, const Json& value) {
     if (!value.is_object()) return false;
     const char* const text_keys[] = {"id", "filename", "path", "fullPath", "type"};
-    const std::string* const texts[] = {&track.id, &track.filename, &track.path, &track.fullPath,
-                                        &track.type};
+    const std::string_view texts[] = {track.id(), track.filename(), track.path(), track.fullPath(),
+                                      track.type()};
     for (std::size_t i = 0; i < 5; ++i) {
         const auto it = value.find(text_keys[i]);
         if (it == value.end() || !it->is_string() ||
-            it->get_ref<const std::string&>() != *texts[i]) {
+            it->get_ref<const std::string&>() != texts[i]) {
             return false;
         }
     }
     const auto size = value.find("size");
     if (size == value.end() || !size->is_number_integer()) return false;
     if (size->is_number_unsigned()) {
-        return track.size >= 0 &&
-               static_cast<std::uint64_t>(track.size) == size->get<std::uint64_t>();
+        return track.size() >= 0 &&
+               static_cast<std::uint64_t>(track.size()) == size->get<std::uint64_t>();
     }
-    return track.size == size->get<std::int64_t>();
+    return track.size() == size->get<std::int64_t>();
 }
 
 // Whether a JSON value is a track record: an object with the five texts and a size that

@@ -35,12 +35,14 @@ void append_json_escaped(std::string& out, std::string_view text, StrayBytes str
             // text is always valid JSON, or each as its own \udcXX escape.
             const std::size_t start = i;
             char32_t code_point = next_code_point(text, i);
-            if (stray == StrayBytes::byte_escapes && code_point == REPLACEMENT_CHARACTER &&
-                text.substr(start, i - start) != "\xEF\xBF\xBD") {
-                for (std::size_t k = start; k < i; ++k) {
-                    append_u_escape(out, 0xDC00 + static_cast<unsigned char>(text[k]));
+            if (code_point == ILL_FORMED) {
+                if (stray == StrayBytes::byte_escapes) {
+                    for (std::size_t k = start; k < i; ++k) {
+                        append_u_escape(out, 0xDC00 + static_cast<unsigned char>(text[k]));
+                    }
+                    continue;
                 }
-                continue;
+                code_point = REPLACEMENT_CHARACTER;
             }
             if (code_point >= 0x10000) {  // RFC 8259 7: a UTF-16 surrogate pair
                 code_point -= 0x10000;

@@ -18,6 +18,7 @@
 
 #include "file_io.h"
 #include "text.h"
+#include "track_files.h"
 #include "track_json.h"
 
 namespace {
@@ -26,10 +27,6 @@ namespace {
 std::string join(const std::string& folder, const std::string& name) {
     if (!folder.empty() && folder.back() == '/') return folder + name;
     return folder + "/" + name;
-}
-
-bool is_track_name(std::string_view name) {
-    return ends_with_ignoring_case(name, ".zip") || ends_with_ignoring_case(name, ".cdg");
 }
 
 // First occurrence of needle in [text, text + size), or null. With SSE2 it tests 16
@@ -164,7 +161,7 @@ bool KaraokeLibrary::_scan_folder(const std::string& folder, RecordMaker& found,
             } else if (entry->d_type != DT_DIR) {
                 is_file = true;  // links to folders are not followed; they are no tracks either
             }
-            const bool is_track = is_file && is_track_name(name);
+            const bool is_track = is_file && is_track_file(name);
             if (monitor && !is_dir) monitor->count_entry(is_track);
             if (is_dir) {
                 subfolders.push_back(

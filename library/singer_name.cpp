@@ -1,30 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "singer_name.h"
 
-#include <utility>
-
 #include "text.h"
+#include "utf8.h"
 
 namespace {
 
-// Decodes the UTF-8 character starting at `at` and gives its code point and length; a byte
-// that does not start a well-formed character counts as one character of its own, which is
-// never white space.
-std::pair<char32_t, std::size_t> character_at(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra == 0) return {0xFFFD, 1};
-    char32_t code = lead & (0x3F >> extra);
-    for (std::size_t i = 1; i <= extra; ++i) {
-        if (at + i >= text.size() || (byte(at + i) & 0xC0) != 0x80) return {0xFFFD, 1};
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    return {code, extra + 1};
-}
-
 // ECMAScript's WhiteSpace and LineTerminator: what trim() removes in the page's script.
+// Bytes that are not UTF-8 (ILL_FORMED) are never blank, even an overlong form of one.
 bool is_blank(char32_t c) {
     switch (c) {
         case 0x09:
@@ -52,17 +35,14 @@ bool is_blank(char32_t c) {
 std::string singer_key(std::string_view name) {
     // Leading blanks.
     std::size_t begin = 0;
-    while (begin < name.size()) {
-        const auto [code, length] = character_at(name, begin);
-        if (!is_blank(code)) break;
-        begin += length;
+    for (std::size_t at = begin; at < name.size();) {
+        if (!is_blank(next_code_point(name, at))) break;
+        begin = at;
     }
     // Trailing blanks: walk forward, remembering where the last non-blank ends.
     std::size_t end = begin;
     for (std::size_t at = begin; at < name.size();) {
-        const auto [code, length] = character_at(name, at);
-        at += length;
-        if (!is_blank(code)) end = at;
+        if (!is_blank(next_code_point(name, at))) end = at;
     }
     return lower_utf8(name.substr(begin, end - begin));
 }

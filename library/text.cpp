@@ -6,6 +6,8 @@
 #include <unicode/unistr.h>
 #include <algorithm>
 
+#include "utf8.h"
+
 std::string lower_utf8(std::string_view text) {
     // Plain ASCII, most file names, needs no Unicode tables.
     bool ascii = true;
@@ -44,38 +46,13 @@ std::string md5_hex(std::string_view bytes) {
 }
 
 bool is_valid_utf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            code = lead & 0x07;
-        } else {
+    for (std::size_t at = 0; at < text.size();) {
+        // Plain ASCII, most of any text here, goes byte by byte.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+        } else if (next_code_point(text, at) == ILL_FORMED) {
             return false;
         }
-        if (i + extra >= text.size()) return false;  // truncated sequence
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + k]);
-            if ((byte & 0xC0) != 0x80) return false;
-            code = (code << 6) | (byte & 0x3F);
-        }
-        // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are invalid.
-        if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) || code > 0x10FFFF ||
-            (code >= 0xD800 && code <= 0xDFFF)) {
-            return false;
-        }
-        i += extra + 1;
     }
     return true;
 }

@@ -10,7 +10,7 @@ std::string lower_utf8(std::string_view text);
 /// The MD5 digest of the bytes as 32 lower-case hexadecimal digits.
 std::string md5_hex(std::string_view bytes);
 
-/// Whether the bytes are well-formed UTF-8.
+/// Whether the bytes are well-formed UTF-8: next_code_point finds no ill-formed part.
 bool is_valid_utf8(std::string_view text);
 
 /// Whether `text` ends in `suffix`, ignoring ASCII letter case ("SONG.ZIP" ends in ".zip").

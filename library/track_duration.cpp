@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "track_files.h"
+
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
@@ -19,13 +21,6 @@ namespace {
 constexpr std::size_t MP3_HEAD_BYTES = 64 * 1024;
 /// Largest ID3v2 tag skipped (cover pictures make them large); past it we give up.
 constexpr std::uint64_t MAX_ID3_BYTES = std::uint64_t{32} << 20;
-
-bool ends_with_any_case(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), text.end() - suffix.size(), [](char s, char t) {
-        return s == (t >= 'A' && t <= 'Z' ? static_cast<char>(t - 'A' + 'a') : t);
-    });
-}
 
 std::uint32_t big_endian32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -156,16 +151,8 @@ std::optional<milliseconds> zip_duration(const std::string& path) {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
         zip_open(path.c_str(), ZIP_RDONLY, &error), &zip_discard);
     if (!archive) return std::nullopt;
-    // Playback takes the first member of each kind, in directory order.
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    std::optional<zip_uint64_t> cdg, mp3;
-    for (zip_int64_t i = 0; i < count && !(cdg && mp3); ++i) {
-        const char* name =
-            zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        if (!name) continue;
-        if (!cdg && ends_with_any_case(name, ".cdg")) cdg = static_cast<zip_uint64_t>(i);
-        if (!mp3 && ends_with_any_case(name, ".mp3")) mp3 = static_cast<zip_uint64_t>(i);
-    }
+    // The members playback would take.
+    const auto [cdg, mp3] = find_track_members(archive.get());
     const auto member_size = [&](zip_uint64_t index) -> std::optional<std::uint64_t> {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -237,12 +224,20 @@ std::optional<milliseconds> measure_track_duration(const std::string& full_path)
         std::error_code error;
         // A FIFO or a device would block or never end.
         if (!fs::is_regular_file(full_path, error)) return std::nullopt;
-        if (ends_with_any_case(full_path, ".zip")) return zip_duration(full_path);
-        if (!ends_with_any_case(full_path, ".cdg")) return std::nullopt;
-        const std::uint64_t size = fs::file_size(full_path, error);
-        if (error) return std::nullopt;
-        if (size > 0) return cdg_duration(size);
-        return mp3_file_duration(full_path.substr(0, full_path.size() - 4) + ".mp3");
+        switch (track_kind(full_path)) {
+            case TrackKind::archive:
+                return zip_duration(full_path);
+            case TrackKind::graphics: {
+                const std::uint64_t size = fs::file_size(full_path, error);
+                if (error) return std::nullopt;
+                if (size > 0) return cdg_duration(size);
+                const auto audio = audio_beside(full_path);
+                return audio ? mp3_file_duration(*audio) : std::nullopt;
+            }
+            case TrackKind::none:
+                break;
+        }
+        return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;  // a read error or no memory: the duration stays unknown
     }

@@ -7,16 +7,16 @@
 #include <string>
 #include <string_view>
 
-/// How long a track plays, found without decoding any audio:
-/// - a ZIP archive (name ending in ".zip", any case): the length of its first ".cdg"
-///   member's CD+G stream, from the size in the archive's central directory; when it has
-///   none (or an empty one), the play time of its first ".mp3" member;
-/// - a CD+G file (".cdg", any case): the length of its CD+G stream from the file size; when
-///   it is empty, the play time of the ".mp3" file beside it.
-/// Members are taken in directory order and matched by name, any case, as playback takes
-/// them. Nothing for any other path, a file that is missing or not a regular file, an
-/// archive that cannot be read, or audio whose first frames cannot be found. May block on a
-/// slow disk: call it off any thread that answers people.
+/// How long a track plays, found without decoding any audio, from the parts playback uses
+/// (track_files.h):
+/// - an archive: the length of its graphics member's CD+G stream, from the size in the
+///   archive's central directory; when it has none (or an empty one), the play time of its
+///   audio member;
+/// - a CD+G file: the length of its CD+G stream from the file size; when it is empty, the
+///   play time of the audio beside it (audio_beside, so SONG.CDG finds SONG.MP3).
+/// Nothing for any other path, a file that is missing or not a regular file, an archive
+/// that cannot be read, or audio whose first frames cannot be found. May block on a slow
+/// disk: call it off any thread that answers people.
 std::optional<std::chrono::milliseconds> measure_track_duration(const std::string& full_path);
 
 /// Length of a CD+G stream of `bytes` bytes: 24-byte packets, 300 of them a second.

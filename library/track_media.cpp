@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "text.h"
+#include "track_files.h"
 
 namespace fs = std::filesystem;
 
@@ -122,16 +122,6 @@ ArchivePtr open_archive(const std::string& path) {
     return ArchivePtr(archive);
 }
 
-/// Index of the first member, in central-directory order, whose name ends in `suffix`.
-std::optional<zip_uint64_t> first_member(zip_t* archive, std::string_view suffix) {
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
-        if (name && ends_with_ignoring_case(name, suffix)) return static_cast<zip_uint64_t>(i);
-    }
-    return std::nullopt;
-}
-
 /// Reads a member from its first byte to its end, handing each chunk to `sink`. Reading
 /// to the end is what makes libzip compare the CRC: a damaged member throws here. Throws
 /// as soon as more than `limit` bytes have come out of the member, whatever size its
@@ -192,8 +182,7 @@ TrackMedia read_zip(const std::string& full_path, const fs::path& temp_dir,
                     const MediaLimits& limits) {
     TrackMedia media;
     const ArchivePtr archive = open_archive(full_path);
-    const auto audio = first_member(archive.get(), ".mp3");
-    const auto graphics = first_member(archive.get(), ".cdg");
+    const auto [graphics, audio] = find_track_members(archive.get());
     if (audio) {
         media.audio_copy =
             copy_member_to_temp(archive.get(), *audio, temp_dir, limits.audio_copy_bytes);
@@ -251,7 +240,7 @@ std::vector<std::uint8_t> read_graphics_file(const std::string& path, std::uint6
 TrackMedia read_cdg(const std::string& full_path, const MediaLimits& limits) {
     TrackMedia media;
     media.graphics = read_graphics_file(full_path, limits.graphics_bytes);
-    if (const auto sibling = mp3_sibling(full_path)) media.audio_path = sibling->string();
+    if (const auto audio = audio_beside(full_path)) media.audio_path = audio->string();
     return media;
 }
 
@@ -347,36 +336,15 @@ void require_regular_file(const std::string& path) {
     if (!S_ISREG(info.st_mode)) throw std::runtime_error("'" + path + "' is not a regular file");
 }
 
-std::optional<fs::path> mp3_sibling(const fs::path& cdg_path) {
-    const std::string text = cdg_path.string();
-    if (text.size() < 4) return std::nullopt;
-    const std::string stem_path = text.substr(0, text.size() - 4);
-    std::error_code error;
-    const fs::path exact = stem_path + ".mp3";
-    if (fs::exists(exact, error)) return exact;
-
-    // The same name before the extension, with ".mp3" in any letter case.
-    const fs::path folder = fs::path(text).parent_path();
-    const std::string stem_name = fs::path(stem_path).filename().string();
-    std::vector<std::string> candidates;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end;
-         !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        std::error_code ignored;
-        if (name.size() == stem_name.size() + 4 &&
-            name.compare(0, stem_name.size(), stem_name) == 0 &&
-            ends_with_ignoring_case(name, ".mp3") && !it->is_directory(ignored)) {
-            candidates.push_back(name);
-        }
-    }
-    if (candidates.empty()) return std::nullopt;
-    std::sort(candidates.begin(), candidates.end());
-    return folder / candidates.front();
-}
-
 TrackMedia read_track_media(const std::string& full_path, const fs::path& temp_dir,
                             const MediaLimits& limits) {
-    if (ends_with_ignoring_case(full_path, ".zip")) return read_zip(full_path, temp_dir, limits);
-    if (ends_with_ignoring_case(full_path, ".cdg")) return read_cdg(full_path, limits);
+    switch (track_kind(full_path)) {
+        case TrackKind::archive:
+            return read_zip(full_path, temp_dir, limits);
+        case TrackKind::graphics:
+            return read_cdg(full_path, limits);
+        case TrackKind::none:
+            break;
+    }
     return {};
 }

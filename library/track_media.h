@@ -55,14 +55,14 @@ struct TrackMedia {
     TempCopy audio_copy;                 ///< owns the file at audio_path when it is a copy
 };
 
-/// Opens a track container and finds its audio and graphics. Needs no GUI.
-/// - A path ending in ".zip" (any case): the first member, in the archive's directory
-///   order, whose name ends in ".mp3" (any case) is copied to a new file with a unique
-///   name of our own ending in ".mp3" in `temp_dir` (the member's name never becomes a
-///   path); the copy lives as long as the result's audio_copy. The first ".cdg" member is
+/// Opens a track container and finds its audio and graphics (track_files.h says where).
+/// Needs no GUI.
+/// - An archive: its audio member (find_track_members) is copied to a new file with a
+///   unique name of our own ending in ".mp3" in `temp_dir` (the member's name never becomes
+///   a path); the copy lives as long as the result's audio_copy. The graphics member is
 ///   read into memory. Every member used is read to its end, so libzip checks its CRC.
-/// - A path ending in ".cdg" (any case): the file is the graphics, read once into the
-///   result; the audio is its ".mp3" sibling (see mp3_sibling).
+/// - A CD+G file: the file is the graphics, read once into the result; the audio is the
+///   file beside it (audio_beside), played where it lies.
 /// - Anything else yields neither.
 /// The container itself must be a regular file (a FIFO or a device is refused before it
 /// is read, so it can never block or flood the program). Throws std::runtime_error when
@@ -77,13 +77,6 @@ TrackMedia read_track_media(const std::string& full_path, const std::filesystem:
 /// how many went.
 std::size_t remove_stale_copies(const std::filesystem::path& temp_dir,
                                 std::chrono::system_clock::time_point started);
-
-/// The MP3 beside a CD+G file: the path with its last four characters replaced by
-/// ".mp3" when that file exists; otherwise the file in the same folder with the same name
-/// before the last four characters and an extension of ".mp3" in any letter case (as in
-/// SONG.CDG with SONG.MP3 on a case-sensitive file system), the first by name when there
-/// are several; otherwise nothing.
-std::optional<std::filesystem::path> mp3_sibling(const std::filesystem::path& cdg_path);
 
 /// Throws std::runtime_error unless `path` names a regular file (after symbolic links).
 /// Looks without opening, so a FIFO or a device is never opened.

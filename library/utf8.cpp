@@ -24,13 +24,13 @@ char32_t next_code_point(std::string_view bytes, std::size_t& at) {
         if (lead == 0xF0) lower = 0x90;
         if (lead == 0xF4) upper = 0x8F;
     } else {
-        return REPLACEMENT_CHARACTER;  // 80..C1, F5..FF never start a character
+        return ILL_FORMED;  // 80..C1, F5..FF never start a character
     }
     for (; needed > 0; --needed) {
-        if (at == bytes.size()) return REPLACEMENT_CHARACTER;  // truncated at the end
+        if (at == bytes.size()) return ILL_FORMED;  // truncated at the end
         const auto byte = static_cast<unsigned char>(bytes[at]);
         // The maximal subpart ends before this byte, which is decoded on its own next.
-        if (byte < lower || byte > upper) return REPLACEMENT_CHARACTER;
+        if (byte < lower || byte > upper) return ILL_FORMED;
         lower = 0x80;
         upper = 0xBF;
         code_point = (code_point << 6) | (byte & 0x3F);
@@ -62,6 +62,9 @@ std::string utf8_or_replacement(std::string_view bytes) {
     out.reserve(bytes.size());
     // A well-formed sequence encodes its code point in the one shortest way, so writing
     // the decoded code point again gives back the same bytes.
-    for (std::size_t at = 0; at < bytes.size();) append_utf8(out, next_code_point(bytes, at));
+    for (std::size_t at = 0; at < bytes.size();) {
+        const char32_t code_point = next_code_point(bytes, at);
+        append_utf8(out, code_point == ILL_FORMED ? REPLACEMENT_CHARACTER : code_point);
+    }
     return out;
 }

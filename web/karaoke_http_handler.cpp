@@ -119,6 +119,18 @@ long long integer_member(const nlohmann::json& object, const char* key) {
     throw HttpError(400);
 }
 
+// A queue entry as the API sends it: {"track": <record>, "user": <name>, then `more` (further
+// members, each after ", ") and the closing brace. The one writer of an entry, for the
+// queue and the show alike.
+void append_entry_json(std::string& out, const QueueEntry& entry, std::string_view more = {}) {
+    out += "{\"track\": ";
+    out += entry.track->api_json();
+    out += ", \"user\": ";
+    append_json_string(out, entry.user);
+    out += more;
+    out += '}';
+}
+
 // Characters (Unicode code points) of valid UTF-8 text: the bytes that start one.
 std::size_t character_count(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
@@ -181,11 +193,7 @@ HttpReply KaraokeHTTPHandler::_queue() const {
     std::string out = "[";
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i) out += ", ";
-        out += "{\"track\": ";
-        out += entries[i].track->api_json();
-        out += ", \"user\": ";
-        append_json_string(out, entries[i].user);
-        out += '}';
+        append_entry_json(out, entries[i]);
     }
     out += ']';
     return json_reply(std::move(out));
@@ -220,12 +228,9 @@ HttpReply KaraokeHTTPHandler::_show() const {
     milliseconds starts_in{0};
     if (playing) {
         const milliseconds duration = duration_of(playing->entry.track);
-        out += "{\"track\": ";
-        out += playing->entry.track->api_json();
-        out += ", \"user\": ";
-        append_json_string(out, playing->entry.user);
-        out += ", \"elapsedSeconds\": " + seconds(playing->elapsed);
-        out += ", \"durationSeconds\": " + seconds(duration) + "}";
+        append_entry_json(out, playing->entry,
+                          ", \"elapsedSeconds\": " + seconds(playing->elapsed) +
+                              ", \"durationSeconds\": " + seconds(duration));
         starts_in = std::max(duration - playing->elapsed, milliseconds(0)) + CHANGE_OVER;
     } else {
         out += "null";
@@ -233,11 +238,7 @@ HttpReply KaraokeHTTPHandler::_show() const {
     out += ", \"queue\": [";
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i) out += ", ";
-        out += "{\"track\": ";
-        out += entries[i].track->api_json();
-        out += ", \"user\": ";
-        append_json_string(out, entries[i].user);
-        out += ", \"startsInSeconds\": " + seconds(starts_in) + "}";
+        append_entry_json(out, entries[i], ", \"startsInSeconds\": " + seconds(starts_in));
         starts_in += duration_of(entries[i].track) + CHANGE_OVER;
     }
     out += "]}";

@@ -177,6 +177,8 @@ TEST(TrackDuration, MeasuredFromTrackFiles) {
     write_file(d / "UPPER.CDG", std::string(7200 * 4, '\0'));
     write_file(d / "Empty.cdg", "");  // no graphics: the MP3 beside it
     write_file(d / "Empty.mp3", mp3);
+    write_file(d / "QUIET.CDG", "");  // the MP3 beside it in the same letter case
+    write_file(d / "QUIET.MP3", mp3);
     write_file(d / "Alone.cdg", "");
     write_zip(d / "Both.zip", {{"Song.MP3", mp3},
                                {"dir/Song.CDG", std::string(7200 * 5, '\0')},
@@ -199,6 +201,7 @@ TEST(TrackDuration, MeasuredFromTrackFiles) {
         {"Song.cdg", near(milliseconds(3000))},
         {"UPPER.CDG", near(milliseconds(4000))},
         {"Empty.cdg", near(milliseconds(2000))},
+        {"QUIET.CDG", near(milliseconds(2000))},
         {"Both.zip", near(milliseconds(5000))},  // the first graphics member, by its size
         {"AudioOnly.ZIP", near(milliseconds(2000))},
         {"EmptyGraphics.zip", near(milliseconds(2000))},

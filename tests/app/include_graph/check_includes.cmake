@@ -1,10 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks that calls inside the desktop shell only go down:
-#   cmake -DDIR=<folder> -P check_includes.cmake
-# A module is a .h with its .cpp. The check fails when the player window or a panel
-# includes karaoke_player.h (the application object sits above them all), or when the
-# modules of DIR include each other in a cycle (two that include each other included).
+# Checks that calls only go down, inside a folder and between the folders:
+#   cmake -DDIR=<folder> [-DABOVE=<folder>,<folder>...] [-DNO_QT=ON] -P check_includes.cmake
+# A module is a .h with its .cpp. The check fails when
+# - the player window or a panel includes karaoke_player.h (the application object sits
+#   above them all in the desktop shell);
+# - the modules of DIR include each other in a cycle (two that include each other included);
+# - a file of DIR includes a header of a folder in ABOVE (one its calls must not reach:
+#   for library/, say, web/ and app/);
+# - with NO_QT, a file of DIR includes a Qt header (<QWidget>, <QtCore/QObject>, ...): the
+#   cores cdg/, library/ and web/ build without Qt.
 cmake_minimum_required(VERSION 3.25)
+get_filename_component(DIR "${DIR}" ABSOLUTE)
 if(NOT IS_DIRECTORY "${DIR}")
   message(FATAL_ERROR "no folder '${DIR}'")
 endif()
@@ -31,6 +37,50 @@ foreach(source ${sources})
   endforeach()
 endforeach()
 list(REMOVE_DUPLICATES modules)
+
+# Headers from the folders above DIR, and Qt's.
+string(REPLACE "," ";" above "${ABOVE}")
+foreach(folder ${above})
+  if(NOT IS_DIRECTORY "${folder}")
+    message(FATAL_ERROR "no folder '${folder}'")
+  endif()
+endforeach()
+foreach(source ${sources})
+  get_filename_component(file_name "${source}" NAME)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" header "${line}")
+    if(line MATCHES "include[ \t]*\"")
+      # A quoted include is looked for beside the file first, then on the include path,
+      # where the other folders are.
+      get_filename_component(beside "${header}" ABSOLUTE BASE_DIR "${DIR}")
+      foreach(folder ${above})
+        get_filename_component(folder "${folder}" ABSOLUTE)
+        if(EXISTS "${beside}")
+          string(FIND "${beside}" "${folder}/" at)
+          set(from_above FALSE)
+          if(at EQUAL 0)
+            set(from_above TRUE)
+          endif()
+        else()
+          set(from_above FALSE)
+          if(EXISTS "${folder}/${header}")
+            set(from_above TRUE)
+          endif()
+        endif()
+        if(from_above)
+          get_filename_component(folder_name "${folder}" NAME)
+          message("upward include: ${file_name} includes ${header} from ${folder_name}/")
+          set(failed TRUE)
+        endif()
+      endforeach()
+    endif()
+    if(NO_QT AND header MATCHES "^Q[A-Za-z0-9_]*(/|$)")
+      message("Qt in a core: ${file_name} includes ${header}")
+      set(failed TRUE)
+    endif()
+  endforeach()
+endforeach()
 
 # Drop, round by round, every module whose includes have all been dropped; whatever is
 # left includes itself through the others.
