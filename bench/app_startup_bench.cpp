@@ -4,11 +4,16 @@
 // folder holding a library file of 0 or 100,000 tracks, and reports when the window is
 // up and how much memory it holds then. Beside it in the same run, the references: the
 // same file read and parsed with nothing else (nlohmann's and simdjson's parsers).
-//   StartUp/N         wall time from fork to the window shown, N tracks;
+//   StartUp/N         wall time from fork to the window shown, N tracks, the library read
+//                     before the window as main() does it now;
 //                     rss_MB = resident memory of that process with the window shown
+//   StartUpLoadBeside/N  the window shown first, the library read beside it by a
+//                     BackgroundLoad (the wiring main() is to get): time to the window
+//                     shown; ready_ms = fork to the library published; rss_MB = resident
+//                     memory once it is
 //   ReadAndParse_*    read_whole_file + a whole-document parse of the 100,000-track file
-// Targets: the window within 0.5 s and at most 3x the read and parse; rss_MB with 100,000
-// tracks at most 110.
+// Targets: the window with 100,000 tracks at most 1.3x the empty library's; the library
+// ready within 3x the read and simdjson parse; rss_MB with 100,000 tracks at most 85.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <simdjson.h>
@@ -18,6 +23,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +32,7 @@
 #include <string>
 
 #include "audio_output.h"
+#include "background_load.h"
 #include "dialogs.h"
 #include "file_io.h"
 #include "karaoke_library.h"
@@ -62,14 +69,20 @@ long resident_kb() {
 }
 
 // In the child: main()'s steps up to the window shown and painted, then the resident
-// memory on `report_fd`.
-int start_up_child(const fs::path& data_dir, int report_fd) {
+// memory on `report_fd`, one line; with `beside`, the library is read after the window is
+// shown, and a second line follows once it is published.
+int start_up_child(const fs::path& data_dir, int report_fd, bool beside) {
+    const auto report = [report_fd] {
+        const std::string line = std::to_string(resident_kb()) + "\n";
+        return ::write(report_fd, line.data(), line.size()) > 0;
+    };
     int qt_argc = 1;
     QApplication app(qt_argc, &self_path);
     QWidget window;
     window.setWindowTitle(QString("Lyrentis v") + KaraokePlayer::VERSION);
     window.resize(800, 600);
-    KaraokeLibrary library(data_dir);
+    KaraokeLibrary library(data_dir, KaraokeLibrary::DEFAULT_FILE,
+                           beside ? KaraokeLibrary::Loading::later : KaraokeLibrary::Loading::now);
     KaraokeQueue queue;
     AudioOutput audio;
     QtDialogs dialogs;
@@ -77,8 +90,11 @@ int start_up_child(const fs::path& data_dir, int report_fd) {
     KaraokePlayer player(&window, library, queue, audio, dialogs, data_dir, mdns_available);
     window.show();
     QCoreApplication::processEvents();
-    const std::string report = std::to_string(resident_kb()) + "\n";
-    return ::write(report_fd, report.data(), report.size()) > 0 ? 0 : 1;
+    if (!report()) return 1;
+    if (!beside) return 0;
+    BackgroundLoad load(library);
+    load.wait();
+    return report() ? 0 : 1;
 }
 
 struct DataFolders {
@@ -118,9 +134,20 @@ DataFolders& folders() {
     return instance;
 }
 
-void BM_StartUp(benchmark::State& state) {
+// Reads one line from the child; false when it ended first.
+bool read_line(int fd, std::string& line) {
+    line.clear();
+    for (char c; ::read(fd, &c, 1) == 1;) {
+        if (c == '\n') return true;
+        line += c;
+    }
+    return false;
+}
+
+void start_up(benchmark::State& state, bool beside) {
     const fs::path data_dir = folders().root / std::to_string(state.range(0));
     double rss_mb = 0;
+    double ready_total = 0;
     for (auto _ : state) {
         int report[2];
         if (::pipe(report) != 0) state.SkipWithError("pipe failed");
@@ -129,26 +156,48 @@ void BM_StartUp(benchmark::State& state) {
         if (child == 0) {
             ::close(report[0]);
             const std::string fd = std::to_string(report[1]);
-            ::execl("/proc/self/exe", self_path, CHILD_FLAG, data_dir.c_str(), fd.c_str(), nullptr);
+            ::execl("/proc/self/exe", self_path, CHILD_FLAG, data_dir.c_str(), fd.c_str(),
+                    beside ? "beside" : "first", nullptr);
             ::_exit(127);
         }
         ::close(report[1]);
-        char buffer[64] = {};
-        const ssize_t got = ::read(report[0], buffer, sizeof buffer - 1);
+        std::string line;
+        const bool shown_ok = read_line(report[0], line);
         const auto shown = std::chrono::steady_clock::now();
+        const bool ready_ok = shown_ok && (!beside || read_line(report[0], line));
+        const auto ready = std::chrono::steady_clock::now();
         ::close(report[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (got <= 0) {
+        if (!ready_ok) {
             state.SkipWithError("the start-up child did not report");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
-        rss_mb = std::atof(buffer) / 1024.0;
+        ready_total += std::chrono::duration<double>(ready - start).count();
+        rss_mb = std::atof(line.c_str()) / 1024.0;
     }
     state.counters["rss_MB"] = rss_mb;
+    if (beside) {
+        state.counters["ready_ms"] =
+            1e3 * ready_total / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    }
+}
+
+void BM_StartUp(benchmark::State& state) {
+    start_up(state, false);
 }
 BENCHMARK(BM_StartUp)
+    ->Arg(0)
+    ->Arg(TRACKS)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+void BM_StartUpLoadBeside(benchmark::State& state) {
+    start_up(state, true);
+}
+BENCHMARK(BM_StartUpLoadBeside)
     ->Arg(0)
     ->Arg(TRACKS)
     ->UseManualTime()
@@ -178,12 +227,12 @@ BENCHMARK(BM_ReadAndParse_Simdjson)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     self_path = argv[0];
-    if (argc == 4 && std::string(argv[1]) == CHILD_FLAG) {
+    if (argc == 5 && std::string(argv[1]) == CHILD_FLAG) {
         // The window needs no screen and the audio no sound card.
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::cout.setstate(std::ios::failbit);  // the program's own messages are not measured
-        return start_up_child(argv[2], std::atoi(argv[3]));
+        return start_up_child(argv[2], std::atoi(argv[3]), std::string(argv[4]) == "beside");
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -89,7 +89,7 @@ void BM_Handle(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const HttpReply reply = fixture().handler->handle(request);
-        bytes = reply.body.size();
+        bytes = body_size(reply);
         benchmark::DoNotOptimize(reply.body.data());
     }
     state.SetLabel(request.target);

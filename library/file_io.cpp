@@ -58,7 +58,7 @@ void write_file_atomically(const std::filesystem::path& path, std::string_view c
     }
 }
 
-std::string read_whole_file(const std::filesystem::path& path) {
+std::string read_whole_file(const std::filesystem::path& path, std::size_t spare) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer; anything but a regular file is
     // refused before a byte is read (a FIFO never ends, /dev/zero never stops).
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -70,17 +70,22 @@ std::string read_whole_file(const std::filesystem::path& path) {
         if (!S_ISREG(info.st_mode)) {
             throw std::runtime_error("'" + path.string() + "' is not a regular file");
         }
-        content.reserve(static_cast<std::size_t>(info.st_size));
-        char buffer[65536];
+        // Read straight into the string; a file that grew meanwhile is read to its end.
+        const auto expected = static_cast<std::size_t>(info.st_size);
+        content.reserve(expected + spare);
+        content.resize(expected);
+        std::size_t filled = 0;
         for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (filled == content.size()) content.resize(filled + 65536);
+            const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
             if (got < 0) {
                 if (errno == EINTR) continue;
                 throw_errno("cannot read", path);
             }
             if (got == 0) break;
-            content.append(buffer, static_cast<std::size_t>(got));
+            filled += static_cast<std::size_t>(got);
         }
+        content.resize(filled);
     } catch (...) {
         ::close(fd);
         throw;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,5 +12,6 @@
 void write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
 /// Reads a whole regular file; throws std::runtime_error naming the file when it cannot be
-/// read or is not a regular file (a FIFO, a device, a folder).
-std::string read_whole_file(const std::filesystem::path& path);
+/// read or is not a regular file (a FIFO, a device, a folder). `spare` bytes of capacity are
+/// left behind the content (a parser's padding), so that it need not be copied again.
+std::string read_whole_file(const std::filesystem::path& path, std::size_t spare = 0);

@@ -8,9 +8,12 @@
 #include <emmintrin.h>
 #endif
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -58,28 +61,56 @@ const char* find_text(const char* text, std::size_t size, std::string_view needl
     return static_cast<const char*>(::memmem(text + at, size - at, needle.data(), length));
 }
 
+std::size_t simdjson_padding() {
+    return simdjson::SIMDJSON_PADDING;
+}
+
 struct DirCloser {
     void operator()(DIR* dir) const { closedir(dir); }
 };
 
 }  // namespace
 
-KaraokeLibrary::KaraokeLibrary(const std::filesystem::path& app_dir, const std::string& file_name)
+KaraokeLibrary::KaraokeLibrary(const std::filesystem::path& app_dir, const std::string& file_name,
+                               Loading loading)
     : json_file_(app_dir / file_name) {
-    load();
+    publish_({});
+    if (loading == Loading::now) load();
 }
 
 void KaraokeLibrary::load() {
     std::error_code exists_error;
-    if (!std::filesystem::exists(json_file_, exists_error)) return;
-    std::vector<TrackPtr> loaded;
-    try {
-        loaded = library_from_file_text(read_whole_file(json_file_));
-    } catch (const std::exception& error) {
-        std::cout << "Error loading library: " << error.what() << std::endl;
-        loaded.clear();
+    if (std::filesystem::exists(json_file_, exists_error)) {
+        LibraryContent content;
+        try {
+            content =
+                library_content_from_file_text(read_whole_file(json_file_, simdjson_padding()));
+        } catch (const std::exception& error) {
+            std::cout << "Error loading library: " << error.what() << std::endl;
+            content = {};
+        }
+        publish_(std::move(content));
     }
-    publish_(index_tracks(std::move(loaded)));
+    {
+        std::lock_guard guard(lock_);
+        loaded_ = true;
+    }
+    loaded_changed_.notify_all();
+}
+
+bool KaraokeLibrary::loaded() const {
+    std::lock_guard guard(lock_);
+    return loaded_;
+}
+
+bool KaraokeLibrary::wait_loaded_(ScanMonitor* monitor) const {
+    std::unique_lock guard(lock_);
+    // A cancelled scan sets no condition: look again now and then.
+    while (!loaded_) {
+        if (monitor && monitor->cancelled()) return false;
+        loaded_changed_.wait_for(guard, std::chrono::milliseconds(20));
+    }
+    return true;
 }
 
 bool KaraokeLibrary::save() {
@@ -96,8 +127,12 @@ ScanOutcome KaraokeLibrary::scan_folders(const std::vector<std::string>& folders
                                          ScanMonitor* monitor) {
     // The new list is built aside: readers keep the old one until the file holds the new
     // one, and a scan that fails or stops leaves both the list and the file as they were.
-    RecordMaker found;
     ScanOutcome outcome;
+    if (!wait_loaded_(monitor)) {
+        outcome.cancelled = true;
+        return outcome;
+    }
+    RecordMaker found;
     for (const auto& folder : folders) {
         struct stat info {};
         if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) continue;
@@ -192,46 +227,66 @@ bool KaraokeLibrary::_scan_folder(const std::string& folder, RecordMaker& found,
 }
 
 void KaraokeLibrary::publish_(LibraryContent content) {
+    // Built before taking the lock: readers keep the old list meanwhile, and the old one
+    // is freed once its last reader lets it go.
+    auto published = std::make_shared<Published>();
+    published->content = std::move(content);
+    published->api_json = published->content.api_json_pieces();
+    std::shared_ptr<const Published> old;
     std::lock_guard guard(lock_);
-    tracks_.swap(content.tracks);
-    lower_names_.swap(content.lower_names);
-    lower_ends_.swap(content.lower_ends);
+    old = std::exchange(published_, std::move(published));
+}
+
+std::shared_ptr<const KaraokeLibrary::Published> KaraokeLibrary::published_list_() const {
+    std::lock_guard guard(lock_);
+    return published_;
 }
 
 std::vector<TrackPtr> KaraokeLibrary::search(const std::string& query, std::size_t limit) const {
     std::vector<TrackPtr> found;
     if (query.empty()) return found;
     const std::string needle = lower_utf8(query);
-    std::lock_guard guard(lock_);
-    const char* names = lower_names_.data();
+    const auto list = published_list_();
+    const LibraryContent& content = list->content;
+    const std::string& lower_names = content.lower_names;
+    const auto& lower_ends = content.lower_ends;
+    const char* names = lower_names.data();
     std::size_t from = 0;
-    while (from < lower_names_.size() && found.size() < limit) {
-        const char* hit = find_text(names + from, lower_names_.size() - from, needle);
+    while (from < lower_names.size() && found.size() < limit) {
+        const char* hit = find_text(names + from, lower_names.size() - from, needle);
         if (!hit) break;
         const std::size_t at = static_cast<std::size_t>(hit - names);
         // The record whose name holds the hit's first byte.
-        const auto end = std::upper_bound(lower_ends_.begin(), lower_ends_.end(), at);
+        const auto end = std::upper_bound(lower_ends.begin(), lower_ends.end(), at);
         // A hit running into the next name is no match; no later hit in this name can fit.
-        if (at + needle.size() <= *end) found.push_back(tracks_[end - lower_ends_.begin()]);
+        if (at + needle.size() <= *end) {
+            found.push_back(content.track(static_cast<std::size_t>(end - lower_ends.begin())));
+        }
         from = *end;
     }
     return found;
 }
 
 TrackPtr KaraokeLibrary::get_by_id(std::string_view id) const {
-    std::lock_guard guard(lock_);
-    for (const auto& track : tracks_) {
-        if (track->id() == id) return track;
+    const auto list = published_list_();
+    for (const auto& block : list->content.blocks) {
+        for (std::size_t i = 0; i < block->size(); ++i) {
+            if ((*block)[i].id() == id) return TrackPtr(block, &(*block)[i]);
+        }
     }
     return nullptr;
 }
 
 std::vector<TrackPtr> KaraokeLibrary::tracks() const {
-    std::lock_guard guard(lock_);
-    return tracks_;
+    return published_list_()->content.tracks();
 }
 
 std::size_t KaraokeLibrary::size() const {
-    std::lock_guard guard(lock_);
-    return tracks_.size();
+    return published_list_()->content.size;
+}
+
+std::shared_ptr<const std::vector<std::string_view>> KaraokeLibrary::api_tracks_json() const {
+    auto list = published_list_();
+    const auto* pieces = &list->api_json;
+    return {std::move(list), pieces};
 }

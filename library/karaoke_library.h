@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "record_maker.h"
 #include "scan_monitor.h"
 #include "track.h"
+#include "track_block.h"
 
 /// Error raised by a scan that could not finish: the library file could not be written.
 class ScanError : public std::runtime_error {
@@ -33,30 +37,49 @@ struct ScanOutcome {
 
 /// The catalogue of karaoke tracks: a flat, ordered list of records found by scanning
 /// music folders, mirrored in a JSON file in the application directory. The list is
-/// rebuilt on the main thread while the web server thread may read it; lock_ guards it,
-/// and a new list replaces the old one in one step, so readers never see a partial list.
+/// rebuilt on a worker thread (a scan or a load) while the GUI and the web server thread
+/// read it; a new list replaces the old one in one step under lock_, so readers never see
+/// a partial list, and a reader keeps the list it took for as long as it needs it.
 /// Names are kept as the bytes the file system gives, UTF-8 or not.
+///
+/// Until the first load has published (see Loading::later and BackgroundLoad), the library
+/// answers as an empty one: size() 0, no search results, GET /api/tracks "[]". It does not
+/// wait, because the web server answers one request at a time on one thread: a wait there
+/// would hold every phone's request (the queue, the show) for as long, and the singer page
+/// asks again with each key typed. A scan started meanwhile waits for the load, so that the
+/// file read at start-up never replaces a newer scan.
 class KaraokeLibrary {
   public:
     static constexpr const char* DEFAULT_FILE = "karaoke_library.json";
 
-    /// Sets json_file to app_dir/file_name and loads it.
+    /// When the library file is first read.
+    enum class Loading {
+        now,    ///< by the constructor
+        later,  ///< by a later load(), usually a BackgroundLoad's
+    };
+
+    /// Sets json_file to app_dir/file_name and, with Loading::now, loads it.
     explicit KaraokeLibrary(const std::filesystem::path& app_dir,
-                            const std::string& file_name = DEFAULT_FILE);
+                            const std::string& file_name = DEFAULT_FILE,
+                            Loading loading = Loading::now);
 
     /// Replaces the records by the library file's content; a missing file changes nothing.
     /// A file that cannot be read or parsed, or is not a regular file, prints
-    /// "Error loading library: ..." and empties the library.
+    /// "Error loading library: ..." and empties the library. Either way the library counts
+    /// as loaded afterwards. Safe to run on a worker thread.
     void load();
+    /// Whether a load has ended (at once with Loading::now).
+    bool loaded() const;
     /// Writes the records to the library file through a temporary file and a rename, so the
     /// old file stays whole on failure. Failures print "Error saving library: ...".
     /// Returns whether the file was written.
     bool save();
-    /// Rebuilds the records from the folders (missing ones skipped), writes the file, then
-    /// publishes them. A folder that cannot be read or a file that cannot be sized is passed
-    /// over, printed on standard output and listed in the outcome. Throws ScanError when the
-    /// file cannot be written; the records and the file then stay as they were, as they do
-    /// when `monitor` asks to stop. Safe to run on a worker thread.
+    /// Waits until the library is loaded, then rebuilds the records from the folders
+    /// (missing ones skipped), writes the file, then publishes them. A folder that cannot be
+    /// read or a file that cannot be sized is passed over, printed on standard output and
+    /// listed in the outcome. Throws ScanError when the file cannot be written; the records
+    /// and the file then stay as they were, as they do when `monitor` asks to stop (also
+    /// while waiting for the load). Safe to run on a worker thread.
     ScanOutcome scan_folders(const std::vector<std::string>& folders,
                              ScanMonitor* monitor = nullptr);
 
@@ -66,26 +89,38 @@ class KaraokeLibrary {
                                  std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
     /// The first record with exactly this id, or null.
     TrackPtr get_by_id(std::string_view id) const;
-    /// A copy of the whole list, taken under the lock.
+    /// A copy of the whole list.
     std::vector<TrackPtr> tracks() const;
     std::size_t size() const;
+    /// The whole list as GET /api/tracks sends it: the pieces back to back are "[", the
+    /// records' API texts joined by ", ", "]". Made once per published list, on the thread
+    /// that publishes it; the pieces point into the records' own memory, which the returned
+    /// pointer keeps alive, so a reply can be written from them without a copy.
+    std::shared_ptr<const std::vector<std::string_view>> api_tracks_json() const;
 
     const std::filesystem::path& json_file() const { return json_file_; }
 
   private:
+    /// One published list, never changed; readers share it.
+    struct Published {
+        LibraryContent content;
+        std::vector<std::string_view> api_json;  // content.api_json_pieces()
+    };
+
     /// Hands the tracks below one music folder to `found`, in walk order; false when the
     /// monitor asked to stop.
     bool _scan_folder(const std::string& folder, RecordMaker& found,
                       std::vector<SkippedEntry>& skipped, ScanMonitor* monitor) const;
-    /// Replaces the records and their search text in one step.
+    /// Replaces the list in one step.
     void publish_(LibraryContent content);
+    /// The list as published last.
+    std::shared_ptr<const Published> published_list_() const;
+    /// Waits for the first load to end; false when the monitor asked to stop first.
+    bool wait_loaded_(ScanMonitor* monitor) const;
 
     std::filesystem::path json_file_;
     mutable std::mutex lock_;
-    std::vector<TrackPtr> tracks_;  // guarded by lock_
-    // Every record's file name lower-cased once, back to back in library order, so a
-    // search is one pass over contiguous memory; lower_ends_[i] is where record i's name
-    // ends in lower_names_. Both guarded by lock_.
-    std::string lower_names_;
-    std::vector<std::size_t> lower_ends_;
+    mutable std::condition_variable loaded_changed_;
+    std::shared_ptr<const Published> published_;  // guarded by lock_, never null
+    bool loaded_ = false;                         // guarded by lock_
 };

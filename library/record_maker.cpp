@@ -6,23 +6,6 @@
 
 #include "text.h"
 
-void LibraryContent::append(TrackPtr track) {
-    lower_names += lower_utf8(track->filename());
-    lower_ends.push_back(lower_names.size());
-    tracks.push_back(std::move(track));
-}
-
-LibraryContent index_tracks(std::vector<TrackPtr> tracks) {
-    LibraryContent content;
-    content.lower_ends.reserve(tracks.size());
-    for (const auto& track : tracks) {
-        content.lower_names += lower_utf8(track->filename());
-        content.lower_ends.push_back(content.lower_names.size());
-    }
-    content.tracks = std::move(tracks);
-    return content;
-}
-
 RecordMaker::RecordMaker() : thread_([this] { run_(); }) {}
 
 RecordMaker::~RecordMaker() {
@@ -59,7 +42,7 @@ void RecordMaker::finish(LibraryContent& content, std::string& file_text) {
     wake_.notify_one();
     thread_.join();
     if (error_) std::rethrow_exception(error_);
-    content = std::move(content_);
+    content = records_.finish();
     file_text = file_text_.finish();
 }
 
@@ -76,11 +59,11 @@ void RecordMaker::run_() {
         try {
             for (auto& batch : work) {
                 for (auto& found : batch) {
-                    auto track = std::make_shared<const Track>(
-                        md5_hex(found.full_path), found.filename, found.path, found.full_path,
-                        "mp3+g", found.size);
-                    file_text_.add(*track);
-                    content_.append(std::move(track));
+                    const std::string id = md5_hex(found.full_path);
+                    file_text_.add(id, found.filename, found.path, found.full_path, "mp3+g",
+                                   found.size);
+                    records_.add(id, found.filename, found.path, found.full_path, "mp3+g",
+                                 found.size);
                 }
             }
         } catch (...) {

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "track.h"
+#include "track_block.h"
 #include "track_json.h"
 
 /// A file a scan's walk found to be a track, before it becomes a record.
@@ -20,21 +20,6 @@ struct FoundTrack {
     std::string path;
     std::int64_t size = 0;
 };
-
-/// Records ready to be published in one step: the list, and every file name lower-cased
-/// back to back in list order (lower_ends[i] is where record i's name ends), which is what
-/// a search runs over.
-struct LibraryContent {
-    std::vector<TrackPtr> tracks;
-    std::string lower_names;
-    std::vector<std::size_t> lower_ends;
-
-    /// Appends a record and its lower-cased name.
-    void append(TrackPtr track);
-};
-
-/// The content for a list of records made elsewhere (a loaded file).
-LibraryContent index_tracks(std::vector<TrackPtr> tracks);
 
 /// Turns what a scan's walk finds into records on a thread of its own while the walk goes
 /// on, so the walk's waits on the file system and the work of making records (MD5 ids,
@@ -66,7 +51,7 @@ class RecordMaker {
     std::vector<std::vector<FoundTrack>> pending_;  // guarded by lock_
     bool done_ = false;                             // guarded by lock_
     // The maker's thread alone, until it ends.
-    LibraryContent content_;
+    LibraryBuilder records_;
     LibraryFileText file_text_;
     std::exception_ptr error_;
     std::thread thread_;

@@ -9,24 +9,29 @@
 #include "utf8.h"
 
 std::string lower_utf8(std::string_view text) {
+    std::string lowered;
+    append_lower_utf8(lowered, text);
+    return lowered;
+}
+
+void append_lower_utf8(std::string& out, std::string_view text) {
     // Plain ASCII, most file names, needs no Unicode tables.
     bool ascii = true;
     for (const char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
     if (ascii) {
-        std::string lowered(text);
-        for (char& c : lowered) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        const std::size_t start = out.size();
+        out += text;
+        for (std::size_t i = start; i < out.size(); ++i) {
+            if (out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
         }
-        return lowered;
+        return;
     }
     icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     // The root locale keeps the result independent of LANG (a Turkish locale maps "I" to
     // a dotless i).
     unicode.toLower(icu::Locale::getRoot());
-    std::string lowered;
-    unicode.toUTF8String(lowered);
-    return lowered;
+    unicode.toUTF8String(out);  // appends
 }
 
 std::string md5_hex(std::string_view bytes) {

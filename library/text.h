@@ -6,6 +6,8 @@
 
 /// Full Unicode lower-casing of UTF-8 text in the root locale (independent of LANG).
 std::string lower_utf8(std::string_view text);
+/// Appends what lower_utf8 returns.
+void append_lower_utf8(std::string& out, std::string_view text);
 
 /// The MD5 digest of the bytes as 32 lower-case hexadecimal digits.
 std::string md5_hex(std::string_view bytes);

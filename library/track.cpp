@@ -6,40 +6,96 @@
 
 #include "json_line.h"
 
-Track::Track(const Track& other) : ends_(other.ends_), size_(other.size_) {
-    text_ = std::make_unique_for_overwrite<char[]>(ends_[FIELDS - 1]);
-    std::memcpy(text_.get(), other.text_.get(), ends_[FIELDS - 1]);
+namespace {
+
+// Whether a text is written into a JSON string as it is: printable ASCII without '"' or
+// '\\' (append_json_escaped escapes everything else).
+bool verbatim(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte > 0x7E || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+constexpr std::size_t MAX_PART = 0x7FFFFFFF;  // either part of a buffer, below the RAW bit
+
+std::uint32_t checked(std::size_t value) {
+    if (value > MAX_PART) throw std::length_error("track records too long");
+    return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
+
+Track::Spans Track::write_record_(std::string& json, std::string& raw, std::string_view id,
+                                  std::string_view filename, std::string_view path,
+                                  std::string_view fullPath, std::string_view type,
+                                  std::int64_t size) {
+    const std::string_view texts[TYPE + 1] = {id, filename, path, fullPath, type};
+    static constexpr const char* KEYS[TYPE + 1] = {
+        "{\"id\": ", ", \"filename\": ", ", \"path\": ", ", \"fullPath\": ", ", \"type\": "};
+    Spans spans;
+    bool stored_raw[TYPE + 1] = {};
+    const std::size_t json_start = json.size();
+    for (int i = ID; i <= TYPE; ++i) {
+        json += KEYS[i];
+        if (verbatim(texts[i])) {
+            json += '"';
+            spans[i] = {checked(json.size()), checked(texts[i].size())};
+            json += texts[i];
+            json += '"';
+        } else {
+            append_json_string(json, texts[i]);
+            stored_raw[i] = true;
+        }
+    }
+    json += ", \"size\": ";
+    json += std::to_string(size);
+    json += '}';
+    spans[API_JSON] = {checked(json_start), checked(json.size() - json_start)};
+
+    // The full path first: the name, and often the folder, are found at its end.
+    const std::size_t raw_start = raw.size();
+    for (const int i : {FULL_PATH, FILENAME, PATH, ID, TYPE}) {
+        if (!stored_raw[i]) continue;
+        const std::string_view record(raw.data() + raw_start, raw.size() - raw_start);
+        std::size_t at = record.rfind(texts[i]);
+        if (at == std::string_view::npos) {
+            at = record.size();
+            raw += texts[i];
+        }
+        spans[i] = {RAW | checked(raw_start + at), checked(texts[i].size())};
+    }
+    checked(raw.size());
+    return spans;
 }
 
 Track::Track(std::string_view id, std::string_view filename, std::string_view path,
              std::string_view fullPath, std::string_view type, std::int64_t size)
-    : size_(size) {
+    : text_(nullptr), size_(size), owns_text_(true) {
     std::string json;
+    std::string raw;
     json.reserve(96 +
                  2 * (id.size() + filename.size() + path.size() + fullPath.size() + type.size()));
-    json += "{\"id\": ";
-    append_json_string(json, id);
-    json += ", \"filename\": ";
-    append_json_string(json, filename);
-    json += ", \"path\": ";
-    append_json_string(json, path);
-    json += ", \"fullPath\": ";
-    append_json_string(json, fullPath);
-    json += ", \"type\": ";
-    append_json_string(json, type);
-    json += ", \"size\": ";
-    json += std::to_string(size);
-    json += '}';
-
-    const std::string_view parts[FIELDS] = {id, filename, path, fullPath, type, json};
-    std::size_t total = 0;
-    for (const auto part : parts) total += part.size();
-    if (total > UINT32_MAX) throw std::length_error("track record too long");
-    text_ = std::make_unique_for_overwrite<char[]>(total);
-    std::uint32_t at = 0;
-    for (int i = 0; i < FIELDS; ++i) {
-        std::memcpy(text_.get() + at, parts[i].data(), parts[i].size());
-        at += static_cast<std::uint32_t>(parts[i].size());
-        ends_[i] = at;
+    spans_ = write_record_(json, raw, id, filename, path, fullPath, type, size);
+    char* text = new char[json.size() + raw.size()];
+    std::memcpy(text, json.data(), json.size());
+    std::memcpy(text + json.size(), raw.data(), raw.size());
+    for (auto& span : spans_) {
+        if (span.offset & RAW) span.offset = (span.offset & ~RAW) + json.size();
     }
+    text_ = text;
+}
+
+Track::Track(const Track& other)
+    : Track(other.id(), other.filename(), other.path(), other.fullPath(), other.type(),
+            other.size()) {}
+
+Track::Track(Track&& other) noexcept
+    : text_(other.text_), spans_(other.spans_), size_(other.size_), owns_text_(other.owns_text_) {
+    other.owns_text_ = false;
+}
+
+Track::~Track() {
+    if (owns_text_) delete[] text_;
 }

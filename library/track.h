@@ -9,15 +9,19 @@
 
 /// One library entry. Records are made once by a scan or a load and never changed,
 /// so they are shared across threads (queue entries point at them) without locking.
-/// A library holds up to some 150,000 of them, so a record keeps its texts back to back in
-/// one block, beside the record's JSON text as the web API sends it, made once here.
+/// A library holds up to some 150,000 of them, so a record holds no memory of its own when
+/// it is made with others: its texts and its JSON text as the web API sends it lie in its
+/// TrackBlock's one buffer, and a text that the JSON text holds verbatim (an ASCII name, the
+/// id) is not stored twice. A record made alone owns one buffer laid out the same way.
 class Track {
   public:
     Track(std::string_view id, std::string_view filename, std::string_view path,
           std::string_view fullPath, std::string_view type, std::int64_t size);
+    /// The copy owns its texts, whoever owned the original's.
     Track(const Track& other);
-    Track(Track&&) = default;
+    Track(Track&& other) noexcept;
     Track& operator=(const Track&) = delete;
+    ~Track();
 
     /// MD5 of fullPath's bytes, 32 lower-case hex digits.
     std::string_view id() const { return field(ID); }
@@ -38,15 +42,37 @@ class Track {
     std::string_view api_json() const { return field(API_JSON); }
 
   private:
+    friend class LibraryBuilder;
     enum Field { ID, FILENAME, PATH, FULL_PATH, TYPE, API_JSON, FIELDS };
+    /// Where a text lies in text_.
+    struct Span {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
+    using Spans = std::array<Span, FIELDS>;
+    /// While a record is written, spans into its raw texts carry this bit; they are moved
+    /// behind the JSON texts once the buffer's layout is known.
+    static constexpr std::uint32_t RAW = 0x80000000u;
+
+    /// A record in a buffer owned elsewhere (its block), or by the record when `owns`.
+    Track(const char* text, const Spans& spans, std::int64_t size, bool owns)
+        : text_(text), spans_(spans), size_(size), owns_text_(owns) {}
+
+    /// Appends the record's API text to `json` and those of its texts that `json` does
+    /// not hold verbatim to `raw`; the spans of the raw ones are offsets in `raw` marked
+    /// with RAW. Throws std::length_error beyond 2 GB.
+    static Spans write_record_(std::string& json, std::string& raw, std::string_view id,
+                               std::string_view filename, std::string_view path,
+                               std::string_view fullPath, std::string_view type, std::int64_t size);
+
     std::string_view field(Field which) const {
-        const std::uint32_t begin = which == ID ? 0 : ends_[which - 1];
-        return {text_.get() + begin, ends_[which] - begin};
+        return {text_ + spans_[which].offset, spans_[which].size};
     }
 
-    std::unique_ptr<char[]> text_;            // the fields back to back
-    std::array<std::uint32_t, FIELDS> ends_;  // where each field ends in text_
+    const char* text_;  // owned when owns_text_ (allocated with new[])
+    Spans spans_;
     std::int64_t size_;
+    bool owns_text_;
 };
 
 using TrackPtr = std::shared_ptr<const Track>;

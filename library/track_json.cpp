@@ -158,16 +158,17 @@ Track track_from_json(const nlohmann::ordered_json& value) {
     return Track(id, filename, path, fullPath, type, size->get<std::int64_t>());
 }
 
-void LibraryFileText::add(const Track& track) {
+void LibraryFileText::add(std::string_view id, std::string_view filename, std::string_view path,
+                          std::string_view fullPath, std::string_view type, std::int64_t size) {
     text_ += empty_ ? "[\n  {\n" : ",\n  {\n";
     empty_ = false;
-    append_text_member(text_, "id", track.id());
-    append_text_member(text_, "filename", track.filename());
-    append_text_member(text_, "path", track.path());
-    append_text_member(text_, "fullPath", track.fullPath());
-    append_text_member(text_, "type", track.type());
+    append_text_member(text_, "id", id);
+    append_text_member(text_, "filename", filename);
+    append_text_member(text_, "path", path);
+    append_text_member(text_, "fullPath", fullPath);
+    append_text_member(text_, "type", type);
     text_ += "    \"size\": ";
-    text_ += std::to_string(track.size());
+    text_ += std::to_string(size);
     text_ += "\n  }";
 }
 
@@ -197,29 +198,32 @@ enum Field : unsigned {
 };
 
 // The fast reading of the library file: simdjson's parser (vectorised, chosen for this
-// processor at run time) straight into the records, with no tree of nlohmann values. It
-// takes only the usual shape (an array of objects with the six keys once each) and gives up
-// on anything else, leaving the verdict and its error text to the full parser below;
-// `strings_need_check` is set when the text holds surrogate escapes, which the full parser
-// alone refuses when they are not pairs.
-bool read_records_fast(std::string& text, bool strings_need_check, std::vector<TrackPtr>& tracks) {
-    text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+// processor at run time) straight into the records, with no tree of nlohmann values and no
+// text copied but into the records' blocks. It takes only the usual shape (an array of
+// objects with the six keys once each) and gives up on anything else, leaving the verdict
+// and its error text to the full parser below; `strings_need_check` is set when the text
+// holds surrogate escapes, which the full parser alone refuses when they are not pairs.
+// `text` has simdjson's padding spare behind its end.
+bool read_records_fast(const std::string& text, bool strings_need_check, LibraryBuilder& records) {
     simdjson::dom::parser parser;
-    simdjson::dom::array records;
-    if (parser.parse(text.data(), text.size(), false).get_array().get(records)) return false;
-    auto take_text = [&](simdjson::dom::element value, std::string& out) {
-        std::string_view view;
+    simdjson::dom::array array;
+    if (parser.parse(text.data(), text.size(), false).get_array().get(array)) return false;
+    std::string_view texts[5];  // id, filename, path, fullPath, type
+    std::string unmarked[5];    // those holding byte marks, once turned back into bytes
+    auto take_text = [&](simdjson::dom::element value, int which) {
+        std::string_view& view = texts[which];
         if (value.get_string().get(view)) return false;
         if (strings_need_check && !is_valid_utf8(view)) return false;
-        out.assign(view);
-        unmark_bytes(out);
+        if (view.find(BYTE_MARK) != std::string_view::npos) {
+            unmarked[which].assign(view);
+            unmark_bytes(unmarked[which]);
+            view = unmarked[which];
+        }
         return true;
     };
-    tracks.reserve(records.size());
-    for (simdjson::dom::element element : records) {
+    for (simdjson::dom::element element : array) {
         simdjson::dom::object object;
         if (element.get_object().get(object)) return false;
-        std::string texts[5];  // id, filename, path, fullPath, type
         std::int64_t size = 0;
         unsigned seen = 0;
         for (const simdjson::dom::key_value_pair member : object) {
@@ -228,19 +232,19 @@ bool read_records_fast(std::string& text, bool strings_need_check, std::vector<T
             bool taken = false;
             if (key == "id") {
                 field = ID;
-                taken = take_text(member.value, texts[0]);
+                taken = take_text(member.value, 0);
             } else if (key == "filename") {
                 field = FILENAME;
-                taken = take_text(member.value, texts[1]);
+                taken = take_text(member.value, 1);
             } else if (key == "path") {
                 field = PATH;
-                taken = take_text(member.value, texts[2]);
+                taken = take_text(member.value, 2);
             } else if (key == "fullPath") {
                 field = FULL_PATH;
-                taken = take_text(member.value, texts[3]);
+                taken = take_text(member.value, 3);
             } else if (key == "type") {
                 field = TYPE;
-                taken = take_text(member.value, texts[4]);
+                taken = take_text(member.value, 4);
             } else if (key == "size") {
                 field = SIZE;
                 taken = !member.value.get_int64().get(size);
@@ -249,8 +253,7 @@ bool read_records_fast(std::string& text, bool strings_need_check, std::vector<T
             seen |= field;
         }
         if (seen != ALL) return false;
-        tracks.push_back(
-            std::make_shared<const Track>(texts[0], texts[1], texts[2], texts[3], texts[4], size));
+        records.add(texts[0], texts[1], texts[2], texts[3], texts[4], size);
     }
     return true;
 }
@@ -261,22 +264,28 @@ bool holds_surrogate_escape(std::string_view text, const char* lower, const char
 
 }  // namespace
 
-std::vector<TrackPtr> library_from_file_text(std::string text) {
+LibraryContent library_content_from_file_text(std::string text) {
     // Only files that hold byte escapes (or escaped NULs) pay for their rewrite.
     if (holds_surrogate_escape(text, "\\udc", "\\uDC") ||
         holds_surrogate_escape(text, "\\uDc", "\\udC") ||
         text.find("\\u0000") != std::string::npos) {
         text = mark_escaped_bytes(text);
     }
-    std::vector<TrackPtr> tracks;
+    // simdjson reads up to SIMDJSON_PADDING bytes behind the end (not past the allocation).
+    if (text.capacity() < text.size() + simdjson::SIMDJSON_PADDING) {
+        text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+    }
+    LibraryBuilder records;
     const bool surrogates = holds_surrogate_escape(text, "\\ud", "\\uD");
-    if (read_records_fast(text, surrogates, tracks)) return tracks;
+    if (read_records_fast(text, surrogates, records)) return records.finish();
 
-    tracks.clear();
+    records = LibraryBuilder();
     const auto document = nlohmann::ordered_json::parse(text);
     if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
-    tracks.reserve(document.size());
-    for (const auto& value : document)
-        tracks.push_back(std::make_shared<const Track>(track_from_json(value)));
-    return tracks;
+    for (const auto& value : document) records.add(track_from_json(value));
+    return records.finish();
+}
+
+std::vector<TrackPtr> library_from_file_text(std::string text) {
+    return library_content_from_file_text(std::move(text)).tracks();
 }

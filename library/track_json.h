@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "track.h"
+#include "track_block.h"
 
 /// A track record in its JSON form: the six keys in record order. Text fields are copied
 /// as they are, so a name that is not UTF-8 keeps its bytes (writers must replace them).
@@ -25,7 +27,12 @@ std::string library_file_text(const std::vector<TrackPtr>& tracks);
 /// Builds the same text one record at a time, so a scan can write it while it walks.
 class LibraryFileText {
   public:
-    void add(const Track& track);
+    void add(const Track& track) {
+        add(track.id(), track.filename(), track.path(), track.fullPath(), track.type(),
+            track.size());
+    }
+    void add(std::string_view id, std::string_view filename, std::string_view path,
+             std::string_view fullPath, std::string_view type, std::int64_t size);
     /// The whole text; the builder is empty afterwards.
     std::string finish();
 
@@ -37,3 +44,6 @@ class LibraryFileText {
 /// its byte. Throws (nlohmann's errors or std::runtime_error) when the text is not a JSON
 /// array of track records.
 std::vector<TrackPtr> library_from_file_text(std::string text);
+/// The same records, made into blocks ready to be published. Reads in place when `text`
+/// has simdjson::SIMDJSON_PADDING (64) bytes of spare capacity.
+LibraryContent library_content_from_file_text(std::string text);

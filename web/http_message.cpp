@@ -25,10 +25,11 @@ std::string_view reason_phrase(unsigned status) {
 
 HttpReply error_reply(unsigned status) {
     const std::string title = std::to_string(status) + " " + std::string(reason_phrase(status));
-    return {status, "text/html",
-            "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
-                "</title></head>\n<body><h1>" + title + "</h1></body></html>\n",
-            "no-store"};
+    HttpReply reply{status, "text/html",
+                    "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
+                        "</title></head>\n<body><h1>" + title + "</h1></body></html>\n"};
+    reply.cache_control = "no-store";
+    return reply;
 }
 
 std::string_view server_software() {
@@ -49,8 +50,25 @@ std::string http_date(std::chrono::system_clock::time_point when) {
     return text;
 }
 
+std::size_t body_size(const HttpReply& reply) {
+    std::size_t size = reply.body.size();
+    if (reply.shared_body) {
+        for (const auto piece : *reply.shared_body) size += piece.size();
+    }
+    return size;
+}
+
 std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now,
                             ReplyBody body) {
+    std::string out = serialize_head(reply, now, body);
+    if (body == ReplyBody::sent && reply.shared_body) {
+        for (const auto piece : *reply.shared_body) out += piece;
+    }
+    return out;
+}
+
+std::string serialize_head(const HttpReply& reply, std::chrono::system_clock::time_point now,
+                           ReplyBody body) {
     std::string out;
     out.reserve(200 + reply.body.size());
     out += "HTTP/1.0 ";
@@ -64,7 +82,7 @@ std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::t
     out += "\r\nContent-type: ";
     out += reply.content_type;
     out += "\r\nContent-Length: ";
-    out += std::to_string(reply.body.size());
+    out += std::to_string(body_size(reply));
     if (!reply.cache_control.empty()) {
         out += "\r\nCache-Control: ";
         out += reply.cache_control;

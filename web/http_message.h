@@ -2,10 +2,12 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// One request as the request reader hands it to the handler.
 struct HttpRequest {
@@ -46,8 +48,14 @@ struct HttpReply {
     unsigned status = 200;
     std::string content_type;
     std::string body;
+    /// More of the body, after `body`: these pieces back to back, kept ready elsewhere and
+    /// written as they are, without a copy. The pointer owns what the pieces point into.
+    std::shared_ptr<const std::vector<std::string_view>> shared_body = nullptr;
     std::string cache_control = {};
 };
+
+/// The body's length in bytes: `body` and the pieces of `shared_body`.
+std::size_t body_size(const HttpReply& reply);
 
 /// Thrown by request handling to end it with the server's standard error reply.
 class HttpError : public std::runtime_error {
@@ -76,8 +84,13 @@ std::string http_date(std::chrono::system_clock::time_point when);
 enum class ReplyBody { sent, left_out };
 
 /// The reply's bytes on the wire: HTTP/1.0 status line, Server, Date, Content-type,
-/// Content-Length (the body's size in bytes) and, when set, Cache-Control headers, an
-/// empty line and the body. The connection closes after it. The reply to a HEAD request
-/// leaves the body out and keeps every header, Content-Length included (RFC 7231 4.3.2).
+/// Content-Length (body_size) and, when set, Cache-Control headers, an empty line and the
+/// body (`body`, then the pieces of `shared_body`). The connection closes after it. The
+/// reply to a HEAD request leaves the body out and keeps every header, Content-Length
+/// included (RFC 7231 4.3.2).
 std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now,
                             ReplyBody body = ReplyBody::sent);
+/// What serialize_reply gives up to the end of `body`; the pieces of `shared_body` follow
+/// unless the body is left out.
+std::string serialize_head(const HttpReply& reply, std::chrono::system_clock::time_point now,
+                           ReplyBody body = ReplyBody::sent);

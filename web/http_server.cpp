@@ -15,7 +15,9 @@
 #include <list>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "http_handler.h"
 #include "request_reader.h"
@@ -58,6 +60,8 @@ struct Connections {
 /// its timeout take over, and the server's thread goes on with other connections.
 class Connection : public std::enable_shared_from_this<Connection> {
   public:
+    static constexpr std::size_t WRITE_BUFFERS = 64;  // Asio's gathering limit per write
+
     Connection(tcp::socket socket, const HttpHandler& handler, Connections& connections)
         : stream_(std::move(socket)), handler_(handler), connections_(connections) {}
 
@@ -115,48 +119,83 @@ class Connection : public std::enable_shared_from_this<Connection> {
     void _respond() {
         reading_ = false;
         HttpReply reply;
+        ReplyBody body = ReplyBody::sent;
         try {
             reply = reader_.state() == RequestReader::State::done
                         ? handler_.handle(reader_.request())
                         : error_reply(reader_.error_status());
             // RFC 7231 4.3.2: HEAD gets the head GET would, without the body.
-            reply_ =
-                serialize_reply(reply, std::chrono::system_clock::now(),
-                                reader_.head_request() ? ReplyBody::left_out : ReplyBody::sent);
+            body = reader_.head_request() ? ReplyBody::left_out : ReplyBody::sent;
+            head_ = serialize_head(reply, std::chrono::system_clock::now(), body);
         } catch (const std::exception&) {
             return close();
         }
+        if (body == ReplyBody::sent) shared_body_ = std::move(reply.shared_body);
         linger_ = reply.status >= 400;
         reply_deadline_ = Clock::now() + timeouts_.reply;
         _write();
     }
 
+    /// The reply's parts on the wire: the head (with the handler's own body text), then
+    /// the pieces of the shared body.
+    std::size_t _part_count() const { return 1 + (shared_body_ ? shared_body_->size() : 0); }
+    std::string_view _part(std::size_t i) const {
+        return i == 0 ? std::string_view(head_) : (*shared_body_)[i - 1];
+    }
+
+    /// Fills buffers_ with what is left to write, from the cursor on, at most
+    /// WRITE_BUFFERS parts (one sendmsg takes that many); false when all is written.
+    bool _gather() {
+        buffers_.clear();
+        std::size_t offset = offset_;
+        for (std::size_t i = part_; i < _part_count() && buffers_.size() < WRITE_BUFFERS; ++i) {
+            const std::string_view part = _part(i).substr(offset);
+            offset = 0;
+            if (!part.empty()) buffers_.emplace_back(part.data(), part.size());
+        }
+        return !buffers_.empty();
+    }
+
+    /// Moves the cursor on by n bytes written.
+    void _advance(std::size_t n) {
+        while (part_ < _part_count()) {
+            const std::size_t left = _part(part_).size() - offset_;
+            if (n < left) {
+                offset_ += n;
+                return;
+            }
+            n -= left;
+            ++part_;
+            offset_ = 0;
+        }
+    }
+
+    // The reply goes out from where it lies, the shared body included, one gathering
+    // write (writev) after the other; nothing is copied into a buffer of ours.
     void _write() {
-        while (written_ < reply_.size()) {
+        while (_gather()) {
             boost::system::error_code ec;
-            const std::size_t n = stream_.socket().write_some(
-                net::buffer(reply_.data() + written_, reply_.size() - written_), ec);
+            const std::size_t n = stream_.socket().write_some(buffers_, ec);
             if (ec == net::error::would_block) {
                 // Given up after a pause without progress, and in any case once the
                 // whole reply has taken too long (a reader that keeps the connection by
                 // taking a little now and then).
                 stream_.expires_at(std::min(Clock::now() + timeouts_.write_idle, reply_deadline_));
                 stream_.async_write_some(
-                    net::buffer(reply_.data() + written_, reply_.size() - written_),
-                    [self = shared_from_this()](const auto& ec, std::size_t n) {
+                    buffers_, [self = shared_from_this()](const auto& ec, std::size_t n) {
                         self->_on_write(ec, n);
                     });
                 return;
             }
             if (ec) return close();  // the client went away: this reply is lost
-            written_ += n;
+            _advance(n);
         }
         _on_written();
     }
 
     void _on_write(const boost::system::error_code& ec, std::size_t n) {
         if (ec) return close();  // the client went away, or stopped reading for too long
-        written_ += n;
+        _advance(n);
         _write();
     }
 
@@ -194,8 +233,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Clock::time_point last_heard_;
     Clock::time_point deadline_;        // of the request, then of the lingering close
     Clock::time_point reply_deadline_;  // of writing the whole reply
-    std::string reply_;
-    std::size_t written_ = 0;
+    std::string head_;                  // of the reply
+    std::shared_ptr<const std::vector<std::string_view>> shared_body_;  // of the reply, or null
+    std::vector<net::const_buffer> buffers_;  // what the write in progress takes
+    std::size_t part_ = 0;                    // the cursor: the part being written
+    std::size_t offset_ = 0;                  // and how much of it is written
     std::size_t drained_ = 0;
     bool reading_ = true;
     bool linger_ = false;

@@ -184,8 +184,12 @@ HttpReply KaraokeHTTPHandler::_search(std::string_view query) const {
         tracks_json(library_.search(first_form_value(query, "q"), search_limit(query))));
 }
 
+// The list kept ready by the library for each list it publishes, written from the records'
+// own memory; nothing is assembled per request.
 HttpReply KaraokeHTTPHandler::_tracks() const {
-    return json_reply(tracks_json(library_.tracks()));
+    HttpReply reply = json_reply({});
+    reply.shared_body = library_.api_tracks_json();
+    return reply;
 }
 
 HttpReply KaraokeHTTPHandler::_queue() const {

@@ -545,6 +545,44 @@ TEST_F(WebApi, LargeRepliesArriveWhole) {
     EXPECT_EQ(body.back()["filename"], "Track 3999.zip");
 }
 
+// GET /api/tracks is written from the list kept ready by the library: byte for byte the
+// records' API texts assembled, for each list as published; a reply being written when a
+// new list is published goes on with the list it started with.
+TEST_F(WebApi, TracksReplyIsTheAssembledListOfEachPublication) {
+    const auto listing = [](const std::string& stem, int count) {
+        std::vector<Track> tracks;
+        for (int i = 0; i < count; ++i) {
+            tracks.push_back(web_test::make_track(std::string(32, 'd'),
+                                                  stem + " \xC3\xA9" + std::to_string(i) + ".zip",
+                                                  i % 2 ? "/." : "/a \"b\"", i));
+        }
+        return tracks;
+    };
+    const auto assembled = [](const std::vector<Track>& tracks) {
+        std::string body = "[";
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            body += (i ? ", " : "") + std::string(tracks[i].api_json());
+        }
+        return json(body + "]");
+    };
+    const auto first = listing("First", 2500);  // more than two blocks of records
+    web_test::write_library(dir_.path(), first);
+    library_.load();
+    EXPECT_EQ(ask("GET /api/tracks HTTP/1.0\r\n\r\n"), assembled(first));
+
+    // A client that reads nothing yet holds up its reply in the server's writes.
+    Client held(server_.port(), 10000ms, 4096);
+    ASSERT_TRUE(held.connected());
+    held.send("GET /api/tracks HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n"), json("[]"));  // the server went on
+
+    const auto second = listing("Second", 7);
+    web_test::write_library(dir_.path(), second);
+    library_.load();
+    EXPECT_EQ(ask("GET /api/tracks HTTP/1.0\r\n\r\n"), assembled(second));
+    EXPECT_EQ(normalised(held.read_all()), assembled(first));
+}
+
 TEST_F(WebApi, StopReleasesThePortAndStartWorksAgain) {
     const auto port = server_.port();
     ASSERT_NE(port, 0);
