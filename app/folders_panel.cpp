@@ -15,6 +15,7 @@
 
 #include "dialogs.h"
 #include "karaoke_library.h"
+#include "music_folders.h"
 #include "ui_style.h"
 
 FoldersPanel::FoldersPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(uses)) {
@@ -24,18 +25,16 @@ FoldersPanel::FoldersPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(u
     folders_listbox = ui::list_box(3, "Music Folders");
     folders_listbox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     folders_listbox->setFixedHeight(folders_listbox->minimumHeight());
-    for (const auto& folder : player_.folders)
+    for (const auto& folder : player_.folders.folders())
         folders_listbox->addItem(QString::fromStdString(folder));
     layout->addWidget(folders_listbox);
     layout->addSpacing(5);
 
-    ui::button_row(layout, folders_listbox,
-                   {{"Add Folder", [this] { add_folder(); }},
-                    {"Remove", [this] { remove_folder(); }},
-                    {"Scan Library", [this] { scan_library(); }}});
-    // The row just added holds the three buttons in order.
-    scan_button = qobject_cast<QPushButton*>(
-        layout->itemAt(layout->count() - 1)->layout()->itemAt(2)->widget());
+    scan_button = ui::button_row(layout, folders_listbox,
+                                 {{"Add Folder", [this] { add_folder(); }},
+                                  {"Remove", [this] { remove_folder(); }},
+                                  {"Scan Library", [this] { scan_library(); }}})
+                      .back();
     layout->addSpacing(10);
 
     progress_timer_ = new QTimer(folders_listbox);
@@ -51,12 +50,7 @@ FoldersPanel::FoldersPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(u
 void FoldersPanel::add_folder() {
     const QString chosen = player_.dialogs.choose_folder(player_.master);
     if (chosen.isEmpty()) return;
-    const std::string folder = chosen.toStdString();
-    auto& folders = player_.folders;
-    if (std::find(folders.begin(), folders.end(), folder) != folders.end()) return;
-    folders.push_back(folder);
-    folders_listbox->addItem(chosen);
-    player_.save_settings();
+    if (player_.folders.add_folder(chosen.toStdString())) folders_listbox->addItem(chosen);
 }
 
 void FoldersPanel::remove_folder() {
@@ -64,15 +58,14 @@ void FoldersPanel::remove_folder() {
     const auto selected = folders_listbox->selectedItems();
     if (row < 0 || selected.isEmpty()) return;
     delete folders_listbox->takeItem(row);
-    player_.folders.erase(player_.folders.begin() + row);
-    player_.save_settings();
+    player_.folders.remove_folder(static_cast<std::size_t>(row));
 }
 
 FoldersPanel::~FoldersPanel() = default;
 
 void FoldersPanel::scan_library() {
     if (scan_) return;  // one scan at a time
-    if (player_.folders.empty()) {
+    if (player_.folders.folders().empty()) {
         player_.dialogs.warning(player_.master, "No Folders", "Please add folders to scan first.");
         return;
     }
@@ -80,7 +73,7 @@ void FoldersPanel::scan_library() {
                                 "Scanning library... This may take a moment.");
     // The window stays usable meanwhile: the dialog is not modal, and phones keep
     // searching the old library until the new one is published in one step.
-    scan_ = std::make_unique<BackgroundScan>(player_.library, player_.folders, scan_pace);
+    scan_ = std::make_unique<BackgroundScan>(player_.library, player_.folders.folders(), scan_pace);
     if (scan_button) scan_button->setEnabled(false);
     progress_dialog = new QProgressDialog(player_.master);
     progress_dialog->setWindowTitle("Scanning");

@@ -9,6 +9,7 @@
 class BackgroundScan;
 class Dialogs;
 class KaraokeLibrary;
+class MusicFolders;
 class QLabel;
 class QListWidget;
 class QProgressDialog;
@@ -17,8 +18,8 @@ class QTimer;
 class QVBoxLayout;
 class QWidget;
 
-/// The music folders block: the folder list kept in the settings file, and the library
-/// scan with its track count.
+/// The music folders block: the folder list (the application's, kept in the settings
+/// file), and the library scan with its track count.
 class FoldersPanel {
   public:
     /// What the block uses of the application; all of it must outlive the panel.
@@ -26,8 +27,7 @@ class FoldersPanel {
         QWidget* master;  ///< parent of the boxes
         KaraokeLibrary& library;
         Dialogs& dialogs;
-        std::vector<std::string>& folders;    ///< the folder list the block edits
-        std::function<void()> save_settings;  ///< writes the folder list
+        MusicFolders& folders;  ///< the folder list the block shows and edits
     };
 
     /// Builds the block's widgets at the end of `layout`.

@@ -1,77 +1,115 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "karaoke_player.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
 #include "audio_output.h"
-#include "between_songs_panel.h"
 #include "dialogs.h"
 #include "folders_panel.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
-#include "lyrics_delay_panel.h"
 #include "playback_panel.h"
-#include "playback_session.h"
 #include "player_window.h"
-#include "queue_panel.h"
 #include "server_panel.h"
+#include "settings_dialog.h"
 
-KaraokePlayer::KaraokePlayer(QWidget* master_window, KaraokeLibrary& karaoke_library,
-                             KaraokeQueue& song_queue, AudioOutput& audio_output,
-                             Dialogs& dialog_boxes, const std::filesystem::path& application_dir,
-                             bool mdns_available)
-    : master(master_window),
-      library(karaoke_library),
-      queue(song_queue),
-      audio(audio_output),
-      dialogs(dialog_boxes),
-      app_dir(application_dir),
-      settings_file(application_dir / Settings::FILE_NAME),
-      server_address(default_server_address()),
-      settings_(settings_file) {
-    screen_size = [this] {
-        const QScreen* screen = master->screen();
-        return screen ? screen->size() : QSize(800, 600);
-    };
-    session = std::make_unique<PlaybackSession>(audio, queue, dialogs, master);
-    session->open_screen = [this](const QString& title) { return _open_player_window(title); };
+KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue,
+                             AudioOutput& audio, Dialogs& dialogs,
+                             const std::filesystem::path& app_dir, bool mdns_available, Seams seams)
+    : master_(master),
+      library_(library),
+      queue_(queue),
+      audio_(audio),
+      dialogs_(dialogs),
+      seams_(std::move(seams)),
+      settings_(app_dir / Settings::FILE_NAME),
+      server_(library, queue, ShowSources{&durations_, &now_singing_}, mdns_available, HOST_LABEL) {
+    if (seams_.host_address_lookup) server_.host_address_lookup = seams_.host_address_lookup;
+    if (!seams_.screen_size) {
+        seams_.screen_size = [this] {
+            const QScreen* screen = master_->screen();
+            return screen ? screen->size() : QSize(800, 600);
+        };
+    }
+    PlaybackSession::Seams session_seams = seams_.session;
+    if (!session_seams.open_screen) {
+        session_seams.open_screen = [this](const QString& title) {
+            return _open_player_window(title);
+        };
+    }
+    session_ = std::make_unique<PlaybackSession>(audio_, queue_, dialogs_, master_,
+                                                 std::move(session_seams));
     // The key change works on what the open output plays; without an output there is
     // nothing to change (and the output's failure has been reported).
-    if (audio.open()) session->install_key_change();
-    load_settings();
-    setup_ui(mdns_available);
+    if (audio_.open()) session_->install_key_change();
+    _load_settings();
+    _setup_ui();
     _wire_session();
-    queue_panel->start_auto_refresh();
+    queue_panel_->start_auto_refresh();
 }
 
 KaraokePlayer::~KaraokePlayer() {
-    // The windows' buttons and displays call into the session.
+    // The windows' buttons and displays call into the session, the dialog into the player.
     for (auto& window : windows_) delete window.data();
+    delete settings_dialog_.data();
 }
 
 std::string KaraokePlayer::default_server_address() {
     return std::string("http://") + HOST_LABEL + ".local";
 }
 
-void KaraokePlayer::load_settings() {
-    folders = settings_.load_settings();
-    session->set_auto_advance_seconds(settings_.auto_advance_seconds());
-    queue.set_order(settings_.queue_order());
-    session->set_lyrics_delay(std::chrono::milliseconds(settings_.lyrics_delay_ms()));
+void KaraokePlayer::_load_settings() {
+    folders_ = settings_.load_settings();
+    for (const SettingSpec* setting : Settings::ALL) _apply(*setting);
 }
 
 void KaraokePlayer::save_settings() {
-    settings_.save_settings(folders);
+    settings_.save_settings(folders_);
+}
+
+void KaraokePlayer::change_setting(const SettingSpec& setting, int value) {
+    settings_.set(setting, value);
+    _apply(setting);
+    save_settings();
+}
+
+void KaraokePlayer::_apply(const SettingSpec& setting) {
+    const int value = settings_.value(setting);
+    if (&setting == &Settings::AUTO_ADVANCE) {
+        session_->set_auto_advance_seconds(value);
+    } else if (&setting == &Settings::QUEUE_ORDER) {
+        queue_.set_order(static_cast<QueueOrder>(value));
+    } else if (&setting == &Settings::LYRICS_DELAY) {
+        // Takes effect at the display's next tick, also while a song plays.
+        session_->set_lyrics_delay(std::chrono::milliseconds(value));
+    }
+}
+
+bool KaraokePlayer::add_folder(const std::string& folder) {
+    if (std::find(folders_.begin(), folders_.end(), folder) != folders_.end()) return false;
+    folders_.push_back(folder);
+    save_settings();
+    return true;
+}
+
+void KaraokePlayer::remove_folder(std::size_t index) {
+    if (index >= folders_.size()) return;
+    folders_.erase(folders_.begin() + static_cast<std::ptrdiff_t>(index));
+    save_settings();
 }
 
 void KaraokePlayer::refresh_queue() {
-    queue_panel->refresh_queue();
+    queue_panel_->refresh_queue();
 }
 
 std::vector<PlayerWindow*> KaraokePlayer::open_windows() const {
@@ -82,21 +120,40 @@ std::vector<PlayerWindow*> KaraokePlayer::open_windows() const {
     return open;
 }
 
+void KaraokePlayer::open_settings() {
+    if (!settings_dialog_) {
+        settings_dialog_ = new SettingsDialog(
+            settings_,
+            [this](const SettingSpec& setting, int value) { change_setting(setting, value); },
+            master_);
+        // Built anew at each opening, so it shows what the settings hold then.
+        settings_dialog_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    settings_dialog_->show();
+    settings_dialog_->raise();
+    settings_dialog_->activateWindow();
+}
+
+SettingsDialog* KaraokePlayer::settings_dialog() const {
+    return settings_dialog_;
+}
+
 PlayerWindow* KaraokePlayer::_open_player_window(const QString& title) {
-    auto* window = new PlayerWindow(*session, title, screen_size(), master);
+    auto* window = new PlayerWindow(*session_, title, seams_.screen_size(), master_);
     std::erase_if(windows_, [](const QPointer<PlayerWindow>& w) { return w.isNull(); });
     windows_.emplace_back(window);
     window->open();
     return window;
 }
 
-void KaraokePlayer::setup_ui(bool mdns_available) {
+void KaraokePlayer::_setup_ui() {
     // A main window (which screen readers announce as a window) takes the content as its
-    // central widget; any other widget holds it itself.
-    QWidget* content = master;
-    if (auto* main_window = qobject_cast<QMainWindow*>(master)) {
+    // central widget and gets the menu bar; any other widget holds the content itself.
+    QWidget* content = master_;
+    if (auto* main_window = qobject_cast<QMainWindow*>(master_)) {
         content = new QWidget(main_window);
         main_window->setCentralWidget(content);
+        _build_menu();
     }
     // One row, two columns of equal weight, 10 px in from the window's edges and a 10 px
     // gap between the halves.
@@ -104,75 +161,70 @@ void KaraokePlayer::setup_ui(bool mdns_available) {
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(10);
 
-    admin_frame = new QGroupBox("Administration", content);
-    admin_frame->setAccessibleName("Administration");
-    admin_layout_ = new QVBoxLayout(admin_frame);
+    admin_frame_ = new QGroupBox("Administration", content);
+    admin_frame_->setAccessibleName("Administration");
+    admin_layout_ = new QVBoxLayout(admin_frame_);
     admin_layout_->setContentsMargins(10, 10, 10, 10);
     admin_layout_->setSpacing(0);
 
-    player_frame = new QGroupBox("Player && Queue", content);  // "&&" shows one "&"
-    player_frame->setAccessibleName("Player & Queue");
-    player_layout_ = new QVBoxLayout(player_frame);
+    player_frame_ = new QGroupBox("Player && Queue", content);  // "&&" shows one "&"
+    player_frame_->setAccessibleName("Player & Queue");
+    player_layout_ = new QVBoxLayout(player_frame_);
     player_layout_->setContentsMargins(10, 10, 10, 10);
     player_layout_->setSpacing(0);
 
-    row->addWidget(admin_frame, 1);
-    row->addWidget(player_frame, 1);
+    row->addWidget(admin_frame_, 1);
+    row->addWidget(player_frame_, 1);
 
     // Administration, top to bottom: music folders, then the web server.
-    folders_panel = std::make_unique<FoldersPanel>(
-        FoldersPanel::Uses{master, library, dialogs, folders, [this] { save_settings(); }},
+    folders_panel_ = std::make_unique<FoldersPanel>(
+        FoldersPanel::Uses{master_, library_, dialogs_, *this}, admin_layout_);
+    server_panel_ = std::make_unique<ServerPanel>(
+        ServerPanel::Uses{master_, dialogs_, server_, default_server_address(),
+                          [this] { save_settings(); }},
         admin_layout_);
-    server_panel = std::make_unique<ServerPanel>(
-        ServerPanel::Uses{master, library, queue, dialogs, server_address,
-                          [this] { save_settings(); }, ShowSources{&durations, &now_singing}},
-        admin_layout_, mdns_available);
     admin_layout_->addStretch(1);
     _build_player_frame();
     refresh_queue();
 }
 
+void KaraokePlayer::_build_menu() {
+    auto* main_window = static_cast<QMainWindow*>(master_);
+    QMenu* menu = main_window->menuBar()->addMenu("Lyrentis");
+    QAction* settings = menu->addAction("Settings\u2026");
+    settings->setShortcut(QKeySequence("Ctrl+,"));
+    settings->setMenuRole(QAction::PreferencesRole);
+    QObject::connect(settings, &QAction::triggered, main_window, [this] { open_settings(); });
+}
+
 void KaraokePlayer::_build_player_frame() {
-    // Playback, then the queue (whose list takes the height left), then the settings of
-    // the show between songs and the lyrics delay.
-    playback_panel = std::make_unique<PlaybackPanel>(*session, player_layout_);
-    queue_panel = std::make_unique<QueuePanel>(queue, dialogs, master, player_layout_,
-                                               [this](QueueOrder order) {
-                                                   settings_.set_queue_order(order);
-                                                   save_settings();
-                                               });
-    between_songs_panel = std::make_unique<BetweenSongsPanel>(
-        player_layout_, session->auto_advance_seconds(), [this](int seconds) {
-            session->set_auto_advance_seconds(seconds);
-            settings_.set_auto_advance_seconds(seconds);
-            save_settings();
-        });
-    // Takes effect at the display's next tick, also while a song plays.
-    lyrics_delay_panel = std::make_unique<LyricsDelayPanel>(
-        player_layout_, settings_.lyrics_delay_ms(), [this](int ms) {
-            session->set_lyrics_delay(std::chrono::milliseconds(ms));
-            settings_.set_lyrics_delay_ms(ms);
-            save_settings();
-        });
+    // Playback, then the queue, whose list takes the height left. The settings of the show
+    // between songs and of the lyrics are in the Settings dialog.
+    playback_panel_ = std::make_unique<PlaybackPanel>(*session_, player_layout_);
+    queue_panel_ = std::make_unique<QueuePanel>(
+        queue_, dialogs_, master_, player_layout_,
+        [this](QueueOrder order) {
+            change_setting(Settings::QUEUE_ORDER, static_cast<int>(order));
+        },
+        // The operator's edits reach the "Up next" line at once, not at the next look.
+        [this] { session_->watch(); }, seams_.queue_refresh);
 }
 
 void KaraokePlayer::_wire_session() {
-    PlaybackPanel* playback = playback_panel.get();
-    QObject::connect(session.get(), &PlaybackSession::now_playing_changed, session.get(),
+    PlaybackPanel* playback = playback_panel_.get();
+    PlaybackSession* session = session_.get();
+    QObject::connect(session, &PlaybackSession::now_playing_changed, session,
                      [playback](const QString& text) { playback->show_now_playing(text); });
-    QObject::connect(session.get(), &PlaybackSession::queue_changed, session.get(),
+    QObject::connect(session, &PlaybackSession::queue_changed, session,
                      [this] { refresh_queue(); });
-    // The operator's edits reach the "Up next" line at once, not at the next look.
-    queue_panel->queue_edited = [this] { session->watch(); };
 
     // The singers' page learns which song is on stage and for how long it has played.
-    NowPlaying* on_stage = &now_singing;
-    QObject::connect(session.get(), &PlaybackSession::entry_started, session.get(),
+    NowPlaying* on_stage = &now_singing_;
+    QObject::connect(session, &PlaybackSession::entry_started, session,
                      [on_stage](const QueueEntry& entry) { on_stage->start(entry); });
-    QObject::connect(session.get(), &PlaybackSession::paused_changed, session.get(),
+    QObject::connect(session, &PlaybackSession::paused_changed, session,
                      [on_stage](bool paused) { paused ? on_stage->pause() : on_stage->resume(); });
-    QObject::connect(session.get(), &PlaybackSession::playing_changed, session.get(),
-                     [on_stage](bool playing) {
-                         if (!playing) on_stage->stop();
-                     });
+    QObject::connect(session, &PlaybackSession::playing_changed, session, [on_stage](bool playing) {
+        if (!playing) on_stage->stop();
+    });
 }

@@ -3,16 +3,21 @@
 
 #include <QPointer>
 #include <QSize>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "music_folders.h"
 #include "now_playing.h"
+#include "playback_session.h"
 #include "program_identity.h"
+#include "queue_panel.h"
 #include "settings.h"
 #include "track_durations.h"
+#include "web_server_control.h"
 
 class QWidget;
 class QVBoxLayout;
@@ -21,87 +26,131 @@ class KaraokeLibrary;
 class KaraokeQueue;
 class AudioOutput;
 class Dialogs;
-class BetweenSongsPanel;
 class FoldersPanel;
-class LyricsDelayPanel;
 class PlaybackPanel;
-class PlaybackSession;
 class PlayerWindow;
-class QueuePanel;
 class ServerPanel;
+class SettingsDialog;
 
-/// The application object: holds the desktop state (folder list, settings, the playback
-/// session), builds the main window's content and wires the blocks to the session once.
-/// Lives on the main thread for the whole run.
-class KaraokePlayer {
+/// The application object: holds the desktop state (folder list, settings, the web server,
+/// the playback session), builds the main window's content and its menu, and wires the
+/// blocks to the session once. Others reach it through its operations and narrow
+/// interfaces; nothing writes its members. Lives on the main thread for the whole run.
+class KaraokePlayer : public MusicFolders {
   public:
     static constexpr const char* VERSION = program_identity::VERSION;
     /// The one DNS label under which the web server is announced and addressed.
     static constexpr const char* HOST_LABEL = program_identity::HOST_LABEL;
 
+    /// What the player uses that a test replaces; each left empty is the program's own.
+    struct Seams {
+        /// Size of the screen the player windows fill; none: the main window's screen.
+        std::function<QSize()> screen_size;
+        /// The session's: temporary folder, media limits, time, music clock. Its screen
+        /// opener, when none is given, opens a player window.
+        PlaybackSession::Seams session;
+        /// How often the queue list rebuilds itself.
+        std::chrono::milliseconds queue_refresh = QueuePanel::AUTO_REFRESH;
+        /// This computer's IPv4 address for the web server; none: the system's.
+        std::function<std::string()> host_address_lookup;
+    };
+
     /// Opens the audio output, loads the settings, builds the window content and starts
     /// the queue list's periodic refresh. `master` must outlive the player.
     /// `mdns_available`: whether the start-up probe found an mDNS publisher.
     KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue, AudioOutput& audio,
+                  Dialogs& dialogs, const std::filesystem::path& app_dir, bool mdns_available,
+                  Seams seams);
+    KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue, AudioOutput& audio,
                   Dialogs& dialogs, const std::filesystem::path& app_dir,
-                  bool mdns_available = false);
-    /// Closes any player window still open, then the session (and its MP3 copy) goes.
-    ~KaraokePlayer();
+                  bool mdns_available = false)
+        : KaraokePlayer(master, library, queue, audio, dialogs, app_dir, mdns_available, Seams{}) {}
+    /// Closes any player window and the Settings dialog still open, then the web server
+    /// stops and the session (and its MP3 copy) goes.
+    ~KaraokePlayer() override;
     KaraokePlayer(const KaraokePlayer&) = delete;
     KaraokePlayer& operator=(const KaraokePlayer&) = delete;
 
     /// "http://" + HOST_LABEL + ".local": the address field's initial text.
     static std::string default_server_address();
 
-    void load_settings();
+    /// Writes the folder list and the settings to the settings file.
     void save_settings();
+    /// Applies `value` (brought into range) where the setting works, records it in the
+    /// settings and saves the file: what every change of a setting goes through.
+    void change_setting(const SettingSpec& setting, int value);
+    const Settings& settings() const { return settings_; }
+    const std::filesystem::path& settings_file() const { return settings_.settings_file(); }
+
+    // MusicFolders
+    const std::vector<std::string>& folders() const override { return folders_; }
+    bool add_folder(const std::string& folder) override;
+    void remove_folder(std::size_t index) override;
+
     /// Rebuilds the queue list from the queue.
     void refresh_queue();
-
     /// Player windows not yet closed, oldest first.
     std::vector<PlayerWindow*> open_windows() const;
+    /// Opens the Settings dialog ("Lyrentis" → "Settings…"), or brings the open one up.
+    void open_settings();
+    /// The Settings dialog while it is open; else null.
+    SettingsDialog* settings_dialog() const;
 
-    QWidget* const master;
-    KaraokeLibrary& library;
-    KaraokeQueue& queue;
-    AudioOutput& audio;
-    Dialogs& dialogs;
-    const std::filesystem::path app_dir;
-    const std::filesystem::path settings_file;
+    /// What a running song is; the blocks and the player windows drive it.
+    PlaybackSession& session() { return *session_; }
+    /// The song on stage, as the singers' page (GET /api/show) tells it.
+    const NowPlaying& now_singing() const { return now_singing_; }
+    /// The web server the server block starts and stops.
+    const WebServerControl& server_control() const { return server_; }
 
-    std::vector<std::string> folders;  ///< music folders, in the order added
-    std::string server_address;        ///< initial text of the address field
-    /// Size of the screen the player windows fill. Tests set their own.
-    std::function<QSize()> screen_size;
-    /// The song on stage and the songs' lengths, for the singers' page (GET /api/show).
-    /// The session keeps `now_singing` up to date. Declared before the session and the
-    /// panels, so they outlive the web server.
-    NowPlaying now_singing;
-    TrackDurations durations;
-
-    /// What a running song is: audio, queue, `playing`, the current entry and its MP3.
-    std::unique_ptr<PlaybackSession> session;
-
-    QGroupBox* admin_frame = nullptr;   ///< "Administration"
-    QGroupBox* player_frame = nullptr;  ///< "Player & Queue"
-
-    std::unique_ptr<FoldersPanel> folders_panel;             ///< top of "Administration"
-    std::unique_ptr<ServerPanel> server_panel;               ///< bottom of "Administration"
-    std::unique_ptr<PlaybackPanel> playback_panel;           ///< top of "Player & Queue"
-    std::unique_ptr<QueuePanel> queue_panel;                 ///< below the playback block
-    std::unique_ptr<BetweenSongsPanel> between_songs_panel;  ///< below the queue
-    std::unique_ptr<LyricsDelayPanel> lyrics_delay_panel;    ///< bottom of "Player & Queue"
+    QGroupBox* admin_frame() const { return admin_frame_; }    ///< "Administration"
+    QGroupBox* player_frame() const { return player_frame_; }  ///< "Player & Queue"
+    FoldersPanel& folders_panel() { return *folders_panel_; }
+    ServerPanel& server_panel() { return *server_panel_; }
+    PlaybackPanel& playback_panel() { return *playback_panel_; }
+    QueuePanel& queue_panel() { return *queue_panel_; }
 
   private:
-    void setup_ui(bool mdns_available);
+    void _load_settings();
+    /// Puts a setting's recorded value where it works (the session, the queue).
+    void _apply(const SettingSpec& setting);
+    void _setup_ui();
+    /// "Lyrentis" → "Settings…" (Ctrl+,) on a main window's menu bar.
+    void _build_menu();
     /// The blocks of "Player & Queue", top to bottom.
     void _build_player_frame();
     /// Connects the session's news to the blocks that show it.
     void _wire_session();
     PlayerWindow* _open_player_window(const QString& title);
 
+    QWidget* const master_;
+    KaraokeLibrary& library_;
+    KaraokeQueue& queue_;
+    AudioOutput& audio_;
+    Dialogs& dialogs_;
+    Seams seams_;
+
     Settings settings_;
+    std::vector<std::string> folders_;  ///< music folders, in the order added
+    /// The song on stage and the songs' lengths, for the singers' page. The session keeps
+    /// `now_singing_` up to date. Declared before the server, so they outlive it.
+    NowPlaying now_singing_;
+    TrackDurations durations_;
+    /// The server, its address look-up and its announcement. Goes before the members above
+    /// (and stops, so its thread never outlives the library and the queue).
+    WebServerControl server_;
+    /// What a running song is: audio, queue, `playing`, the current entry and its MP3.
+    std::unique_ptr<PlaybackSession> session_;
+
+    QGroupBox* admin_frame_ = nullptr;
+    QGroupBox* player_frame_ = nullptr;
     QVBoxLayout* admin_layout_ = nullptr;
     QVBoxLayout* player_layout_ = nullptr;
+    // The blocks use the session and the server: declared after them, so they go first.
+    std::unique_ptr<FoldersPanel> folders_panel_;    ///< top of "Administration"
+    std::unique_ptr<ServerPanel> server_panel_;      ///< bottom of "Administration"
+    std::unique_ptr<PlaybackPanel> playback_panel_;  ///< top of "Player & Queue"
+    std::unique_ptr<QueuePanel> queue_panel_;        ///< below the playback block
+    QPointer<SettingsDialog> settings_dialog_;
     std::vector<QPointer<PlayerWindow>> windows_;
 };

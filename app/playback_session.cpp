@@ -9,6 +9,7 @@
 
 #include "audio_output.h"
 #include "dialogs.h"
+#include "settings.h"
 #include "text.h"
 
 namespace {
@@ -25,17 +26,19 @@ bool BetweenSongsCard::operator==(const BetweenSongsCard& other) const {
 }
 
 PlaybackSession::PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialogs& dialogs,
-                                 QWidget* master)
-    : temp_dir(std::filesystem::temp_directory_path()),
-      audio_(audio),
+                                 QWidget* master, Seams seams)
+    : audio_(audio),
       queue_(queue),
       dialogs_(dialogs),
       master_(master),
-      clock_(&audio) {
+      seams_(std::move(seams)),
+      clock_(seams_.audio_clock ? seams_.audio_clock : &audio) {
+    if (seams_.temp_dir.empty()) seams_.temp_dir = std::filesystem::temp_directory_path();
+    if (!seams_.now) seams_.now = [] { return std::chrono::steady_clock::now(); };
     // Copies left by a run that ended without cleaning up (a crash, a kill) would pile up in
     // a folder that is often held in memory. Done once the event loop runs: the window
-    // shows first, and temp_dir is final by then.
-    QTimer::singleShot(0, this, [this] { remove_stale_copies(temp_dir, started_); });
+    // shows first.
+    QTimer::singleShot(0, this, [this] { remove_stale_copies(seams_.temp_dir, started_); });
 
     watch_timer_.setInterval(WATCH_MS);
     connect(&watch_timer_, &QTimer::timeout, this, [this] { watch(); });
@@ -58,7 +61,7 @@ void PlaybackSession::play_next() {
 
 void PlaybackSession::play_track(const QueueEntry& entry) {
     const QString title = QString::fromStdString(display_name(entry.track->filename()));
-    SongScreen* screen = open_screen(title);
+    SongScreen* screen = seams_.open_screen(title);
     current_screen_ = screen;
     current_widget_ = screen->widget();
     try {
@@ -75,7 +78,7 @@ void PlaybackSession::play_track(const QueueEntry& entry) {
 
 bool PlaybackSession::_extract_and_play(const std::string& full_path, const QString& display_name,
                                         SongScreen& screen) {
-    TrackMedia media = read_track_media(full_path, temp_dir, media_limits);
+    TrackMedia media = read_track_media(full_path, seams_.temp_dir, seams_.media_limits);
     if (media.audio_path.empty()) {
         dialogs_.error(screen.widget(), "Error", "No audio file found in track.");
         screen.close_screen();
@@ -108,16 +111,15 @@ void PlaybackSession::stop_playback() {
     _show_now_playing("Not playing");
 }
 
-bool PlaybackSession::pause_or_resume(bool paused) {
+void PlaybackSession::toggle_pause() {
     cancel_countdown();
-    if (paused) {
+    paused_ = !paused_;
+    if (paused_) {
+        audio_.pause();
+    } else {
         audio_.resume();
-        emit paused_changed(false);
-        return false;
     }
-    audio_.pause();
-    emit paused_changed(true);
-    return true;
+    emit paused_changed(paused_);
 }
 
 bool PlaybackSession::restart() {
@@ -139,30 +141,32 @@ bool PlaybackSession::restart() {
     return true;
 }
 
-void PlaybackSession::skip() {
-    _stop_music();
-    stage_ = Stage::playing;
-    card_.reset();
+void PlaybackSession::skip(SongScreen& screen) {
+    _leave(screen);
     QTimer::singleShot(SKIP_DELAY_MS, this, [this] { play_next(); });
 }
 
-void PlaybackSession::exit() {
+void PlaybackSession::exit(SongScreen& screen) {
+    _leave(screen);
+}
+
+void PlaybackSession::_leave(SongScreen& screen) {
     _stop_music();
     stage_ = Stage::playing;
     card_.reset();
+    screen.close_screen();
 }
 
 void PlaybackSession::cancel_countdown() {
     if (stage_ == Stage::playing) return;  // no countdown before the song has ended
     countdown_cancelled_ = true;
     countdown_from_.reset();
-    if (stage_ == Stage::card) _update_card(now());
+    if (stage_ == Stage::card) _update_card(seams_.now());
 }
 
 void PlaybackSession::set_auto_advance_seconds(int seconds) {
-    auto_advance_seconds_ =
-        seconds <= 0 ? 0 : std::clamp(seconds, MIN_AUTO_ADVANCE_SECONDS, MAX_AUTO_ADVANCE_SECONDS);
-    if (stage_ == Stage::card) _update_card(now());
+    auto_advance_seconds_ = Settings::AUTO_ADVANCE.clamp(seconds);
+    if (stage_ == Stage::card) _update_card(seams_.now());
 }
 
 int PlaybackSession::set_key(int semitones) {
@@ -176,7 +180,7 @@ void PlaybackSession::set_lyrics_delay(std::chrono::milliseconds delay) {
 }
 
 void PlaybackSession::watch() {
-    const TimePoint at = now();
+    const TimePoint at = seams_.now();
     _update_up_next();
     if (!_current_screen()) {
         // The song's screen has gone: nothing is left to show a card on.
@@ -209,7 +213,8 @@ void PlaybackSession::_update_card(TimePoint at) {
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(at - *countdown_from_);
         if (elapsed >= total) {
-            _advance();
+            // As Skip on the screen: it closes, and the next song starts.
+            skip(*screen);
             return;
         }
         // Whole seconds left, rounded up: "Starts in 15 s" at first, "Starts in 1 s" last.
@@ -222,12 +227,6 @@ void PlaybackSession::_update_card(TimePoint at) {
     if (card_ && *card_ == card) return;
     card_ = card;
     screen->show_card(card);
-}
-
-void PlaybackSession::_advance() {
-    SongScreen* screen = _current_screen();
-    skip();
-    if (screen) screen->close_screen();
 }
 
 void PlaybackSession::_update_up_next() {
@@ -258,6 +257,7 @@ void PlaybackSession::_show_now_playing(const QString& text) {
 }
 
 void PlaybackSession::_song_started() {
+    paused_ = false;  // the stream just started plays
     stage_ = Stage::playing;
     heard_ = clock_->position_ms() >= 0;
     countdown_cancelled_ = false;

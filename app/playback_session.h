@@ -65,17 +65,32 @@ class PlaybackSession : public QObject {
     static constexpr int WATCH_MS = 250;
     /// How long the last picture stands after a song ended by itself before the card.
     static constexpr std::chrono::milliseconds CARD_DELAY{3000};
-    /// "Start the next song by itself after N seconds": the range of N and its default.
-    static constexpr int MIN_AUTO_ADVANCE_SECONDS = 5;
-    static constexpr int MAX_AUTO_ADVANCE_SECONDS = 60;
-    static constexpr int DEFAULT_AUTO_ADVANCE_SECONDS = 15;
 
     using TimePoint = std::chrono::steady_clock::time_point;
 
+    /// What the session uses that a test replaces; each left empty is the program's own.
+    struct Seams {
+        /// Opens a screen titled with the song's display name, shown and ready for keys.
+        /// The program opens a player window; a song cannot be played without one.
+        std::function<SongScreen*(const QString& title)> open_screen;
+        /// Where ZIP members' MP3 copies are written; empty: the system's temporary folder.
+        std::filesystem::path temp_dir;
+        /// How much of a track is read at most.
+        MediaLimits media_limits;
+        /// The time the card and the countdown follow; none: the steady clock.
+        std::function<TimePoint()> now;
+        /// The music's clock for what the session and the lyrics read; null: the audio
+        /// output's. Must outlive the session.
+        const AudioClock* audio_clock = nullptr;
+    };
+
     /// `master` is the parent of the boxes not tied to a song. Once the event loop runs,
-    /// deletes the MP3 copies an earlier run left in `temp_dir`. Everything passed in must
-    /// outlive the session.
-    PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialogs& dialogs, QWidget* master);
+    /// deletes the MP3 copies an earlier run left in the temporary folder. Everything passed
+    /// in must outlive the session.
+    PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialogs& dialogs, QWidget* master,
+                    Seams seams);
+    PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialogs& dialogs, QWidget* master)
+        : PlaybackSession(audio, queue, dialogs, master, Seams{}) {}
     /// Deletes the current MP3 copy. Screens still open must be gone first.
     ~PlaybackSession() override;
 
@@ -93,17 +108,19 @@ class PlaybackSession : public QObject {
     /// Stop Playback: stops the music; open screens stay on their last picture. Also
     /// cancels a countdown.
     void stop_playback();
-    /// Pauses the music when `paused` is false, else resumes it; returns the new paused
-    /// state. Cancels a countdown.
-    bool pause_or_resume(bool paused);
-    /// Plays `current_mp3_path` again from the start, `playing` again. False (and a
-    /// diagnostic line) when the audio cannot be loaded.
+    /// Pauses the music when it is not paused, else resumes it, and tells paused_changed.
+    /// Cancels a countdown.
+    void toggle_pause();
+    /// Whether the music was paused (toggle_pause) since the latest song or restart began.
+    bool paused() const { return paused_; }
+    /// Plays `current_mp3_path` again from the start, `playing` again and not paused. False
+    /// (and a diagnostic line) when the audio cannot be loaded.
     bool restart();
-    /// Skip: stops the music; the next song starts SKIP_DELAY_MS later. The caller closes
-    /// its screen.
-    void skip();
-    /// Exit: stops the music. The caller closes its screen.
-    void exit();
+    /// Skip on `screen`: stops the music and closes the screen; the next song starts
+    /// SKIP_DELAY_MS later. What the countdown does when it runs out.
+    void skip(SongScreen& screen);
+    /// Exit on `screen`: stops the music and closes the screen.
+    void exit(SongScreen& screen);
     /// Any key of a player window once the song has ended by itself: the card stays (or
     /// still comes), but nothing starts by itself until the next song.
     void cancel_countdown();
@@ -122,7 +139,7 @@ class PlaybackSession : public QObject {
     const std::optional<BetweenSongsCard>& card() const { return card_; }
 
     /// N of "Start the next song by itself after N seconds"; 0 when that is off. Other
-    /// values are brought into range.
+    /// values are brought into the setting's range (Settings::AUTO_ADVANCE).
     int auto_advance_seconds() const { return auto_advance_seconds_; }
     void set_auto_advance_seconds(int seconds);
 
@@ -151,20 +168,6 @@ class PlaybackSession : public QObject {
     /// the "Up next" line up to date, notices a song that ended by itself, shows the card
     /// and runs the countdown.
     void watch();
-
-    /// Opens a screen titled with the song's display name, shown and ready for keys. The
-    /// program opens a player window; it must be set before a song is played.
-    std::function<SongScreen*(const QString& title)> open_screen;
-    /// Where ZIP members' MP3 copies are written. Tests set their own before the event
-    /// loop runs, so the start-up clean-up looks there too.
-    std::filesystem::path temp_dir;
-    /// How much of a track is read at most. Tests shorten them.
-    MediaLimits media_limits;
-    /// The time the card and the countdown follow. Tests set their own.
-    std::function<TimePoint()> now = [] { return std::chrono::steady_clock::now(); };
-    /// Replaces the audio output's clock for what the session and the lyrics read (tests
-    /// drive the end of a song with it). `clock` must outlive the session.
-    void use_audio_clock(const AudioClock& clock) { clock_ = &clock; }
 
   signals:
     /// The now-playing text changed: "Now Playing: " + name, or "Not playing".
@@ -206,26 +209,28 @@ class PlaybackSession : public QObject {
     };
 
     void _stop_music();
+    /// Leaves the song: the music stops, its screen closes and no card is pending.
+    void _leave(SongScreen& screen);
     void _set_playing(bool playing);
     void _show_now_playing(const QString& text);
     /// A new stream started: the between-songs watch begins afresh.
     void _song_started();
     void _update_up_next();
     void _update_card(TimePoint now);
-    /// The countdown ran out: the current screen closes and the next song starts as after Skip.
-    void _advance();
     SongScreen* _current_screen() const;
 
     AudioOutput& audio_;
     KaraokeQueue& queue_;
     Dialogs& dialogs_;
     QWidget* const master_;
+    Seams seams_;  ///< the constructor fills in the defaults of all but open_screen
     const AudioClock* clock_;
     MusicClock music_clock_{*this};
     KeyShifter key_shifter_;  ///< one per audio output; installed by install_key_change()
     ::DisplayClock display_clock_{music_clock_, [this] { return key_shifter_.latency_ms(); }};
 
     bool playing_ = false;
+    bool paused_ = false;
     std::string current_mp3_path_;
     TempCopy current_copy_;  ///< the file at current_mp3_path_ when it is a copy of ours
     QString current_name_;   ///< display name of the song at current_mp3_path_

@@ -82,6 +82,8 @@ PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize
     connect(&key_label_timer_, &QTimer::timeout, this,
             [this] { key_label_->setVisible(session_.key() != 0); });
     connect(&session_, &PlaybackSession::key_changed, this, [this](int key) { _show_key(key); });
+    connect(&session_, &PlaybackSession::paused_changed, this,
+            [this](bool paused) { _show_pause_button(paused); });
 
     // White on a black band, as the title; a label, so screen readers read it out.
     up_next_ = new QLabel(this);
@@ -134,13 +136,11 @@ void PlayerWindow::open() {
 }
 
 void PlayerWindow::exit() {
-    session_.exit();
-    close();
+    session_.exit(*this);
 }
 
 void PlayerWindow::pause_or_resume() {
-    paused = session_.pause_or_resume(paused);
-    _show_pause_button(paused);
+    session_.toggle_pause();
 }
 
 void PlayerWindow::restart() {
@@ -148,16 +148,12 @@ void PlayerWindow::restart() {
     if (!session_.restart()) return;
     if (card_shown_) _hide_card();
     if (cdg_view_) cdg_view_->restart();
-    if (paused) {
-        paused = false;
-        _show_pause_button(false);
-    }
+    _show_pause_button(session_.paused());
     _update_up_next_visibility();
 }
 
 void PlayerWindow::skip() {
-    session_.skip();
-    close();
+    session_.skip(*this);
 }
 
 void PlayerWindow::raise_key() {

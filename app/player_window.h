@@ -18,9 +18,9 @@ class QPushButton;
 /// The full-screen player window of one song: a black canvas with the song's title, the
 /// Exit, Pause/Resume, Restart and Skip buttons with their keys, the two key change
 /// buttons with the key beside them, the "Up next" line while
-/// a song plays, and the card between songs. Its paused flag is its own; everything else
-/// it asks of the playback session. Deletes itself when closed. A main window, so screen
-/// readers announce it as a window with its title.
+/// a song plays, and the card between songs. Everything it shows of the song (playing,
+/// paused, the key) it asks of the playback session. Deletes itself when closed. A main window, so
+/// screen readers announce it as a window with its title.
 class PlayerWindow : public QMainWindow, public SongScreen {
   public:
     static constexpr int BUTTON_X = 10;
@@ -38,14 +38,15 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     /// Shows the window full-screen and gives it the keyboard focus, so its keys work at once.
     void open();
 
-    /// Exit: stop the music, clear `playing`, close.
+    /// Exit: stop the music, clear `playing`, close (the session closes the window).
     void exit();
-    /// Pause or resume the music, with the button's text and colour to match.
+    /// Pause or resume the music; the button's text and colour follow the session.
     void pause_or_resume();
     /// Restart the latest song from the beginning: `playing` again, shown as playing, and
     /// the CD+G display replays from packet 0 (restarted if "Stop Playback" had ended it).
     void restart();
-    /// Skip: stop the music, clear `playing`, close; the next song starts 100 ms later.
+    /// Skip: stop the music, clear `playing`, close (the session closes the window); the
+    /// next song starts 100 ms later.
     void skip();
     /// One semitone up ("+", "="), one down ("-"), or back to the song's own key ("0"),
     /// within KeyShifter::MIN_KEY..MAX_KEY.
@@ -75,7 +76,6 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     bool card_shown() const { return card_shown_; }
     QSize screen_size() const { return screen_; }
 
-    bool paused = false;  ///< the music was paused from this window
     /// How long the key label stays after a change; tests shorten it.
     std::chrono::milliseconds key_label_time = KEY_LABEL_TIME;
 

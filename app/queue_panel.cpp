@@ -16,8 +16,13 @@
 #include "ui_style.h"
 
 QueuePanel::QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, QVBoxLayout* layout,
-                       std::function<void(QueueOrder)> save_order)
-    : queue_(queue), dialogs_(dialogs), master_(master) {
+                       std::function<void(QueueOrder)> save_order, std::function<void()> edited,
+                       std::chrono::milliseconds refresh_interval)
+    : queue_(queue),
+      queue_edited_(std::move(edited)),
+      refresh_interval_(refresh_interval),
+      dialogs_(dialogs),
+      master_(master) {
     layout->addSpacing(10);
     layout->addWidget(ui::separator());
     layout->addSpacing(10);
@@ -26,7 +31,7 @@ QueuePanel::QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, Q
     order_choice =
         std::make_unique<QueueOrderChoice>(queue_, layout, std::move(save_order), [this] {
             refresh_queue();
-            if (queue_edited) queue_edited();
+            if (queue_edited_) queue_edited_();
         });
 
     queue_listbox = ui::list_box(12, "Song Queue");
@@ -61,7 +66,7 @@ void QueuePanel::refresh_queue() {
 
 void QueuePanel::start_auto_refresh() {
     refresh_queue();
-    auto_refresh_id->start(AUTO_REFRESH_MS);
+    auto_refresh_id->start(refresh_interval_);
 }
 
 void QueuePanel::remove_from_queue() {
@@ -74,7 +79,7 @@ void QueuePanel::remove_from_queue() {
         queue_.remove_if_unchanged(row, shown_[static_cast<std::size_t>(row)]);
     }
     refresh_queue();
-    if (queue_edited) queue_edited();
+    if (queue_edited_) queue_edited_();
 }
 
 void QueuePanel::clear_queue() {
@@ -84,5 +89,5 @@ void QueuePanel::clear_queue() {
     }
     queue_.clear();
     refresh_queue();
-    if (queue_edited) queue_edited();
+    if (queue_edited_) queue_edited_();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,18 +19,22 @@ class QWidget;
 /// added from the web page appear, and removes one entry or clears the queue.
 class QueuePanel {
   public:
-    static constexpr int AUTO_REFRESH_MS = 10000;
+    /// How often the list is rebuilt by itself.
+    static constexpr std::chrono::milliseconds AUTO_REFRESH{10000};
 
     /// Builds the block's widgets at the end of `layout`; the list takes the height left.
     /// `master` is the parent of its question box. All must outlive the panel.
-    /// `save_order` keeps each queue order the operator chooses in the settings.
+    /// `save_order` keeps each queue order the operator chooses in the settings; `edited`
+    /// is called after the operator removed an entry, cleared the queue or changed its
+    /// order. The list refreshes itself every `refresh_interval` once started.
     QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, QVBoxLayout* layout,
-               std::function<void(QueueOrder)> save_order);
+               std::function<void(QueueOrder)> save_order, std::function<void()> edited,
+               std::chrono::milliseconds refresh_interval = AUTO_REFRESH);
     ~QueuePanel();
 
     /// Rebuilds the whole list from a copy of the queue (drops the selection).
     void refresh_queue();
-    /// Refreshes now and again every AUTO_REFRESH_MS for the life of the panel.
+    /// Refreshes now and again every refresh interval for the life of the panel.
     void start_auto_refresh();
     /// Removes the entry of the selected row, if a row is selected and the queue still holds
     /// that entry at that position; then refreshes the list either way.
@@ -40,11 +45,11 @@ class QueuePanel {
     std::unique_ptr<QueueOrderChoice> order_choice;  ///< "Queue order", above the list
     QListWidget* queue_listbox = nullptr;
     std::unique_ptr<QTimer> auto_refresh_id;  ///< the pending periodic refresh
-    /// Called after the operator removed an entry, cleared the queue or changed its order.
-    std::function<void()> queue_edited;
 
   private:
     KaraokeQueue& queue_;
+    std::function<void()> queue_edited_;
+    const std::chrono::milliseconds refresh_interval_;
     Dialogs& dialogs_;
     QWidget* const master_;
     std::vector<QueueEntry> shown_;  ///< the entries behind the rows, as of the last refresh

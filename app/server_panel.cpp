@@ -11,10 +11,10 @@
 #include <system_error>
 
 #include "dialogs.h"
-#include "program_identity.h"
 #include "qr_code.h"
 #include "server_address.h"
 #include "ui_style.h"
+#include "web_server_control.h"
 
 namespace {
 
@@ -35,9 +35,7 @@ std::string direct_address(const std::string& ipv4, int port) {
 
 }  // namespace
 
-ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout, bool mdns_available)
-    : control(uses.library, uses.queue, uses.show, mdns_available, program_identity::HOST_LABEL),
-      player_(std::move(uses)) {
+ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(uses)) {
     layout->addSpacing(10);
     layout->addWidget(ui::separator());
     layout->addSpacing(10);
@@ -97,7 +95,7 @@ ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout, bool mdns_available)
 }
 
 void ServerPanel::toggle_server() {
-    if (!control.running()) {
+    if (!player_.control.running()) {
         start_server();
     } else {
         stop_server();
@@ -117,7 +115,7 @@ void ServerPanel::start_server() {
     }
 
     try {
-        control.start(port);
+        player_.control.start(port);
     } catch (const std::system_error& error) {
         // Listening, or finding this computer's address once listening (the control has
         // stopped the server again then).
@@ -144,9 +142,9 @@ void ServerPanel::start_server() {
     }
 
     // With port 0 the system picked the port: show the one listened on.
-    const int bound_port = control.port();
-    const std::string direct = direct_address(control.host_address(), bound_port);
-    if (control.announced()) {
+    const int bound_port = player_.control.port();
+    const std::string direct = direct_address(player_.control.host_address(), bound_port);
+    if (player_.control.announced()) {
         const std::string page =
             shown_address(server_address_var->text().toStdString(), bound_port);
         _show_running("Status: Running (mDNS enabled)", page + " or " + direct);
@@ -159,8 +157,8 @@ void ServerPanel::start_server() {
 }
 
 void ServerPanel::stop_server() {
-    if (!control.running()) return;
-    control.stop();
+    if (!player_.control.running()) return;
+    player_.control.stop();
     _show_stopped();
     update_qr_code();  // back to the port field's port
 }
@@ -177,8 +175,8 @@ void ServerPanel::update_qr_code() {
     }
     // While the server runs, phones must reach the port it listens on, whatever the field
     // says now (0, or a port typed for the next start).
-    const auto port = control.running() ? std::optional<long long>(control.port())
-                                        : parse_port(port_var->text().toStdString());
+    const auto port = player_.control.running() ? std::optional<long long>(player_.control.port())
+                                                : parse_port(port_var->text().toStdString());
     if (!port) return;
     const std::string address =
         join_address(server_address_var->text().toStdString(), static_cast<int>(*port));

@@ -6,39 +6,13 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "display_clock.h"
 #include "file_io.h"
-#include "playback_session.h"
 
 namespace {
 
-/// 0 for off; otherwise within the range the setting allows.
-int auto_advance_in_range(long long seconds) {
-    if (seconds <= 0) return 0;
-    return static_cast<int>(std::clamp<long long>(seconds,
-                                                  PlaybackSession::MIN_AUTO_ADVANCE_SECONDS,
-                                                  PlaybackSession::MAX_AUTO_ADVANCE_SECONDS));
-}
-
-/// Within the range of the "Lyrics delay" setting.
-int lyrics_delay_in_range(long long ms) {
-    return static_cast<int>(
-        std::clamp<long long>(ms, LYRICS_DELAY_MIN.count(), LYRICS_DELAY_MAX.count()));
-}
-
-/// The lyrics delay a settings value stands for: far out of range is as good as the nearest
-/// end (clamped before any conversion); anything but a number is none.
-std::optional<int> read_lyrics_delay(const nlohmann::ordered_json& value) {
-    if (value.is_number_unsigned()) {
-        return lyrics_delay_in_range(static_cast<long long>(
-            std::min<unsigned long long>(value.get<unsigned long long>(), 100000)));
-    }
-    if (value.is_number_integer()) return lyrics_delay_in_range(value.get<long long>());
-    if (value.is_number_float()) {
-        return lyrics_delay_in_range(std::llround(std::clamp(value.get<double>(), -1e5, 1e5)));
-    }
-    return std::nullopt;
-}
+/// Far out of range is as good as the nearest end: numbers are brought this close before
+/// any conversion, so none overflows.
+constexpr long long FAR_OUT = 1'000'000'000;
 
 /// The folder list of a settings object; anything but a list of texts is refused whole
 /// rather than half taken.
@@ -55,11 +29,36 @@ std::vector<std::string> read_folders(const nlohmann::ordered_json& document) {
     return list;
 }
 
-const char* queue_order_name(QueueOrder order) {
-    return order == QueueOrder::rotation ? "rotation" : "fifo";
+}  // namespace
+
+int SettingSpec::clamp(long long value) const {
+    if (can_be_off && value <= 0) return 0;
+    return static_cast<int>(std::clamp<long long>(value, min, max));
 }
 
-}  // namespace
+std::optional<int> SettingSpec::read(const nlohmann::ordered_json& value) const {
+    if (!names.empty()) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (value == names[i]) return static_cast<int>(i);
+        }
+        return std::nullopt;
+    }
+    if (value.is_number_unsigned()) {
+        return clamp(static_cast<long long>(
+            std::min<unsigned long long>(value.get<unsigned long long>(), FAR_OUT)));
+    }
+    if (value.is_number_integer()) return clamp(value.get<long long>());
+    if (value.is_number_float()) {
+        const double far = static_cast<double>(FAR_OUT);
+        return clamp(std::llround(std::clamp(value.get<double>(), -far, far)));
+    }
+    return std::nullopt;
+}
+
+nlohmann::ordered_json SettingSpec::write(int value) const {
+    if (!names.empty()) return names[static_cast<std::size_t>(value)];
+    return value;
+}
 
 std::vector<std::string> folders_from_settings_text(const std::string& text) {
     const auto document = nlohmann::ordered_json::parse(text);
@@ -76,9 +75,7 @@ std::string settings_text(const std::vector<std::string>& folders) {
 
 std::vector<std::string> Settings::load_settings() {
     document_ = nlohmann::ordered_json::object();
-    auto_advance_seconds_.reset();
-    queue_order_.reset();
-    lyrics_delay_ms_.reset();
+    values_.clear();
     std::error_code exists_error;
     if (!std::filesystem::exists(settings_file_, exists_error)) return {};
     std::vector<std::string> folders;
@@ -93,56 +90,38 @@ std::vector<std::string> Settings::load_settings() {
         std::cout << "Error loading settings: " << error.what() << std::endl;
         return {};
     }
-    // A setting of its own: a bad value costs the folder list nothing.
-    const auto seconds = document_.find(AUTO_ADVANCE_KEY);
-    if (seconds != document_.end()) {
-        // Far out of range is as good as the nearest end; clamped before any conversion.
-        if (seconds->is_number_unsigned()) {
-            auto_advance_seconds_ = auto_advance_in_range(static_cast<long long>(
-                std::min<unsigned long long>(seconds->get<unsigned long long>(), 1000)));
-        } else if (seconds->is_number_integer()) {
-            auto_advance_seconds_ = auto_advance_in_range(seconds->get<long long>());
-        } else if (seconds->is_number_float()) {
-            auto_advance_seconds_ = auto_advance_in_range(
-                std::llround(std::clamp(seconds->get<double>(), -1.0, 1000.0)));
-        } else {
-            std::cout << "Error loading settings: '" << AUTO_ADVANCE_KEY << "' is not a number"
+    for (const SettingSpec* setting : ALL) {
+        const auto found = document_.find(setting->key);
+        if (found == document_.end()) continue;
+        if (const auto value = setting->read(*found)) {
+            values_[setting->key] = *value;
+        } else if (setting->names.empty()) {
+            // A number that is none is written back as the value it counts as.
+            std::cout << "Error loading settings: '" << setting->key << "' is not a number"
                       << std::endl;
-            auto_advance_seconds_ = 0;
-        }
-    }
-    const auto order = document_.find(QUEUE_ORDER_KEY);
-    if (order != document_.end()) {
-        if (*order == queue_order_name(QueueOrder::rotation)) queue_order_ = QueueOrder::rotation;
-        if (*order == queue_order_name(QueueOrder::fifo)) queue_order_ = QueueOrder::fifo;
-    }
-    const auto delay = document_.find(LYRICS_DELAY_KEY);
-    if (delay != document_.end()) {
-        lyrics_delay_ms_ = read_lyrics_delay(*delay);
-        if (!lyrics_delay_ms_) {
-            std::cout << "Error loading settings: '" << LYRICS_DELAY_KEY << "' is not a number"
-                      << std::endl;
-            lyrics_delay_ms_ = 0;
+            values_[setting->key] = setting->absent;
         }
     }
     return folders;
 }
 
-void Settings::set_lyrics_delay_ms(int ms) {
-    lyrics_delay_ms_ = lyrics_delay_in_range(ms);
+int Settings::value(const SettingSpec& setting) const {
+    const auto found = values_.find(setting.key);
+    return found == values_.end() ? setting.absent : found->second;
 }
 
-void Settings::set_auto_advance_seconds(int seconds) {
-    auto_advance_seconds_ = auto_advance_in_range(seconds);
+void Settings::set(const SettingSpec& setting, int value) {
+    values_[setting.key] = setting.clamp(value);
 }
 
 void Settings::save_settings(const std::vector<std::string>& folders) const {
     try {
         nlohmann::ordered_json document = document_;
         document[FOLDERS_KEY] = folders;
-        if (auto_advance_seconds_) document[AUTO_ADVANCE_KEY] = *auto_advance_seconds_;
-        if (queue_order_) document[QUEUE_ORDER_KEY] = queue_order_name(*queue_order_);
-        if (lyrics_delay_ms_) document[LYRICS_DELAY_KEY] = *lyrics_delay_ms_;
+        for (const SettingSpec* setting : ALL) {
+            const auto found = values_.find(setting->key);
+            if (found != values_.end()) document[setting->key] = setting->write(found->second);
+        }
         write_file_atomically(settings_file_, document.dump(2, ' ', true));
     } catch (const std::exception& error) {
         std::cout << "Error saving settings: " << error.what() << std::endl;

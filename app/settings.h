@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "display_clock.h"
 #include "karaoke_queue.h"
 
 /// The folder list that a settings file's text holds: the texts of its "folders" list, or
@@ -17,57 +22,122 @@ std::vector<std::string> folders_from_settings_text(const std::string& text);
 /// spaces, every non-ASCII character escaped as \uXXXX. Throws when a folder is not UTF-8.
 std::string settings_text(const std::vector<std::string>& folders);
 
+/// How the Settings dialog shows a number setting: one row, "text [N] unit". A setting
+/// without a text is shown elsewhere (or not at all).
+struct SettingRow {
+    const char* heading = nullptr;  ///< a bold heading above the row, if any
+    /// Before the number; for a setting that can be off, the check box's text.
+    const char* text = nullptr;
+    const char* unit = nullptr;             ///< after the number
+    const char* accessible_name = nullptr;  ///< the number box's name for screen readers
+    int step = 1;                           ///< one click of the number box's arrows
+};
+
+/// One setting of the settings file, described once: its key, its value when the file has
+/// none, its range and how the file writes it; the model, the playback session and the
+/// Settings dialog all take the range from here.
+struct SettingSpec {
+    const char* key;  ///< the key in the file's object
+    int absent;       ///< the value when the file has no such key
+    int min;
+    int max;
+    /// 0 stands for "off", below `min`: any number up to 0 reads as 0 (else it is clamped).
+    bool can_be_off = false;
+    /// What the dialog's number box shows while the setting is off.
+    int shown_when_off = 0;
+    /// A choice is written as names[value] and read back only from one of them (a name
+    /// this version does not know leaves the setting unread and the file's value in
+    /// place); empty for a number, which is written as one.
+    std::span<const char* const> names = {};
+    SettingRow row = {};
+
+    /// `value` brought into the setting's range (0 stays 0 when it can be off).
+    int clamp(long long value) const;
+    /// The value a file's JSON value stands for; none when it stands for none (not a
+    /// number, or a name this version does not know).
+    std::optional<int> read(const nlohmann::ordered_json& value) const;
+    nlohmann::ordered_json write(int value) const;
+};
+
 /// The settings file: one JSON object. "folders" lists the music folders;
 /// "autoAdvanceSeconds" is N of "Start the next song by itself after N seconds" (0 or
 /// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo); "lyricsDelayMs" the
 /// "Lyrics delay" in milliseconds (absent: 0). Keys this version does not know are kept as
 /// they were read, in their place, when the file is written again. Written in the library
 /// file's form (two-space indent, \uXXXX escapes) and replaced atomically.
+///
+/// Every setting but the folders is a SettingSpec in ALL; a setting is written only once it
+/// has been set or read, so a file saved by a program that never touched it looks as it
+/// did before the setting existed.
 class Settings {
   public:
     static constexpr const char* FILE_NAME = "karaoke_settings.json";
     static constexpr const char* FOLDERS_KEY = "folders";
-    static constexpr const char* AUTO_ADVANCE_KEY = "autoAdvanceSeconds";
-    static constexpr const char* QUEUE_ORDER_KEY = "queueOrder";
-    static constexpr const char* LYRICS_DELAY_KEY = "lyricsDelayMs";
+
+    static constexpr const char* QUEUE_ORDER_NAMES[] = {"fifo", "rotation"};
+
+    /// "Start the next song by itself after N seconds": 0 (off), or 5 to 60; the dialog
+    /// offers 15 while off.
+    static constexpr SettingSpec AUTO_ADVANCE{
+        .key = "autoAdvanceSeconds",
+        .absent = 0,
+        .min = 5,
+        .max = 60,
+        .can_be_off = true,
+        .shown_when_off = 15,
+        .row = {.heading = "Between Songs:",
+                .text = "Start the next song by itself after",
+                .unit = "seconds",
+                .accessible_name = "Seconds before the next song starts"}};
+    /// The queue order, QueueOrder's values in order; chosen above the queue list.
+    static constexpr SettingSpec QUEUE_ORDER{
+        .key = "queueOrder", .absent = 0, .min = 0, .max = 1, .names = QUEUE_ORDER_NAMES};
+    /// "Lyrics delay" in milliseconds, the display clock's range.
+    static constexpr SettingSpec LYRICS_DELAY{
+        .key = "lyricsDelayMs",
+        .absent = 0,
+        .min = static_cast<int>(LYRICS_DELAY_MIN.count()),
+        .max = static_cast<int>(LYRICS_DELAY_MAX.count()),
+        .row = {.text = "Lyrics delay",
+                .unit = "ms",
+                .accessible_name = "Lyrics delay in milliseconds",
+                .step = 10}};
+
+    /// Every setting, in the order a file gets the keys it did not have.
+    static constexpr std::array<const SettingSpec*, 3> ALL = {&AUTO_ADVANCE, &QUEUE_ORDER,
+                                                              &LYRICS_DELAY};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
 
     /// Reads the file and returns the folder list. A missing file gives an empty list
     /// silently; an unreadable or invalid one prints "Error loading settings: ..." and
-    /// gives an empty list. The other settings are read along (see auto_advance_seconds and
-    /// queue_order).
+    /// gives an empty list. The other settings are read along: a number that is out of
+    /// range is brought into it, one that is not a number prints "Error loading settings:
+    /// '<key>' is not a number" and counts as the value when absent; a bad value costs the
+    /// folder list nothing.
     std::vector<std::string> load_settings();
     /// Writes the folder list with the other settings and the keys kept from the file;
     /// failures print "Error saving settings: ...".
     void save_settings(const std::vector<std::string>& folders) const;
 
-    /// As last read or set: 0 (off), or seconds from 5 to 60. A value out of that range
-    /// in the file is brought into it; one that is not a whole number means off.
-    int auto_advance_seconds() const { return auto_advance_seconds_.value_or(0); }
-    /// Taken into the next save. Written only once it has been set or read: a file saved
-    /// by a program that never touched it looks as it did before the setting existed.
-    void set_auto_advance_seconds(int seconds);
+    /// As last read or set, else the value when absent.
+    int value(const SettingSpec& setting) const;
+    /// Brought into range; taken into the next save.
+    void set(const SettingSpec& setting, int value);
 
-    /// As last read or set: fifo unless the file says "rotation". Any other value (one a
-    /// later version may write, say) counts as fifo and stays in the file as it is until an
-    /// order is set.
-    QueueOrder queue_order() const { return queue_order_.value_or(QueueOrder::fifo); }
-    /// Taken into the next save; written only once it has been set or read, as above.
-    void set_queue_order(QueueOrder order) { queue_order_ = order; }
-    /// As last read or set: milliseconds from -500 to 1000, 0 when absent. A value out of
-    /// that range in the file is brought into it; one that is not a number means 0.
-    int lyrics_delay_ms() const { return lyrics_delay_ms_.value_or(0); }
-    /// Taken into the next save; written only once it has been set or read, as above.
-    void set_lyrics_delay_ms(int ms);
+    int auto_advance_seconds() const { return value(AUTO_ADVANCE); }
+    void set_auto_advance_seconds(int seconds) { set(AUTO_ADVANCE, seconds); }
+    /// Fifo unless the file says "rotation" (see QUEUE_ORDER).
+    QueueOrder queue_order() const { return static_cast<QueueOrder>(value(QUEUE_ORDER)); }
+    void set_queue_order(QueueOrder order) { set(QUEUE_ORDER, static_cast<int>(order)); }
+    int lyrics_delay_ms() const { return value(LYRICS_DELAY); }
+    void set_lyrics_delay_ms(int ms) { set(LYRICS_DELAY, ms); }
 
     const std::filesystem::path& settings_file() const { return settings_file_; }
 
   private:
     std::filesystem::path settings_file_;
     nlohmann::ordered_json document_ = nlohmann::ordered_json::object();  ///< as last read
-    std::optional<int> auto_advance_seconds_;
-    std::optional<QueueOrder> queue_order_;
-    std::optional<int> lyrics_delay_ms_;
+    std::map<std::string_view, int> values_;  ///< by key: the settings read or set
 };

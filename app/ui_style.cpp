@@ -32,17 +32,21 @@ QPushButton* button(const QString& text) {
     return button;
 }
 
-void button_row(QBoxLayout* layout, QObject* context,
-                std::initializer_list<std::pair<QString, std::function<void()>>> buttons) {
+std::vector<QPushButton*> button_row(
+    QBoxLayout* layout, QObject* context,
+    std::initializer_list<std::pair<QString, std::function<void()>>> buttons) {
     auto* row = new QHBoxLayout;
     row->setSpacing(5);
+    std::vector<QPushButton*> made;
     for (const auto& [text, action] : buttons) {
         auto* pushed = button(text);
         row->addWidget(pushed);
         QObject::connect(pushed, &QPushButton::clicked, context, action);
+        made.push_back(pushed);
     }
     row->addStretch(1);
     layout->addLayout(row);
+    return made;
 }
 
 QWidget* separator() {

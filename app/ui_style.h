@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class QBoxLayout;
 class QLabel;
@@ -27,8 +28,10 @@ QPushButton* button(const QString& text);
 
 /// A row of buttons, left to right with 5 px between them, at the end of `layout`; each
 /// calls its action when clicked. `context` ends the connections when it is destroyed.
-void button_row(QBoxLayout* layout, QObject* context,
-                std::initializer_list<std::pair<QString, std::function<void()>>> buttons);
+/// Returns the buttons in the order given.
+std::vector<QPushButton*> button_row(
+    QBoxLayout* layout, QObject* context,
+    std::initializer_list<std::pair<QString, std::function<void()>>> buttons);
 
 /// A horizontal separator line.
 QWidget* separator();

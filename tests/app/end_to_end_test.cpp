@@ -77,20 +77,21 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     KaraokeQueue queue;
     AudioOutput audio;
     FakeDialogs dialogs;
-    KaraokePlayer player(&master, library, queue, audio, dialogs, app_dir.path());
-    PlaybackPanel& playback = *player.playback_panel;
-    player.screen_size = [] { return QSize(1280, 1024); };
-    player.session->temp_dir = temp.path();
-    ServerPanel& server = *player.server_panel;
-    server.control.host_address_lookup = [] { return std::string("192.0.2.7"); };
-    QListWidget* queue_list = player.queue_panel->queue_listbox;
+    KaraokePlayer::Seams seams;
+    seams.screen_size = [] { return QSize(1280, 1024); };
+    seams.session.temp_dir = temp.path();
+    seams.host_address_lookup = [] { return std::string("192.0.2.7"); };
+    KaraokePlayer player(&master, library, queue, audio, dialogs, app_dir.path(), false, seams);
+    PlaybackPanel& playback = player.playback_panel();
+    ServerPanel& server = player.server_panel();
+    QListWidget* queue_list = player.queue_panel().queue_listbox;
     master.resize(800, 600);
     master.show();
 
     // The operator adds the folder and scans it.
     dialogs.folder_choices = {QString::fromStdString(music.path().string())};
     find_button(&master, "Add Folder")->click();
-    scan_and_wait(&master, *player.folders_panel);
+    scan_and_wait(&master, player.folders_panel());
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[1].text, "Scanned 2 tracks.");
 
@@ -98,7 +99,7 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     const int port = free_port();
     server.port_var->setText(QString::number(port));
     find_button(&master, "Start Server")->click();
-    ASSERT_TRUE(server.control.running());
+    ASSERT_TRUE(player.server_control().running());
     EXPECT_EQ(server.server_status->text(), "Status: Running");
 
     // Two singers search and queue a song each.
@@ -122,7 +123,7 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     auto windows = player.open_windows();
     ASSERT_EQ(windows.size(), 1u);
     PlayerWindow* first = windows.front();
-    EXPECT_TRUE(player.session->playing());
+    EXPECT_TRUE(player.session().playing());
     EXPECT_EQ(playback.now_playing->text(), "Now Playing: Moon River");
     ASSERT_TRUE(QTest::qWaitFor([&] { return first->canvas()->has_image(); }, WAIT_MS));
     EXPECT_EQ(first->canvas()->image().size(), QSize(1280, 921));
@@ -137,13 +138,13 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return player.open_windows().size() == 1u; }, WAIT_MS));
     PlayerWindow* second = player.open_windows().front();
     EXPECT_EQ(playback.now_playing->text(), "Now Playing: Blue Sky");
-    EXPECT_TRUE(player.session->playing());
+    EXPECT_TRUE(player.session().playing());
     ASSERT_TRUE(QTest::qWaitFor([&] { return second->canvas()->has_image(); }, WAIT_MS));
     EXPECT_EQ(rows(queue_list), QStringList{});
     EXPECT_EQ(api_queue_rows(port), QStringList{});
 
     find_button(second, "Exit (ESC)")->click();
-    EXPECT_FALSE(player.session->playing());
+    EXPECT_FALSE(player.session().playing());
     find_button(&master, "Stop Server")->click();
-    EXPECT_FALSE(server.control.running());
+    EXPECT_FALSE(player.server_control().running());
 }

@@ -13,17 +13,16 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <thread>
+#include <mutex>
 
 #include "cdg_display.h"
 #include "disk_audio.h"
 #include "file_io.h"
 #include "key_shifter.h"
-#include "lyrics_delay_panel.h"
 #include "playback_fixtures.h"
 #include "playback_session.h"
 #include "player_window.h"
@@ -46,8 +45,7 @@ QString key_shown(const PlayerWindow* window) {
 }  // namespace
 
 TEST(KeyChange, KeysAndButtonsMoveTheKeyWithinItsRange) {
-    Stage s;
-    s.use_fake_clock();
+    Stage s(Music::faked);
     s.add_song("First");
     PlayerWindow* window = s.play_next();
     ASSERT_NE(window, nullptr);
@@ -114,8 +112,7 @@ TEST(KeyChange, KeysAndButtonsMoveTheKeyWithinItsRange) {
 }
 
 TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
-    Stage s;
-    s.use_fake_clock();
+    Stage s(Music::faked);
     s.add_song("First");
     PlayerWindow* window = s.play_next();
     ASSERT_NE(window, nullptr);
@@ -139,8 +136,7 @@ TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
 }
 
 TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
-    Stage s;
-    s.use_fake_clock();
+    Stage s(Music::faked);
     s.add_song("First");
     s.add_song("Second");
     PlayerWindow* first = s.play_next();
@@ -171,8 +167,7 @@ TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
 // The lyrics follow the music less the key change's latency and the lyrics delay, and
 // never go below 0 while music plays.
 TEST(LyricsDelay, TheDisplayClockTakesOffLatencyAndDelay) {
-    Stage s;
-    s.use_fake_clock();
+    Stage s(Music::faked);
     const double latency = s.session().key_change_latency_ms();
     ASSERT_GT(latency, 40);
     ASSERT_LT(latency, 200);
@@ -209,24 +204,31 @@ TEST(LyricsDelay, TheSettingIsKeptAndTakesEffectAtOnce) {
     const std::string older = "{\"folders\": [\"/songs\"], \"queueOrder\": \"rotation\"}";
     write_file_atomically(file, older);
     {
-        Program program(dir.path());
-        LyricsDelayPanel& setting = *program.player->lyrics_delay_panel;
-        EXPECT_TRUE(program.player->player_frame->isAncestorOf(setting.delay_spin));
-        EXPECT_EQ(setting.delay_spin->value(), 0) << "an older file loads with no delay";
-        EXPECT_EQ(setting.delay_spin->minimum(), -500);
-        EXPECT_EQ(setting.delay_spin->maximum(), 1000);
-        EXPECT_EQ(program.player->session->lyrics_delay(), 0ms);
+        FakeClock clock{-1};  // nothing plays yet
+        KaraokePlayer::Seams seams;
+        seams.session.audio_clock = &clock;
+        Program program(dir.path(), false, std::move(seams));
+        SettingsDialog* dialog = open_settings(program);
+        ASSERT_NE(dialog, nullptr);
+        QSpinBox* delay_spin = dialog->number_box(Settings::LYRICS_DELAY);
+        ASSERT_NE(delay_spin, nullptr);
+        EXPECT_TRUE(dialog->isAncestorOf(delay_spin));
+        EXPECT_FALSE(program.player->player_frame()->isAncestorOf(delay_spin));
+        EXPECT_EQ(delay_spin->accessibleName(), "Lyrics delay in milliseconds");
+        EXPECT_EQ(delay_spin->value(), 0) << "an older file loads with no delay";
+        EXPECT_EQ(delay_spin->minimum(), -500);
+        EXPECT_EQ(delay_spin->maximum(), 1000);
+        EXPECT_EQ(program.player->session().lyrics_delay(), 0ms);
         program.player->save_settings();
         EXPECT_EQ(read_whole_file(file),
                   "{\n  \"folders\": [\n    \"/songs\"\n  ],\n  \"queueOrder\": \"rotation\"\n}")
             << "no key of its own until the setting is changed";
 
         // While a song plays, the lyrics move at once.
-        FakeClock clock{10000};
-        PlaybackSession& session = *program.player->session;
-        session.use_audio_clock(clock);
+        clock.ms = 10000;
+        PlaybackSession& session = program.player->session();
         const double before = session.display_clock().position_ms();
-        setting.delay_spin->setValue(250);
+        delay_spin->setValue(250);
         EXPECT_EQ(session.lyrics_delay(), 250ms);
         EXPECT_DOUBLE_EQ(session.display_clock().position_ms(), before - 250);
     }
@@ -234,8 +236,10 @@ TEST(LyricsDelay, TheSettingIsKeptAndTakesEffectAtOnce) {
               "{\n  \"folders\": [\n    \"/songs\"\n  ],\n  \"queueOrder\": \"rotation\",\n"
               "  \"lyricsDelayMs\": 250\n}");
     Program reopened(dir.path());
-    EXPECT_EQ(reopened.player->lyrics_delay_panel->delay_spin->value(), 250);
-    EXPECT_EQ(reopened.player->session->lyrics_delay(), 250ms);
+    SettingsDialog* dialog = open_settings(reopened);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->number_box(Settings::LYRICS_DELAY)->value(), 250);
+    EXPECT_EQ(reopened.player->session().lyrics_delay(), 250ms);
 }
 
 TEST(Settings, LyricsDelayIsBroughtIntoRange) {
@@ -275,30 +279,69 @@ constexpr int CLICK_SECONDS = 10;
 /// A post-mix effect put on after the key change: counts the frames the output device has
 /// been given, keeps their left channel and, after each block, reads the clock the lyrics
 /// follow, as a display ticking at that moment would.
+///
+/// The key is changed at an exact frame of the music: once the music has played KEY_AT
+/// frames, the tap pauses it, on the audio thread, between two blocks. The main thread
+/// then changes the key and resumes whenever it gets to it; the key change, which does no
+/// work while the music is paused, goes on at the new key where it stopped. Blocks mixed
+/// while paused are left out of the recording, so it is what the device would have got
+/// had the key changed right there. (Holding the audio thread instead would hold the
+/// mixer's lock, which the main thread may need while it is still starting the song.)
 struct OutputTap {
+    static constexpr long long KEY_AT = RATE / 2;
+
     struct Reading {
         long long end;      // frames the device had been given, this block included
         double display_ms;  // the lyrics' clock then
     };
     const AudioClock* display_clock = nullptr;
-    // Audio thread until the output is closed.
+    // Audio thread until the output is closed; paused blocks are not counted.
     std::vector<float> wet;
     std::vector<Reading> readings;
-    std::atomic<long long> music_start{-1};
+    long long music_start = -1;
     long long frames = 0;
+
+    std::mutex lock;
+    std::condition_variable changed;
+    bool paused_for_key = false;  // guarded by lock
+    bool music_ended = false;     // guarded by lock
 
     static void effect(int, void* stream, int bytes, void* self) {
         auto* tap = static_cast<OutputTap*>(self);
+        // The mixer's lock is held here and may be taken again: the clocks read the music
+        // position under it.
+        const bool playing = Mix_PlayingMusic();
+        if (playing && Mix_PausedMusic()) return;
         const auto* samples = static_cast<const std::int16_t*>(stream);
         const int count = bytes / 4;
-        if (tap->music_start < 0 && Mix_PlayingMusic()) tap->music_start = tap->frames;
+        if (tap->music_start < 0 && playing) tap->music_start = tap->frames;
         for (int i = 0; i < count; ++i) tap->wet.push_back(samples[2 * i] / 32768.0f);
         tap->frames += count;
-        // The mixer's lock is held here and may be taken again: the clock reads the music
-        // position under it.
-        if (tap->music_start >= 0) {
-            tap->readings.push_back({tap->frames, tap->display_clock->position_ms()});
+        if (tap->music_start < 0) return;
+        tap->readings.push_back({tap->frames, tap->display_clock->position_ms()});
+        std::lock_guard<std::mutex> hold(tap->lock);
+        if (!playing && !tap->music_ended) {
+            tap->music_ended = true;
+            tap->changed.notify_all();
         }
+        if (playing && !tap->paused_for_key && tap->frames - tap->music_start >= KEY_AT) {
+            Mix_PauseMusic();  // from the next block on
+            tap->paused_for_key = true;
+            tap->changed.notify_all();
+        }
+    }
+
+    /// Main thread: waits, at most `limit`, until the tap has paused the music for the key
+    /// change or the music has ended; true for the first.
+    bool wait_for_key_change(std::chrono::seconds limit) {
+        std::unique_lock<std::mutex> hold(lock);
+        changed.wait_for(hold, limit, [this] { return paused_for_key || music_ended; });
+        return paused_for_key;
+    }
+    /// Main thread: waits, at most `limit`, until the music has ended; whether it has.
+    bool wait_for_end(std::chrono::seconds limit) {
+        std::unique_lock<std::mutex> hold(lock);
+        return changed.wait_for(hold, limit, [this] { return music_ended; });
     }
 };
 
@@ -332,11 +375,11 @@ struct Together {
     long long colour = -1;
 };
 
-/// Plays the click track through the program at key +3 with `delay`, reading the clock the
-/// session gives the lyrics after every block the device gets (the disk driver runs about
-/// ten times faster than real time, too fast for a display ticking on the main thread to
-/// be seen at the right block). Then a display replays those readings and says at which
-/// block the frame turned red.
+/// Plays the click track through the program with `delay`, moving the key to +3 at
+/// OutputTap::KEY_AT, and reads the clock the session gives the lyrics after every block
+/// the device gets (the disk driver runs about ten times faster than real time, too fast for
+/// a display ticking on the main thread to be seen at the right block). Then a display
+/// replays those readings and says at which block the frame turned red.
 Together play_click_track(std::chrono::milliseconds delay) {
     constexpr auto PLAY_LIMIT = std::chrono::seconds(90);
     TempDir music, out;
@@ -349,9 +392,10 @@ Together play_click_track(std::chrono::milliseconds delay) {
     {
         DiskAudio disk((out.path() / "out.raw").string());
         TempDir app_dir;
-        Program program(app_dir.path());
-        PlaybackSession& session = *program.player->session;
-        program.player->screen_size = [] { return QSize(600, 432); };
+        KaraokePlayer::Seams seams;
+        seams.screen_size = [] { return QSize(600, 432); };
+        Program program(app_dir.path(), false, std::move(seams));
+        PlaybackSession& session = program.player->session();
         EXPECT_GT(session.key_change_latency_ms(), 0) << "the key change is on the output";
         tap.display_clock = &session.display_clock();
         EXPECT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &OutputTap::effect, nullptr, &tap), 0);
@@ -360,16 +404,16 @@ Together play_click_track(std::chrono::milliseconds delay) {
             std::make_shared<const Track>("click", "click.zip", "/.", track.string(), "mp3+g", 1),
             "Ann");
         session.play_next();
-        session.set_key(3);
 
-        const auto deadline = std::chrono::steady_clock::now() + PLAY_LIMIT;
-        while (session.display_clock().position_ms() >= 0 || tap.music_start < 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the song did not end within " << PLAY_LIMIT.count() << " s";
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (tap.wait_for_key_change(PLAY_LIMIT)) {
+            session.set_key(3);
+            program.audio.resume();
+        } else {
+            ADD_FAILURE() << "the music did not reach the key change";
         }
+        EXPECT_TRUE(tap.wait_for_end(PLAY_LIMIT))
+            << "the song did not end within " << PLAY_LIMIT.count() << " s";
+        EXPECT_EQ(session.key(), 3);
         session.stop_playback();
         Mix_UnregisterEffect(MIX_CHANNEL_POST, &OutputTap::effect);
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Key change. The first tests drive the effect's block processing directly, as the mixer
-// would; the last ones capture what really leaves the mixer with SDL's disk audio driver,
-// which writes the output device's samples to a file instead of a sound card.
+// would; the last ones play through the mixer with SDL's disk audio driver, which writes
+// the output device's samples to a file instead of a sound card. Those run at whatever pace
+// the machine allows, so they set keys and measure on the audio thread, by frame counts.
 #include "key_shifter.h"
 
 #include <SDL2/SDL_mixer.h>
@@ -352,41 +353,73 @@ TEST(KeyShifterTest, NothingOfThePreviousSongLeaksIntoTheNext) {
 
 namespace {
 
-/// A post-mix effect put on before the key change: records what the mixer made (the left
-/// channel), frame for frame in step with what the output device gets.
-struct MixerTap {
-    std::vector<float> dry;      // audio thread until the output is closed
-    long long music_start = -1;  // the first frame mixed while the music played
+/// A post-mix effect that records the left channel of every block on the audio thread.
+/// Put on before the key change it sees what the mixer made and may set keys before the
+/// key change works on a block; put on after it, it sees what the output device gets. Two
+/// taps count from the first block the music plays in, so their recordings line up frame
+/// for frame, however fast or late the real-time output runs.
+struct Tap {
+    /// Audio thread, before each block from the music's start on, with the frame of the
+    /// music the block starts at.
+    std::function<void(long long)> before_block;
+    // Audio thread until the effect is taken off; the main thread reads the atomics.
+    std::vector<float> left;
+    long long music_start = -1;            // index in `left` of the music's first frame
+    std::atomic<long long> music_end{-1};  // index of the first block after the music
     std::atomic<long long> frames{0};
 
     static void effect(int, void* stream, int bytes, void* self) {
-        auto* tap = static_cast<MixerTap*>(self);
+        auto* tap = static_cast<Tap*>(self);
         const auto* samples = static_cast<const std::int16_t*>(stream);
         const int count = bytes / 4;
-        if (tap->music_start < 0 && Mix_PlayingMusic()) tap->music_start = tap->frames;
-        for (int i = 0; i < count; ++i) tap->dry.push_back(samples[2 * i] / 32768.0f);
+        const bool playing = Mix_PlayingMusic();
+        if (tap->music_start < 0 && playing) tap->music_start = tap->frames;
+        if (tap->music_start >= 0 && !playing && tap->music_end < 0)
+            tap->music_end = tap->frames.load();
+        if (tap->music_start >= 0 && tap->before_block) {
+            tap->before_block(tap->frames - tap->music_start);
+        }
+        for (int i = 0; i < count; ++i) tap->left.push_back(samples[2 * i] / 32768.0f);
         tap->frames += count;
+    }
+
+    /// What was recorded from the music's first frame on.
+    std::vector<float> from_music_start() const {
+        if (music_start < 0) return {};
+        return std::vector<float>(left.begin() + music_start, left.end());
     }
 };
 
 struct Captured {
-    std::vector<float> dry;  // left channel before the key change
-    std::vector<float> wet;  // left channel as the output device got it
-    long long music_start = -1;
-    long long latency = 0;  // frames, as the effect reported it
+    // Left channel from the music's first frame on: index i of both is the same block's
+    // frame i.
+    std::vector<float> dry;   // as the mixer made it
+    std::vector<float> wet;   // as the output device got it, through the key change
+    std::vector<float> file;  // the disk driver's whole file, from before the music
+    long long latency = 0;    // frames, as the effect reported it
     std::int64_t underruns = 0;
 };
 
-/// Plays `mp3` to its end through the key change, starting at `key`; `poll` runs on the
-/// main thread every millisecond or so with the music position in seconds.
+/// Waits, at most until `deadline`, for `done`; false when it did not come.
+bool wait_until(const std::function<bool()>& done, std::chrono::steady_clock::time_point deadline) {
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+/// Plays `mp3` to its end through the key change on the real output (SDL's disk driver),
+/// starting at `key`; `before_block` runs on the audio thread before the key change gets
+/// each block, with the frame of the music the block starts at.
 Captured play_captured(const std::string& mp3, int key,
-                       const std::function<void(KeyShifter&, double)>& poll = {}) {
+                       const std::function<void(KeyShifter&, long long)>& before_block = {}) {
     constexpr auto PLAY_LIMIT = std::chrono::seconds(60);
     TempDir dir;
     write_file(dir.path() / "song.mp3", mp3);
     const auto file = dir.path() / "out.raw";
     Captured captured;
-    MixerTap tap;
+    Tap dry, wet;
     {
         DiskAudio disk(file.string());
         AudioOutput audio;
@@ -397,39 +430,40 @@ Captured play_captured(const std::string& mp3, int key,
         EXPECT_EQ(rate, RATE);
         EXPECT_EQ(format, AUDIO_S16SYS);
         EXPECT_EQ(channels, 2);
-        EXPECT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &MixerTap::effect, nullptr, &tap), 0);
         KeyShifter shifter;
+        if (before_block) dry.before_block = [&](long long frame) { before_block(shifter, frame); };
+        // The mixer runs its post-mix effects in the order they were put on.
+        EXPECT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &Tap::effect, nullptr, &dry), 0);
         EXPECT_TRUE(shifter.install());
+        EXPECT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &Tap::effect, nullptr, &wet), 0);
         shifter.new_song(key);
         audio.load((dir.path() / "song.mp3").string());
         audio.play();
 
+        // The song's end, and then the sound still in flight and a little more, as counted
+        // on the audio thread.
         const auto deadline = std::chrono::steady_clock::now() + PLAY_LIMIT;
-        for (double ms; (ms = audio.position_ms()) >= 0;) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the song did not end within " << PLAY_LIMIT.count() << " s";
-                break;
-            }
-            if (poll) poll(shifter, ms / 1000.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        // Let the sound still in flight out, and a little more.
-        const long long enough = tap.frames + latency_frames(shifter) + 8 * BLOCK;
-        while (tap.frames < enough && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        const bool ended = wait_until(
+            [&] {
+                const long long end = wet.music_end;
+                return end >= 0 && wet.frames >= end + latency_frames(shifter) + 8 * BLOCK;
+            },
+            deadline);
+        EXPECT_TRUE(ended) << "the song did not end within " << PLAY_LIMIT.count() << " s";
         captured.latency = latency_frames(shifter);
         captured.underruns = shifter.underrun_frames();
+        // The mixer takes off the first effect with this function each time.
+        Mix_UnregisterEffect(MIX_CHANNEL_POST, &Tap::effect);
+        Mix_UnregisterEffect(MIX_CHANNEL_POST, &Tap::effect);
         shifter.uninstall();
-        Mix_UnregisterEffect(MIX_CHANNEL_POST, &MixerTap::effect);
     }  // closing the output closes the file
-    captured.dry = std::move(tap.dry);
-    captured.music_start = tap.music_start;
+    captured.dry = dry.from_music_start();
+    captured.wet = wet.from_music_start();
     const std::string raw = read_file(file);
     for (std::size_t at = 0; at + 4 <= raw.size(); at += 4) {
         std::int16_t left;
         std::memcpy(&left, raw.data() + at, 2);
-        captured.wet.push_back(left / 32768.0f);
+        captured.file.push_back(left / 32768.0f);
     }
     return captured;
 }
@@ -437,7 +471,7 @@ Captured play_captured(const std::string& mp3, int key,
 }  // namespace
 
 // A 440 Hz tone played at +2 comes out at 493.9 Hz, at -3 at 370.0 Hz, and lasts as long
-// as it did.
+// as it did. The file the output device wrote holds what the tap after the key change saw.
 TEST(KeyShifterOutputTest, TheOutputIsShiftedAndKeepsItsLength) {
     const struct Case {
         int key;
@@ -446,10 +480,8 @@ TEST(KeyShifterOutputTest, TheOutputIsShiftedAndKeepsItsLength) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         const Captured out = play_captured(tone_mp3(440, 2.0), c.key);
-        ASSERT_GE(out.music_start, 0);
-        ASSERT_LE(out.dry.size(), out.wet.size());
-        const Span dry = loud_span(out.dry, 0.05f, out.music_start);
-        const Span wet = loud_span(out.wet, 0.05f, out.music_start);
+        const Span dry = loud_span(out.dry, 0.05f);
+        const Span wet = loud_span(out.wet, 0.05f);
         ASSERT_GT(dry.length(), RATE) << "the tone was not played";
         ASSERT_GT(wet.length(), RATE) << "the tone did not come out";
         const long long margin = RATE / 10;
@@ -461,30 +493,43 @@ TEST(KeyShifterOutputTest, TheOutputIsShiftedAndKeepsItsLength) {
         std::cout << "key " << c.key << ": " << hertz << " Hz, tone "
                   << wet.length() * 1000.0 / RATE << " ms out of " << dry.length() * 1000.0 / RATE
                   << " ms in, latency " << out.latency * 1000.0 / RATE << " ms" << std::endl;
+
+        // Before the music the output is silent, so the first sound lines the two up.
+        const Span in_file = loud_span(out.file, 0.05f);
+        ASSERT_GE(in_file.first, wet.first);
+        const long long offset = in_file.first - wet.first;
+        ASSERT_LE(offset + static_cast<long long>(out.wet.size()),
+                  static_cast<long long>(out.file.size()));
+        EXPECT_TRUE(std::equal(out.wet.begin(), out.wet.end(), out.file.begin() + offset))
+            << "the device got something else";
     }
 }
 
-// Ten key changes while a tone plays: no block is dropped, the tone never falls silent for
-// more than 5 ms nor clicks, and it ends at the last key asked for.
+// Ten key changes while a tone plays, each at an exact frame of the music: no block is
+// dropped, the tone never falls silent for more than 5 ms nor clicks, and it ends at the
+// last key asked for.
 TEST(KeyShifterOutputTest, KeyChangesLeaveNoGap) {
     const int keys[] = {1, 3, -2, 6, -6, 0, 2, -1, 4, -3};
-    std::size_t next = 0;
-    const Captured out = play_captured(tone_mp3(440, 4.0), 0, [&](KeyShifter& shifter, double s) {
-        if (next < std::size(keys) && s >= 0.5 + 0.3 * static_cast<double>(next)) {
-            shifter.set_key(keys[next++]);
-        }
-    });
+    // Key n from 0.5 + 0.3 n seconds of the music on.
+    const auto key_from = [](std::size_t n) {
+        return RATE / 2 + static_cast<long long>(n) * RATE * 3 / 10;
+    };
+    std::size_t next = 0;  // audio thread until the song ends
+    const Captured out =
+        play_captured(tone_mp3(440, 4.0), 0, [&](KeyShifter& shifter, long long frame) {
+            if (next < std::size(keys) && frame >= key_from(next)) shifter.set_key(keys[next++]);
+        });
     EXPECT_EQ(next, std::size(keys));
     EXPECT_EQ(out.underruns, 0);
-    const Span wet = loud_span(out.wet, 0.05f, out.music_start);
+    const Span wet = loud_span(out.wet, 0.05f);
     ASSERT_GT(wet.length(), 3 * RATE) << "the tone did not come out";
     EXPECT_LT(longest_quiet_run(out.wet, wet.first + RATE / 20, wet.last - RATE / 20),
               MAX_QUIET_RUN);
     EXPECT_LT(largest_step(out.wet, wet.first + RATE / 20, wet.last - RATE / 20), MAX_STEP);
-    // The last key was set at 3.2 s of the music.
-    const long long last_key_from = out.music_start + out.latency + RATE * 34 / 10;
-    EXPECT_NEAR(tone_hz(out.wet, last_key_from, wet.last - RATE / 20), key_hz(440, -3),
-                key_hz(440, -3) * 0.005);
+    // The last key applies from the first block at or after its frame.
+    const long long last_key_block = (key_from(std::size(keys) - 1) + BLOCK - 1) / BLOCK * BLOCK;
+    EXPECT_NEAR(tone_hz(out.wet, last_key_block + out.latency + RATE / 20, wet.last - RATE / 20),
+                key_hz(440, -3), key_hz(440, -3) * 0.005);
 }
 
 // A click at 2.000 s of the song leaves the output 2.000 s after the song started there
@@ -493,14 +538,14 @@ TEST(KeyShifterOutputTest, AClickComesOutAfterTheReportedLatency) {
     std::vector<std::int16_t> samples(3 * RATE, 0);
     for (int i = 0; i < 3; ++i) samples[2 * RATE + i] = 24000;
     const Captured out = play_captured(mp3_of(samples), 3);
-    ASSERT_GE(out.music_start, 0);
-    const long long dry_click = loudest(out.dry, out.music_start);
-    const long long wet_click = loudest(out.wet, out.music_start);
-    std::cout << "click at " << (dry_click - out.music_start) * 1000.0 / RATE
-              << " ms of the mixer's output, " << (wet_click - out.music_start) * 1000.0 / RATE
-              << " ms of the device's; latency reported " << out.latency * 1000.0 / RATE
-              << " ms, measured " << (wet_click - dry_click) * 1000.0 / RATE << " ms" << std::endl;
+    ASSERT_FALSE(out.wet.empty()) << "the music did not play";
+    const long long dry_click = loudest(out.dry);
+    const long long wet_click = loudest(out.wet);
+    std::cout << "click at " << dry_click * 1000.0 / RATE << " ms of the mixer's output, "
+              << wet_click * 1000.0 / RATE << " ms of the device's; latency reported "
+              << out.latency * 1000.0 / RATE << " ms, measured "
+              << (wet_click - dry_click) * 1000.0 / RATE << " ms" << std::endl;
     EXPECT_NEAR(wet_click - dry_click, out.latency, BLOCK);
-    EXPECT_NEAR(wet_click - out.music_start, 2 * RATE + out.latency, BLOCK);
+    EXPECT_NEAR(wet_click, 2 * RATE + out.latency, BLOCK);
     EXPECT_EQ(out.underruns, 0);
 }

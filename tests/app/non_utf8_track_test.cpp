@@ -34,15 +34,16 @@ TEST(NonUtf8Track, ScanRestartQueueAndPlay) {
 
     // The next start reads the file back without an error.
     ::testing::internal::CaptureStdout();
-    Program restarted(app_dir.path());
+    KaraokePlayer::Seams seams;
+    seams.screen_size = [] { return QSize(1280, 1024); };
+    seams.session.temp_dir = temp.path();
+    Program restarted(app_dir.path(), false, std::move(seams));
     EXPECT_EQ(::testing::internal::GetCapturedStdout().find("Error"), std::string::npos);
     ASSERT_EQ(restarted.library.size(), 1u);
     const TrackPtr track = restarted.library.tracks()[0];
     EXPECT_EQ(track->fullPath(), (music.path() / (name + ".zip")).string());
 
-    PlaybackPanel& panel = *restarted.player->playback_panel;
-    restarted.player->screen_size = [] { return QSize(1280, 1024); };
-    restarted.player->session->temp_dir = temp.path();
+    PlaybackPanel& panel = restarted.player->playback_panel();
     restarted.queue.add(track, "Ann");
     restarted.player->refresh_queue();
     panel.play_button->click();

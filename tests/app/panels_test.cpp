@@ -43,8 +43,8 @@ QStringList rows(const QListWidget* list) {
 /// A main window with its application object over a fresh application directory.
 struct Window : Program {
     using Program::Program;
-    FoldersPanel& folders() { return *player->folders_panel; }
-    QueuePanel& queue_block() { return *player->queue_panel; }
+    FoldersPanel& folders() { return player->folders_panel(); }
+    QueuePanel& queue_block() { return player->queue_panel(); }
 };
 
 TrackPtr track(const std::string& filename) {
@@ -60,7 +60,7 @@ TEST(FoldersPanel, AddsEachFolderOnceAndKeepsItInSettings) {
     for (int i = 0; i < 4; ++i) w.button("Add Folder")->click();
 
     EXPECT_EQ(rows(w.folders().folders_listbox), (QStringList{"/songs/Été", "/more"}));
-    EXPECT_EQ(w.player->folders, (std::vector<std::string>{"/songs/Été", "/more"}));
+    EXPECT_EQ(w.player->folders(), (std::vector<std::string>{"/songs/Été", "/more"}));
     Window reopened(dir.path());
     EXPECT_EQ(rows(reopened.folders().folders_listbox), (QStringList{"/songs/Été", "/more"}));
 }
@@ -70,17 +70,17 @@ TEST(FoldersPanel, RemoveTakesTheSelectedRowOnly) {
     Window w(dir.path());
     w.dialogs.folder_choices = {"/a", "/b", "/c"};
     for (int i = 0; i < 3; ++i) w.button("Add Folder")->click();
-    fs::remove(w.player->settings_file);
+    fs::remove(w.player->settings_file());
 
     w.button("Remove")->click();  // nothing selected
-    EXPECT_EQ(w.player->folders.size(), 3u);
-    EXPECT_FALSE(fs::exists(w.player->settings_file));
+    EXPECT_EQ(w.player->folders().size(), 3u);
+    EXPECT_FALSE(fs::exists(w.player->settings_file()));
 
     w.folders().folders_listbox->setCurrentRow(1);
     w.button("Remove")->click();
-    EXPECT_EQ(w.player->folders, (std::vector<std::string>{"/a", "/c"}));
+    EXPECT_EQ(w.player->folders(), (std::vector<std::string>{"/a", "/c"}));
     EXPECT_EQ(rows(w.folders().folders_listbox), (QStringList{"/a", "/c"}));
-    EXPECT_TRUE(fs::exists(w.player->settings_file));
+    EXPECT_TRUE(fs::exists(w.player->settings_file()));
 }
 
 TEST(FoldersPanel, ScanWithoutFoldersOnlyWarns) {
@@ -274,17 +274,24 @@ TEST(QueuePanel, ListsDisplayNamesWithPositionAndSinger) {
 
 TEST(QueuePanel, PicksUpEntriesFromOtherThreadsOnTheTimer) {
     TempDir dir;
-    Window w(dir.path());
+    {
+        Window w(dir.path());
+        ASSERT_TRUE(w.queue_block().auto_refresh_id->isActive());
+        EXPECT_EQ(w.queue_block().auto_refresh_id->intervalAsDuration(), QueuePanel::AUTO_REFRESH);
+    }
+    // The same timer on a short interval, so the test need not wait out ten seconds.
+    KaraokePlayer::Seams seams;
+    seams.queue_refresh = std::chrono::milliseconds(50);
+    Window w(dir.path(), false, std::move(seams));
     ASSERT_TRUE(w.queue_block().auto_refresh_id->isActive());
-    EXPECT_EQ(w.queue_block().auto_refresh_id->interval(), QueuePanel::AUTO_REFRESH_MS);
+    EXPECT_EQ(w.queue_block().auto_refresh_id->interval(), 50);
 
     std::thread singer([&] { w.queue.add(track("Web.zip"), "Bo"); });
     singer.join();
     EXPECT_EQ(w.queue_block().queue_listbox->count(), 0);  // not before the next refresh
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.queue_block().queue_listbox->count() == 1; },
-                                QueuePanel::AUTO_REFRESH_MS + 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.queue_block().queue_listbox->count() == 1; }, 5000));
     EXPECT_EQ(w.queue_block().queue_listbox->item(0)->text(), "1. Web - Bo");
-    EXPECT_TRUE(w.queue_block().auto_refresh_id->isActive());  // and again in 10 s
+    EXPECT_TRUE(w.queue_block().auto_refresh_id->isActive());  // and again 50 ms later
 }
 
 TEST(QueuePanel, RemoveSelectedAndClearAll) {

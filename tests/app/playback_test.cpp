@@ -56,11 +56,11 @@ TEST(Playback, BlockSitsAtTheTopOfPlayerAndQueue) {
     EXPECT_EQ(s.panel().play_button->text(), "\u25B6 Play Next in Queue");
     EXPECT_EQ(s.panel().stop_button->text(), "\u23F9 Stop Playback");
     EXPECT_EQ(s.panel().now_playing->text(), "Not playing");
-    EXPECT_TRUE(s.player->player_frame->isAncestorOf(s.panel().play_button));
+    EXPECT_TRUE(s.player->player_frame()->isAncestorOf(s.panel().play_button));
     s.master.resize(800, 600);
     s.master.show();
     EXPECT_LT(s.panel().stop_button->mapTo(&s.master, QPoint()).y(),
-              s.player->queue_panel->queue_listbox->mapTo(&s.master, QPoint()).y());
+              s.player->queue_panel().queue_listbox->mapTo(&s.master, QPoint()).y());
 }
 
 TEST(Playback, EmptyQueueSaysSoAndOpensNoWindow) {
@@ -79,7 +79,7 @@ TEST(Playback, ZipPlaysFullScreenWithGraphicsInStepWithTheAudio) {
     s.add_song("First Song");
     s.add_song("Second", "Bob");
     s.player->refresh_queue();
-    ASSERT_EQ(s.player->queue_panel->queue_listbox->count(), 2);
+    ASSERT_EQ(s.player->queue_panel().queue_listbox->count(), 2);
 
     s.panel().play_button->click();
     PlayerWindow* window = s.only_window();
@@ -91,8 +91,8 @@ TEST(Playback, ZipPlaysFullScreenWithGraphicsInStepWithTheAudio) {
     EXPECT_EQ(read_file(s.session().current_mp3_path()), tone_mp3(440, 3));
     EXPECT_EQ(fs::path(s.session().current_mp3_path()).parent_path(), s.temp.path());
     // The queue list was refreshed: only the second song is left.
-    ASSERT_EQ(s.player->queue_panel->queue_listbox->count(), 1);
-    EXPECT_EQ(s.player->queue_panel->queue_listbox->item(0)->text(), "1. Second - Bob");
+    ASSERT_EQ(s.player->queue_panel().queue_listbox->count(), 1);
+    EXPECT_EQ(s.player->queue_panel().queue_listbox->item(0)->text(), "1. Second - Bob");
 
     // The display started: the title is gone, the first frame is drawn, scaled and centred.
     PlayerCanvas* canvas = window->canvas();
@@ -295,7 +295,7 @@ TEST(Playback, SkipClosesTheWindowAndOpensTheNextSongAfter100Ms) {
     EXPECT_EQ(second->windowTitle(), "Two");
     EXPECT_TRUE(s.session().playing());
     EXPECT_EQ(s.queue.size(), 0u);
-    EXPECT_EQ(s.player->queue_panel->queue_listbox->count(), 0);
+    EXPECT_EQ(s.player->queue_panel().queue_listbox->count(), 0);
     EXPECT_TRUE(first_alive.isNull()) << "the closed window is gone";
 
     // Skip on the last song: the window closes, then "Queue Empty".
@@ -315,7 +315,7 @@ TEST(Playback, PauseThenRestartStartsTheSongOverPlaying) {
         [&] { return s.audio.position_ms() > 400 && view->display().last_packet() >= 120; }));
 
     QTest::keyClick(window, Qt::Key_P);
-    EXPECT_TRUE(window->paused);
+    EXPECT_TRUE(s.session().paused());
     EXPECT_TRUE(s.audio.paused());
     EXPECT_EQ(window->pause_button()->text(), "Resume (P)");
     EXPECT_THAT(window->pause_button()->styleSheet().toStdString(),
@@ -327,7 +327,7 @@ TEST(Playback, PauseThenRestartStartsTheSongOverPlaying) {
     EXPECT_LE(packet_at_pause, static_cast<long long>(paused_at * 0.3));
 
     QTest::keyClick(window, Qt::Key_R, Qt::ShiftModifier);  // "R"
-    EXPECT_FALSE(window->paused);
+    EXPECT_FALSE(s.session().paused());
     EXPECT_FALSE(s.audio.paused());
     EXPECT_EQ(window->pause_button()->text(), "Pause (P)");
     EXPECT_THAT(window->pause_button()->styleSheet().toStdString(),

@@ -22,11 +22,22 @@ using ::testing::StartsWith;
 
 namespace {
 
-struct Window : Program {
-    explicit Window(const fs::path& app_dir, bool mdns = false) : Program(app_dir, mdns) {
-        server().control.host_address_lookup = [] { return std::string("192.0.2.7"); };
-    }
-    ServerPanel& server() { return *player->server_panel; }
+/// This computer's address as the web server looks it up; a test may make it fail.
+struct Lookup {
+    std::function<std::string()> host_address = [] { return std::string("192.0.2.7"); };
+};
+
+KaraokePlayer::Seams seams_of(Lookup& lookup) {
+    KaraokePlayer::Seams seams;
+    seams.host_address_lookup = [&lookup] { return lookup.host_address(); };
+    return seams;
+}
+
+struct Window : Lookup, Program {
+    explicit Window(const fs::path& app_dir, bool mdns = false)
+        : Program(app_dir, mdns, seams_of(*this)) {}
+    ServerPanel& server() { return player->server_panel(); }
+    const WebServerControl& control() const { return player->server_control(); }
     void set_port(int port) { server().port_var->setText(QString::number(port)); }
 };
 
@@ -42,7 +53,7 @@ TEST(ServerPanel, StartsServesAndStops) {
     w.set_port(port);
 
     w.server().server_btn->click();
-    ASSERT_TRUE(w.server().control.running())
+    ASSERT_TRUE(w.control().running())
         << (w.dialogs.boxes.empty() ? "" : w.dialogs.boxes[0].text.toStdString());
     EXPECT_TRUE(w.dialogs.boxes.empty());
     EXPECT_EQ(w.server().server_btn->text(), "Stop Server");
@@ -54,7 +65,7 @@ TEST(ServerPanel, StartsServesAndStops) {
     EXPECT_THAT(page, HasSubstr("<title>Karaoke Queue</title>"));
 
     w.server().server_btn->click();
-    EXPECT_FALSE(w.server().control.running());
+    EXPECT_FALSE(w.control().running());
     EXPECT_EQ(w.server().server_btn->text(), "Start Server");
     EXPECT_EQ(w.server().server_status->text(), "Status: Stopped");
     EXPECT_EQ(w.server().server_url->text(), "");
@@ -62,7 +73,7 @@ TEST(ServerPanel, StartsServesAndStops) {
 
     // Start again on the same port at once.
     w.server().server_btn->click();
-    ASSERT_TRUE(w.server().control.running());
+    ASSERT_TRUE(w.control().running());
     EXPECT_THAT(http_get(port, "/api/queue"), HasSubstr("\r\n\r\n[]"));
     w.server().stop_server();
 }
@@ -73,7 +84,7 @@ TEST(ServerPanel, PortInUseShowsServerError) {
     Listener other;
     w.set_port(other.port());
     w.server().server_btn->click();
-    EXPECT_FALSE(w.server().control.running());
+    EXPECT_FALSE(w.control().running());
     ASSERT_EQ(w.dialogs.boxes.size(), 1u);
     EXPECT_EQ(w.dialogs.boxes[0].title, "Server Error");
     EXPECT_TRUE(w.dialogs.boxes[0].text.startsWith("Failed to start server: "));
@@ -91,7 +102,7 @@ TEST(ServerPanel, BadPortTexts) {
     EXPECT_EQ(w.server().qr_label->pixmap().cacheKey(), drawn);
     w.server().server_btn->click();
     EXPECT_TRUE(w.dialogs.boxes.empty());
-    EXPECT_FALSE(w.server().control.running());
+    EXPECT_FALSE(w.control().running());
 
     // Out of range: the "Error" box.
     w.server().port_var->setText("70000");
@@ -99,13 +110,13 @@ TEST(ServerPanel, BadPortTexts) {
     ASSERT_EQ(w.dialogs.boxes.size(), 1u);
     EXPECT_EQ(w.dialogs.boxes[0].title, "Error");
     EXPECT_TRUE(w.dialogs.boxes[0].text.startsWith("Failed to start server: "));
-    EXPECT_FALSE(w.server().control.running());
+    EXPECT_FALSE(w.control().running());
 }
 
 TEST(ServerPanel, LookupFailureStopsTheServerAgain) {
     TempDir dir;
     Window w(dir.path());
-    w.server().control.host_address_lookup = []() -> std::string {
+    w.host_address = []() -> std::string {
         throw std::system_error(std::make_error_code(std::errc::host_unreachable),
                                 "cannot resolve host");
     };
@@ -115,7 +126,7 @@ TEST(ServerPanel, LookupFailureStopsTheServerAgain) {
     ASSERT_EQ(w.dialogs.boxes.size(), 1u);
     EXPECT_EQ(w.dialogs.boxes[0].title, "Server Error");
     EXPECT_THAT(w.dialogs.boxes[0].text.toStdString(), HasSubstr("cannot resolve host"));
-    EXPECT_FALSE(w.server().control.running());
+    EXPECT_FALSE(w.control().running());
     EXPECT_EQ(w.server().server_btn->text(), "Start Server");
     EXPECT_EQ(http_get(port, "/"), "");
 }
@@ -146,7 +157,7 @@ TEST(ServerPanel, FailedMdnsRegistrationLeavesTheServerRunning) {
     const std::string out = ::testing::internal::GetCapturedStdout();
     ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
     EXPECT_THAT(out, StartsWith("mDNS registration failed: "));
-    ASSERT_TRUE(w.server().control.running());
+    ASSERT_TRUE(w.control().running());
     EXPECT_EQ(w.server().server_status->text(), "Status: Running");
     EXPECT_EQ(w.server().server_url->text().toStdString(),
               "http://192.0.2.7:" + std::to_string(port));
@@ -166,16 +177,16 @@ TEST(ServerPanel, PortZeroShowsAndAnnouncesThePortListenedOn) {
     w.server().server_btn->click();
     ::testing::internal::GetCapturedStdout();
     ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
-    ASSERT_TRUE(w.server().control.running());
+    ASSERT_TRUE(w.control().running());
     EXPECT_TRUE(w.dialogs.boxes.empty());  // no privilege warning: port 0 needs none
-    const int port = w.server().control.port();
+    const int port = w.control().port();
     ASSERT_NE(port, 0);
     const std::string at = ":" + std::to_string(port);
     EXPECT_EQ(w.server().server_url->text().toStdString(), "http://192.0.2.7" + at);
     EXPECT_EQ(w.server().qr_label->accessibleName().toStdString(),
               "QR code of http://lyrentis.local" + at);
-    ASSERT_TRUE(w.server().control.mdns_service_info());
-    EXPECT_EQ(w.server().control.mdns_service_info()->port, port);
+    ASSERT_TRUE(w.control().mdns_service_info());
+    EXPECT_EQ(w.control().mdns_service_info()->port, port);
     EXPECT_THAT(http_get(port, "/"), StartsWith("HTTP/1.0 200"));
 
     // A port typed while running is for the next start; the code still leads to this one.
@@ -196,9 +207,9 @@ TEST(ServerPanel, QrCodeFollowsTheFieldsAndAddressEditsSaveSettings) {
 
     w.server().port_var->setText("8080");
     EXPECT_EQ(w.server().qr_label->accessibleName(), "QR code of http://lyrentis.local:8080");
-    EXPECT_FALSE(fs::exists(w.player->settings_file));  // the port is not a setting
+    EXPECT_FALSE(fs::exists(w.player->settings_file()));  // the port is not a setting
 
     w.server().server_address_var->setText("https://192.168.1.20/");
     EXPECT_EQ(w.server().qr_label->accessibleName(), "QR code of http://192.168.1.20:8080");
-    EXPECT_TRUE(fs::exists(w.player->settings_file));
+    EXPECT_TRUE(fs::exists(w.player->settings_file()));
 }

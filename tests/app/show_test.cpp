@@ -16,7 +16,6 @@
 #include <chrono>
 #include <functional>
 
-#include "between_songs_panel.h"
 #include "cdg_view.h"
 #include "file_io.h"
 #include "playback_fixtures.h"
@@ -36,14 +35,22 @@ namespace {
 
 constexpr int WAIT_MS = 5000;  // bound of every wait for a timer or a window
 
-/// The program on a screen of a given size, with the audio clock and the session's time
-/// in the test's hands.
-struct Show : Stage {
-    explicit Show(QSize screen = QSize(1920, 1080)) {
-        player->screen_size = [screen] { return screen; };
-        use_fake_clock();
-        session().now = [this] { return time; };
-    }
+/// The time the session's card and countdown follow, in the test's hands.
+struct ShowTime {
+    PlaybackSession::TimePoint time{std::chrono::hours(1)};
+};
+
+KaraokePlayer::Seams following(ShowTime& show_time) {
+    KaraokePlayer::Seams seams;
+    seams.session.now = [&show_time] { return show_time.time; };
+    return seams;
+}
+
+/// The program on a screen of a given size, with the audio clock (unless the music is
+/// real) and the session's time in the test's hands.
+struct Show : ShowTime, Stage {
+    explicit Show(QSize screen = QSize(1920, 1080), Music music = Music::faked)
+        : Stage(music, screen, following(*this)) {}
 
     /// The song plays a while, then its audio ends by itself; the session sees both.
     void end_song() {
@@ -58,8 +65,6 @@ struct Show : Stage {
         time += span;
         session().watch();
     }
-
-    PlaybackSession::TimePoint time{std::chrono::hours(1)};
 };
 
 QStringList texts(const PlayerWindow* window) {
@@ -112,7 +117,7 @@ TEST(UpNext, FollowsTheQueueWithinASecond) {
     s.add_song("Third", "Cy");
     QTest::qWait(2 * PlaybackSession::WATCH_MS);
     EXPECT_EQ(up_next(window), "Up next: Second \u2013 Bob");
-    QueuePanel& queue_block = *s.player->queue_panel;
+    QueuePanel& queue_block = s.player->queue_panel();
     s.button("Refresh")->click();
     queue_block.queue_listbox->setCurrentRow(0);
     s.button("Remove Selected")->click();
@@ -132,7 +137,7 @@ TEST(UpNext, FollowsTheQueueWithinASecond) {
     // Only while a song plays.
     s.add_song("Fifth", "Ed");
     ASSERT_TRUE(wait_for([&] { return !up_next(window).isEmpty(); }, 1000));
-    s.player->playback_panel->stop_button->click();
+    s.player->playback_panel().stop_button->click();
     EXPECT_EQ(up_next(window), "");
 }
 
@@ -262,10 +267,12 @@ TEST(BetweenSongs, CountdownPlaysTheNextSongAfterNSeconds) {
     Show s;
     s.add_song("First", "Ann");
     s.add_song("Second", "Bob");
-    // The operator turns the setting on in "Player & Queue".
-    BetweenSongsPanel& setting = *s.player->between_songs_panel;
-    setting.auto_advance_check->setChecked(true);
-    setting.auto_advance_spin->setValue(5);
+    // The operator turns the setting on in the Settings dialog.
+    SettingsDialog* settings = open_settings(s);
+    ASSERT_NE(settings, nullptr);
+    settings->on_box(Settings::AUTO_ADVANCE)->setChecked(true);
+    settings->number_box(Settings::AUTO_ADVANCE)->setValue(5);
+    settings->close();
     ASSERT_EQ(s.session().auto_advance_seconds(), 5);
 
     QPointer<PlayerWindow> first(s.play_next());
@@ -288,8 +295,8 @@ TEST(BetweenSongs, CountdownPlaysTheNextSongAfterNSeconds) {
     EXPECT_EQ(second->windowTitle(), "Second");
     EXPECT_TRUE(s.session().playing());
     EXPECT_EQ(s.queue.size(), 0u);
-    EXPECT_EQ(s.player->playback_panel->now_playing->text(), "Now Playing: Second");
-    EXPECT_EQ(rows(s.player->queue_panel->queue_listbox), QStringList{});
+    EXPECT_EQ(s.player->playback_panel().now_playing->text(), "Now Playing: Second");
+    EXPECT_EQ(rows(s.player->queue_panel().queue_listbox), QStringList{});
     EXPECT_FALSE(second->card_shown());
 }
 
@@ -303,7 +310,7 @@ TEST(BetweenSongs, CountdownIsCancelledByAnyKeyAndByStopPlayback) {
          [](Show&, PlayerWindow* w) { QTest::keyClick(w, Qt::Key_A); }, true},
         {"the pause key", [](Show&, PlayerWindow* w) { QTest::keyClick(w, Qt::Key_P); }, true},
         {"Stop Playback",
-         [](Show& s, PlayerWindow*) { s.player->playback_panel->stop_button->click(); }, false},
+         [](Show& s, PlayerWindow*) { s.player->playback_panel().stop_button->click(); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -337,7 +344,7 @@ TEST(BetweenSongs, OnlyASongThatEndsByItselfBringsTheCard) {
         {"stopped by the operator",
          [](Show& s, PlayerWindow*) {
              s.session().watch();
-             s.player->playback_panel->stop_button->click();
+             s.player->playback_panel().stop_button->click();
              s.clock.ms = -1;
          }},
         {"paused for long",
@@ -364,8 +371,7 @@ TEST(BetweenSongs, OnlyASongThatEndsByItselfBringsTheCard) {
 }
 
 TEST(BetweenSongs, ARealSongThatEndsShowsTheCard) {
-    Show s;
-    s.session().use_audio_clock(s.audio);  // the audio output's own clock this time
+    Show s(QSize(1920, 1080), Music::real);  // the audio output's own clock this time
     write_zip(s.music.path() / "Short.zip",
               {{"Short.mp3", tone_mp3(440, 0.5)}, {"Short.cdg", lyrics_cdg("Short", {"LA"}, 0.3)}});
     s.queue.add(std::make_shared<const Track>("short", "Short.zip", "/.",
@@ -381,37 +387,43 @@ TEST(BetweenSongs, ARealSongThatEndsShowsTheCard) {
     EXPECT_EQ(texts(window), QStringList{"That was the last song in the queue."});
 }
 
-TEST(BetweenSongs, SettingLivesInPlayerAndQueueAndInTheSettingsFile) {
+TEST(BetweenSongs, SettingLivesInTheSettingsDialogAndInTheSettingsFile) {
     TempDir dir;
     Settings(dir.path() / Settings::FILE_NAME).save_settings({"/songs"});
     {
         Program program(dir.path());
-        BetweenSongsPanel& setting = *program.player->between_songs_panel;
-        EXPECT_TRUE(program.player->player_frame->isAncestorOf(setting.auto_advance_check));
-        EXPECT_EQ(setting.auto_advance_check->text(), "Start the next song by itself after");
-        EXPECT_FALSE(setting.auto_advance_check->isChecked()) << "off by default";
-        EXPECT_EQ(setting.auto_advance_spin->value(), 15);
-        EXPECT_EQ(setting.auto_advance_spin->minimum(), 5);
-        EXPECT_EQ(setting.auto_advance_spin->maximum(), 60);
-        EXPECT_FALSE(setting.auto_advance_spin->isEnabled());
-        EXPECT_EQ(program.player->session->auto_advance_seconds(), 0);
+        SettingsDialog* dialog = open_settings(program);
+        ASSERT_NE(dialog, nullptr);
+        QCheckBox* check = dialog->on_box(Settings::AUTO_ADVANCE);
+        QSpinBox* spin = dialog->number_box(Settings::AUTO_ADVANCE);
+        ASSERT_TRUE(check && spin);
+        EXPECT_TRUE(dialog->isAncestorOf(check));
+        EXPECT_FALSE(program.player->player_frame()->isAncestorOf(check));
+        EXPECT_EQ(check->text(), "Start the next song by itself after");
+        EXPECT_FALSE(check->isChecked()) << "off by default";
+        EXPECT_EQ(spin->value(), 15);
+        EXPECT_EQ(spin->minimum(), 5);
+        EXPECT_EQ(spin->maximum(), 60);
+        EXPECT_FALSE(spin->isEnabled());
+        EXPECT_EQ(program.player->session().auto_advance_seconds(), 0);
 
-        setting.auto_advance_check->setChecked(true);
-        setting.auto_advance_spin->setValue(42);
-        EXPECT_EQ(program.player->session->auto_advance_seconds(), 42);
-        EXPECT_EQ(setting.auto_advance_check->accessibleName(),
-                  "Start the next song by itself after 42 seconds");
+        check->setChecked(true);
+        spin->setValue(42);
+        EXPECT_EQ(program.player->session().auto_advance_seconds(), 42);
+        EXPECT_EQ(check->accessibleName(), "Start the next song by itself after 42 seconds");
     }
     EXPECT_EQ(read_whole_file(dir.path() / Settings::FILE_NAME),
               "{\n  \"folders\": [\n    \"/songs\"\n  ],\n  \"autoAdvanceSeconds\": 42\n}");
     Program reopened(dir.path());
-    BetweenSongsPanel& setting = *reopened.player->between_songs_panel;
-    EXPECT_TRUE(setting.auto_advance_check->isChecked());
-    EXPECT_EQ(setting.auto_advance_spin->value(), 42);
-    EXPECT_EQ(reopened.player->session->auto_advance_seconds(), 42);
-    EXPECT_EQ(reopened.player->folders, std::vector<std::string>{"/songs"});
-    setting.auto_advance_check->setChecked(false);
-    EXPECT_EQ(reopened.player->session->auto_advance_seconds(), 0);
+    SettingsDialog* dialog = open_settings(reopened);
+    ASSERT_NE(dialog, nullptr);
+    QCheckBox* check = dialog->on_box(Settings::AUTO_ADVANCE);
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(dialog->number_box(Settings::AUTO_ADVANCE)->value(), 42);
+    EXPECT_EQ(reopened.player->session().auto_advance_seconds(), 42);
+    EXPECT_EQ(reopened.player->folders(), std::vector<std::string>{"/songs"});
+    check->setChecked(false);
+    EXPECT_EQ(reopened.player->session().auto_advance_seconds(), 0);
     EXPECT_EQ(read_whole_file(dir.path() / Settings::FILE_NAME),
               "{\n  \"folders\": [\n    \"/songs\"\n  ],\n  \"autoAdvanceSeconds\": 0\n}");
 }

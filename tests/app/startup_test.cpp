@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QWidget>
 #include <csignal>
@@ -15,6 +16,7 @@
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
 #include "playback_session.h"
+#include "server_panel.h"
 #include "settings.h"
 #include "test_support.h"
 
@@ -139,16 +141,17 @@ TEST(Startup, BuildsTheTwoHalvesAndReadsTheAppDirectory) {
     AudioOutput audio;
     FakeDialogs dialogs;
     QMainWindow window;  // as in main()
-    KaraokePlayer player(&window, library, queue, audio, dialogs, dir.path());
     TempDir copies;
-    player.session->temp_dir = copies.path();  // before the event loop runs
+    KaraokePlayer::Seams seams;
+    seams.session.temp_dir = copies.path();
+    KaraokePlayer player(&window, library, queue, audio, dialogs, dir.path(), false, seams);
 
-    EXPECT_EQ(player.folders, std::vector<std::string>{"/songs"});
-    EXPECT_EQ(player.server_address, "http://lyrentis.local");
-    EXPECT_FALSE(player.session->playing());
-    EXPECT_EQ(player.admin_frame->title(), "Administration");
-    EXPECT_EQ(player.player_frame->title(), "Player && Queue");  // shown as "Player & Queue"
-    EXPECT_EQ(player.player_frame->accessibleName(), "Player & Queue");
+    EXPECT_EQ(player.folders(), std::vector<std::string>{"/songs"});
+    EXPECT_EQ(player.server_panel().server_address_var->text(), "http://lyrentis.local");
+    EXPECT_FALSE(player.session().playing());
+    EXPECT_EQ(player.admin_frame()->title(), "Administration");
+    EXPECT_EQ(player.player_frame()->title(), "Player && Queue");  // shown as "Player & Queue"
+    EXPECT_EQ(player.player_frame()->accessibleName(), "Player & Queue");
     EXPECT_TRUE(audio.is_open());       // SDL's dummy driver stands in for a sound card
     EXPECT_LT(audio.position_ms(), 0);  // nothing plays yet
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -157,7 +160,7 @@ TEST(Startup, BuildsTheTwoHalvesAndReadsTheAppDirectory) {
     window.resize(800, 600);
     window.show();
     QApplication::processEvents();
-    EXPECT_NEAR(player.admin_frame->width(), player.player_frame->width(), 1);
+    EXPECT_NEAR(player.admin_frame()->width(), player.player_frame()->width(), 1);
 }
 
 TEST(Startup, RunsOnWithoutASoundDevice) {

@@ -7,7 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -31,6 +34,7 @@
 #include "playback_panel.h"
 #include "playback_session.h"
 #include "player_window.h"
+#include "settings_dialog.h"
 #include "temp_dir.h"
 
 /// Answers the program's boxes without a person: records every box shown, answers
@@ -158,18 +162,19 @@ inline void scan_and_wait(const QWidget* root, const FoldersPanel& panel) {
 
 /// The program's objects over one application directory, wired as main() wires them,
 /// with boxes answered by FakeDialogs and MP3 copies kept in a temporary folder of their
-/// own (set before the event loop runs, so the start-up clean-up never looks elsewhere).
+/// own unless `seams` names one (so the start-up clean-up never looks elsewhere).
 struct Program {
-    explicit Program(const std::filesystem::path& app_dir, bool mdns_available = false)
+    explicit Program(const std::filesystem::path& app_dir, bool mdns_available = false,
+                     KaraokePlayer::Seams seams = {})
         : library(app_dir) {
+        if (seams.session.temp_dir.empty()) seams.session.temp_dir = copies.path();
         player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir,
-                                                 mdns_available);
-        player->session->temp_dir = copies.path();
+                                                 mdns_available, std::move(seams));
     }
     /// A button of the main window, by its text.
     QPushButton* button(const QString& text) const { return find_button(&master, text); }
     /// "Scan Library", then its end.
-    void scan() { scan_and_wait(&master, *player->folders_panel); }
+    void scan() { scan_and_wait(&master, player->folders_panel()); }
 
     TempDir copies;
     QMainWindow master;  // as in main()
@@ -180,29 +185,27 @@ struct Program {
     std::unique_ptr<KaraokePlayer> player;
 };
 
-/// The folders a Stage works in: the application directory, the music and the session's
-/// temporary copies.
+/// Which clock the session's music follows: the audio output's, or the test's FakeClock.
+enum class Music { real, faked };
+
+/// The folders a Stage works in (the application directory, the music and the session's
+/// temporary copies) and the music clock a test may drive.
 struct StageFolders {
     TempDir app_dir, music, temp;
+    /// The music's clock with Music::faked; it starts at the beginning of a song.
+    FakeClock clock{0};
 };
 
-/// The program on a 1920 x 1080 screen over folders of its own, with songs to queue and
-/// play. The session follows the audio output's clock unless a test calls
-/// use_fake_clock().
+/// The program on a screen of `screen` pixels (1920 x 1080 unless told) over folders of
+/// its own, with songs to queue and play. The session follows the audio output's clock,
+/// or with Music::faked the test's `clock`. `seams` may set the player's other seams.
 struct Stage : StageFolders, Program {
-    Stage() : Program(app_dir.path()) {
-        player->screen_size = [] { return QSize(1920, 1080); };
-        session().temp_dir = temp.path();
-    }
+    explicit Stage(Music music = Music::real, QSize screen = QSize(1920, 1080),
+                   KaraokePlayer::Seams seams = {})
+        : Program(app_dir.path(), false, stage_seams(*this, music, screen, std::move(seams))) {}
 
-    PlaybackPanel& panel() { return *player->playback_panel; }
-    PlaybackSession& session() { return *player->session; }
-
-    /// The session follows `clock` from now on, set to `ms`.
-    void use_fake_clock(double ms = 0) {
-        clock.ms = ms;
-        session().use_audio_clock(clock);
-    }
+    PlaybackPanel& panel() { return player->playback_panel(); }
+    PlaybackSession& session() { return player->session(); }
 
     /// Queues the file `file_name` of the music folder for `singer`.
     void enqueue(const std::string& file_name, const std::string& singer = "Ann") {
@@ -244,6 +247,36 @@ struct Stage : StageFolders, Program {
         return windows.size() == 1 ? windows.front() : nullptr;
     }
 
-    /// Music clock for use_fake_clock(); nothing plays on it until then.
-    FakeClock clock{-1};
+  private:
+    static KaraokePlayer::Seams stage_seams(StageFolders& folders, Music music, QSize screen,
+                                            KaraokePlayer::Seams seams) {
+        seams.screen_size = [screen] { return screen; };
+        seams.session.temp_dir = folders.temp.path();
+        if (music == Music::faked) seams.session.audio_clock = &folders.clock;
+        return seams;
+    }
 };
+
+/// The main window's "Lyrentis" → "Settings…" menu item; a test failure and null when there
+/// is none.
+inline QAction* settings_action(QMainWindow& window) {
+    for (QAction* menu : window.menuBar()->actions()) {
+        if (menu->text() != "Lyrentis" || !menu->menu()) continue;
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->text() == "Settings\u2026") return item;
+        }
+    }
+    ADD_FAILURE() << "no menu item Lyrentis > Settings\u2026";
+    return nullptr;
+}
+
+/// Opens the Settings dialog as the operator does, from the menu: the dialog, or null (a
+/// test failure).
+inline SettingsDialog* open_settings(Program& program) {
+    QAction* item = settings_action(program.master);
+    if (!item) return nullptr;
+    item->trigger();
+    SettingsDialog* dialog = program.player->settings_dialog();
+    EXPECT_TRUE(dialog && dialog->isVisible()) << "the menu item opens the dialog";
+    return dialog;
+}

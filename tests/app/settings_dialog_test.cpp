@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Settings dialog: opened from the main window's menu, one row per setting of the
+// settings model, each change applied to the session and saved at once.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTest>
+#include <chrono>
+#include <functional>
+
+#include "file_io.h"
+#include "settings.h"
+#include "settings_dialog.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+namespace {
+
+/// The texts of the labels and check boxes under `root`.
+QStringList texts_under(const QWidget* root) {
+    QStringList texts;
+    for (const auto* label : root->findChildren<QLabel*>()) texts << label->text();
+    for (const auto* check : root->findChildren<QCheckBox*>()) texts << check->text();
+    return texts;
+}
+
+}  // namespace
+
+TEST(SettingsDialog, OpensFromTheMenuWithARowPerSetting) {
+    TempDir dir;
+    Program program(dir.path());
+    QAction* item = settings_action(program.master);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+,"));
+    EXPECT_EQ(program.player->settings_dialog(), nullptr) << "closed until asked for";
+
+    SettingsDialog* dialog = open_settings(program);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Settings");
+    EXPECT_FALSE(dialog->isModal()) << "the show goes on meanwhile";
+    // The rows of the settings the main window does not show, and only those.
+    ASSERT_NE(dialog->number_box(Settings::AUTO_ADVANCE), nullptr);
+    ASSERT_NE(dialog->on_box(Settings::AUTO_ADVANCE), nullptr);
+    ASSERT_NE(dialog->number_box(Settings::LYRICS_DELAY), nullptr);
+    EXPECT_EQ(dialog->on_box(Settings::LYRICS_DELAY), nullptr) << "a delay is never off";
+    EXPECT_EQ(dialog->number_box(Settings::QUEUE_ORDER), nullptr) << "chosen above the queue";
+    // Their texts are in the dialog, and no longer in the main window.
+    for (const char* text : {"Between Songs:", "Start the next song by itself after", "seconds",
+                             "Lyrics delay", "ms"}) {
+        EXPECT_TRUE(texts_under(dialog).contains(text)) << text;
+        EXPECT_FALSE(texts_under(program.master.centralWidget()).contains(text)) << text;
+    }
+
+    // One dialog at a time; closed with Esc, it goes, and the menu builds a new one.
+    item->trigger();
+    EXPECT_EQ(program.player->settings_dialog(), dialog);
+    QPointer<SettingsDialog> closed(dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 5000));
+    EXPECT_EQ(program.player->settings_dialog(), nullptr);
+    EXPECT_NE(open_settings(program), nullptr);
+}
+
+TEST(SettingsDialog, TheShortcutOpensIt) {
+    TempDir dir;
+    Program program(dir.path());
+    program.master.show();
+    program.master.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.master, 5000));
+    QTest::keySequence(&program.master, QKeySequence("Ctrl+,"));
+    ASSERT_NE(program.player->settings_dialog(), nullptr);
+    EXPECT_TRUE(program.player->settings_dialog()->isVisible());
+}
+
+TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
+    using std::chrono::milliseconds;
+    const struct Case {
+        const SettingSpec* setting;
+        std::function<void(SettingsDialog&)> change;  // what the operator does
+        int value;                                    // what the settings then hold
+        const char* saved;                            // the file's line for it
+        std::function<int(PlaybackSession&)> applied;
+    } cases[] = {
+        {&Settings::AUTO_ADVANCE,
+         [](SettingsDialog& d) {
+             d.on_box(Settings::AUTO_ADVANCE)->setChecked(true);
+             d.number_box(Settings::AUTO_ADVANCE)->setValue(25);
+         },
+         25, "\"autoAdvanceSeconds\": 25",
+         [](PlaybackSession& s) { return s.auto_advance_seconds(); }},
+        {&Settings::LYRICS_DELAY,
+         [](SettingsDialog& d) { d.number_box(Settings::LYRICS_DELAY)->setValue(-120); }, -120,
+         "\"lyricsDelayMs\": -120",
+         [](PlaybackSession& s) { return static_cast<int>(s.lyrics_delay().count()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting->key);
+        TempDir dir;
+        const fs::path file = dir.path() / Settings::FILE_NAME;
+        write_file_atomically(file, R"({"folders": ["/songs"], "later": true})");
+        {
+            Program program(dir.path());
+            SettingsDialog* dialog = open_settings(program);
+            ASSERT_NE(dialog, nullptr);
+            c.change(*dialog);
+            EXPECT_EQ(c.applied(program.player->session()), c.value) << "at once";
+            EXPECT_EQ(program.player->settings().value(*c.setting), c.value);
+            EXPECT_THAT(read_whole_file(file), HasSubstr(c.saved));
+            EXPECT_THAT(read_whole_file(file), HasSubstr("\"later\": true")) << "kept";
+            EXPECT_EQ(program.player->folders(), std::vector<std::string>{"/songs"});
+
+            // Closed and opened again: the dialog shows what was set.
+            QPointer<SettingsDialog> closed(dialog);
+            dialog->close();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 5000));
+            dialog = open_settings(program);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->number_box(*c.setting)->value(), c.value);
+        }
+        // The next start reads it back, applies it and shows it.
+        Program restarted(dir.path());
+        EXPECT_EQ(c.applied(restarted.player->session()), c.value);
+        SettingsDialog* dialog = open_settings(restarted);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->number_box(*c.setting)->value(), c.value);
+        if (QCheckBox* on = dialog->on_box(*c.setting)) EXPECT_TRUE(on->isChecked());
+    }
+}
+
+TEST(SettingsDialog, ClosingTheProgramClosesIt) {
+    TempDir dir;
+    auto program = std::make_unique<Program>(dir.path());
+    QPointer<SettingsDialog> dialog(open_settings(*program));
+    ASSERT_TRUE(dialog);
+    program->player.reset();
+    EXPECT_TRUE(dialog.isNull()) << "its changes would reach a player that is gone";
+}
