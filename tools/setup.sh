@@ -29,8 +29,21 @@ if ((${#missing[@]})); then
     fi
 fi
 
+# The browser tests' npm packages (playwright-core, axe-core), pinned in package.json:
+# installed afresh when any is missing or at another version than the one pinned.
 browser="$root/tests/web/browser"
-if [[ -f "$browser/package.json" && ! -d "$browser/node_modules" ]]; then
+npm_packages_current() {
+    node -e '
+        const fs = require("fs");
+        const wanted = JSON.parse(fs.readFileSync("package.json", "utf8")).dependencies || {};
+        for (const [name, version] of Object.entries(wanted)) {
+            const file = `node_modules/${name}/package.json`;
+            if (!fs.existsSync(file) || JSON.parse(fs.readFileSync(file, "utf8")).version !== version) {
+                process.exit(1);
+            }
+        }' 2>/dev/null
+}
+if [[ -f "$browser/package.json" ]] && ! (cd "$browser" && npm_packages_current); then
     echo "setup: installing the browser tests' npm packages"
     (cd "$browser" && npm ci --no-audit --no-fund --loglevel=error)
 fi

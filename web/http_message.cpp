@@ -25,9 +25,11 @@ std::string_view reason_phrase(unsigned status) {
 
 HttpReply error_reply(unsigned status) {
     const std::string title = std::to_string(status) + " " + std::string(reason_phrase(status));
-    return {status, "text/html",
-            "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
-                "</title></head>\n<body><h1>" + title + "</h1></body></html>\n"};
+    HttpReply reply{status, "text/html",
+                    "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
+                        "</title></head>\n<body><h1>" + title + "</h1></body></html>\n"};
+    reply.cache_control = "no-store";
+    return reply;
 }
 
 std::string_view server_software() {
@@ -56,17 +58,19 @@ std::size_t body_size(const HttpReply& reply) {
     return size;
 }
 
-std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now) {
-    std::string out = serialize_head(reply, now);
-    if (reply.shared_body) {
+std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now,
+                            ReplyBody body) {
+    std::string out = serialize_head(reply, now, body);
+    if (body == ReplyBody::sent && reply.shared_body) {
         for (const auto piece : *reply.shared_body) out += piece;
     }
     return out;
 }
 
-std::string serialize_head(const HttpReply& reply, std::chrono::system_clock::time_point now) {
+std::string serialize_head(const HttpReply& reply, std::chrono::system_clock::time_point now,
+                           ReplyBody body) {
     std::string out;
-    out.reserve(160 + reply.body.size());
+    out.reserve(200 + reply.body.size());
     out += "HTTP/1.0 ";
     out += std::to_string(reply.status);
     out += ' ';
@@ -77,6 +81,12 @@ std::string serialize_head(const HttpReply& reply, std::chrono::system_clock::ti
     out += http_date(now);
     out += "\r\nContent-type: ";
     out += reply.content_type;
+    out += "\r\nContent-Length: ";
+    out += std::to_string(body_size(reply));
+    if (!reply.cache_control.empty()) {
+        out += "\r\nCache-Control: ";
+        out += reply.cache_control;
+    }
     for (const auto& [name, value] : reply.headers) {
         out += "\r\n";
         out += name;
@@ -84,7 +94,7 @@ std::string serialize_head(const HttpReply& reply, std::chrono::system_clock::ti
         out += value;
     }
     out += "\r\n\r\n";
-    out += reply.body;
+    if (body == ReplyBody::sent) out += reply.body;
     return out;
 }
 

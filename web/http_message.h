@@ -46,8 +46,9 @@ bool origin_names_host(std::string_view origin, std::string_view host);
 /// 3.1.1.1: type and subtype without regard to case, parameters such as charset allowed).
 bool is_json_media_type(std::string_view content_type);
 
-/// One reply: the status code, the value of the "Content-type" header, the body and any
-/// further header fields (name, value), written after Content-type in this order.
+/// One reply: the status code, the value of the one "Content-type" header, the body, any
+/// further header fields (name, value; written in this order after the others) and the
+/// value of the Cache-Control header (RFC 7234 5.2), which is left out when empty.
 struct HttpReply {
     HttpReply() = default;
     HttpReply(unsigned status, std::string content_type, std::string body,
@@ -64,6 +65,7 @@ struct HttpReply {
     /// More of the body, after `body`: these pieces back to back, kept ready elsewhere and
     /// written as they are, without a copy. The pointer owns what the pieces point into.
     std::shared_ptr<const std::vector<std::string_view>> shared_body = nullptr;
+    std::string cache_control = {};
 };
 
 /// The body's length in bytes: `body` and the pieces of `shared_body`.
@@ -86,7 +88,8 @@ class HttpError : public std::runtime_error {
 /// The standard reason phrase of a status code ("Not Found" for 404).
 std::string_view reason_phrase(unsigned status);
 
-/// The server's standard error reply: a short HTML page naming the code and reason.
+/// The server's standard error reply: a short HTML page naming the code and reason, marked
+/// "no-store": it tells of one request, and no cache is to answer a later one with it.
 HttpReply error_reply(unsigned status);
 
 /// The value of the Server header: program name and version.
@@ -95,9 +98,17 @@ std::string_view server_software();
 /// An HTTP date (RFC 7231 7.1.1.1 IMF-fixdate), e.g. "Sun, 06 Nov 1994 08:49:37 GMT".
 std::string http_date(std::chrono::system_clock::time_point when);
 
-/// The reply's bytes on the wire: HTTP/1.0 status line, Server, Date and Content-type
-/// headers, the reply's further headers, an empty line and the body (`body`, then the
-/// pieces of `shared_body`). No length header: the body ends where the connection closes.
-std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now);
-/// What serialize_reply gives up to the end of `body`; the pieces of `shared_body` follow.
-std::string serialize_head(const HttpReply& reply, std::chrono::system_clock::time_point now);
+/// Whether the body goes on the wire after the head.
+enum class ReplyBody { sent, left_out };
+
+/// The reply's bytes on the wire: HTTP/1.0 status line, Server, Date, Content-type,
+/// Content-Length (body_size) and, when set, Cache-Control headers, the reply's further
+/// headers, an empty line and the body (`body`, then the pieces of `shared_body`). The
+/// connection closes after it. The reply to a HEAD request leaves the body out and keeps
+/// every header, Content-Length included (RFC 7231 4.3.2).
+std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now,
+                            ReplyBody body = ReplyBody::sent);
+/// What serialize_reply gives up to the end of `body`; the pieces of `shared_body` follow
+/// unless the body is left out.
+std::string serialize_head(const HttpReply& reply, std::chrono::system_clock::time_point now,
+                           ReplyBody body = ReplyBody::sent);

@@ -128,15 +128,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
     void _respond() {
         reading_ = false;
         HttpReply reply;
+        ReplyBody body = ReplyBody::sent;
         try {
             reply = reader_.state() == RequestReader::State::done
                         ? handler_.handle(_request())
                         : error_reply(reader_.error_status());
-            head_ = serialize_head(reply, std::chrono::system_clock::now());
+            // RFC 7231 4.3.2: HEAD gets the head GET would, without the body.
+            body = reader_.head_request() ? ReplyBody::left_out : ReplyBody::sent;
+            head_ = serialize_head(reply, std::chrono::system_clock::now(), body);
         } catch (const std::exception&) {
             return close();
         }
-        shared_body_ = std::move(reply.shared_body);
+        if (body == ReplyBody::sent) shared_body_ = std::move(reply.shared_body);
         linger_ = reply.status >= 400;
         reply_deadline_ = Clock::now() + timeouts_.reply;
         _write();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "favicon.h"
 #include "form_query.h"
 #include "http_limits.h"
 #include "json_line.h"
@@ -168,22 +169,28 @@ KaraokeHTTPHandler::KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQue
     : library_(library), queue_(queue), show_(show), operators_(std::move(operators)) {}
 
 HttpReply KaraokeHTTPHandler::handle(const HttpRequest& request) const {
+    HttpReply reply;
     try {
-        return _route(request);
+        reply = _route(request);
     } catch (const OperatorRefused& refused) {
-        return {403, JSON_TYPE, refused.what()};
+        reply = HttpReply{403, JSON_TYPE, refused.what()};
     } catch (const HttpError& error) {
-        return error_reply(error.status());
+        reply = error_reply(error.status());
     } catch (const std::exception&) {
-        return error_reply(500);
+        reply = error_reply(500);
     }
+    // The queue and the library change under the API's replies: no cache may keep one.
+    if (split_target(request.target).path.starts_with("/api/")) reply.cache_control = "no-store";
+    return reply;
 }
 
 HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
     const auto [authority, path, query] = split_target(request.target);
 
-    if (request.method == "GET") {
+    // HEAD is routed as GET; the server leaves the body out.
+    if (request.method == "GET" || request.method == "HEAD") {
         if (path == "/") return {200, "text/html", std::string(SINGER_PAGE)};
+        if (path == "/favicon.ico") return {200, "image/png", std::string(FAVICON_PNG)};
         if (path == "/api/tracks") return _tracks();
         if (path == "/api/queue") return _queue(request);
         if (path == "/api/search") return _search(query);

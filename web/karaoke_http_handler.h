@@ -40,6 +40,7 @@ struct OperatorSources {
 /// Routes, compared exactly on the path of the target (the query is not part of it; an
 /// absolute-form target, as proxies send, is routed on its path too):
 ///   GET  /                  the singer page, text/html
+///   GET  /favicon.ico       the program's icon, image/png (64 x 64 pixels)
 ///   GET  /api/tracks        every track record, in library order
 ///   GET  /api/queue         the queue entries, oldest first, as {"track": ..., "user": ...}
 ///   GET  /api/search?q=...  the records whose file name contains q (form-decoded)
@@ -55,16 +56,16 @@ struct OperatorSources {
 ///   POST /api/operator/<name> a registered operator action; 404 for an unknown name
 /// An add with a valid X-Singer-Token (16 to 64 of A-Z a-z 0-9 _ -) keeps the token with
 /// the entry; GET /api/queue and /api/show with one add "mine": true or false to each
-/// waiting entry. No reply
-/// ever holds a token. Operator calls need the session cookie of a login: without a PIN
-/// they get 403 {"error": "set an operator PIN in the program first"}, without a session
-/// 403 {"error": "operator PIN required"}.
-/// Anything else on GET or POST is 404; other methods are 501. The POSTs change
-/// nothing and get: 403 when an Origin header names another host than the request was
-/// sent to; 400 without Content-Length; 415 when Content-Type is not application/json;
-/// 400 for a body that is not UTF-8 JSON text holding an object, without the expected
-/// keys of the expected types, with an index not written as an integer or a userName
-/// longer than http_limits::MAX_USER_NAME_CHARS.
+/// waiting entry. No reply ever holds a token. Operator calls need the session cookie of a
+/// login: without a PIN they get 403 {"error": "set an operator PIN in the program
+/// first"}, without a session 403 {"error": "operator PIN required"}.
+/// HEAD is answered as GET (the server sends no body with it). Anything else on GET or
+/// POST is 404; other methods are 501. Every reply on a path under /api/, errors included,
+/// carries "Cache-Control: no-store". The POSTs change nothing and get: 403 when an Origin
+/// header names another host than the request was sent to; 400 without Content-Length;
+/// 415 when Content-Type is not application/json; 400 for a body that is not UTF-8 JSON
+/// text holding an object, without the expected keys of the expected types, with an index
+/// not written as an integer or a userName longer than http_limits::MAX_USER_NAME_CHARS.
 class KaraokeHTTPHandler : public HttpHandler {
   public:
     /// A song's length when it is not known (not measured yet, or it cannot be).

@@ -114,6 +114,11 @@ bool RequestReader::_unknown_body_length() const {
     return fields.find(http::field::transfer_encoding) != fields.end() && !parser.chunked();
 }
 
+bool RequestReader::head_request() const {
+    // Beast sets the method once it has parsed the request line, before the fields.
+    return parser_->parser.get().method() == http::verb::head;
+}
+
 HttpRequest RequestReader::request() const {
     const auto& message = parser_->parser.get();
     HttpRequest request;

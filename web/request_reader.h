@@ -31,6 +31,10 @@ class RequestReader {
     /// limit, 413 for a body or a whole request over the limit, 400 for anything
     /// malformed, a Transfer-Encoding whose last coding is not chunked included.
     unsigned error_status() const { return error_status_; }
+    /// Whether the request line, once read, names the method HEAD: the reply, an error
+    /// reply to the rest of the request included, then has no body (RFC 7230 3.3.3).
+    /// False while the request line is unread or when it is malformed.
+    bool head_request() const;
 
   private:
     /// Where the head ends in the unparsed bytes (just after its empty line); 0 while its

@@ -13,19 +13,21 @@ const std::string_view SINGER_PAGE = R"PAGE(<!DOCTYPE html>
 body { font-family: Arial, sans-serif; margin: 0; padding: 20px; background: #1a1a2e; color: #eee; }
 .container { max-width: 800px; margin: 0 auto; }
 h1 { color: #16c79a; text-align: center; }
-input, button { padding: 12px; margin: 5px 0; font-size: 16px; border-radius: 5px; border: none; }
+input, button { padding: 12px; margin: 5px 0; font-size: 16px; font-family: inherit; border-radius: 5px; border: none; }
 input { width: calc(100% - 24px); background: #16213e; color: #eee; }
-button { background: #16c79a; color: white; cursor: pointer; width: 100%; }
+button { background: #16c79a; color: #1a1a2e; cursor: pointer; width: 100%; }
 button:hover { background: #11a67d; }
-.track { background: #16213e; padding: 15px; margin: 10px 0; border-radius: 5px; cursor: pointer; }
+:focus-visible { outline: 3px solid #f5c542; outline-offset: 2px; }
+.track { display: block; text-align: left; color: #eee; background: #16213e; padding: 15px; margin: 10px 0; border-radius: 5px; cursor: pointer; }
 .track:hover { background: #1f2f4e; }
 .queue-item { background: #16213e; padding: 10px; margin: 5px 0; border-radius: 5px; }
 .user-section { background: #16213e; padding: 15px; border-radius: 5px; margin-bottom: 20px; }
-.tab { display: inline-block; padding: 10px 20px; cursor: pointer; background: #16213e; margin-right: 5px; border-radius: 5px 5px 0 0; }
-.tab.active { background: #16c79a; color: white; }
+.tab { display: inline-block; width: auto; padding: 10px 20px; margin: 0 5px 0 0; cursor: pointer; background: #16213e; color: #eee; border-radius: 5px 5px 0 0; }
+.tab:hover { background: #1f2f4e; }
+.tab.active { background: #16c79a; color: #1a1a2e; }
 .tab-content { display: none; }
 .tab-content.active { display: block; }
-.now-singing { background: #16c79a; color: white; padding: 10px; margin: 10px 0 5px; border-radius: 5px; }
+.now-singing { background: #16c79a; color: #1a1a2e; padding: 10px; margin: 10px 0 5px; border-radius: 5px; }
 .now-label { font-size: 12px; text-transform: uppercase; letter-spacing: 1px; }
 .now-song { font-size: 18px; font-weight: bold; }
 .your-next { color: #16c79a; font-weight: bold; margin: 10px 0 5px; }
@@ -34,26 +36,26 @@ button:hover { background: #11a67d; }
 </style>
 </head>
 <body>
-<div class="container">
+<main class="container">
 <h1>&#127908; Karaoke Queue</h1>
 <div class="user-section">
 <input type="text" id="userName" placeholder="Enter your name">
 </div>
-<div>
-<div class="tab active" data-tab="search" onclick="showTab('search')">Search</div>
-<div class="tab" data-tab="queue" onclick="showTab('queue')">Queue</div>
+<div role="tablist">
+<button type="button" role="tab" id="searchTabButton" class="tab active" data-tab="search" aria-controls="searchTab" aria-selected="true" onclick="showTab('search')">Search</button>
+<button type="button" role="tab" id="queueTabButton" class="tab" data-tab="queue" aria-controls="queueTab" aria-selected="false" onclick="showTab('queue')">Queue</button>
 </div>
-<div id="searchTab" class="tab-content active">
+<div id="searchTab" class="tab-content active" role="tabpanel" aria-labelledby="searchTabButton">
 <input type="text" id="searchBox" placeholder="Search for a song..." onkeyup="search()">
 <div id="results"></div>
 </div>
-<div id="queueTab" class="tab-content">
-<button onclick="loadQueue()">Refresh Queue</button>
+<div id="queueTab" class="tab-content" role="tabpanel" aria-labelledby="queueTabButton">
+<button type="button" onclick="loadQueue()">Refresh Queue</button>
 <div id="nowSinging" class="now-singing" hidden></div>
 <p id="yourNext" class="your-next" hidden></p>
 <div id="queue"></div>
 </div>
-</div>
+</main>
 <script>
 let searchTimeout = null;
 const MAX_NAME_CHARS = 100;  // the server refuses longer names
@@ -113,7 +115,9 @@ function fill(id, nodes) {
 function showTab(tabName) {
     document.querySelectorAll('.tab, .tab-content').forEach(el => el.classList.remove('active'));
     document.querySelectorAll('.tab').forEach(tab => {
-        if (tab.dataset.tab === tabName) tab.classList.add('active');
+        const selected = tab.dataset.tab === tabName;
+        if (selected) tab.classList.add('active');
+        tab.setAttribute('aria-selected', String(selected));
     });
     document.getElementById(tabName + 'Tab').classList.add('active');
     clearInterval(queueRefresh);
@@ -123,6 +127,19 @@ function showTab(tabName) {
         queueRefresh = setInterval(loadQueue, QUEUE_REFRESH_MS);
     }
 }
+
+// The tabs from the keyboard (WAI-ARIA tabs pattern): Tab reaches each, Enter or Space
+// opens it; the arrow keys, Home and End move to another tab and open it.
+document.querySelector('[role="tablist"]').addEventListener('keydown', event => {
+    const tabs = Array.from(document.querySelectorAll('.tab'));
+    const at = tabs.indexOf(document.activeElement);
+    const to = {ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: tabs.length - 1}[event.key];
+    if (at < 0 || to === undefined) return;
+    event.preventDefault();
+    const tab = tabs[(to + tabs.length) % tabs.length];
+    tab.focus();
+    showTab(tab.dataset.tab);
+});
 
 // Called on every key release; only the last key of a burst leads to a request.
 function search() {
@@ -152,11 +169,13 @@ async function searchNow() {
         return;
     }
     const rows = tracks.slice(0, SHOWN_RESULTS).map(track => {
-        const div = document.createElement('div');
-        div.className = 'track';
-        div.textContent = displayName(track.filename);
-        div.onclick = () => addToQueue(track.id);
-        return div;
+        // A button: Tab reaches it, Enter or Space queues the song.
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'track';
+        button.textContent = displayName(track.filename);
+        button.onclick = () => addToQueue(track.id);
+        return button;
     });
     if (tracks.length > SHOWN_RESULTS) {
         rows.push(paragraph('Showing the first 200 songs. Type more to narrow the search.'));
@@ -275,9 +294,13 @@ function drawShow() {
         // Added from this phone: the entry and a button to withdraw it.
         const row = document.createElement('div');
         row.className = 'queue-row';
+        // A screen reader tells which song the button withdraws: the entry describes it.
+        div.id = 'queue-entry-' + i;
         const button = document.createElement('button');
+        button.type = 'button';
         button.className = 'withdraw';
         button.textContent = 'Withdraw';
+        button.setAttribute('aria-describedby', div.id);
         button.onclick = () => withdraw(i);
         row.replaceChildren(div, button);
         return row;

@@ -131,7 +131,9 @@ TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
         SettingsDialog* dialog = open_settings(restarted);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->number_box(*c.setting)->value(), c.value);
-        if (QCheckBox* on = dialog->on_box(*c.setting)) EXPECT_TRUE(on->isChecked());
+        if (QCheckBox* on = dialog->on_box(*c.setting)) {
+            EXPECT_TRUE(on->isChecked());
+        }
     }
 }
 

@@ -157,6 +157,26 @@ TEST(RequestReader, VerdictDoesNotDependOnHowTheBytesArrive) {
     }
 }
 
+// A reply to HEAD has no body, even an error reply to a request that failed after its
+// request line.
+TEST(RequestReader, TellsAHeadRequestOnceItsRequestLineIsRead) {
+    const std::pair<std::string, bool> cases[] = {
+        {"HEAD / HTTP/1.1\r\nHost: h\r\n\r\n", true},
+        {"HEAD / HTTP/1.1\r\nBad Field: x\r\n\r\n", true},
+        {"HEAD /a HTTP/1.0\r\nContent-Length: 99999999\r\n\r\n", true},
+        {"HEAD / HTTP/1.1\r\nHost: h\r\n", false},  // the head has not ended yet
+        {"head / HTTP/1.1\r\n\r\n", false},         // RFC 7230 3.1.1: case-sensitive
+        {"GET / HTTP/1.1\r\n\r\n", false},
+        {"HEAD/ HTTP/1.1\r\n\r\n", false},
+        {"HEAD / HTTQ/1.1\r\n\r\n", false},
+    };
+    for (const auto& [bytes, head] : cases) {
+        RequestReader reader;
+        reader.feed(bytes);
+        EXPECT_EQ(reader.head_request(), head) << bytes;
+    }
+}
+
 TEST(RequestReader, EmptyPiecesChangeNothing) {
     RequestReader reader;
     EXPECT_EQ(reader.feed(""), State::need_more);

@@ -196,8 +196,10 @@ TEST_F(ShowApi, ServedOnTheWireAsJson) {
     ASSERT_TRUE(durations_.wait_idle(10s));
     const std::string reply = web_test::exchange(server.port(), "GET /api/show HTTP/1.0\r\n\r\n");
     EXPECT_TRUE(reply.starts_with("HTTP/1.0 200 OK\r\n")) << reply;
+    const std::string body = show("null", {entry(T1, "Ann", 0)});
     const std::string tail =
-        "\r\nContent-type: application/json\r\n\r\n" + show("null", {entry(T1, "Ann", 0)});
+        "\r\nContent-type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\nCache-Control: no-store\r\n\r\n" + body;
     EXPECT_TRUE(reply.ends_with(tail)) << reply;
     server.stop();
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <system_error>
@@ -54,18 +56,23 @@ const std::string T5 =
 
 const std::string OK = R"({"status": "ok"})";
 
-// A reply as it must appear on the wire, with the Server and Date values left open.
-std::string wire(const std::string& status, const std::string& type, const std::string& body) {
+// A reply as it must appear on the wire, with the Server and Date values left open; no
+// Cache-Control header when `cache_control` is empty.
+std::string wire(const std::string& status, const std::string& type, const std::string& body,
+                 const std::string& cache_control = "") {
     return "HTTP/1.0 " + status + "\r\nServer: <server>\r\nDate: <date>\r\nContent-type: " + type +
-           "\r\n\r\n" + body;
+           "\r\nContent-Length: " + std::to_string(body.size()) +
+           (cache_control.empty() ? "" : "\r\nCache-Control: " + cache_control) + "\r\n\r\n" + body;
 }
+// API replies and errors are never kept by a cache.
 std::string json(const std::string& body) {
-    return wire("200 OK", "application/json", body);
+    return wire("200 OK", "application/json", body, "no-store");
 }
 std::string error(const std::string& status) {
     return wire(status, "text/html",
                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + status +
-                    "</title></head>\n<body><h1>" + status + "</h1></body></html>\n");
+                    "</title></head>\n<body><h1>" + status + "</h1></body></html>\n",
+                "no-store");
 }
 
 // Replaces the Server and Date values by placeholders once they have the right form.
@@ -158,7 +165,8 @@ TEST_F(WebApi, GetRoutesReplyExactly) {
         {post("/", "{}"), error("404 Not Found")},
         {"PUT /api/queue HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}", error("501 Not Implemented")},
         {"DELETE /api/queue HTTP/1.0\r\n\r\n", error("501 Not Implemented")},
-        {"HEAD / HTTP/1.0\r\n\r\n", error("501 Not Implemented")},
+        {"OPTIONS / HTTP/1.0\r\n\r\n", error("501 Not Implemented")},
+        {"head / HTTP/1.0\r\n\r\n", error("501 Not Implemented")},  // methods are case-sensitive
         // The absolute form that proxies send is routed on its path like the origin form.
         {"GET http://host:8080/api/tracks HTTP/1.0\r\n\r\n",
          json("[" + T1 + ", " + T2 + ", " + T3 + ", " + T4 + ", " + T5 + "]")},
@@ -170,6 +178,35 @@ TEST_F(WebApi, GetRoutesReplyExactly) {
         {"GET ftp://host/api/tracks HTTP/1.0\r\n\r\n", error("404 Not Found")},
         {"GET host:8080/api/tracks HTTP/1.0\r\n\r\n", error("404 Not Found")},
     });
+}
+
+// RFC 7231 4.3.2: HEAD gets the status and headers GET would, Content-Length included,
+// and no body; on every path, errors included.
+TEST_F(WebApi, HeadAnswersAsGetWithoutTheBody) {
+    queue_.add(library_.get_by_id(ID1), "Ann");
+    for (const std::string target :
+         {"/", "/?x=1", "/favicon.ico", "/api/tracks", "/api/queue", "/api/search?q=love",
+          "/api/show", "/api/queue/add", "/api/nothing", "/index.html", "http://host/api/queue"}) {
+        const std::string get = ask("GET " + target + " HTTP/1.0\r\n\r\n");
+        const std::string head = ask("HEAD " + target + " HTTP/1.1\r\nHost: h\r\n\r\n");
+        const auto end_of_head = get.find("\r\n\r\n");
+        ASSERT_NE(end_of_head, std::string::npos) << target;
+        EXPECT_EQ(head, get.substr(0, end_of_head + 4)) << target;
+        EXPECT_NE(get.size(), end_of_head + 4) << target << ": GET sent no body";
+    }
+    // The request reader's errors too, once it has read the request line.
+    const std::string bad = error("400 Bad Request");
+    EXPECT_EQ(ask("HEAD / HTTP/1.1\r\nBad Field: x\r\n\r\n"), bad.substr(0, bad.find("<!")));
+    EXPECT_EQ(ask("HEAD/ HTTP/1.1\r\n\r\n"), bad);
+}
+
+// Browsers ask for /favicon.ico on every page: it is the program's icon, as installed.
+TEST_F(WebApi, FaviconIsTheProgramsIcon) {
+    std::ifstream file(ICON_PNG, std::ios::binary);
+    ASSERT_TRUE(file) << ICON_PNG;
+    const std::string icon{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_TRUE(icon.starts_with("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(ask("GET /favicon.ico HTTP/1.0\r\n\r\n"), wire("200 OK", "image/png", icon));
 }
 
 TEST_F(WebApi, AddAndRemoveChangeTheQueue) {

@@ -6,13 +6,12 @@
 //
 // Every wait is bounded; the server and the browser are ended whatever happens.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { isDeepStrictEqual } from 'node:util';
+import { STEP_LIMIT_MS, browserOptions, sleep, startServer, stopServer, waitFor } from './browser_support.mjs';
 
-const STEP_LIMIT_MS = 10000;    // any single wait
 const WHOLE_LIMIT_MS = 150000;  // the whole test
 const SEARCH_DELAY_MS = 300;    // the page's search delay
 
@@ -33,57 +32,6 @@ try {
     process.exit(1);
 }
 
-const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
-
-async function waitFor(condition, what, limit = STEP_LIMIT_MS) {
-    const deadline = Date.now() + limit;
-    for (;;) {
-        const value = await condition();
-        if (value) return value;
-        if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-        await sleep(20);
-    }
-}
-
-// Starts the fixture server on a free port; resolves to { child, port, output }, where
-// output() is all the server has printed so far.
-function startServer() {
-    return new Promise((resolve, reject) => {
-        const child = spawn(serverPath, ['0'], { stdio: ['pipe', 'pipe', 'inherit'] });
-        let output = '';
-        const timer = setTimeout(() => reject(new Error('the server did not start')), 30000);
-        child.on('error', error => { clearTimeout(timer); reject(error); });
-        child.on('exit', code => { clearTimeout(timer); reject(new Error(`server exited (${code})`)); });
-        child.stdout.on('data', chunk => {
-            output += chunk;
-            const match = /LISTENING (\d+)/.exec(output);
-            if (match) {
-                clearTimeout(timer);
-                resolve({ child, port: Number(match[1]), output: () => output });
-            }
-        });
-    });
-}
-
-async function stopServer(child) {
-    if (!child || child.exitCode !== null) return;
-    const exited = new Promise(resolve => child.once('exit', resolve));
-    child.kill('SIGTERM');
-    const done = await Promise.race([exited.then(() => true), sleep(5000).then(() => false)]);
-    if (!done) child.kill('SIGKILL');
-}
-
-const browserOptions = {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    timeout: 60000,
-    // Keep the browser off the system D-Bus: other tests start and stop a bus, and
-    // chromium aborts when a bus it is connected to goes away.
-    env: { ...process.env, DBUS_SYSTEM_BUS_ADDRESS: 'disabled:', DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-};
-
 let server = null;
 let context = null;
 const profile = mkdtempSync(path.join(tmpdir(), 'lyrentis-chromium-'));
@@ -95,7 +43,7 @@ const watchdog = setTimeout(() => {
 
 let failed = false;
 try {
-    server = await startServer();
+    server = await startServer(serverPath);
     const base = `http://127.0.0.1:${server.port}`;
     context = await chromium.launchPersistentContext(profile, {
         ...browserOptions,

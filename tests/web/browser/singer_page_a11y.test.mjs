@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The singer page for keyboard and screen-reader users, in a real browser: Debian's
+// chromium, driven by playwright-core, against the real web server (serve_fixture) on
+// 127.0.0.1, at a phone's viewport (390 x 844 CSS pixels).
+//   - axe-core finds no violation of impact "serious" or "critical" on the Search tab with
+//     results and on the Queue tab with entries (contrast, names, roles);
+//   - the tabs and the songs found are reached with Tab and work with Enter and Space,
+//     the tabs with the arrow keys too, and a song queued so lands in the server's queue.
+//
+//   node singer_page_a11y.test.mjs <serve_fixture executable> [--screenshots DIR]
+//
+// Every wait is bounded; the server and the browser are ended whatever happens.
+import assert from 'node:assert/strict';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { STEP_LIMIT_MS, browserOptions, sleep, startServer, stopServer, waitFor } from './browser_support.mjs';
+
+const WHOLE_LIMIT_MS = 90000;  // the whole test
+const MAX_TABS = 20;           // Tab presses to reach any control of the page
+
+const serverPath = process.argv[2];
+const screenshotsAt = process.argv.indexOf('--screenshots');
+const screenshotDir = screenshotsAt > 0 ? process.argv[screenshotsAt + 1] : null;
+if (!serverPath) {
+    console.error('usage: node singer_page_a11y.test.mjs <serve_fixture> [--screenshots DIR]');
+    process.exit(2);
+}
+
+let chromium;
+let axeSource;
+try {
+    ({ chromium } = await import('playwright-core'));
+    axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+} catch (error) {
+    console.error('playwright-core or axe-core is missing: run tools/setup.sh ' +
+                  '(npm ci in tests/web/browser)');
+    console.error(String(error));
+    process.exit(1);
+}
+
+let server = null;
+let context = null;
+const profile = mkdtempSync(path.join(tmpdir(), 'lyrentis-chromium-'));
+const watchdog = setTimeout(() => {
+    console.error('the accessibility test ran out of time');
+    if (server) server.child.kill('SIGKILL');
+    process.exit(1);
+}, WHOLE_LIMIT_MS);
+
+let failed = false;
+try {
+    server = await startServer(serverPath);
+    const base = `http://127.0.0.1:${server.port}`;
+    context = await chromium.launchPersistentContext(profile, {
+        ...browserOptions,
+        viewport: { width: 390, height: 844 },
+    });
+    context.setDefaultTimeout(STEP_LIMIT_MS);
+    const page = context.pages()[0] ?? await context.newPage();
+    const dialogs = [];
+    page.on('dialog', dialog => { dialogs.push(dialog.message()); dialog.accept(); });
+    const texts = selector => page.$$eval(selector, nodes => nodes.map(node => node.textContent));
+    const queueNow = async () => (await fetch(base + '/api/queue')).json();
+    const screenshot = async name => {
+        if (!screenshotDir) return;
+        mkdirSync(screenshotDir, { recursive: true });
+        await page.screenshot({ path: path.join(screenshotDir, name), fullPage: true });
+    };
+
+    // The violations axe-core finds of impact "serious" or "critical", one line each.
+    const seriousViolations = async () => {
+        if (!(await page.evaluate(() => typeof window.axe === 'object'))) {
+            await page.addScriptTag({ content: axeSource });
+        }
+        const result = await page.evaluate(() => axe.run(document));
+        return result.violations
+            .filter(violation => violation.impact === 'serious' || violation.impact === 'critical')
+            .map(violation => `${violation.impact} ${violation.id}: ` +
+                 violation.nodes.map(node => node.target.join(' ')).join(', '));
+    };
+    // What has the keyboard focus: its tag, classes and text.
+    const focused = () => page.evaluate(() => {
+        const element = document.activeElement;
+        return element ? `${element.tagName.toLowerCase()}.${[...element.classList].join('.')} ` +
+                         `"${element.textContent}"` : '';
+    });
+    // Presses Tab until the element matching `selector` has the focus; fails after MAX_TABS.
+    const tabTo = async selector => {
+        for (let i = 0; i < MAX_TABS; ++i) {
+            if (await page.$eval(selector, element => element === document.activeElement)) return;
+            await page.keyboard.press('Tab');
+        }
+        throw new Error(`Tab never reached ${selector}; the focus is on ${await focused()}`);
+    };
+    const selectedTab = () => page.$$eval('[role="tab"][aria-selected="true"]',
+                                          tabs => tabs.map(tab => tab.textContent));
+
+    const step = async (name, body) => {
+        await body();
+        console.log(`ok - ${name}`);
+    };
+
+    await step('the page has one main landmark, a tab list and named controls', async () => {
+        await page.goto(base + '/');
+        assert.equal(await page.$$eval('main', nodes => nodes.length), 1);
+        assert.equal(await page.getByRole('tablist').count(), 1);
+        assert.equal(await page.getByRole('tab', { name: 'Search', selected: true }).count(), 1);
+        assert.equal(await page.getByRole('tab', { name: 'Queue', selected: false }).count(), 1);
+        assert.equal(await page.getByRole('tabpanel').count(), 1);  // the other one is hidden
+        assert.equal(await page.getByRole('textbox', { name: 'Enter your name' }).count(), 1);
+    });
+
+    await step('the tabs work from the keyboard: Tab, Enter, Space and the arrows', async () => {
+        await page.focus('#userName');
+        await tabTo('.tab[data-tab="queue"]');
+        await page.keyboard.press('Enter');
+        await waitFor(async () => await page.isVisible('#queueTab'), 'the Queue tab');
+        assert.deepEqual(await selectedTab(), ['Queue']);
+        assert.deepEqual(await texts('.tab.active'), ['Queue']);
+        assert.ok(!(await page.isVisible('#searchTab')));
+        await waitFor(async () => (await texts('#queue p')).length === 1, 'the queue list');
+
+        await page.keyboard.press('Shift+Tab');
+        assert.equal(await page.$eval('.tab[data-tab="search"]',
+                                      element => element === document.activeElement), true);
+        await page.keyboard.press('Space');
+        await waitFor(async () => await page.isVisible('#searchTab'), 'the Search tab');
+        assert.deepEqual(await selectedTab(), ['Search']);
+        assert.ok(!(await page.isVisible('#queueTab')));
+
+        // Arrows move to the other tab and open it, and wrap around.
+        await page.keyboard.press('ArrowRight');
+        assert.deepEqual(await selectedTab(), ['Queue']);
+        assert.match(await focused(), /"Queue"$/);
+        await page.keyboard.press('ArrowRight');
+        assert.deepEqual(await selectedTab(), ['Search']);
+        await page.keyboard.press('End');
+        assert.deepEqual(await selectedTab(), ['Queue']);
+        await page.keyboard.press('ArrowLeft');
+        assert.deepEqual(await selectedTab(), ['Search']);
+        assert.match(await focused(), /"Search"$/);
+        assert.ok(await page.isVisible('#searchTab'));
+    });
+
+    await step('the Search tab with results has no serious or critical violation', async () => {
+        await page.fill('#userName', 'Kay');
+        await page.focus('#searchBox');
+        await page.keyboard.type('love');
+        await waitFor(async () => (await texts('#results .track')).length === 2, 'the results');
+        // Each song found is a button named by its title.
+        assert.equal(await page.getByRole('button', { name: 'Love Song', exact: true }).count(), 1);
+        assert.deepEqual(await seriousViolations(), []);
+        await screenshot('a11y-search.png');
+    });
+
+    await step('Tab reaches a song found, and Enter queues it', async () => {
+        assert.deepEqual(await queueNow(), []);
+        await tabTo('#results .track:nth-child(2)');
+        assert.match(await focused(), /^button\.track "love songs"$/);
+        await screenshot('a11y-focus.png');
+        await page.keyboard.press('Enter');
+        await waitFor(() => dialogs.length === 1, 'the alert');
+        assert.equal(dialogs[0], 'Added to queue!');
+        const queue = await queueNow();
+        assert.equal(queue.length, 1);
+        assert.equal(queue[0].track.filename, 'love songs.cdg');
+        assert.equal(queue[0].user, 'Kay');
+
+        // Space does the same.
+        await page.focus('#searchBox');
+        await page.keyboard.type('best');
+        await waitFor(async () => (await texts('#results .track')).length === 1, 'Best.zip');
+        await tabTo('#results .track');
+        await page.keyboard.press('Space');
+        await waitFor(() => dialogs.length === 2, 'the second alert');
+        assert.equal(dialogs[1], 'Added to queue!');
+        assert.deepEqual((await queueNow()).map(entry => entry.track.filename),
+                         ['love songs.cdg', 'Best.zip.zip']);
+    });
+
+    await step('the Queue tab with entries has no serious or critical violation', async () => {
+        await page.click('.tab[data-tab="queue"]');
+        await waitFor(async () => (await texts('#queue .queue-item')).length === 2, 'the entries');
+        assert.deepEqual(await texts('#queue .queue-item'),
+                         ['1. love songs - Kay', '2. Best.zip - Kay']);
+        // The singer's own entries are highlighted; the tab is checked with them.
+        assert.equal(await page.$$eval('#queue .queue-item.mine', nodes => nodes.length), 2);
+        // Both were added from this phone: each has a Withdraw button described by its entry.
+        assert.deepEqual(await page.$$eval('#queue .withdraw', buttons => buttons.map(button =>
+                             document.getElementById(button.getAttribute('aria-describedby'))
+                                 .textContent)),
+                         ['1. love songs - Kay', '2. Best.zip - Kay']);
+        assert.equal(await page.getByRole('button', { name: 'Withdraw', exact: true }).count(), 2);
+        assert.deepEqual(await seriousViolations(), []);
+        await screenshot('a11y-queue.png');
+    });
+} catch (error) {
+    failed = true;
+    console.error('not ok -', error && error.stack ? error.stack : error);
+} finally {
+    if (context) await Promise.race([context.close().catch(() => {}), sleep(10000)]);
+    if (server) await stopServer(server.child);
+    rmSync(profile, { recursive: true, force: true });
+    clearTimeout(watchdog);
+}
+process.exit(failed ? 1 : 0);
