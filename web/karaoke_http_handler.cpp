@@ -14,6 +14,7 @@
 #include "now_playing.h"
 #include "operator_access.h"
 #include "singer_page.h"
+#include "song_history.h"
 #include "text.h"
 #include "track_durations.h"
 #include "track_json.h"
@@ -22,6 +23,10 @@ namespace {
 
 constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* OK_BODY = R"({"status": "ok"})";
+// The fair limits' refusals of an add (429 and 409).
+constexpr const char* LIMIT_BODY = R"({"error": "limit"})";
+constexpr const char* DUPLICATE_BODY = R"({"error": "duplicate"})";
+constexpr const char* SONGS_WAITING_HEADER = "X-Songs-Waiting";
 
 HttpReply json_reply(std::string body) {
     return {200, JSON_TYPE, std::move(body)};
@@ -195,6 +200,7 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
         if (path == "/api/queue") return _queue(request);
         if (path == "/api/search") return _search(query);
         if (path == "/api/show") return _show(request);
+        if (path == "/api/history") return _history();
         throw HttpError(404);
     }
     if (request.method == "POST") {
@@ -293,6 +299,21 @@ HttpReply KaraokeHTTPHandler::_show(const HttpRequest& request) const {
     return json_reply(std::move(out));
 }
 
+HttpReply KaraokeHTTPHandler::_history() const {
+    auto songs = nlohmann::ordered_json::array();
+    if (show_.history) {
+        for (const auto& song : show_.history->tonight()) {
+            songs.push_back({{"time", song.time},
+                             {"singer", song.singer},
+                             {"trackId", song.track_id},
+                             {"fileName", song.file_name},
+                             {"key", song.key},
+                             {"seconds", song.seconds}});
+        }
+    }
+    return json_reply(dump_json_line(songs));
+}
+
 HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
     check_origin(request);
     const auto body = body_object(request);
@@ -301,8 +322,21 @@ HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
     if (character_count(user_name) > http_limits::MAX_USER_NAME_CHARS) throw HttpError(400);
     TrackPtr track = library_.get_by_id(track_id);
     if (!track) throw HttpError(404);
-    if (!queue_.try_add(track, user_name, http_limits::MAX_QUEUE_ENTRIES, singer_token(request))) {
-        throw HttpError(503);
+    const AddResult added =
+        queue_.try_add(track, user_name, http_limits::MAX_QUEUE_ENTRIES, singer_token(request));
+    switch (added.status) {
+        case AddResult::Status::added:
+            break;
+        case AddResult::Status::full:
+            throw HttpError(503);
+        case AddResult::Status::singer_limit: {
+            // The page names the count: "You already have N songs waiting."
+            HttpReply reply{429, JSON_TYPE, LIMIT_BODY};
+            reply.headers.emplace_back(SONGS_WAITING_HEADER, std::to_string(added.singer_waiting));
+            return reply;
+        }
+        case AddResult::Status::duplicate:
+            return {409, JSON_TYPE, DUPLICATE_BODY};
     }
     if (show_.durations) show_.durations->request(track);  // measured on its own thread
     return json_reply(OK_BODY);

@@ -13,6 +13,7 @@ class KaraokeLibrary;
 class KaraokeQueue;
 class NowPlaying;
 class OperatorAccess;
+class SongHistory;
 class TrackDurations;
 
 /// What GET /api/show tells beyond the queue. Either may be missing: then nothing is
@@ -20,6 +21,8 @@ class TrackDurations;
 struct ShowSources {
     TrackDurations* durations = nullptr;
     const NowPlaying* now_playing = nullptr;
+    /// Tonight's songs for GET /api/history; none: the night has none.
+    const SongHistory* history = nullptr;
 };
 
 /// One operator action of the web API (POST /api/operator/<name>): gets the request's JSON
@@ -45,8 +48,12 @@ struct OperatorSources {
 ///   GET  /api/queue         the queue entries, oldest first, as {"track": ..., "user": ...}
 ///   GET  /api/search?q=...  the records whose file name contains q (form-decoded)
 ///   GET  /api/show          the song on stage and the queue with when each entry starts
+///   GET  /api/history       tonight's songs, newest first, as {"time", "singer",
+///                           "trackId", "fileName", "key", "seconds"}
 ///   POST /api/queue/add     {"trackId": ..., "userName": ...} -> {"status": "ok"}; 404 for
-///                           an unknown id, 503 when the queue is full
+///                           an unknown id, 503 when the queue is full; under the queue's
+///                           fair limits 429 {"error": "limit"} (with X-Songs-Waiting: the
+///                           singer's waiting count) or 409 {"error": "duplicate"}
 ///   POST /api/queue/remove  {"index": ...} -> {"status": "ok"}, whether or not it existed;
 ///                           an operator call when an operator PIN is set
 ///   POST /api/queue/withdraw {"index": ...} -> {"status": "ok"} when the entry there was
@@ -87,6 +94,7 @@ class KaraokeHTTPHandler : public HttpHandler {
     HttpReply _tracks() const;
     HttpReply _queue(const HttpRequest& request) const;
     HttpReply _show(const HttpRequest& request) const;
+    HttpReply _history() const;
     HttpReply _add(const HttpRequest& request) const;
     HttpReply _remove(const HttpRequest& request) const;
     HttpReply _withdraw(const HttpRequest& request) const;
