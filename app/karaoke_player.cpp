@@ -15,12 +15,15 @@
 
 #include "audio_output.h"
 #include "dialogs.h"
+#include "file_io.h"
 #include "folders_panel.h"
+#include "history_keeper.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
 #include "playback_panel.h"
 #include "player_window.h"
 #include "server_panel.h"
+#include "session_keeper.h"
 #include "settings_dialog.h"
 
 KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue,
@@ -33,7 +36,9 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
       dialogs_(dialogs),
       seams_(std::move(seams)),
       settings_(app_dir / Settings::FILE_NAME),
-      server_(library, queue, ShowSources{&durations_, &now_singing_}, mdns_available, HOST_LABEL) {
+      history_(app_dir / SongHistory::FILE_NAME),
+      server_(library, queue, ShowSources{&durations_, &now_singing_, &history_}, mdns_available,
+              HOST_LABEL) {
     if (seams_.host_address_lookup) server_.host_address_lookup = seams_.host_address_lookup;
     if (!seams_.screen_size) {
         seams_.screen_size = [this] {
@@ -52,13 +57,22 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
     // The key change works on what the open output plays; without an output there is
     // nothing to change (and the output's failure has been reported).
     if (audio_.open()) session_->install_key_change();
+    history_keeper_ = std::make_unique<HistoryKeeper>(*session_, history_, [this] {
+        return settings_.value(Settings::REMEMBER_SINGER_KEY) != 0;
+    });
     _load_settings();
     _setup_ui();
     _wire_session();
+    if (seams_.session_writer) {
+        session_keeper_ = std::make_unique<SessionKeeper>(SessionKeeper::Uses{
+            *seams_.session_writer, library_, queue_, *session_, now_singing_, dialogs_, master_});
+        refresh_queue();  // a restored queue shows at once
+    }
     queue_panel_->start_auto_refresh();
 }
 
 KaraokePlayer::~KaraokePlayer() {
+    session_keeper_.reset();  // the last write, then the file goes
     // The windows' buttons and displays call into the session, the dialog into the player.
     for (auto& window : windows_) delete window.data();
     delete settings_dialog_.data();
@@ -89,6 +103,10 @@ void KaraokePlayer::_apply(const SettingSpec& setting) {
         session_->set_auto_advance_seconds(value);
     } else if (&setting == &Settings::QUEUE_ORDER) {
         queue_.set_order(static_cast<QueueOrder>(value));
+    } else if (&setting == &Settings::MAX_SONGS_PER_SINGER ||
+               &setting == &Settings::REFUSE_DUPLICATES) {
+        // Every way of adding (the page, the operator, the window) goes through the queue.
+        queue_.set_limits(settings_.queue_limits());
     } else if (&setting == &Settings::LYRICS_DELAY) {
         // Takes effect at the display's next tick, also while a song plays.
         session_->set_lyrics_delay(std::chrono::milliseconds(value));
@@ -195,6 +213,21 @@ void KaraokePlayer::_build_menu() {
     settings->setShortcut(QKeySequence("Ctrl+,"));
     settings->setMenuRole(QAction::PreferencesRole);
     QObject::connect(settings, &QAction::triggered, main_window, [this] { open_settings(); });
+    QAction* export_history = menu->addAction("Export History\u2026");
+    QObject::connect(export_history, &QAction::triggered, main_window,
+                     [this] { this->export_history(); });
+}
+
+void KaraokePlayer::export_history() {
+    const QString file = dialogs_.choose_save_file(master_, "history.csv", "CSV files (*.csv)");
+    if (file.isEmpty()) return;
+    try {
+        write_file_atomically(file.toStdString(), sung_songs_csv(history_.all()));
+    } catch (const std::exception& error) {
+        dialogs_.error(
+            master_, "Export Error",
+            QString("Could not write %1: %2").arg(file, QString::fromStdString(error.what())));
+    }
 }
 
 void KaraokePlayer::_build_player_frame() {

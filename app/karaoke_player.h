@@ -16,6 +16,7 @@
 #include "program_identity.h"
 #include "queue_panel.h"
 #include "settings.h"
+#include "song_history.h"
 #include "track_durations.h"
 #include "web_server_control.h"
 
@@ -30,6 +31,9 @@ class FoldersPanel;
 class PlaybackPanel;
 class PlayerWindow;
 class ServerPanel;
+class HistoryKeeper;
+class SessionKeeper;
+class SessionWriter;
 class SettingsDialog;
 
 /// The application object: holds the desktop state (folder list, settings, the web server,
@@ -53,10 +57,14 @@ class KaraokePlayer : public MusicFolders {
         std::chrono::milliseconds queue_refresh = QueuePanel::AUTO_REFRESH;
         /// This computer's IPv4 address for the web server; none: the system's.
         std::function<std::string()> host_address_lookup;
+        /// Keeps the session file (see SessionKeeper); none: the show is not kept. It must
+        /// outlive the player; the queue tells it its changes.
+        SessionWriter* session_writer = nullptr;
     };
 
-    /// Opens the audio output, loads the settings, builds the window content and starts
-    /// the queue list's periodic refresh. `master` must outlive the player.
+    /// Opens the audio output, loads the settings, builds the window content, offers to
+    /// restore a session left by a crash (with Seams::session_writer) and starts the queue
+    /// list's periodic refresh. `master` must outlive the player.
     /// `mdns_available`: whether the start-up probe found an mDNS publisher.
     KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue, AudioOutput& audio,
                   Dialogs& dialogs, const std::filesystem::path& app_dir, bool mdns_available,
@@ -65,8 +73,9 @@ class KaraokePlayer : public MusicFolders {
                   Dialogs& dialogs, const std::filesystem::path& app_dir,
                   bool mdns_available = false)
         : KaraokePlayer(master, library, queue, audio, dialogs, app_dir, mdns_available, Seams{}) {}
-    /// Closes any player window and the Settings dialog still open, then the web server
-    /// stops and the session (and its MP3 copy) goes.
+    /// Closes any player window and the Settings dialog still open, deletes the session
+    /// file (a clean end), then the web server stops and the session (and its MP3 copy)
+    /// goes.
     ~KaraokePlayer() override;
     KaraokePlayer(const KaraokePlayer&) = delete;
     KaraokePlayer& operator=(const KaraokePlayer&) = delete;
@@ -95,6 +104,10 @@ class KaraokePlayer : public MusicFolders {
     void open_settings();
     /// The Settings dialog while it is open; else null.
     SettingsDialog* settings_dialog() const;
+    /// "Lyrentis" → "Export History…": the whole history as CSV, to a file the operator
+    /// chooses; a file that cannot be written is reported in a box.
+    void export_history();
+    const SongHistory& history() const { return history_; }
 
     /// What a running song is; the blocks and the player windows drive it.
     PlaybackSession& session() { return *session_; }
@@ -136,11 +149,15 @@ class KaraokePlayer : public MusicFolders {
     /// `now_singing_` up to date. Declared before the server, so they outlive it.
     NowPlaying now_singing_;
     TrackDurations durations_;
+    /// history.jsonl in the data folder and tonight's songs, for the page and the export.
+    SongHistory history_;
     /// The server, its address look-up and its announcement. Goes before the members above
     /// (and stops, so its thread never outlives the library and the queue).
     WebServerControl server_;
     /// What a running song is: audio, queue, `playing`, the current entry and its MP3.
     std::unique_ptr<PlaybackSession> session_;
+    /// Writes a history line for each song the session starts from the queue.
+    std::unique_ptr<HistoryKeeper> history_keeper_;
 
     QGroupBox* admin_frame_ = nullptr;
     QGroupBox* player_frame_ = nullptr;
@@ -153,4 +170,6 @@ class KaraokePlayer : public MusicFolders {
     std::unique_ptr<QueuePanel> queue_panel_;        ///< below the playback block
     QPointer<SettingsDialog> settings_dialog_;
     std::vector<QPointer<PlayerWindow>> windows_;
+    /// Last, so it goes first: its writer reads the queue and the stage until then.
+    std::unique_ptr<SessionKeeper> session_keeper_;
 };

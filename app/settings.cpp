@@ -37,6 +37,10 @@ int SettingSpec::clamp(long long value) const {
 }
 
 std::optional<int> SettingSpec::read(const nlohmann::ordered_json& value) const {
+    if (boolean) {
+        if (!value.is_boolean()) return std::nullopt;
+        return value.get<bool>() ? 1 : 0;
+    }
     if (!names.empty()) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (value == names[i]) return static_cast<int>(i);
@@ -56,6 +60,7 @@ std::optional<int> SettingSpec::read(const nlohmann::ordered_json& value) const 
 }
 
 nlohmann::ordered_json SettingSpec::write(int value) const {
+    if (boolean) return value != 0;
     if (!names.empty()) return names[static_cast<std::size_t>(value)];
     return value;
 }
@@ -95,6 +100,10 @@ std::vector<std::string> Settings::load_settings() {
         if (found == document_.end()) continue;
         if (const auto value = setting->read(*found)) {
             values_[setting->key] = *value;
+        } else if (setting->boolean) {
+            std::cout << "Error loading settings: '" << setting->key << "' is not true or false"
+                      << std::endl;
+            values_[setting->key] = setting->absent;
         } else if (setting->names.empty()) {
             // A number that is none is written back as the value it counts as.
             std::cout << "Error loading settings: '" << setting->key << "' is not a number"

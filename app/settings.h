@@ -49,6 +49,9 @@ struct SettingSpec {
     /// this version does not know leaves the setting unread and the file's value in
     /// place); empty for a number, which is written as one.
     std::span<const char* const> names = {};
+    /// A yes-or-no setting (0 or 1), written as JSON false or true and read back only from
+    /// one of them; the dialog shows a check box alone.
+    bool boolean = false;
     SettingRow row = {};
 
     /// `value` brought into the setting's range (0 stays 0 when it can be off).
@@ -62,9 +65,11 @@ struct SettingSpec {
 /// The settings file: one JSON object. "folders" lists the music folders;
 /// "autoAdvanceSeconds" is N of "Start the next song by itself after N seconds" (0 or
 /// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo); "lyricsDelayMs" the
-/// "Lyrics delay" in milliseconds (absent: 0). Keys this version does not know are kept as
-/// they were read, in their place, when the file is written again. Written in the library
-/// file's form (two-space indent, \uXXXX escapes) and replaced atomically.
+/// "Lyrics delay" in milliseconds (absent: 0); "maxSongsPerSinger" the fair limit's N (0 or
+/// absent: no limit); "refuseDuplicates" true or false (absent: false); "rememberSingerKey" true or
+/// false (absent: true). Keys this version does not know are kept as they were read, in their
+/// place, when the file is written again. Written in the library file's form (two-space indent,
+/// \uXXXX escapes) and replaced atomically.
 ///
 /// Every setting but the folders is a SettingSpec in ALL; a setting is written only once it
 /// has been set or read, so a file saved by a program that never touched it looks as it
@@ -103,9 +108,42 @@ class Settings {
                 .accessible_name = "Lyrics delay in milliseconds",
                 .step = 10}};
 
+    /// "At most N songs waiting per singer": 0 (no limit), or 1 to 50; the dialog offers 3
+    /// while off. The queue applies it to every add.
+    static constexpr SettingSpec MAX_SONGS_PER_SINGER{
+        .key = "maxSongsPerSinger",
+        .absent = 0,
+        .min = 1,
+        .max = 50,
+        .can_be_off = true,
+        .shown_when_off = 3,
+        .row = {.heading = "Fair Limits:",
+                .text = "At most",
+                .unit = "songs waiting per singer",
+                .accessible_name = "Songs waiting per singer at most"}};
+    /// "Refuse a song that is already waiting": off (0) or on (1); the queue applies it to
+    /// every add.
+    static constexpr SettingSpec REFUSE_DUPLICATES{
+        .key = "refuseDuplicates",
+        .absent = 0,
+        .min = 0,
+        .max = 1,
+        .boolean = true,
+        .row = {.text = "Refuse a song that is already waiting"}};
+
+    /// "Start each singer at their last key for the song": on (1, the default) or off (0).
+    static constexpr SettingSpec REMEMBER_SINGER_KEY{
+        .key = "rememberSingerKey",
+        .absent = 1,
+        .min = 0,
+        .max = 1,
+        .boolean = true,
+        .row = {.heading = "Key:", .text = "Start each singer at their last key for the song"}};
+
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 3> ALL = {&AUTO_ADVANCE, &QUEUE_ORDER,
-                                                              &LYRICS_DELAY};
+    static constexpr std::array<const SettingSpec*, 6> ALL = {
+        &AUTO_ADVANCE,         &QUEUE_ORDER,       &LYRICS_DELAY,
+        &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES, &REMEMBER_SINGER_KEY};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
@@ -132,6 +170,11 @@ class Settings {
     QueueOrder queue_order() const { return static_cast<QueueOrder>(value(QUEUE_ORDER)); }
     void set_queue_order(QueueOrder order) { set(QUEUE_ORDER, static_cast<int>(order)); }
     int lyrics_delay_ms() const { return value(LYRICS_DELAY); }
+    /// The queue's fair limits as the settings hold them.
+    QueueLimits queue_limits() const {
+        return {.max_per_singer = static_cast<std::size_t>(value(MAX_SONGS_PER_SINGER)),
+                .refuse_duplicates = value(REFUSE_DUPLICATES) != 0};
+    }
     void set_lyrics_delay_ms(int ms) { set(LYRICS_DELAY, ms); }
 
     const std::filesystem::path& settings_file() const { return settings_file_; }

@@ -33,6 +33,15 @@ void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, i
         layout->addWidget(ui::label(look.heading, ui::arial(11, true)), 0, Qt::AlignLeft);
     }
     Row& row = rows_.emplace_back(Row{&setting});
+    const std::size_t index = rows_.size() - 1;
+    if (setting.boolean) {
+        // A sentence that is true or not: the check box alone.
+        row.on = new QCheckBox(look.text);
+        row.on->setChecked(value != 0);
+        layout->addWidget(row.on, 0, Qt::AlignLeft);
+        connect(row.on, &QCheckBox::toggled, this, [this, index] { _changed(rows_[index]); });
+        return;
+    }
     row.number = new QSpinBox;
     row.number->setRange(setting.min, setting.max);
     row.number->setSingleStep(look.step);
@@ -60,7 +69,6 @@ void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, i
     line->addStretch(1);
     layout->addLayout(line);
 
-    const std::size_t index = rows_.size() - 1;
     if (row.on) {
         connect(row.on, &QCheckBox::toggled, this, [this, index](bool on) {
             rows_[index].number->setEnabled(on);
@@ -73,12 +81,13 @@ void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, i
 
 int SettingsDialog::_value(const Row& row) {
     if (row.on && !row.on->isChecked()) return 0;
+    if (!row.number) return 1;  // a yes-or-no setting, ticked
     return row.number->value();
 }
 
 void SettingsDialog::_describe(const Row& row) {
     // Screen readers hear the whole sentence on the check box, with the number it stands for.
-    if (!row.on) return;
+    if (!row.on || !row.number) return;
     row.on->setAccessibleName(QString("%1 %2 %3")
                                   .arg(row.setting->row.text)
                                   .arg(row.number->value())

@@ -28,13 +28,14 @@ class SettingsDialog : public QDialog {
 
     /// The row's number box; null for a setting without a row.
     QSpinBox* number_box(const SettingSpec& setting) const;
-    /// The row's check box ("on" when ticked); null for a setting that cannot be off.
+    /// The row's check box ("on" when ticked; a yes-or-no setting's only box); null for a
+    /// setting that cannot be off. number_box is null for a yes-or-no setting.
     QCheckBox* on_box(const SettingSpec& setting) const;
 
   private:
     struct Row {
         const SettingSpec* setting;
-        QCheckBox* on = nullptr;  ///< only for a setting that can be off
+        QCheckBox* on = nullptr;  ///< only for a setting that can be off or is yes-or-no
         QSpinBox* number = nullptr;
     };
 
