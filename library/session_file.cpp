@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -112,12 +113,28 @@ SessionWriter::SessionWriter(std::filesystem::path file, Clock clock)
 
 void SessionWriter::start(TakeSnapshot take) {
     if (worker_.joinable()) return;
+    _remove_stale_temporaries();
     take_ = std::move(take);
     worker_ = std::thread([this] { _run(); });
 }
 
 SessionWriter::~SessionWriter() {
     stop();
+}
+
+void SessionWriter::_remove_stale_temporaries() const {
+    // write_file_atomically's temporary files are "<name>.XXXXXX" (mkstemp); a kill in the
+    // middle of a write leaves one behind.
+    const std::string prefix = file_.filename().string() + ".";
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(file_.parent_path(), error)) {
+        const std::string name = item.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+            std::filesystem::remove(item.path(), error);
+        }
+    }
 }
 
 void SessionWriter::mark_changed() {

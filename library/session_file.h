@@ -57,7 +57,8 @@ class SessionWriter {
 
     /// Writes nothing until start(); changes marked before are written then.
     explicit SessionWriter(std::filesystem::path file, Clock clock = {});
-    /// Starts the worker, once. `take` is called on the worker thread and must be safe
+    /// Starts the worker, once, after removing the temporary files a kill in the middle
+    /// of a write left behind. `take` is called on the worker thread and must be safe
     /// there; what it reads must outlive the worker (stop() or finish() ends it).
     void start(TakeSnapshot take);
     /// stop(): the file stays, as after a crash.
@@ -82,6 +83,7 @@ class SessionWriter {
 
   private:
     void _run();
+    void _remove_stale_temporaries() const;
 
     const std::filesystem::path file_;
     TakeSnapshot take_;  ///< set once by start(), before the worker runs

@@ -84,6 +84,9 @@ TEST(SessionFile, WriterKeepsTheFileCurrent) {
     const auto file = dir.path() / SessionWriter::FILE_NAME;
     std::atomic<int> key{0};
     std::atomic<int> snapshots{0};
+    // What a kill in the middle of a write leaves; the start removes it, nothing else.
+    write_file_atomically(dir.path() / "karaoke_session.json.a1B2c3", "torn");
+    write_file_atomically(dir.path() / "karaoke_session.json.unreadable", "kept");
     SessionWriter writer(file);
     key = 1;
     writer.mark_changed();
@@ -116,7 +119,9 @@ TEST(SessionFile, WriterKeepsTheFileCurrent) {
     writer.stop();
     EXPECT_EQ(read_session_text(read_whole_file(file)).key, 5) << "stop writes what is pending";
     for (const auto& item : std::filesystem::directory_iterator(dir.path())) {
-        EXPECT_EQ(item.path().filename(), SessionWriter::FILE_NAME) << "no temporary file left";
+        EXPECT_TRUE(item.path().filename() == SessionWriter::FILE_NAME ||
+                    item.path().filename() == "karaoke_session.json.unreadable")
+            << "no temporary file left: " << item.path();
     }
     writer.finish();
     EXPECT_FALSE(std::filesystem::exists(file)) << "a clean end leaves no file";
