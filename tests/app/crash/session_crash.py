@@ -160,12 +160,12 @@ def crash_round(folder, rng, adds):
         assert question in output, output
     served = program.queue()
     assert served == saved, 'restored %s, saved %s' % (served, saved)
-    # A temporary file a kill left in the middle of a write is gone after the start.
-    leftovers = [n for n in os.listdir(folder) if n.startswith(SESSION + '.')]
-    assert not leftovers, 'temporary files left: %s' % leftovers
-    # A clean end leaves no file; the next start asks nothing.
+    # A clean end leaves no file, nor a temporary one a kill left in the middle of a write
+    # (the start removes those); the next start asks nothing.
     program.end(signal.SIGTERM)
     assert not os.path.exists(path), 'the file outlived a clean end'
+    leftovers = [n for n in os.listdir(folder) if n.startswith(SESSION + '.')]
+    assert not leftovers, 'temporary files left: %s' % leftovers
     program = Program(folder, 'restore')
     assert 'did not close properly' not in program.output()
     assert program.queue() == []
