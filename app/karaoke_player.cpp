@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <iostream>
 
 #include "audio_output.h"
 #include "dialogs.h"
@@ -33,7 +34,8 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
       dialogs_(dialogs),
       seams_(std::move(seams)),
       settings_(app_dir / Settings::FILE_NAME),
-      server_(library, queue, ShowSources{&durations_, &now_singing_}, mdns_available, HOST_LABEL) {
+      server_(library, queue, ShowSources{&durations_, &now_singing_}, mdns_available, HOST_LABEL,
+              http_limits::Timeouts{}, _operator_sources()) {
     if (seams_.host_address_lookup) server_.host_address_lookup = seams_.host_address_lookup;
     if (!seams_.screen_size) {
         seams_.screen_size = [this] {
@@ -59,6 +61,8 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
 }
 
 KaraokePlayer::~KaraokePlayer() {
+    // A web call waiting for the main thread is answered now, so the server stops at once.
+    operator_desk_.close();
     // The windows' buttons and displays call into the session, the dialog into the player.
     for (auto& window : windows_) delete window.data();
     delete settings_dialog_.data();
@@ -92,7 +96,30 @@ void KaraokePlayer::_apply(const SettingSpec& setting) {
     } else if (&setting == &Settings::LYRICS_DELAY) {
         // Takes effect at the display's next tick, also while a song plays.
         session_->set_lyrics_delay(std::chrono::milliseconds(value));
+    } else if (&setting == &Settings::OPERATOR_PIN) {
+        const std::string& hash = settings_.text(setting);
+        if (!hash.empty() && !is_operator_pin_hash(hash)) {
+            // Digits typed into the file, or a damaged hash: no PIN could ever match it.
+            std::cout << "Error loading settings: '" << setting.key << "' is not a PIN hash"
+                      << std::endl;
+            operator_access_.clear();
+            return;
+        }
+        operator_access_.set_pin_hash(hash);  // ends every session
     }
+}
+
+bool KaraokePlayer::change_operator_pin(const std::string& digits) {
+    std::string hash;
+    if (!digits.empty()) {
+        auto made = make_operator_pin_hash(digits);
+        if (!made) return false;
+        hash = std::move(*made);
+    }
+    settings_.set_text(Settings::OPERATOR_PIN, std::move(hash));
+    _apply(Settings::OPERATOR_PIN);
+    save_settings();
+    return true;
 }
 
 bool KaraokePlayer::add_folder(const std::string& folder) {
@@ -125,7 +152,7 @@ void KaraokePlayer::open_settings() {
         settings_dialog_ = new SettingsDialog(
             settings_,
             [this](const SettingSpec& setting, int value) { change_setting(setting, value); },
-            master_);
+            master_, [this](const std::string& digits) { return change_operator_pin(digits); });
         // Built anew at each opening, so it shows what the settings hold then.
         settings_dialog_->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -144,6 +171,60 @@ PlayerWindow* KaraokePlayer::_open_player_window(const QString& title) {
     windows_.emplace_back(window);
     window->open();
     return window;
+}
+
+namespace {
+
+HttpReply operator_ok() {
+    return {200, "application/json", R"({"status": "ok"})"};
+}
+
+// The action cannot be done now; the page shows `why`.
+HttpReply operator_conflict(const char* why) {
+    return {409, "application/json", std::string(R"({"error": ")") + why + "\"}"};
+}
+
+}  // namespace
+
+OperatorSources KaraokePlayer::_operator_sources() {
+    // Each runs on the main thread and does what the button of the same name does: the main
+    // window's for Play Next and Stop, the player window's for the others.
+    const auto with_window = [this](void (PlayerWindow::*button)(), const char* none) {
+        return operator_desk_.on_main_thread([this, button, none] {
+            PlayerWindow* window = _stage_window();
+            if (!window) return operator_conflict(none);
+            (window->*button)();
+            return operator_ok();
+        });
+    };
+    OperatorSources sources{&operator_access_, {}, [this] { operator_desk_.tell_queue_changed(); }};
+    sources.actions.emplace("play-next", operator_desk_.on_main_thread([this] {
+        // The window's button says "Queue Empty" in a box; the page says it itself.
+        if (!queue_.peek_next()) return operator_conflict("the queue is empty");
+        session_->play_next();
+        return operator_ok();
+    }));
+    sources.actions.emplace("stop", operator_desk_.on_main_thread([this] {
+        session_->stop_playback();
+        return operator_ok();
+    }));
+    sources.actions.emplace("pause", operator_desk_.on_main_thread([this] {
+        PlayerWindow* window = _stage_window();
+        if (!window || !session_->playing()) return operator_conflict("nothing is playing");
+        window->pause_or_resume();
+        return operator_ok();
+    }));
+    sources.actions.emplace("restart", with_window(&PlayerWindow::restart, "no song to restart"));
+    sources.actions.emplace("skip", with_window(&PlayerWindow::skip, "nothing is playing"));
+    sources.actions.emplace("key-up", with_window(&PlayerWindow::raise_key, "nothing is playing"));
+    sources.actions.emplace("key-down",
+                            with_window(&PlayerWindow::lower_key, "nothing is playing"));
+    return sources;
+}
+
+PlayerWindow* KaraokePlayer::_stage_window() const {
+    const auto windows = open_windows();
+    return windows.empty() ? nullptr : windows.back();
 }
 
 void KaraokePlayer::_setup_ui() {
@@ -221,7 +302,17 @@ void KaraokePlayer::_wire_session() {
     // The singers' page learns which song is on stage and for how long it has played.
     NowPlaying* on_stage = &now_singing_;
     QObject::connect(session, &PlaybackSession::entry_started, session,
-                     [on_stage](const QueueEntry& entry) { on_stage->start(entry); });
+                     [on_stage, session](const QueueEntry& entry) {
+                         on_stage->start(entry);
+                         on_stage->set_key(session->key());  // 0, or kept by a restart
+                     });
+    QObject::connect(session, &PlaybackSession::key_changed, session,
+                     [on_stage](int key) { on_stage->set_key(key); });
+    // An operator's edit from the web shows in the list and the "Up next" line at once.
+    QObject::connect(&operator_desk_, &OperatorDesk::queue_changed, session, [this] {
+        refresh_queue();
+        session_->watch();
+    });
     QObject::connect(session, &PlaybackSession::paused_changed, session,
                      [on_stage](bool paused) { paused ? on_stage->pause() : on_stage->resume(); });
     QObject::connect(session, &PlaybackSession::playing_changed, session, [on_stage](bool playing) {

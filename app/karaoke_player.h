@@ -12,6 +12,8 @@
 
 #include "music_folders.h"
 #include "now_playing.h"
+#include "operator_access.h"
+#include "operator_desk.h"
 #include "playback_session.h"
 #include "program_identity.h"
 #include "queue_panel.h"
@@ -79,6 +81,10 @@ class KaraokePlayer : public MusicFolders {
     /// Applies `value` (brought into range) where the setting works, records it in the
     /// settings and saves the file: what every change of a setting goes through.
     void change_setting(const SettingSpec& setting, int value);
+    /// Sets the operator PIN to `digits` (4 to 8 digits), or turns it off (empty): the
+    /// settings keep a new salted hash, and every operator session ends. False, and no
+    /// change, for anything else.
+    bool change_operator_pin(const std::string& digits);
     const Settings& settings() const { return settings_; }
     const std::filesystem::path& settings_file() const { return settings_.settings_file(); }
 
@@ -102,6 +108,8 @@ class KaraokePlayer : public MusicFolders {
     const NowPlaying& now_singing() const { return now_singing_; }
     /// The web server the server block starts and stops.
     const WebServerControl& server_control() const { return server_; }
+    /// Who may use the operator calls of the web API.
+    const OperatorAccess& operator_access() const { return operator_access_; }
 
     QGroupBox* admin_frame() const { return admin_frame_; }    ///< "Administration"
     QGroupBox* player_frame() const { return player_frame_; }  ///< "Player & Queue"
@@ -122,6 +130,11 @@ class KaraokePlayer : public MusicFolders {
     /// Connects the session's news to the blocks that show it.
     void _wire_session();
     PlayerWindow* _open_player_window(const QString& title);
+    /// The operator calls: the access, the page's playback actions (run on the main thread
+    /// through the desk) and the news of queue edits.
+    OperatorSources _operator_sources();
+    /// The player window of the song on stage (the newest open one); null when none.
+    PlayerWindow* _stage_window() const;
 
     QWidget* const master_;
     KaraokeLibrary& library_;
@@ -136,6 +149,10 @@ class KaraokePlayer : public MusicFolders {
     /// `now_singing_` up to date. Declared before the server, so they outlive it.
     NowPlaying now_singing_;
     TrackDurations durations_;
+    /// The operator PIN's hash and sessions (set from the settings), and the bridge of the
+    /// operator page's actions to the main thread; both outlive the server.
+    OperatorAccess operator_access_;
+    OperatorDesk operator_desk_;
     /// The server, its address look-up and its announcement. Goes before the members above
     /// (and stops, so its thread never outlives the library and the queue).
     WebServerControl server_;

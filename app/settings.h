@@ -49,6 +49,9 @@ struct SettingSpec {
     /// this version does not know leaves the setting unread and the file's value in
     /// place); empty for a number, which is written as one.
     std::span<const char* const> names = {};
+    /// A text, written and read as a JSON string (Settings::text); the numbers above do
+    /// not apply to it.
+    bool is_text = false;
     SettingRow row = {};
 
     /// `value` brought into the setting's range (0 stays 0 when it can be off).
@@ -62,7 +65,8 @@ struct SettingSpec {
 /// The settings file: one JSON object. "folders" lists the music folders;
 /// "autoAdvanceSeconds" is N of "Start the next song by itself after N seconds" (0 or
 /// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo); "lyricsDelayMs" the
-/// "Lyrics delay" in milliseconds (absent: 0). Keys this version does not know are kept as
+/// "Lyrics delay" in milliseconds (absent: 0); "operatorPin" the operator PIN's salted hash
+/// (absent or empty: no PIN). Keys this version does not know are kept as
 /// they were read, in their place, when the file is written again. Written in the library
 /// file's form (two-space indent, \uXXXX escapes) and replaced atomically.
 ///
@@ -103,9 +107,19 @@ class Settings {
                 .accessible_name = "Lyrics delay in milliseconds",
                 .step = 10}};
 
+    /// "Operator PIN": the salted hash of the PIN (make_operator_pin_hash's form), never
+    /// the digits; empty or absent: no PIN, the operator calls are off.
+    static constexpr SettingSpec OPERATOR_PIN{
+        .key = "operatorPin",
+        .absent = 0,
+        .min = 0,
+        .max = 0,
+        .is_text = true,
+        .row = {.text = "Operator PIN", .accessible_name = "Operator PIN"}};
+
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 3> ALL = {&AUTO_ADVANCE, &QUEUE_ORDER,
-                                                              &LYRICS_DELAY};
+    static constexpr std::array<const SettingSpec*, 4> ALL = {&AUTO_ADVANCE, &QUEUE_ORDER,
+                                                              &LYRICS_DELAY, &OPERATOR_PIN};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
@@ -125,6 +139,10 @@ class Settings {
     int value(const SettingSpec& setting) const;
     /// Brought into range; taken into the next save.
     void set(const SettingSpec& setting, int value);
+    /// A text setting as last read or set; empty when absent.
+    const std::string& text(const SettingSpec& setting) const;
+    /// Taken into the next save.
+    void set_text(const SettingSpec& setting, std::string text);
 
     int auto_advance_seconds() const { return value(AUTO_ADVANCE); }
     void set_auto_advance_seconds(int seconds) { set(AUTO_ADVANCE, seconds); }
@@ -139,5 +157,6 @@ class Settings {
   private:
     std::filesystem::path settings_file_;
     nlohmann::ordered_json document_ = nlohmann::ordered_json::object();  ///< as last read
-    std::map<std::string_view, int> values_;  ///< by key: the settings read or set
+    std::map<std::string_view, int> values_;         ///< by key: the settings read or set
+    std::map<std::string_view, std::string> texts_;  ///< by key: the text settings read or set
 };

@@ -4,14 +4,18 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <utility>
 
+#include "operator_access.h"
 #include "ui_style.h"
 
-SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, QWidget* parent)
-    : QDialog(parent), changed_(std::move(changed)) {
+SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, QWidget* parent,
+                               PinChanged pin_changed)
+    : QDialog(parent), changed_(std::move(changed)), pin_changed_(std::move(pin_changed)) {
     setWindowTitle("Settings");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -19,6 +23,10 @@ SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, QWidge
     rows_.reserve(Settings::ALL.size());
     for (const SettingSpec* setting : Settings::ALL) {
         if (!setting->row.text) continue;  // shown elsewhere
+        if (setting->is_text) {
+            if (pin_changed_) _add_pin_row(layout, *setting, !settings.text(*setting).empty());
+            continue;
+        }
         _add_row(layout, *setting, settings.value(*setting));
     }
     // Changes apply as they are made: nothing to confirm, so no buttons; Esc or the
@@ -69,6 +77,54 @@ void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, i
     }
     connect(row.number, &QSpinBox::valueChanged, this, [this, index] { _changed(rows_[index]); });
     _describe(row);
+}
+
+void SettingsDialog::_add_pin_row(QVBoxLayout* layout, const SettingSpec& setting, bool pin_set) {
+    layout->addSpacing(10);
+    // "Operator PIN [••••] [Set PIN]": the settings keep only the hash, so the field starts
+    // empty and the line below tells whether a PIN is set.
+    auto* line = new QHBoxLayout;
+    line->setSpacing(5);
+    pin_field_ = new QLineEdit;
+    pin_field_->setEchoMode(QLineEdit::Password);
+    pin_field_->setAccessibleName(setting.row.accessible_name);
+    pin_field_->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData |
+                                    Qt::ImhNoPredictiveText);
+    auto* text = new QLabel(setting.row.text);
+    text->setBuddy(pin_field_);
+    pin_button_ = new QPushButton("Set PIN");
+    pin_button_->setAutoDefault(false);
+    line->addWidget(text);
+    line->addWidget(pin_field_, 1);
+    line->addWidget(pin_button_);
+    layout->addLayout(line);
+    pin_message_ = new QLabel;
+    pin_message_->setWordWrap(true);
+    layout->addWidget(pin_message_);
+    _show_pin_message(pin_set ? PIN_ON_TEXT : PIN_OFF_TEXT);
+
+    connect(pin_button_, &QPushButton::clicked, this, [this] { _set_pin(); });
+    connect(pin_field_, &QLineEdit::returnPressed, this, [this] { _set_pin(); });
+}
+
+void SettingsDialog::_set_pin() {
+    const std::string digits = pin_field_->text().toStdString();
+    if (!digits.empty() && !is_valid_operator_pin(digits)) {
+        _show_pin_message(PIN_INVALID_TEXT);
+        return;
+    }
+    if (!pin_changed_(digits)) {
+        _show_pin_message(PIN_INVALID_TEXT);
+        return;
+    }
+    pin_field_->clear();
+    _show_pin_message(digits.empty() ? PIN_OFF_TEXT : PIN_ON_TEXT);
+}
+
+void SettingsDialog::_show_pin_message(const QString& text) {
+    pin_message_->setText(text);
+    // Screen readers hear the state with the field.
+    pin_field_->setAccessibleDescription(text);
 }
 
 int SettingsDialog::_value(const Row& row) {

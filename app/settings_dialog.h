@@ -3,11 +3,15 @@
 
 #include <QDialog>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "settings.h"
 
 class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QVBoxLayout;
 
@@ -22,14 +26,29 @@ class SettingsDialog : public QDialog {
     /// Called with the setting and its new value on every change the operator makes; for a
     /// setting that can be off, 0 when it is turned off.
     using Changed = std::function<void(const SettingSpec& setting, int value)>;
+    /// Called with the digits of a new operator PIN (4 to 8), or empty to turn the PIN off,
+    /// when the operator presses "Set PIN"; returns whether the PIN was taken.
+    using PinChanged = std::function<bool(const std::string& digits)>;
 
-    /// Builds the rows from `settings` (read once, here) over `parent`.
-    SettingsDialog(const Settings& settings, Changed changed, QWidget* parent);
+    /// Builds the rows from `settings` (read once, here) over `parent`. Without
+    /// `pin_changed` the operator PIN's row is left out.
+    SettingsDialog(const Settings& settings, Changed changed, QWidget* parent,
+                   PinChanged pin_changed = {});
 
     /// The row's number box; null for a setting without a row.
     QSpinBox* number_box(const SettingSpec& setting) const;
     /// The row's check box ("on" when ticked); null for a setting that cannot be off.
     QCheckBox* on_box(const SettingSpec& setting) const;
+    /// The operator PIN's row: the field (shown as dots), "Set PIN" and the line that says
+    /// whether a PIN is set or why the one typed was refused. Null without that row.
+    QLineEdit* pin_field() const { return pin_field_; }
+    QPushButton* pin_button() const { return pin_button_; }
+    QLabel* pin_message() const { return pin_message_; }
+
+    static constexpr const char* PIN_ON_TEXT = "On: the operator's page asks for this PIN.";
+    static constexpr const char* PIN_OFF_TEXT = "Off: no operator's page.";
+    static constexpr const char* PIN_INVALID_TEXT =
+        "The PIN must be 4 to 8 digits, or empty to turn it off.";
 
   private:
     struct Row {
@@ -39,6 +58,10 @@ class SettingsDialog : public QDialog {
     };
 
     void _add_row(QVBoxLayout* layout, const SettingSpec& setting, int value);
+    void _add_pin_row(QVBoxLayout* layout, const SettingSpec& setting, bool pin_set);
+    /// "Set PIN": hands a valid PIN (or none) on, else says why not.
+    void _set_pin();
+    void _show_pin_message(const QString& text);
     /// The value the row shows: its number, or 0 while its check box is off.
     static int _value(const Row& row);
     /// The check box's name for screen readers: the whole sentence with its number.
@@ -47,5 +70,9 @@ class SettingsDialog : public QDialog {
     const Row* _row(const SettingSpec& setting) const;
 
     Changed changed_;
+    PinChanged pin_changed_;
     std::vector<Row> rows_;
+    QLineEdit* pin_field_ = nullptr;
+    QPushButton* pin_button_ = nullptr;
+    QLabel* pin_message_ = nullptr;
 };
