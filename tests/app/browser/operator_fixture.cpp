@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSocketNotifier>
 #include <iostream>
