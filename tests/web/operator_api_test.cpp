@@ -503,7 +503,7 @@ TEST_F(OperatorApi, TheOperatorPageIsServedWithoutASession) {
     set_pin("1234");
     const Reply page = ask("GET /operator HTTP/1.0\r\n\r\n");
     EXPECT_EQ(page.status, 200u);
-    EXPECT_NE(page.head.find("Content-Type: text/html"), std::string::npos) << page.head;
+    EXPECT_NE(page.head.find("\r\nContent-type: text/html\r\n"), std::string::npos) << page.head;
     EXPECT_NE(page.body.find("Operator PIN"), std::string::npos);
     EXPECT_NE(page.body.find("/api/operator/"), std::string::npos);
 }
