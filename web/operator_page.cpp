@@ -16,7 +16,7 @@ h1 { color: #16c79a; text-align: center; margin: 8px 0 16px; }
 h2 { color: #16c79a; font-size: 18px; margin: 20px 0 8px; }
 label { display: block; margin: 8px 0 2px; }
 input, button { padding: 12px; margin: 5px 0; font-size: 16px; font-family: inherit; border-radius: 5px; border: none; }
-input { width: calc(100% - 24px); background: #16213e; color: #eee; }
+input { width: calc(100% - 26px); background: #1a1a2e; color: #eee; border: 1px solid #16c79a; }
 button { background: #16c79a; color: #1a1a2e; cursor: pointer; }
 button:hover { background: #11a67d; }
 button:disabled { background: #2a3550; color: #b8c2d6; cursor: default; }
