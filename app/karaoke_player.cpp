@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "audio_output.h"
+#include "background_load.h"
 #include "dialogs.h"
 #include "folders_panel.h"
 #include "karaoke_library.h"
@@ -106,6 +107,20 @@ void KaraokePlayer::remove_folder(std::size_t index) {
     if (index >= folders_.size()) return;
     folders_.erase(folders_.begin() + static_cast<std::ptrdiff_t>(index));
     save_settings();
+}
+
+void KaraokePlayer::load_library() {
+    if (load_) return;
+    FoldersPanel* folders = folders_panel_.get();
+    QObject* news = &load_news_;
+    // on_loaded runs on the load's thread: the label is brought up to date on this one.
+    load_ = std::make_unique<BackgroundLoad>(
+        library_,
+        [news, folders] {
+            QMetaObject::invokeMethod(
+                news, [folders] { folders->show_track_count(); }, Qt::QueuedConnection);
+        },
+        seams_.library_load_hold);
 }
 
 void KaraokePlayer::refresh_queue() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <chrono>
@@ -25,6 +26,7 @@ class QGroupBox;
 class KaraokeLibrary;
 class KaraokeQueue;
 class AudioOutput;
+class BackgroundLoad;
 class Dialogs;
 class FoldersPanel;
 class PlaybackPanel;
@@ -53,6 +55,9 @@ class KaraokePlayer : public MusicFolders {
         std::chrono::milliseconds queue_refresh = QueuePanel::AUTO_REFRESH;
         /// This computer's IPv4 address for the web server; none: the system's.
         std::function<std::string()> host_address_lookup;
+        /// Runs on the library load's thread before the file is read; tests hold the load
+        /// back with it.
+        std::function<void()> library_load_hold;
     };
 
     /// Opens the audio output, loads the settings, builds the window content and starts
@@ -86,6 +91,12 @@ class KaraokePlayer : public MusicFolders {
     const std::vector<std::string>& folders() const override { return folders_; }
     bool add_folder(const std::string& folder) override;
     void remove_folder(std::size_t index) override;
+
+    /// Reads the library file on a thread of its own, once; the window, the settings, the
+    /// web server and the queue go on meanwhile (the library answers as an empty one and a
+    /// scan waits for the load). "Total Tracks: " shows "Loading…" until the records are
+    /// published, then the count, brought up to date on this (the main) thread.
+    void load_library();
 
     /// Rebuilds the queue list from the queue.
     void refresh_queue();
@@ -153,4 +164,10 @@ class KaraokePlayer : public MusicFolders {
     std::unique_ptr<QueuePanel> queue_panel_;        ///< below the playback block
     QPointer<SettingsDialog> settings_dialog_;
     std::vector<QPointer<PlayerWindow>> windows_;
+    /// Receives the load's news on the main thread; news still posted when the player goes
+    /// goes with it.
+    QObject load_news_;
+    /// The library file's load; declared last, so it ends (and posts nothing more) before
+    /// anything it reaches goes.
+    std::unique_ptr<BackgroundLoad> load_;
 };
