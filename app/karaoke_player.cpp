@@ -298,7 +298,7 @@ void KaraokePlayer::_build_player_frame() {
     // between songs and of the lyrics are in the Settings dialog.
     playback_panel_ = std::make_unique<PlaybackPanel>(*session_, player_layout_);
     queue_panel_ = std::make_unique<QueuePanel>(
-        queue_, dialogs_, master_, player_layout_,
+        queue_, library_, dialogs_, master_, player_layout_,
         [this](QueueOrder order) {
             change_setting(Settings::QUEUE_ORDER, static_cast<int>(order));
         },

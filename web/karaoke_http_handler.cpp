@@ -15,6 +15,7 @@
 #include "operator_access.h"
 #include "operator_page.h"
 #include "singer_page.h"
+#include "song_request.h"
 #include "text.h"
 #include "track_durations.h"
 #include "track_json.h"
@@ -155,13 +156,6 @@ std::string singer_token(const HttpRequest& request) {
                                   (c >= '0' && c <= '9') || c == '_' || c == '-';
                        });
     return valid ? token : std::string();
-}
-
-// Characters (Unicode code points) of valid UTF-8 text: the bytes that start one.
-std::size_t character_count(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }));
 }
 
 }  // namespace
@@ -305,12 +299,18 @@ HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
 void KaraokeHTTPHandler::_add_entry(const nlohmann::json& body, std::string device_token) const {
     const std::string& track_id = string_member(body, "trackId");
     const std::string& user_name = string_member(body, "userName");
-    if (character_count(user_name) > http_limits::MAX_USER_NAME_CHARS) throw HttpError(400);
-    TrackPtr track = library_.get_by_id(track_id);
-    if (!track) throw HttpError(404);
-    if (!queue_.try_add(track, user_name, http_limits::MAX_QUEUE_ENTRIES,
-                        std::move(device_token))) {
-        throw HttpError(503);
+    // The same rules as the operator's "Add for a Singer…" in the program.
+    const auto [outcome, track] =
+        song_request::add(queue_, library_, track_id, user_name, std::move(device_token));
+    switch (outcome) {
+        case song_request::Outcome::name_too_long:
+            throw HttpError(400);
+        case song_request::Outcome::no_such_track:
+            throw HttpError(404);
+        case song_request::Outcome::queue_full:
+            throw HttpError(503);
+        case song_request::Outcome::queued:
+            break;
     }
     if (show_.durations) show_.durations->request(track);  // measured on its own thread
 }

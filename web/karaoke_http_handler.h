@@ -82,7 +82,8 @@ struct OperatorSources {
 /// header names another host than the request was sent to; 400 without Content-Length;
 /// 415 when Content-Type is not application/json; 400 for a body that is not UTF-8 JSON
 /// text holding an object, without the expected keys of the expected types, with an index
-/// not written as an integer or a userName longer than http_limits::MAX_USER_NAME_CHARS.
+/// not written as an integer or a userName longer than
+/// song_request::MAX_USER_NAME_CHARS.
 class KaraokeHTTPHandler : public HttpHandler {
   public:
     /// A song's length when it is not known (not measured yet, or it cannot be).
