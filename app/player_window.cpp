@@ -141,7 +141,11 @@ void PlayerWindow::move_to(QScreen* screen, QSize size) {
     if (size != screen_) _lay_out(size);
     if (!screen || (this->screen() == screen && geometry() == screen->geometry())) return;
     // A window manager keeps a full-screen window where it is: the window leaves full
-    // screen, moves, and takes the new screen whole.
+    // screen, moves, and takes the new screen whole. A screen of another X screen (not a
+    // virtual sibling) needs a new native window, which Qt makes but does not show again:
+    // the window is hidden first and shown there.
+    const QScreen* from = this->screen();
+    if (from && !from->virtualSiblings().contains(screen)) hide();
     setWindowState(windowState() & ~Qt::WindowFullScreen);
     _place_on(screen);
     showFullScreen();

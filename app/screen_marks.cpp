@@ -39,9 +39,9 @@ void ScreenMarks::show(const QList<QScreen*>& screens) {
         mark->setAccessibleName(screen->name());
         mark->adjustSize();
         mark->setScreen(screen);
-        QRect place(QPoint(0, 0), mark->size());
-        place.moveCenter(screen->geometry().center());
-        mark->move(place.topLeft());
+        // In the top left-hand corner, where it hides no dialog in the middle.
+        const int margin = screen->geometry().height() / 20;
+        mark->move(screen->geometry().topLeft() + QPoint(margin, margin));
         mark->show();
         marks_.emplace_back(mark);
     }

@@ -10,9 +10,10 @@
 class QLabel;
 class QScreen;
 
-/// Marks each screen for a moment with its name in large letters at its centre, as display
-/// settings do, so that the operator can tell which name is the TV. Main thread only; the
-/// marks are top-level windows that take no focus and go by themselves.
+/// Marks each screen for a moment with its name in large letters in its top left-hand
+/// corner, as display settings do, so that the operator can tell which name is the TV.
+/// Main thread only; the marks are top-level windows that take no focus and go by
+/// themselves.
 class ScreenMarks {
   public:
     /// How long the marks stay.

@@ -270,7 +270,9 @@ TEST(LyricsScreenWindow, OpeningTheListMarksEachScreenWithItsName) {
         EXPECT_EQ(marks[i]->text(), screen->name());
         EXPECT_EQ(marks[i]->screen(), screen);
         EXPECT_TRUE(screen->geometry().contains(marks[i]->geometry()));
-        EXPECT_EQ(marks[i]->geometry().center(), screen->geometry().center());
+        EXPECT_LT((marks[i]->geometry().topLeft() - screen->geometry().topLeft()).manhattanLength(),
+                  screen->geometry().height() / 5)
+            << "in the top left-hand corner";
         EXPECT_GE(marks[i]->font().pixelSize() * 8, screen->geometry().height());
     }
     dialog->screen_box()->hidePopup();
