@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "folders_panel.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "lyrics_screen.h"
 #include "playback_panel.h"
 #include "player_window.h"
 #include "server_panel.h"
@@ -38,12 +41,15 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
       server_(library, queue, ShowSources{&durations_, &now_singing_}, mdns_available, HOST_LABEL,
               http_limits::Timeouts{}, _operator_sources()) {
     if (seams_.host_address_lookup) server_.host_address_lookup = seams_.host_address_lookup;
-    if (!seams_.screen_size) {
-        seams_.screen_size = [this] {
-            const QScreen* screen = master_->screen();
-            return screen ? screen->size() : QSize(800, 600);
-        };
-    }
+    if (!seams_.screens) seams_.screens = [] { return QGuiApplication::screens(); };
+    // A screen plugged in or out during a song: the window goes where the setting now
+    // says, once Qt has finished with the change (it moves the windows of a screen that
+    // went to the primary one first).
+    const auto replace = [this] {
+        QTimer::singleShot(0, &screen_watch_, [this] { place_player_windows(); });
+    };
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &screen_watch_, replace);
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &screen_watch_, replace);
     PlaybackSession::Seams session_seams = seams_.session;
     if (!session_seams.open_screen) {
         session_seams.open_screen = [this](const QString& title) {
@@ -88,7 +94,17 @@ void KaraokePlayer::change_setting(const SettingSpec& setting, int value) {
     save_settings();
 }
 
+void KaraokePlayer::change_text_setting(const SettingSpec& setting, const std::string& text) {
+    settings_.set_text(setting, text);
+    _apply(setting);
+    save_settings();
+}
+
 void KaraokePlayer::_apply(const SettingSpec& setting) {
+    if (&setting == &Settings::LYRICS_SCREEN) {
+        place_player_windows();
+        return;
+    }
     const int value = settings_.value(setting);
     if (&setting == &Settings::AUTO_ADVANCE) {
         session_->set_auto_advance_seconds(value);
@@ -167,7 +183,11 @@ void KaraokePlayer::open_settings() {
         settings_dialog_ = new SettingsDialog(
             settings_,
             [this](const SettingSpec& setting, int value) { change_setting(setting, value); },
-            master_, [this](const std::string& digits) { return change_operator_pin(digits); });
+            [this](const SettingSpec& setting, const std::string& text) {
+                change_text_setting(setting, text);
+            },
+            seams_.screens, master_,
+            [this](const std::string& digits) { return change_operator_pin(digits); });
         // Built anew at each opening, so it shows what the settings hold then.
         settings_dialog_->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -180,11 +200,37 @@ SettingsDialog* KaraokePlayer::settings_dialog() const {
     return settings_dialog_;
 }
 
+QScreen* KaraokePlayer::lyrics_screen() const {
+    const QList<QScreen*> screens = seams_.screens();
+    std::vector<lyrics_screen::ScreenFacts> facts;
+    std::optional<std::size_t> main_window;
+    for (QScreen* screen : screens) {
+        if (screen == master_->screen()) main_window = facts.size();
+        facts.push_back({screen->name().toStdString(), screen->geometry()});
+    }
+    const auto chosen =
+        lyrics_screen::choose(facts, main_window, settings_.text(Settings::LYRICS_SCREEN));
+    return chosen ? screens[static_cast<qsizetype>(*chosen)] : nullptr;
+}
+
+QSize KaraokePlayer::_player_size(const QScreen* screen) const {
+    if (seams_.screen_size) return seams_.screen_size();
+    return screen ? screen->size() : QSize(800, 600);
+}
+
+void KaraokePlayer::place_player_windows() {
+    const auto windows = open_windows();
+    if (windows.empty()) return;
+    QScreen* screen = lyrics_screen();
+    for (PlayerWindow* window : windows) window->move_to(screen, _player_size(screen));
+}
+
 PlayerWindow* KaraokePlayer::_open_player_window(const QString& title) {
-    auto* window = new PlayerWindow(*session_, title, seams_.screen_size(), master_);
+    QScreen* screen = lyrics_screen();
+    auto* window = new PlayerWindow(*session_, title, _player_size(screen), master_);
     std::erase_if(windows_, [](const QPointer<PlayerWindow>& w) { return w.isNull(); });
     windows_.emplace_back(window);
-    window->open();
+    window->open(screen);
     return window;
 }
 

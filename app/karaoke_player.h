@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -22,6 +23,7 @@
 #include "track_durations.h"
 #include "web_server_control.h"
 
+class QScreen;
 class QWidget;
 class QVBoxLayout;
 class QGroupBox;
@@ -48,8 +50,11 @@ class KaraokePlayer : public MusicFolders {
 
     /// What the player uses that a test replaces; each left empty is the program's own.
     struct Seams {
-        /// Size of the screen the player windows fill; none: the main window's screen.
+        /// Size of the screen the player windows are laid out for; none: the size of the
+        /// screen they go to (lyrics_screen()).
         std::function<QSize()> screen_size;
+        /// The screens the window system reports, the primary first; none: all of Qt's.
+        std::function<QList<QScreen*>()> screens;
         /// The session's: temporary folder, media limits, time, music clock. Its screen
         /// opener, when none is given, opens a player window.
         PlaybackSession::Seams session;
@@ -90,6 +95,8 @@ class KaraokePlayer : public MusicFolders {
     /// settings keep a new salted hash, and every operator session ends. False, and no
     /// change, for anything else.
     bool change_operator_pin(const std::string& digits);
+    /// The same for a text setting (Settings::LYRICS_SCREEN).
+    void change_text_setting(const SettingSpec& setting, const std::string& text);
     const Settings& settings() const { return settings_; }
     const std::filesystem::path& settings_file() const { return settings_.settings_file(); }
 
@@ -108,6 +115,12 @@ class KaraokePlayer : public MusicFolders {
     void refresh_queue();
     /// Player windows not yet closed, oldest first.
     std::vector<PlayerWindow*> open_windows() const;
+    /// The screen a player window fills: the one "Lyrics screen" names, or the automatic
+    /// choice (lyrics_screen::choose); null when the window system reports none.
+    QScreen* lyrics_screen() const;
+    /// Moves the open player windows to lyrics_screen(), songs going on. Runs by itself
+    /// after a change of the setting and when a screen is added or removed.
+    void place_player_windows();
     /// Opens the Settings dialog ("Lyrentis" → "Settings…"), or brings the open one up.
     void open_settings();
     /// The Settings dialog while it is open; else null.
@@ -146,6 +159,8 @@ class KaraokePlayer : public MusicFolders {
     OperatorSources _operator_sources();
     /// The player window of the song on stage (the newest open one); null when none.
     PlayerWindow* _stage_window() const;
+    /// The size a player window on `screen` is laid out for.
+    QSize _player_size(const QScreen* screen) const;
 
     QWidget* const master_;
     KaraokeLibrary& library_;
@@ -187,4 +202,7 @@ class KaraokePlayer : public MusicFolders {
     /// The library file's load; declared last, so it ends (and posts nothing more) before
     /// anything it reaches goes.
     std::unique_ptr<BackgroundLoad> load_;
+    /// Context of the connections to the window system's news of screens: they end with the
+    /// player (declared last, so they end first).
+    QObject screen_watch_;
 };

@@ -49,10 +49,12 @@ struct SettingSpec {
     /// this version does not know leaves the setting unread and the file's value in
     /// place); empty for a number, which is written as one.
     std::span<const char* const> names = {};
-    /// A text, written and read as a JSON string (Settings::text); the numbers above do
-    /// not apply to it.
-    bool is_text = false;
+    /// For a text setting, the text when the file has none; null for a number or a choice.
+    /// A text is written and read as it is (any JSON string), and `absent`..`max` go unused.
+    const char* absent_text = nullptr;
     SettingRow row = {};
+
+    bool is_text() const { return absent_text != nullptr; }
 
     /// `value` brought into the setting's range (0 stays 0 when it can be off).
     int clamp(long long value) const;
@@ -66,7 +68,8 @@ struct SettingSpec {
 /// "autoAdvanceSeconds" is N of "Start the next song by itself after N seconds" (0 or
 /// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo); "lyricsDelayMs" the
 /// "Lyrics delay" in milliseconds (absent: 0); "operatorPin" the operator PIN's salted hash
-/// (absent or empty: no PIN). Keys this version does not know are kept as
+/// (absent or empty: no PIN); "lyricsScreen" the "Lyrics screen" (absent: "auto"). Keys this
+/// version does not know are kept as
 /// they were read, in their place, when the file is written again. Written in the library
 /// file's form (two-space indent, \uXXXX escapes) and replaced atomically.
 ///
@@ -114,12 +117,22 @@ class Settings {
         .absent = 0,
         .min = 0,
         .max = 0,
-        .is_text = true,
+        .absent_text = "",
         .row = {.text = "Operator PIN", .accessible_name = "Operator PIN"}};
 
+    /// "Lyrics screen": the name of the screen the player window fills, as the window
+    /// system reports it, or "auto" for Automatic (see lyrics_screen::choose).
+    static constexpr SettingSpec LYRICS_SCREEN{
+        .key = "lyricsScreen",
+        .absent = 0,
+        .min = 0,
+        .max = 0,
+        .absent_text = "auto",
+        .row = {.text = "Lyrics screen", .accessible_name = "Lyrics screen"}};
+
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 4> ALL = {&AUTO_ADVANCE, &QUEUE_ORDER,
-                                                              &LYRICS_DELAY, &OPERATOR_PIN};
+    static constexpr std::array<const SettingSpec*, 5> ALL = {
+        &AUTO_ADVANCE, &QUEUE_ORDER, &LYRICS_DELAY, &OPERATOR_PIN, &LYRICS_SCREEN};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
@@ -129,7 +142,8 @@ class Settings {
     /// gives an empty list. The other settings are read along: a number that is out of
     /// range is brought into it, one that is not a number prints "Error loading settings:
     /// '<key>' is not a number" and counts as the value when absent; a bad value costs the
-    /// folder list nothing.
+    /// folder list nothing. A text setting that is not a text prints "Error loading
+    /// settings: '<key>' is not a text" and stays in the file as it was until it is set.
     std::vector<std::string> load_settings();
     /// Writes the folder list with the other settings and the keys kept from the file;
     /// failures print "Error saving settings: ...".
@@ -139,9 +153,9 @@ class Settings {
     int value(const SettingSpec& setting) const;
     /// Brought into range; taken into the next save.
     void set(const SettingSpec& setting, int value);
-    /// A text setting as last read or set; empty when absent.
-    const std::string& text(const SettingSpec& setting) const;
-    /// Taken into the next save.
+    /// A text setting as last read or set, else its absent_text.
+    std::string text(const SettingSpec& setting) const;
+    /// Taken into the next save; an empty text stands for absent_text.
     void set_text(const SettingSpec& setting, std::string text);
 
     int auto_advance_seconds() const { return value(AUTO_ADVANCE); }

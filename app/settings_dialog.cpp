@@ -2,20 +2,46 @@
 #include "settings_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <utility>
 
+#include "lyrics_screen.h"
 #include "operator_access.h"
+#include "screen_marks.h"
 #include "ui_style.h"
 
-SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, QWidget* parent,
-                               PinChanged pin_changed)
-    : QDialog(parent), changed_(std::move(changed)), pin_changed_(std::move(pin_changed)) {
+namespace {
+
+/// A drop-down list that says when it is about to open.
+class OpeningComboBox : public QComboBox {
+  public:
+    explicit OpeningComboBox(std::function<void()> opening) : opening_(std::move(opening)) {}
+    void showPopup() override {
+        opening_();
+        QComboBox::showPopup();
+    }
+
+  private:
+    std::function<void()> opening_;
+};
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, TextChanged text_changed,
+                               Screens screens, QWidget* parent, PinChanged pin_changed)
+    : QDialog(parent),
+      changed_(std::move(changed)),
+      pin_changed_(std::move(pin_changed)),
+      text_changed_(std::move(text_changed)),
+      screens_(std::move(screens)),
+      marks_(std::make_unique<ScreenMarks>()) {
     setWindowTitle("Settings");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -23,15 +49,64 @@ SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, QWidge
     rows_.reserve(Settings::ALL.size());
     for (const SettingSpec* setting : Settings::ALL) {
         if (!setting->row.text) continue;  // shown elsewhere
-        if (setting->is_text) {
+        if (setting == &Settings::LYRICS_SCREEN) {
+            _add_screen_row(layout, *setting, settings.text(*setting));
+        } else if (setting->is_text()) {
             if (pin_changed_) _add_pin_row(layout, *setting, !settings.text(*setting).empty());
-            continue;
+        } else {
+            _add_row(layout, *setting, settings.value(*setting));
         }
-        _add_row(layout, *setting, settings.value(*setting));
     }
     // Changes apply as they are made: nothing to confirm, so no buttons; Esc or the
     // window's own close button closes the dialog.
     layout->addStretch(1);
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::_add_screen_row(QVBoxLayout* layout, const SettingSpec& setting,
+                                     const std::string& value) {
+    screen_box_ = new OpeningComboBox([this] { _screen_list_opening(); });
+    screen_box_->setAccessibleName(setting.row.accessible_name);
+    screen_box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    _list_screens(value);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(5);
+    auto* text = new QLabel(setting.row.text);
+    text->setBuddy(screen_box_);
+    line->addWidget(text);
+    line->addWidget(screen_box_);
+    line->addStretch(1);
+    layout->addLayout(line);
+    connect(screen_box_, &QComboBox::activated, this, [this, &setting](int index) {
+        if (text_changed_)
+            text_changed_(setting, screen_box_->itemData(index).toString().toStdString());
+    });
+}
+
+void SettingsDialog::_list_screens(const std::string& chosen) {
+    const QSignalBlocker quiet(screen_box_);
+    screen_box_->clear();
+    screen_box_->addItem("Automatic", QString(lyrics_screen::AUTOMATIC.data()));
+    int current = 0;
+    const QList<QScreen*> screens = screens_ ? screens_() : QList<QScreen*>();
+    for (QScreen* screen : screens) {
+        const lyrics_screen::ScreenFacts facts{screen->name().toStdString(), screen->geometry()};
+        if (current == 0 && facts.name == chosen) current = screen_box_->count();
+        screen_box_->addItem(lyrics_screen::describe(facts), screen->name());
+    }
+    if (current == 0 && !chosen.empty() && chosen != lyrics_screen::AUTOMATIC) {
+        // A screen that is not connected now stays chosen (the window goes there when it
+        // comes back) and is listed by its name alone.
+        current = screen_box_->count();
+        screen_box_->addItem(QString::fromStdString(chosen), QString::fromStdString(chosen));
+    }
+    screen_box_->setCurrentIndex(current);
+}
+
+void SettingsDialog::_screen_list_opening() {
+    _list_screens(screen_box_->currentData().toString().toStdString());
+    marks_->show(screens_ ? screens_() : QList<QScreen*>());
 }
 
 void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, int value) {

@@ -206,7 +206,8 @@ struct StageFolders {
     FakeClock clock{0};
 };
 
-/// The program on a screen of `screen` pixels (1920 x 1080 unless told) over folders of
+/// The program on a screen of `screen` pixels (1920 x 1080 unless told; an invalid size:
+/// the size of the screen the player window goes to) over folders of
 /// its own, with songs to queue and play. The session follows the audio output's clock,
 /// or with Music::faked the test's `clock`. `seams` may set the player's other seams.
 struct Stage : StageFolders, Program {
@@ -260,7 +261,7 @@ struct Stage : StageFolders, Program {
   private:
     static KaraokePlayer::Seams stage_seams(StageFolders& folders, Music music, QSize screen,
                                             KaraokePlayer::Seams seams) {
-        seams.screen_size = [screen] { return screen; };
+        if (screen.isValid()) seams.screen_size = [screen] { return screen; };
         seams.session.temp_dir = folders.temp.path();
         if (music == Music::faked) seams.session.audio_clock = &folders.clock;
         return seams;
