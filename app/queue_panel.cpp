@@ -92,20 +92,23 @@ QueuePanel::QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, Dialo
     layout->addWidget(queue_listbox, 1);
     layout->addSpacing(5 + 5);
 
+    // Three short rows, so the panel keeps to its half of an 800-pixel window.
     const auto edits = ui::button_row(layout, queue_listbox,
                                       {{"Refresh", [this] { refresh_queue(); }},
                                        {"Remove Selected", [this] { remove_from_queue(); }},
-                                       {"Clear All", [this] { clear_queue(); }},
-                                       {"Add for a Singer\u2026", [this] { add_for_singer(); }}});
+                                       {"Clear All", [this] { clear_queue(); }}});
     layout->addSpacing(5);
     const auto steering =
         ui::button_row(layout, queue_listbox,
                        {{"Move Up", [this] { move_selected(KaraokeQueue::Move::up); }},
                         {"Move Down", [this] { move_selected(KaraokeQueue::Move::down); }},
-                        {"Move to Top", [this] { move_selected(KaraokeQueue::Move::top); }},
-                        {"Hold", [this] { toggle_hold(); }}});
+                        {"Move to Top", [this] { move_selected(KaraokeQueue::Move::top); }}});
+    layout->addSpacing(5);
+    const auto others = ui::button_row(layout, queue_listbox,
+                                       {{"Hold", [this] { toggle_hold(); }},
+                                        {"Add for a Singer\u2026", [this] { add_for_singer(); }}});
     selection_buttons_ = {edits[1], steering[0], steering[1], steering[2]};
-    hold_button = steering[3];
+    hold_button = others[0];
     // As wide as its longer text, so the row does not shift when the text changes.
     hold_button->setText("Release");
     hold_button->setMinimumWidth(hold_button->sizeHint().width());

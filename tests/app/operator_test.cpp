@@ -271,13 +271,28 @@ TEST(OperatorActions, PlayPauseKeySkipStopAndRestartAsTheButtonsDo) {
 // An edit from the page shows in the main window's list at once, not at its next refresh.
 TEST(OperatorActions, QueueEditsReachTheMainWindowsListAtOnce) {
     OperatorStage stage;
+    // The page names songs by their library ids: the songs are scanned into the library
+    // and queued through the page's own add.
     stage.add_song("Moon River", "Ann");
     stage.add_song("Blue Sky", "Bo");
-    stage.player->refresh_queue();
+    stage.queue.clear();
+    stage.dialogs.folder_choices = {QString::fromStdString(stage.music.path().string())};
+    stage.button("Add Folder")->click();
+    stage.scan();
+    const auto id_of = [&](const std::string& name) {
+        const auto found = stage.library.search(name);
+        return found.size() == 1 ? std::string(found[0]->id()) : std::string();
+    };
+    const std::string river = id_of("Moon River");
+    const std::string sky = id_of("Blue Sky");
+    ASSERT_FALSE(river.empty());
+    ASSERT_FALSE(sky.empty());
+    EXPECT_EQ(stage.act("add", json{{"trackId", river}, {"userName", "Ann"}}.dump()), OK);
+    EXPECT_EQ(stage.act("add", json{{"trackId", sky}, {"userName", "Bo"}}.dump()), OK);
     const QListWidget* list = stage.player->queue_panel().queue_listbox;
-    ASSERT_EQ(list->count(), 2);
-    const json queue = stage.state()["queue"];
-    const std::string sky = queue[1]["track"]["id"];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 2; }, WAIT_MS));
+    EXPECT_TRUE(list->item(0)->text().contains("Ann"));
+
     EXPECT_EQ(
         stage.act("move",
                   json{{"index", 1}, {"trackId", sky}, {"userName", "Bo"}, {"to", "top"}}.dump()),
