@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "add_singer_dialog.h"
+
 namespace {
 // A modal box whose text is shown as typed: file names and error texts may contain
 // characters that Qt would otherwise read as markup.
@@ -53,4 +55,9 @@ bool QtDialogs::ask_choice(QWidget* parent, const QString& title, const QString&
 QString QtDialogs::choose_save_file(QWidget* parent, const QString& suggested,
                                     const QString& filter) {
     return QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
+}
+
+void QtDialogs::add_for_singer(QWidget* parent, const AddSingerSources& sources) {
+    AddSingerDialog dialog(sources, parent);
+    dialog.exec();
 }

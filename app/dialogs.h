@@ -4,9 +4,11 @@
 #include <QString>
 
 class QWidget;
+struct AddSingerSources;
 
-/// Modal boxes and the folder chooser: the things a test cannot click. The program uses
-/// QtDialogs; tests answer through a fake.
+/// Modal boxes, the folder chooser and the dialog of "Add for a Singer…": the things a
+/// test cannot click while they wait. The program uses QtDialogs; tests answer through a
+/// fake.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -32,9 +34,11 @@ class Dialogs {
         (void)reject;
         return ask_yes_no(parent, title, text);
     }
+    /// "Add for a Singer…" (AddSingerDialog) over `sources`; returns when it closes.
+    virtual void add_for_singer(QWidget* parent, const AddSingerSources& sources) = 0;
 };
 
-/// Qt's own message boxes and folder chooser.
+/// Qt's own message boxes and folder chooser, and AddSingerDialog, each run modally.
 class QtDialogs : public Dialogs {
   public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
@@ -46,4 +50,5 @@ class QtDialogs : public Dialogs {
                     const QString& accept, const QString& reject) override;
     QString choose_save_file(QWidget* parent, const QString& suggested,
                              const QString& filter) override;
+    void add_for_singer(QWidget* parent, const AddSingerSources& sources) override;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lyrentis: a karaoke host. Creates the main window, the library, the song queue and the
-// application object, then runs the event loop until the main window is closed.
+// application object, shows the window, then reads the library file beside it and runs the
+// event loop until the main window is closed.
 // "--version" and "--help" answer on standard output without opening a window.
 #include <fcntl.h>
 #include <signal.h>
@@ -134,19 +135,20 @@ class StopSignals {
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-/// For the crash test alone, never for an operator: LYRENTIS_TEST_ANSWER=restore or fresh
-/// answers the restore box (which is still printed), so that a script can restart the real
-/// program after kill -9. Unset, the real boxes are shown.
+/// For the crash test alone (tests/app/crash), never for an operator:
+/// LYRENTIS_TEST_ANSWER=restore answers the restore box "Restore" (its question is still
+/// printed) and prints the boxes that would follow instead of waiting on them, so that a
+/// script can restart the real program after kill -9 without a display. Unset (or any
+/// other value), every box is Qt's own.
 class TestAnswers : public Dialogs {
   public:
     explicit TestAnswers(Dialogs& real) : real_(real) {
         const char* answer = std::getenv("LYRENTIS_TEST_ANSWER");
-        if (answer) answer_ = answer;
+        active_ = answer && std::string_view(answer) == "restore";
     }
-    bool active() const { return answer_ == "restore" || answer_ == "fresh"; }
-    void information(QWidget* parent, const QString& title, const QString& text) override {
+    bool active() const { return active_; }
+    void information(QWidget*, const QString&, const QString& text) override {
         std::cout << text.toStdString() << std::endl;
-        (void)parent, (void)title;
     }
     void warning(QWidget* parent, const QString& title, const QString& text) override {
         information(parent, title, text);
@@ -158,22 +160,29 @@ class TestAnswers : public Dialogs {
         return real_.ask_yes_no(parent, title, text);
     }
     QString choose_folder(QWidget* parent) override { return real_.choose_folder(parent); }
+    void add_for_singer(QWidget* parent, const AddSingerSources& sources) override {
+        real_.add_for_singer(parent, sources);
+    }
     bool ask_choice(QWidget*, const QString&, const QString&, const QString&,
                     const QString&) override {
-        return answer_ == "restore";
+        return true;  // "Restore", the box's default button
     }
 
   private:
     Dialogs& real_;
-    std::string answer_;
+    bool active_ = false;
 };
 
-/// For the crash test alone: LYRENTIS_TEST_SERVER_PORT=N starts the web server on port N
-/// at once, as "Start Server" would.
+/// For the crash test alone: LYRENTIS_TEST_SERVER_PORT=N (1024 to 65535) starts the web
+/// server on port N at once, as "Start Server" would; the program has no setting that
+/// starts it. Anything else is ignored.
 void start_test_server(ServerPanel& panel) {
-    const char* port = std::getenv("LYRENTIS_TEST_SERVER_PORT");
-    if (!port) return;
-    panel.port_var->setText(port);
+    const char* text = std::getenv("LYRENTIS_TEST_SERVER_PORT");
+    if (!text) return;
+    char* end = nullptr;
+    const long port = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || port < 1024 || port > 65535) return;
+    panel.port_var->setText(QString::number(port));
     panel.start_server();
 }
 }  // namespace
@@ -195,7 +204,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path data_dir = open_data_folder(app_dir);
     load_icon(window, app_dir, data_dir);
 
-    KaraokeLibrary library(data_dir);
+    // Read once the window is shown: with a large library the window comes up at once.
+    KaraokeLibrary library(data_dir, KaraokeLibrary::DEFAULT_FILE, KaraokeLibrary::Loading::later);
     // The session file follows every change of the queue from its own thread.
     SessionWriter session_writer(data_dir / SessionWriter::FILE_NAME);
     KaraokeQueue queue([&session_writer] { session_writer.mark_changed(); });
@@ -213,6 +223,8 @@ int main(int argc, char** argv) {
     start_test_server(player.server_panel());
 
     window.show();
+    // The restore box, if any, comes once the library is read (its songs are found by id).
+    player.load_library();
     // Closing the main window ends the loop; the player then deletes the session file.
     return app.exec();
 }

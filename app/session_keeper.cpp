@@ -36,6 +36,8 @@ SessionKeeper::SessionKeeper(Uses uses) : uses_(uses) {
 
     KaraokeQueue& queue = uses_.queue;
     const NowPlaying& on_stage = uses_.on_stage;
+    // Also tells a script driving the program that the restore is behind it.
+    std::cout << "Keeping the session in " << writer.file().string() << std::endl;
     writer.start([&queue, &on_stage, this] {
         SessionSnapshot snapshot;
         for (auto& saved : queue.get_all_saved()) {

@@ -52,7 +52,12 @@ struct SettingSpec {
     /// A yes-or-no setting (0 or 1), written as JSON false or true and read back only from
     /// one of them; the dialog shows a check box alone.
     bool boolean = false;
+    /// For a text setting, the text when the file has none; null for a number or a choice.
+    /// A text is written and read as it is (any JSON string), and `absent`..`max` go unused.
+    const char* absent_text = nullptr;
     SettingRow row = {};
+
+    bool is_text() const { return absent_text != nullptr; }
 
     /// `value` brought into the setting's range (0 stays 0 when it can be off).
     int clamp(long long value) const;
@@ -65,11 +70,13 @@ struct SettingSpec {
 /// The settings file: one JSON object. "folders" lists the music folders;
 /// "autoAdvanceSeconds" is N of "Start the next song by itself after N seconds" (0 or
 /// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo); "lyricsDelayMs" the
-/// "Lyrics delay" in milliseconds (absent: 0); "maxSongsPerSinger" the fair limit's N (0 or
-/// absent: no limit); "refuseDuplicates" true or false (absent: false); "rememberSingerKey" true or
-/// false (absent: true). Keys this version does not know are kept as they were read, in their
-/// place, when the file is written again. Written in the library file's form (two-space indent,
-/// \uXXXX escapes) and replaced atomically.
+/// "Lyrics delay" in milliseconds (absent: 0); "operatorPin" the operator PIN's salted hash
+/// (absent or empty: no PIN); "lyricsScreen" the "Lyrics screen" (absent: "auto");
+/// "maxSongsPerSinger" the fair limit's N (0 or absent: no limit); "refuseDuplicates" true or
+/// false (absent: false); "rememberSingerKey" true or false (absent: true). Keys this version
+/// does not know are kept as they were read, in their place, when the file is written again.
+/// Written in the library file's form (two-space indent, \uXXXX escapes) and replaced
+/// atomically.
 ///
 /// Every setting but the folders is a SettingSpec in ALL; a setting is written only once it
 /// has been set or read, so a file saved by a program that never touched it looks as it
@@ -108,6 +115,26 @@ class Settings {
                 .accessible_name = "Lyrics delay in milliseconds",
                 .step = 10}};
 
+    /// "Operator PIN": the salted hash of the PIN (make_operator_pin_hash's form), never
+    /// the digits; empty or absent: no PIN, the operator calls are off.
+    static constexpr SettingSpec OPERATOR_PIN{
+        .key = "operatorPin",
+        .absent = 0,
+        .min = 0,
+        .max = 0,
+        .absent_text = "",
+        .row = {.text = "Operator PIN", .accessible_name = "Operator PIN"}};
+
+    /// "Lyrics screen": the name of the screen the player window fills, as the window
+    /// system reports it, or "auto" for Automatic (see lyrics_screen::choose).
+    static constexpr SettingSpec LYRICS_SCREEN{
+        .key = "lyricsScreen",
+        .absent = 0,
+        .min = 0,
+        .max = 0,
+        .absent_text = "auto",
+        .row = {.text = "Lyrics screen", .accessible_name = "Lyrics screen"}};
+
     /// "At most N songs waiting per singer": 0 (no limit), or 1 to 50; the dialog offers 3
     /// while off. The queue applies it to every add.
     static constexpr SettingSpec MAX_SONGS_PER_SINGER{
@@ -141,9 +168,9 @@ class Settings {
         .row = {.heading = "Key:", .text = "Start each singer at their last key for the song"}};
 
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 6> ALL = {
-        &AUTO_ADVANCE,         &QUEUE_ORDER,       &LYRICS_DELAY,
-        &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES, &REMEMBER_SINGER_KEY};
+    static constexpr std::array<const SettingSpec*, 8> ALL = {
+        &AUTO_ADVANCE,  &QUEUE_ORDER,          &LYRICS_DELAY,      &OPERATOR_PIN,
+        &LYRICS_SCREEN, &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES, &REMEMBER_SINGER_KEY};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
@@ -153,7 +180,8 @@ class Settings {
     /// gives an empty list. The other settings are read along: a number that is out of
     /// range is brought into it, one that is not a number prints "Error loading settings:
     /// '<key>' is not a number" and counts as the value when absent; a bad value costs the
-    /// folder list nothing.
+    /// folder list nothing. A text setting that is not a text prints "Error loading
+    /// settings: '<key>' is not a text" and stays in the file as it was until it is set.
     std::vector<std::string> load_settings();
     /// Writes the folder list with the other settings and the keys kept from the file;
     /// failures print "Error saving settings: ...".
@@ -163,6 +191,10 @@ class Settings {
     int value(const SettingSpec& setting) const;
     /// Brought into range; taken into the next save.
     void set(const SettingSpec& setting, int value);
+    /// A text setting as last read or set, else its absent_text.
+    std::string text(const SettingSpec& setting) const;
+    /// Taken into the next save; an empty text stands for absent_text.
+    void set_text(const SettingSpec& setting, std::string text);
 
     int auto_advance_seconds() const { return value(AUTO_ADVANCE); }
     void set_auto_advance_seconds(int seconds) { set(AUTO_ADVANCE, seconds); }
@@ -182,5 +214,6 @@ class Settings {
   private:
     std::filesystem::path settings_file_;
     nlohmann::ordered_json document_ = nlohmann::ordered_json::object();  ///< as last read
-    std::map<std::string_view, int> values_;  ///< by key: the settings read or set
+    std::map<std::string_view, int> values_;         ///< by key: the settings read or set
+    std::map<std::string_view, std::string> texts_;  ///< by key: the text settings read or set
 };

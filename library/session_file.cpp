@@ -174,12 +174,24 @@ std::size_t SessionWriter::writes() const {
 
 void SessionWriter::_run() {
     std::unique_lock guard(lock_);
+    // When the last write began: the next begins WRITE_INTERVAL after it at the earliest,
+    // counted from its start (not its end), so a slow write does not add the interval on
+    // top of itself.
+    auto last_start = std::chrono::steady_clock::time_point::min();
     while (true) {
         wake_.wait(guard, [this] { return changed_ || stopping_; });
         if (!changed_) return;  // stopping with nothing pending
+        if (!stopping_) {
+            // Changes in the rest of the interval are gathered into one write.
+            const auto next = last_start + WRITE_INTERVAL;
+            if (std::chrono::steady_clock::now() < next) {
+                wake_.wait_until(guard, next, [this] { return stopping_; });
+            }
+        }
         changed_ = false;
         writing_ = true;
         guard.unlock();
+        last_start = std::chrono::steady_clock::now();
         bool written = false;
         try {
             SessionSnapshot snapshot = take_();
@@ -194,11 +206,7 @@ void SessionWriter::_run() {
         writing_ = false;
         writes_ += written;
         wake_.notify_all();
-        if (stopping_) {
-            if (!changed_) return;
-            continue;  // the last change goes to disk before the worker ends
-        }
-        // Changes in the next WRITE_INTERVAL are gathered into one write.
-        wake_.wait_for(guard, WRITE_INTERVAL, [this] { return stopping_; });
+        // Stopping: the last change goes to disk before the worker ends (the wait above
+        // returns at once when nothing is pending).
     }
 }

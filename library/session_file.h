@@ -45,13 +45,16 @@ SessionSnapshot read_session_text(std::string_view text);
 /// Keeps the session file up to date from a worker thread, so that neither the window nor
 /// the web server waits for the disk. Anyone may call mark_changed (it only sets a flag);
 /// the worker then takes a snapshot and replaces the file atomically (temporary file,
-/// fsync, rename, fsync of the folder), at most every WRITE_INTERVAL, so a burst of changes
-/// costs one write and every change is on disk within WRITE_INTERVAL plus one write.
+/// fsync, rename, fsync of the folder). Writes begin at most every WRITE_INTERVAL (counted
+/// from one write's start to the next one's), so a burst of changes costs a few writes, and
+/// a change is on disk within max(WRITE_INTERVAL, W) + W, W being one write's time: a
+/// change made during a write waits for it, then goes in the next.
 class SessionWriter {
   public:
     /// The file's name in the data folder.
     static constexpr const char* FILE_NAME = "karaoke_session.json";
-    static constexpr std::chrono::milliseconds WRITE_INTERVAL{250};
+    /// Shortest time from one write's start to the next one's: at most 10 writes a second.
+    static constexpr std::chrono::milliseconds WRITE_INTERVAL{100};
     using TakeSnapshot = std::function<SessionSnapshot()>;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QTest>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -21,16 +22,17 @@ namespace {
 const std::string IN_A(32, 'a'), IN_B(32, 'b'), GONE(32, 'f');
 
 /// The program's objects as main() wires them with a session file: the queue tells the
-/// writer its changes. The player starts when the test has set the answers.
+/// writer its changes. The player starts when the test has set the answers; the session is
+/// kept (and the restore box asked) once the library file's load has ended.
 struct KeptProgram {
-    explicit KeptProgram(const fs::path& dir) : dir(dir), library(dir) {
+    explicit KeptProgram(const fs::path& dir)
+        : dir(dir), library(dir, KaraokeLibrary::DEFAULT_FILE, KaraokeLibrary::Loading::later) {
         nlohmann::ordered_json records = nlohmann::ordered_json::array();
         for (const auto& id : {IN_A, IN_B}) {
             records.push_back(
                 track_to_json(Track(id, id.substr(0, 1) + ".zip", "/.", "/m/x.zip", "mp3+g", 1)));
         }
         std::ofstream(dir / "karaoke_library.json", std::ios::binary) << records.dump(2);
-        library.load();
     }
     void start() {
         KaraokePlayer::Seams seams;
@@ -38,6 +40,10 @@ struct KeptProgram {
         seams.session_writer = &writer;
         player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, dir,
                                                  false, std::move(seams));
+        EXPECT_TRUE(dialogs.boxes.empty()) << "no box before the library is read";
+        EXPECT_FALSE(player->keeping_session());
+        player->load_library();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return player->keeping_session(); }, 10'000));
     }
     fs::path file() const { return dir / SessionWriter::FILE_NAME; }
 

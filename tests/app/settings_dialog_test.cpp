@@ -52,6 +52,8 @@ TEST(SettingsDialog, OpensFromTheMenuWithARowPerSetting) {
     ASSERT_NE(dialog->number_box(Settings::LYRICS_DELAY), nullptr);
     EXPECT_EQ(dialog->on_box(Settings::LYRICS_DELAY), nullptr) << "a delay is never off";
     EXPECT_EQ(dialog->number_box(Settings::QUEUE_ORDER), nullptr) << "chosen above the queue";
+    ASSERT_NE(dialog->screen_box(), nullptr) << "a list, not a number";
+    EXPECT_EQ(dialog->number_box(Settings::LYRICS_SCREEN), nullptr);
     ASSERT_NE(dialog->on_box(Settings::MAX_SONGS_PER_SINGER), nullptr);
     ASSERT_NE(dialog->number_box(Settings::MAX_SONGS_PER_SINGER), nullptr);
     ASSERT_NE(dialog->on_box(Settings::REFUSE_DUPLICATES), nullptr);
@@ -62,7 +64,7 @@ TEST(SettingsDialog, OpensFromTheMenuWithARowPerSetting) {
     EXPECT_TRUE(dialog->on_box(Settings::REMEMBER_SINGER_KEY)->isChecked()) << "on at first";
     // Their texts are in the dialog, and no longer in the main window.
     for (const char* text : {"Between Songs:", "Start the next song by itself after", "seconds",
-                             "Lyrics delay", "ms", "Fair Limits:", "At most",
+                             "Lyrics delay", "ms", "Lyrics screen", "Fair Limits:", "At most",
                              "songs waiting per singer", "Refuse a song that is already waiting",
                              "Key:", "Start each singer at their last key for the song"}) {
         EXPECT_TRUE(texts_under(dialog).contains(text)) << text;

@@ -11,7 +11,15 @@ from phones at random moments, and kills it with SIGKILL at a random moment. The
     must offer that many songs and serve exactly that queue;
   - SIGTERM must end it cleanly and leave no file, and the next start must ask nothing.
 
+  - the oldest accepted song missing from the file at the kill must have been accepted at
+    most --max-age seconds (default 0.5) before it; 0 leaves that unchecked (make test,
+    where the machine's load is unknown).
+
+The age is measured from when the phone had the server's answer (the song was in the
+queue by then) to the moment just before the kill.
+
 Usage: session_crash.py LYRENTIS_EXECUTABLE [--rounds N] [--adds N] [--seed N]
+                        [--max-age SECONDS]
 Prints one line per round and a summary; exits 1 on the first broken property.
 """
 import argparse
@@ -30,6 +38,7 @@ import time
 
 SESSION = 'karaoke_session.json'
 TRACKS = [('%032x' % (i + 1)) for i in range(12)]
+KEEPING = 'Keeping the session in '
 START_LIMIT = 120.0  # seconds for a start under the sanitizers on a loaded machine
 
 
@@ -57,17 +66,20 @@ class Program:
         self.out = open(self.out_path, 'w')
         self.child = subprocess.Popen([os.path.join(folder, 'lyrentis')], cwd=folder, env=env,
                                       stdout=self.out, stderr=subprocess.STDOUT)
+        # Started: the server answers, and the library is read (the restore box, if any,
+        # comes only then), which the program tells with the line below.
         deadline = time.monotonic() + START_LIMIT
         while time.monotonic() < deadline:
             if self.child.poll() is not None:
                 raise AssertionError('the program ended at start: ' + self.output())
             try:
-                if self.request('GET', '/api/queue')[0] == 200:
+                if (KEEPING in self.output() and
+                        self.request('GET', '/api/queue')[0] == 200):
                     return
             except OSError:
                 pass
             time.sleep(0.1)
-        raise AssertionError('the server did not answer within %d s' % START_LIMIT)
+        raise AssertionError('no start within %d s' % START_LIMIT)
 
     def request(self, method, path, body=None):
         connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=10)
@@ -101,7 +113,7 @@ class Program:
         return self.child.returncode
 
 
-def crash_round(folder, rng, adds):
+def crash_round(folder, rng, adds, max_age):
     program = Program(folder, 'restore')
     sent, accepted = [], []  # (track, user); accepted as (index in sent, when)
     in_flight = [None]
@@ -151,6 +163,8 @@ def crash_round(folder, rng, adds):
     lag = killed_at - min(missing) if missing else 0.0
     if not os.path.exists(path):
         assert not accepted or lag < 5, 'no file %.2f s after an accepted add' % lag
+    assert not max_age or lag <= max_age, (
+        'an accepted song was missing from the file %.3f s after it was accepted' % lag)
 
     # Restore through the program's own loader and box.
     program = Program(folder, 'restore')
@@ -180,24 +194,27 @@ def main():
     parser.add_argument('--rounds', type=int, default=20)
     parser.add_argument('--adds', type=int, default=200)
     parser.add_argument('--seed', type=int, default=int(time.time()))
+    parser.add_argument('--max-age', type=float, default=0.5)
     args = parser.parse_args()
     rng = random.Random(args.seed)
     print('seed %d' % args.seed, flush=True)
-    lags = []
+    lags, adds = [], []
     with tempfile.TemporaryDirectory(prefix='lyrentis-crash-') as folder:
         shutil.copy2(args.executable, os.path.join(folder, 'lyrentis'))
         write_library(folder)
         for round_number in range(1, args.rounds + 1):
             try:
-                sent, accepted, saved, lag = crash_round(folder, rng, args.adds)
+                sent, accepted, saved, lag = crash_round(folder, rng, args.adds, args.max_age)
             except AssertionError as failure:
                 print('not ok - round %d: %s' % (round_number, failure), flush=True)
                 return 1
             lags.append(lag)
+            adds.append(accepted)
             print('ok - round %d: sent %d, accepted %d, in the file %d, oldest missing %.3f s'
                   % (round_number, sent, accepted, saved, lag), flush=True)
-    print('rounds %d, worst age of an accepted song missing from the file at the kill: '
-          '%.3f s' % (len(lags), max(lags)), flush=True)
+    print('rounds %d, accepted adds per round %d to %d (mean %.0f), worst age of an accepted '
+          'song missing from the file at the kill: %.3f s' % (
+              len(lags), min(adds), max(adds), sum(adds) / len(adds), max(lags)), flush=True)
     return 0
 
 
