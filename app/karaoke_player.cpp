@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -22,6 +23,7 @@
 #include "player_window.h"
 #include "server_panel.h"
 #include "settings_dialog.h"
+#include "ui_style.h"
 
 KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue,
                              AudioOutput& audio, Dialogs& dialogs,
@@ -33,7 +35,9 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
       dialogs_(dialogs),
       seams_(std::move(seams)),
       settings_(app_dir / Settings::FILE_NAME),
-      server_(library, queue, ShowSources{&durations_, &now_singing_}, mdns_available, HOST_LABEL) {
+      loudness_(app_dir / LoudnessCache::FILE_NAME),
+      server_(library, queue, ShowSources{&durations_, &now_singing_, &loudness_}, mdns_available,
+              HOST_LABEL) {
     if (seams_.host_address_lookup) server_.host_address_lookup = seams_.host_address_lookup;
     if (!seams_.screen_size) {
         seams_.screen_size = [this] {
@@ -49,9 +53,19 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
     }
     session_ = std::make_unique<PlaybackSession>(audio_, queue_, dialogs_, master_,
                                                  std::move(session_seams));
+    PlaybackSession* session = session_.get();
+    break_music_ = std::make_unique<BreakMusic>(
+        BreakMusic::Uses{.audio = audio_,
+                         .loudness = even_loudness_,
+                         .card_shown = [session] { return session->card().has_value(); },
+                         .before_file = [session] { session->other_music_starting(); }});
     // The key change works on what the open output plays; without an output there is
     // nothing to change (and the output's failure has been reported).
-    if (audio_.open()) session_->install_key_change();
+    // The loudness gain goes after it, on the output as the key change leaves it.
+    if (audio_.open()) {
+        session_->install_key_change();
+        loudness_gain_.install();
+    }
     _load_settings();
     _setup_ui();
     _wire_session();
@@ -71,6 +85,14 @@ std::string KaraokePlayer::default_server_address() {
 void KaraokePlayer::_load_settings() {
     folders_ = settings_.load_settings();
     for (const SettingSpec* setting : Settings::ALL) _apply(*setting);
+    break_music_->set_folder(settings_.break_music_folder());
+}
+
+void KaraokePlayer::set_break_music_folder(const std::string& folder) {
+    settings_.set_break_music_folder(folder);
+    break_music_->set_folder(folder);
+    if (break_music_button_) break_music_button_->setEnabled(!folder.empty());
+    save_settings();
 }
 
 void KaraokePlayer::save_settings() {
@@ -92,6 +114,10 @@ void KaraokePlayer::_apply(const SettingSpec& setting) {
     } else if (&setting == &Settings::LYRICS_DELAY) {
         // Takes effect at the display's next tick, also while a song plays.
         session_->set_lyrics_delay(std::chrono::milliseconds(value));
+    } else if (&setting == &Settings::EVEN_LOUDNESS) {
+        even_loudness_.set_enabled(value != 0);
+    } else if (&setting == &Settings::BREAK_MUSIC_VOLUME) {
+        break_music_->set_volume_percent(value);
     }
 }
 
@@ -125,7 +151,9 @@ void KaraokePlayer::open_settings() {
         settings_dialog_ = new SettingsDialog(
             settings_,
             [this](const SettingSpec& setting, int value) { change_setting(setting, value); },
-            master_);
+            master_, SettingsDialog::FolderChoice{&dialogs_, [this](const std::string& folder) {
+                                                      set_break_music_folder(folder);
+                                                  }});
         // Built anew at each opening, so it shows what the settings hold then.
         settings_dialog_->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -201,6 +229,20 @@ void KaraokePlayer::_build_player_frame() {
     // Playback, then the queue, whose list takes the height left. The settings of the show
     // between songs and of the lyrics are in the Settings dialog.
     playback_panel_ = std::make_unique<PlaybackPanel>(*session_, player_layout_);
+    // "Break Music": on while it plays; off (and unusable) until a folder is chosen.
+    break_music_button_ = ui::button("Break Music");
+    break_music_button_->setCheckable(true);
+    break_music_button_->setEnabled(!settings_.break_music_folder().empty());
+    player_layout_->addSpacing(5);
+    player_layout_->addWidget(break_music_button_);
+    QPushButton* toggle = break_music_button_;
+    BreakMusic* music = break_music_.get();
+    QObject::connect(toggle, &QPushButton::clicked, music, [toggle, music] {
+        music->toggle();
+        toggle->setChecked(music->playing());  // it may not start (no audio in the folder)
+    });
+    QObject::connect(music, &BreakMusic::playing_changed, toggle,
+                     [toggle](bool playing) { toggle->setChecked(playing); });
     queue_panel_ = std::make_unique<QueuePanel>(
         queue_, dialogs_, master_, player_layout_,
         [this](QueueOrder order) {
@@ -222,6 +264,17 @@ void KaraokePlayer::_wire_session() {
     NowPlaying* on_stage = &now_singing_;
     QObject::connect(session, &PlaybackSession::entry_started, session,
                      [on_stage](const QueueEntry& entry) { on_stage->start(entry); });
+    // Each song plays at its own even level from its first sound.
+    QObject::connect(session, &PlaybackSession::entry_starting, session,
+                     [this](const QueueEntry& entry) { even_loudness_.song_started(entry.track); });
+    QObject::connect(session, &PlaybackSession::break_music_toggled, session,
+                     [this] { break_music_->toggle(); });
+    // A song that starts, or Stop Playback, ends the break music at once: it is told now,
+    // not at its next look.
+    BreakMusic* music = break_music_.get();
+    QObject::connect(session, &PlaybackSession::music_started, music, [music] { music->watch(); });
+    QObject::connect(session, &PlaybackSession::playing_changed, music,
+                     [music] { music->watch(); });
     QObject::connect(session, &PlaybackSession::paused_changed, session,
                      [on_stage](bool paused) { paused ? on_stage->pause() : on_stage->resume(); });
     QObject::connect(session, &PlaybackSession::playing_changed, session, [on_stage](bool playing) {

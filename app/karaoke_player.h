@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "break_music.h"
+#include "even_loudness.h"
+#include "loudness_cache.h"
+#include "loudness_gain.h"
 #include "music_folders.h"
 #include "now_playing.h"
 #include "playback_session.h"
@@ -22,6 +26,7 @@
 class QWidget;
 class QVBoxLayout;
 class QGroupBox;
+class QPushButton;
 class KaraokeLibrary;
 class KaraokeQueue;
 class AudioOutput;
@@ -65,6 +70,18 @@ class KaraokePlayer : public MusicFolders {
                   Dialogs& dialogs, const std::filesystem::path& app_dir,
                   bool mdns_available = false)
         : KaraokePlayer(master, library, queue, audio, dialogs, app_dir, mdns_available, Seams{}) {}
+    /// Chooses the break music folder (empty: none, break music off), records and saves it.
+    void set_break_music_folder(const std::string& folder);
+    /// The break music; "Break Music" and the B key toggle it.
+    BreakMusic& break_music() { return *break_music_; }
+    /// "Break Music" in the main window, below the playback block.
+    QPushButton* break_music_button() const { return break_music_button_; }
+
+    /// The loudness gain of what plays now ("Even out loudness").
+    const EvenLoudness& even_loudness() const { return even_loudness_; }
+    /// The songs' measured loudness (the web server asks for each song queued).
+    LoudnessCache& loudness_cache() { return loudness_; }
+
     /// Closes any player window and the Settings dialog still open, then the web server
     /// stops and the session (and its MP3 copy) goes.
     ~KaraokePlayer() override;
@@ -136,11 +153,18 @@ class KaraokePlayer : public MusicFolders {
     /// `now_singing_` up to date. Declared before the server, so they outlive it.
     NowPlaying now_singing_;
     TrackDurations durations_;
+    /// Each song's loudness, measured when it is queued, kept in the data folder.
+    LoudnessCache loudness_;
+    /// The output gain that evens loudness out; on the output after the key change.
+    LoudnessGain loudness_gain_;
+    EvenLoudness even_loudness_{loudness_, loudness_gain_};
     /// The server, its address look-up and its announcement. Goes before the members above
     /// (and stops, so its thread never outlives the library and the queue).
     WebServerControl server_;
     /// What a running song is: audio, queue, `playing`, the current entry and its MP3.
     std::unique_ptr<PlaybackSession> session_;
+    /// Plays between songs on the session's output; goes before the session.
+    std::unique_ptr<BreakMusic> break_music_;
 
     QGroupBox* admin_frame_ = nullptr;
     QGroupBox* player_frame_ = nullptr;
@@ -150,7 +174,8 @@ class KaraokePlayer : public MusicFolders {
     std::unique_ptr<FoldersPanel> folders_panel_;    ///< top of "Administration"
     std::unique_ptr<ServerPanel> server_panel_;      ///< bottom of "Administration"
     std::unique_ptr<PlaybackPanel> playback_panel_;  ///< top of "Player & Queue"
-    std::unique_ptr<QueuePanel> queue_panel_;        ///< below the playback block
+    QPushButton* break_music_button_ = nullptr;      ///< below the playback block
+    std::unique_ptr<QueuePanel> queue_panel_;        ///< below "Break Music"
     QPointer<SettingsDialog> settings_dialog_;
     std::vector<QPointer<PlayerWindow>> windows_;
 };

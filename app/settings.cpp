@@ -37,6 +37,10 @@ int SettingSpec::clamp(long long value) const {
 }
 
 std::optional<int> SettingSpec::read(const nlohmann::ordered_json& value) const {
+    if (is_switch) {
+        if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+        return std::nullopt;
+    }
     if (!names.empty()) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (value == names[i]) return static_cast<int>(i);
@@ -56,6 +60,7 @@ std::optional<int> SettingSpec::read(const nlohmann::ordered_json& value) const 
 }
 
 nlohmann::ordered_json SettingSpec::write(int value) const {
+    if (is_switch) return value != 0;
     if (!names.empty()) return names[static_cast<std::size_t>(value)];
     return value;
 }
@@ -76,6 +81,8 @@ std::string settings_text(const std::vector<std::string>& folders) {
 std::vector<std::string> Settings::load_settings() {
     document_ = nlohmann::ordered_json::object();
     values_.clear();
+    break_music_folder_.clear();
+    break_music_folder_known_ = false;
     std::error_code exists_error;
     if (!std::filesystem::exists(settings_file_, exists_error)) return {};
     std::vector<std::string> folders;
@@ -95,6 +102,10 @@ std::vector<std::string> Settings::load_settings() {
         if (found == document_.end()) continue;
         if (const auto value = setting->read(*found)) {
             values_[setting->key] = *value;
+        } else if (setting->is_switch) {
+            std::cout << "Error loading settings: '" << setting->key << "' is not true or false"
+                      << std::endl;
+            values_[setting->key] = setting->absent;
         } else if (setting->names.empty()) {
             // A number that is none is written back as the value it counts as.
             std::cout << "Error loading settings: '" << setting->key << "' is not a number"
@@ -102,7 +113,21 @@ std::vector<std::string> Settings::load_settings() {
             values_[setting->key] = setting->absent;
         }
     }
+    if (const auto found = document_.find(BREAK_MUSIC_FOLDER_KEY); found != document_.end()) {
+        if (found->is_string()) {
+            break_music_folder_ = found->get<std::string>();
+            break_music_folder_known_ = true;
+        } else {
+            std::cout << "Error loading settings: '" << BREAK_MUSIC_FOLDER_KEY << "' is not a text"
+                      << std::endl;
+        }
+    }
     return folders;
+}
+
+void Settings::set_break_music_folder(std::string folder) {
+    break_music_folder_ = std::move(folder);
+    break_music_folder_known_ = true;
 }
 
 int Settings::value(const SettingSpec& setting) const {
@@ -122,6 +147,7 @@ void Settings::save_settings(const std::vector<std::string>& folders) const {
             const auto found = values_.find(setting->key);
             if (found != values_.end()) document[setting->key] = setting->write(found->second);
         }
+        if (break_music_folder_known_) document[BREAK_MUSIC_FOLDER_KEY] = break_music_folder_;
         write_file_atomically(settings_file_, document.dump(2, ' ', true));
     } catch (const std::exception& error) {
         std::cout << "Error saving settings: " << error.what() << std::endl;

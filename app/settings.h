@@ -49,6 +49,8 @@ struct SettingSpec {
     /// this version does not know leaves the setting unread and the file's value in
     /// place); empty for a number, which is written as one.
     std::span<const char* const> names = {};
+    /// A switch (0 off, 1 on), written as false or true; the dialog shows a check box alone.
+    bool is_switch = false;
     SettingRow row = {};
 
     /// `value` brought into the setting's range (0 stays 0 when it can be off).
@@ -62,7 +64,10 @@ struct SettingSpec {
 /// The settings file: one JSON object. "folders" lists the music folders;
 /// "autoAdvanceSeconds" is N of "Start the next song by itself after N seconds" (0 or
 /// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo); "lyricsDelayMs" the
-/// "Lyrics delay" in milliseconds (absent: 0). Keys this version does not know are kept as
+/// "Lyrics delay" in milliseconds (absent: 0); "evenLoudness" true or false (absent: true);
+/// "breakMusicFolder" a path (absent or empty: none); "breakMusicVolume" 0 to 100 (absent:
+/// 40).
+/// Keys this version does not know are kept as
 /// they were read, in their place, when the file is written again. Written in the library
 /// file's form (two-space indent, \uXXXX escapes) and replaced atomically.
 ///
@@ -103,9 +108,34 @@ class Settings {
                 .accessible_name = "Lyrics delay in milliseconds",
                 .step = 10}};
 
+    /// "Even out loudness": each song is played at the gain that brings it to the same
+    /// loudness (1, the default) or as it is (0).
+    static constexpr SettingSpec EVEN_LOUDNESS{.key = "evenLoudness",
+                                               .absent = 1,
+                                               .min = 0,
+                                               .max = 1,
+                                               .is_switch = true,
+                                               .row = {.heading = "Sound:",
+                                                       .text = "Even out loudness",
+                                                       .accessible_name = "Even out loudness"}};
+
+    /// "Break music volume" in percent: a factor on the break music's even level.
+    static constexpr SettingSpec BREAK_MUSIC_VOLUME{
+        .key = "breakMusicVolume",
+        .absent = 40,
+        .min = 0,
+        .max = 100,
+        .row = {.text = "Break music volume",
+                .unit = "%",
+                .accessible_name = "Break music volume in percent",
+                .step = 5}};
+    /// "Break music folder": the folder break music is played from; empty (or absent): none,
+    /// and break music is off. Text, so not a SettingSpec.
+    static constexpr const char* BREAK_MUSIC_FOLDER_KEY = "breakMusicFolder";
+
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 3> ALL = {&AUTO_ADVANCE, &QUEUE_ORDER,
-                                                              &LYRICS_DELAY};
+    static constexpr std::array<const SettingSpec*, 5> ALL = {
+        &AUTO_ADVANCE, &QUEUE_ORDER, &LYRICS_DELAY, &EVEN_LOUDNESS, &BREAK_MUSIC_VOLUME};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
@@ -134,10 +164,17 @@ class Settings {
     int lyrics_delay_ms() const { return value(LYRICS_DELAY); }
     void set_lyrics_delay_ms(int ms) { set(LYRICS_DELAY, ms); }
 
+    /// The break music folder as last read or set; empty when none.
+    const std::string& break_music_folder() const { return break_music_folder_; }
+    /// Taken into the next save.
+    void set_break_music_folder(std::string folder);
+
     const std::filesystem::path& settings_file() const { return settings_file_; }
 
   private:
     std::filesystem::path settings_file_;
     nlohmann::ordered_json document_ = nlohmann::ordered_json::object();  ///< as last read
     std::map<std::string_view, int> values_;  ///< by key: the settings read or set
+    std::string break_music_folder_;
+    bool break_music_folder_known_ = false;  ///< read or set: written by the next save
 };

@@ -11,6 +11,7 @@
 #include "json_line.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "loudness_cache.h"
 #include "now_playing.h"
 #include "singer_page.h"
 #include "text.h"
@@ -259,6 +260,7 @@ HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
     if (!track) throw HttpError(404);
     if (!queue_.try_add(track, user_name, http_limits::MAX_QUEUE_ENTRIES)) throw HttpError(503);
     if (show_.durations) show_.durations->request(track);  // measured on its own thread
+    if (show_.loudness) show_.loudness->request(track);    // so is its loudness
     return json_reply(OK_BODY);
 }
 

@@ -9,12 +9,15 @@ class KaraokeLibrary;
 class KaraokeQueue;
 class NowPlaying;
 class TrackDurations;
+class LoudnessCache;
 
 /// What GET /api/show tells beyond the queue. Either may be missing: then nothing is
 /// playing, or every song counts as ASSUMED_SONG_DURATION long.
 struct ShowSources {
     TrackDurations* durations = nullptr;
     const NowPlaying* now_playing = nullptr;
+    /// Measures each song added for even loudness, as `durations` its length; may be null.
+    LoudnessCache* loudness = nullptr;
 };
 
 /// Answers the singers' requests: the singer page and a JSON API over the library and the
