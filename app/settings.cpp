@@ -81,8 +81,7 @@ std::string settings_text(const std::vector<std::string>& folders) {
 std::vector<std::string> Settings::load_settings() {
     document_ = nlohmann::ordered_json::object();
     values_.clear();
-    break_music_folder_.clear();
-    break_music_folder_known_ = false;
+    texts_.clear();
     std::error_code exists_error;
     if (!std::filesystem::exists(settings_file_, exists_error)) return {};
     std::vector<std::string> folders;
@@ -100,6 +99,15 @@ std::vector<std::string> Settings::load_settings() {
     for (const SettingSpec* setting : ALL) {
         const auto found = document_.find(setting->key);
         if (found == document_.end()) continue;
+        if (setting->is_text()) {
+            if (found->is_string()) {
+                texts_[setting->key] = found->get<std::string>();
+            } else {
+                std::cout << "Error loading settings: '" << setting->key << "' is not a text"
+                          << std::endl;
+            }
+            continue;
+        }
         if (const auto value = setting->read(*found)) {
             values_[setting->key] = *value;
         } else if (setting->is_switch) {
@@ -113,21 +121,7 @@ std::vector<std::string> Settings::load_settings() {
             values_[setting->key] = setting->absent;
         }
     }
-    if (const auto found = document_.find(BREAK_MUSIC_FOLDER_KEY); found != document_.end()) {
-        if (found->is_string()) {
-            break_music_folder_ = found->get<std::string>();
-            break_music_folder_known_ = true;
-        } else {
-            std::cout << "Error loading settings: '" << BREAK_MUSIC_FOLDER_KEY << "' is not a text"
-                      << std::endl;
-        }
-    }
     return folders;
-}
-
-void Settings::set_break_music_folder(std::string folder) {
-    break_music_folder_ = std::move(folder);
-    break_music_folder_known_ = true;
 }
 
 int Settings::value(const SettingSpec& setting) const {
@@ -136,7 +130,17 @@ int Settings::value(const SettingSpec& setting) const {
 }
 
 void Settings::set(const SettingSpec& setting, int value) {
+    if (setting.is_text()) return;  // set_text's
     values_[setting.key] = setting.clamp(value);
+}
+
+std::string Settings::text(const SettingSpec& setting) const {
+    const auto found = texts_.find(setting.key);
+    return found == texts_.end() ? std::string(setting.absent_text) : found->second;
+}
+
+void Settings::set_text(const SettingSpec& setting, std::string text) {
+    texts_[setting.key] = text.empty() ? std::string(setting.absent_text) : std::move(text);
 }
 
 void Settings::save_settings(const std::vector<std::string>& folders) const {
@@ -146,8 +150,9 @@ void Settings::save_settings(const std::vector<std::string>& folders) const {
         for (const SettingSpec* setting : ALL) {
             const auto found = values_.find(setting->key);
             if (found != values_.end()) document[setting->key] = setting->write(found->second);
+            if (const auto text = texts_.find(setting->key); text != texts_.end())
+                document[setting->key] = text->second;
         }
-        if (break_music_folder_known_) document[BREAK_MUSIC_FOLDER_KEY] = break_music_folder_;
         write_file_atomically(settings_file_, document.dump(2, ' ', true));
     } catch (const std::exception& error) {
         std::cout << "Error saving settings: " << error.what() << std::endl;

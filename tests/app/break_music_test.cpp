@@ -160,7 +160,8 @@ TEST(BreakMusicControls, NeverStartsUnderASongAndTheBKeyToggles) {
     Stage s(Music::real);
     write_file(s.music.path() / "break/a.wav", sine_wav(1000, -10, 20));
     write_file(s.music.path() / "break/b.wav", sine_wav(1000, -10, 20));
-    s.player->set_break_music_folder((s.music.path() / "break").string());
+    s.player->change_text_setting(Settings::BREAK_MUSIC_FOLDER,
+                                  (s.music.path() / "break").string());
     QPushButton* button = s.player->break_music_button();
     ASSERT_TRUE(button->isEnabled());
 
@@ -264,7 +265,8 @@ TEST(BreakMusicOutput, PlaysBetweenSongsAtItsVolumeAndNeverUnderASong) {
         // -10 LUFS: its even level is -16 LUFS, 40 % of that -24 LUFS (a peak of 0.063).
         const fs::path break_file = s.music.path() / "break/tone.wav";
         write_file(break_file, sine_wav(1000, -10, 20));
-        s.player->set_break_music_folder(break_file.parent_path().string());
+        s.player->change_text_setting(Settings::BREAK_MUSIC_FOLDER,
+                                      break_file.parent_path().string());
         s.player->loudness_cache().request(LoudnessCache::file_id(break_file.string()),
                                            break_file.string());
         ASSERT_TRUE(s.player->loudness_cache().wait_idle(60s));
@@ -338,7 +340,8 @@ TEST(BreakMusicOutput, StoppedByHandItFadesOutOverASecond) {
         DiskAudio disk((out.path() / "out.raw").string());
         Stage s(Music::real);
         write_file(s.music.path() / "break/tone.wav", sine_wav(1000, -16, 20));
-        s.player->set_break_music_folder((s.music.path() / "break").string());
+        s.player->change_text_setting(Settings::BREAK_MUSIC_FOLDER,
+                                      (s.music.path() / "break").string());
         MusicTap tap;
         ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &MusicTap::effect, nullptr, &tap), 0);
         QPushButton* button = s.player->break_music_button();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <future>
 #include <mutex>
 #include <regex>
 
@@ -108,7 +109,14 @@ TEST(EvenLoudness, EachStartGetsItsGainAndWhatIsNotMeasuredPlaysAtZero) {
     TempDir dir;
     for (const char* name : {"quiet.zip", "loud.ogg", "new.zip"})
         write_file(dir.path() / name, "x");
-    LoudnessCache cache(dir.path() / LoudnessCache::FILE_NAME, fixed_measure());
+    // The first measurement waits for the test, so the first start surely finds it unknown.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    LoudnessCache cache(dir.path() / LoudnessCache::FILE_NAME,
+                        [released, measure = fixed_measure()](const std::string& path) {
+                            released.wait();
+                            return measure(path);
+                        });
     LoudnessGain gain;
     EvenLoudness even(cache, gain);
     const auto track = [&](const char* name) {
@@ -120,6 +128,7 @@ TEST(EvenLoudness, EachStartGetsItsGainAndWhatIsNotMeasuredPlaysAtZero) {
 
     even.song_started(quiet);  // asks for the measurement: not known yet
     EXPECT_EQ(even.gain_db(), 0.0);
+    release.set_value();
     ASSERT_TRUE(cache.wait_idle(10s));
     cache.request(LoudnessCache::file_id(loud), loud);
     ASSERT_TRUE(cache.wait_idle(10s));
