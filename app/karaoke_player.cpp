@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@
 #include "server_panel.h"
 #include "session_keeper.h"
 #include "settings_dialog.h"
+#include "ui_style.h"
 
 KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue,
                              AudioOutput& audio, Dialogs& dialogs,
@@ -42,8 +44,13 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
       seams_(std::move(seams)),
       settings_(app_dir / Settings::FILE_NAME),
       history_(app_dir / SongHistory::FILE_NAME),
-      server_(library, queue, ShowSources{&durations_, &now_singing_, &history_}, mdns_available,
-              HOST_LABEL, http_limits::Timeouts{}, _operator_sources()) {
+      loudness_(app_dir / LoudnessCache::FILE_NAME),
+      server_(library, queue,
+              ShowSources{.durations = &durations_,
+                          .now_playing = &now_singing_,
+                          .history = &history_,
+                          .loudness = &loudness_},
+              mdns_available, HOST_LABEL, http_limits::Timeouts{}, _operator_sources()) {
     if (seams_.host_address_lookup) server_.host_address_lookup = seams_.host_address_lookup;
     if (!seams_.screens) seams_.screens = [] { return QGuiApplication::screens(); };
     // A screen plugged in or out during a song: the window goes where the setting now
@@ -62,9 +69,19 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
     }
     session_ = std::make_unique<PlaybackSession>(audio_, queue_, dialogs_, master_,
                                                  std::move(session_seams));
+    PlaybackSession* session = session_.get();
+    break_music_ = std::make_unique<BreakMusic>(
+        BreakMusic::Uses{.audio = audio_,
+                         .loudness = even_loudness_,
+                         .card_shown = [session] { return session->card().has_value(); },
+                         .before_file = [session] { session->other_music_starting(); }});
     // The key change works on what the open output plays; without an output there is
     // nothing to change (and the output's failure has been reported).
-    if (audio_.open()) session_->install_key_change();
+    // The loudness gain goes after it, on the output as the key change leaves it.
+    if (audio_.open()) {
+        session_->install_key_change();
+        loudness_gain_.install();
+    }
     history_keeper_ = std::make_unique<HistoryKeeper>(*session_, history_, [this] {
         return settings_.value(Settings::REMEMBER_SINGER_KEY) != 0;
     });
@@ -113,6 +130,12 @@ void KaraokePlayer::_apply(const SettingSpec& setting) {
         place_player_windows();
         return;
     }
+    if (&setting == &Settings::BREAK_MUSIC_FOLDER) {
+        const std::string folder = settings_.break_music_folder();
+        break_music_->set_folder(folder);
+        if (break_music_button_) break_music_button_->setEnabled(!folder.empty());
+        return;
+    }
     const int value = settings_.value(setting);
     if (&setting == &Settings::AUTO_ADVANCE) {
         session_->set_auto_advance_seconds(value);
@@ -125,6 +148,10 @@ void KaraokePlayer::_apply(const SettingSpec& setting) {
     } else if (&setting == &Settings::LYRICS_DELAY) {
         // Takes effect at the display's next tick, also while a song plays.
         session_->set_lyrics_delay(std::chrono::milliseconds(value));
+    } else if (&setting == &Settings::EVEN_LOUDNESS) {
+        even_loudness_.set_enabled(value != 0);
+    } else if (&setting == &Settings::BREAK_MUSIC_VOLUME) {
+        break_music_->set_volume_percent(value);
     } else if (&setting == &Settings::OPERATOR_PIN) {
         const std::string& hash = settings_.text(setting);
         if (!hash.empty() && !is_operator_pin_hash(hash)) {
@@ -213,6 +240,7 @@ void KaraokePlayer::open_settings() {
             },
             seams_.screens, master_,
             [this](const std::string& digits) { return change_operator_pin(digits); });
+        settings_dialog_->set_dialogs(&dialogs_);
         // Built anew at each opening, so it shows what the settings hold then.
         settings_dialog_->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -383,6 +411,20 @@ void KaraokePlayer::_build_player_frame() {
     // Playback, then the queue, whose list takes the height left. The settings of the show
     // between songs and of the lyrics are in the Settings dialog.
     playback_panel_ = std::make_unique<PlaybackPanel>(*session_, player_layout_);
+    // "Break Music": on while it plays; off (and unusable) until a folder is chosen.
+    break_music_button_ = ui::button("Break Music");
+    break_music_button_->setCheckable(true);
+    break_music_button_->setEnabled(!settings_.break_music_folder().empty());
+    player_layout_->addSpacing(5);
+    player_layout_->addWidget(break_music_button_);
+    QPushButton* toggle = break_music_button_;
+    BreakMusic* music = break_music_.get();
+    QObject::connect(toggle, &QPushButton::clicked, music, [toggle, music] {
+        music->toggle();
+        toggle->setChecked(music->playing());  // it may not start (no audio in the folder)
+    });
+    QObject::connect(music, &BreakMusic::playing_changed, toggle,
+                     [toggle](bool playing) { toggle->setChecked(playing); });
     queue_panel_ = std::make_unique<QueuePanel>(
         queue_, library_, dialogs_, master_, player_layout_,
         [this](QueueOrder order) {
@@ -390,6 +432,11 @@ void KaraokePlayer::_build_player_frame() {
         },
         // The operator's edits reach the "Up next" line at once, not at the next look.
         [this] { session_->watch(); }, seams_.queue_refresh);
+    // Measured on their own threads, as for a song queued from a phone.
+    queue_panel_->on_queued([this](const TrackPtr& track) {
+        durations_.request(track);
+        loudness_.request(track);
+    });
 }
 
 void KaraokePlayer::_wire_session() {
@@ -407,6 +454,17 @@ void KaraokePlayer::_wire_session() {
                          on_stage->start(entry);
                          on_stage->set_key(session->key());  // 0, or kept by a restart
                      });
+    // Each song plays at its own even level from its first sound.
+    QObject::connect(session, &PlaybackSession::entry_starting, session,
+                     [this](const QueueEntry& entry) { even_loudness_.song_started(entry.track); });
+    QObject::connect(session, &PlaybackSession::break_music_toggled, session,
+                     [this] { break_music_->toggle(); });
+    // A song that starts, or Stop Playback, ends the break music at once: it is told now,
+    // not at its next look.
+    BreakMusic* music = break_music_.get();
+    QObject::connect(session, &PlaybackSession::music_started, music, [music] { music->watch(); });
+    QObject::connect(session, &PlaybackSession::playing_changed, music,
+                     [music] { music->watch(); });
     QObject::connect(session, &PlaybackSession::key_changed, session,
                      [on_stage](int key) { on_stage->set_key(key); });
     // An operator's edit from the web shows in the list and the "Up next" line at once.

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "break_music.h"
+#include "even_loudness.h"
+#include "loudness_cache.h"
+#include "loudness_gain.h"
 #include "music_folders.h"
 #include "now_playing.h"
 #include "operator_access.h"
@@ -28,6 +32,7 @@ class QScreen;
 class QWidget;
 class QVBoxLayout;
 class QGroupBox;
+class QPushButton;
 class KaraokeLibrary;
 class KaraokeQueue;
 class AudioOutput;
@@ -85,6 +90,16 @@ class KaraokePlayer : public MusicFolders {
                   Dialogs& dialogs, const std::filesystem::path& app_dir,
                   bool mdns_available = false)
         : KaraokePlayer(master, library, queue, audio, dialogs, app_dir, mdns_available, Seams{}) {}
+    /// The break music; "Break Music" and the B key toggle it.
+    BreakMusic& break_music() { return *break_music_; }
+    /// "Break Music" in the main window, below the playback block.
+    QPushButton* break_music_button() const { return break_music_button_; }
+
+    /// The loudness gain of what plays now ("Even out loudness").
+    const EvenLoudness& even_loudness() const { return even_loudness_; }
+    /// The songs' measured loudness (the web server asks for each song queued).
+    LoudnessCache& loudness_cache() { return loudness_; }
+
     /// Closes any player window and the Settings dialog still open, deletes the session
     /// file (a clean end), then the web server stops and the session (and its MP3 copy)
     /// goes.
@@ -195,6 +210,11 @@ class KaraokePlayer : public MusicFolders {
     TrackDurations durations_;
     /// history.jsonl in the data folder and tonight's songs, for the page and the export.
     SongHistory history_;
+    /// Each song's loudness, measured when it is queued, kept in the data folder.
+    LoudnessCache loudness_;
+    /// The output gain that evens loudness out; on the output after the key change.
+    LoudnessGain loudness_gain_;
+    EvenLoudness even_loudness_{loudness_, loudness_gain_};
     /// The operator PIN's hash and sessions (set from the settings), and the bridge of the
     /// operator page's actions to the main thread; both outlive the server.
     OperatorAccess operator_access_;
@@ -206,6 +226,8 @@ class KaraokePlayer : public MusicFolders {
     std::unique_ptr<PlaybackSession> session_;
     /// Writes a history line for each song the session starts from the queue.
     std::unique_ptr<HistoryKeeper> history_keeper_;
+    /// Plays between songs on the session's output; goes before the session.
+    std::unique_ptr<BreakMusic> break_music_;
 
     QGroupBox* admin_frame_ = nullptr;
     QGroupBox* player_frame_ = nullptr;
@@ -215,7 +237,8 @@ class KaraokePlayer : public MusicFolders {
     std::unique_ptr<FoldersPanel> folders_panel_;    ///< top of "Administration"
     std::unique_ptr<ServerPanel> server_panel_;      ///< bottom of "Administration"
     std::unique_ptr<PlaybackPanel> playback_panel_;  ///< top of "Player & Queue"
-    std::unique_ptr<QueuePanel> queue_panel_;        ///< below the playback block
+    QPushButton* break_music_button_ = nullptr;      ///< below the playback block
+    std::unique_ptr<QueuePanel> queue_panel_;        ///< below "Break Music"
     QPointer<SettingsDialog> settings_dialog_;
     std::vector<QPointer<PlayerWindow>> windows_;
     /// Receives the load's news on the main thread; news still posted when the player goes

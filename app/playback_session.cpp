@@ -64,6 +64,7 @@ void PlaybackSession::play_track(const QueueEntry& entry) {
     SongScreen* screen = seams_.open_screen(title);
     current_screen_ = screen;
     current_widget_ = screen->widget();
+    starting_entry_ = entry;
     try {
         if (_extract_and_play(std::string(entry.track->fullPath()), title, *screen)) {
             current_entry_ = entry;
@@ -74,6 +75,7 @@ void PlaybackSession::play_track(const QueueEntry& entry) {
                        QString("Error playing track: ") + QString::fromStdString(e.what()));
         screen->close_screen();
     }
+    starting_entry_.reset();
 }
 
 bool PlaybackSession::_extract_and_play(const std::string& full_path, const QString& display_name,
@@ -89,6 +91,7 @@ bool PlaybackSession::_extract_and_play(const std::string& full_path, const QStr
     audio_.load(media.audio_path);
     // Every song starts in its own key, with nothing of the previous one left in the effect.
     key_shifter_.new_song();
+    if (starting_entry_) emit entry_starting(*starting_entry_);
     audio_.play();
     // Only the current audio is ever loaded again, so the copy it replaces goes now.
     current_mp3_path_ = media.audio_path;
@@ -128,6 +131,7 @@ bool PlaybackSession::restart() {
         audio_.load(current_mp3_path_);
         // The same song again, for the same singer: it keeps the key it was moved to.
         key_shifter_.new_song(key_shifter_.key());
+        if (current_entry_) emit entry_starting(*current_entry_);
         audio_.play();
     } catch (const std::exception& e) {
         // The file may have gone since the song started.

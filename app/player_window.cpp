@@ -324,6 +324,9 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_0:
             reset_key();
             break;
+        case Qt::Key_B:
+            session_.toggle_break_music();
+            break;
         default:
             QMainWindow::keyPressEvent(event);
             return;

@@ -240,6 +240,7 @@ void QueuePanel::add_for_singer() {
     sources.add = [this](const TrackPtr& track, const std::string& singer) {
         const auto result = song_request::add(queue_, library_, track->id(), singer);
         if (result.outcome == song_request::Outcome::queued) {
+            if (queued_) queued_(result.track);
             refresh_queue();
             _edited();
         }

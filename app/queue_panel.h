@@ -39,6 +39,9 @@ class QueuePanel {
                std::function<void()> edited,
                std::chrono::milliseconds refresh_interval = AUTO_REFRESH);
     ~QueuePanel();
+    /// Told of each track the operator queues here ("Add for a Singer…"), so it is measured
+    /// as one queued from a phone is.
+    void on_queued(std::function<void(const TrackPtr&)> queued) { queued_ = std::move(queued); }
 
     /// Rebuilds the whole list from a copy of the queue. The selection stays on its row when
     /// that row still shows the same entry; otherwise nothing is selected.
@@ -78,6 +81,7 @@ class QueuePanel {
     KaraokeQueue& queue_;
     const KaraokeLibrary& library_;
     std::function<void()> queue_edited_;
+    std::function<void(const TrackPtr&)> queued_;
     const std::chrono::milliseconds refresh_interval_;
     Dialogs& dialogs_;
     QWidget* const master_;

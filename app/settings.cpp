@@ -37,9 +37,9 @@ int SettingSpec::clamp(long long value) const {
 }
 
 std::optional<int> SettingSpec::read(const nlohmann::ordered_json& value) const {
-    if (boolean) {
-        if (!value.is_boolean()) return std::nullopt;
-        return value.get<bool>() ? 1 : 0;
+    if (is_switch) {
+        if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+        return std::nullopt;
     }
     if (!names.empty()) {
         for (std::size_t i = 0; i < names.size(); ++i) {
@@ -60,7 +60,7 @@ std::optional<int> SettingSpec::read(const nlohmann::ordered_json& value) const 
 }
 
 nlohmann::ordered_json SettingSpec::write(int value) const {
-    if (boolean) return value != 0;
+    if (is_switch) return value != 0;
     if (!names.empty()) return names[static_cast<std::size_t>(value)];
     return value;
 }
@@ -110,7 +110,7 @@ std::vector<std::string> Settings::load_settings() {
         }
         if (const auto value = setting->read(*found)) {
             values_[setting->key] = *value;
-        } else if (setting->boolean) {
+        } else if (setting->is_switch) {
             std::cout << "Error loading settings: '" << setting->key << "' is not true or false"
                       << std::endl;
             values_[setting->key] = setting->absent;

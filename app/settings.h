@@ -49,9 +49,8 @@ struct SettingSpec {
     /// this version does not know leaves the setting unread and the file's value in
     /// place); empty for a number, which is written as one.
     std::span<const char* const> names = {};
-    /// A yes-or-no setting (0 or 1), written as JSON false or true and read back only from
-    /// one of them; the dialog shows a check box alone.
-    bool boolean = false;
+    /// A switch (0 off, 1 on), written as false or true; the dialog shows a check box alone.
+    bool is_switch = false;
     /// For a text setting, the text when the file has none; null for a number or a choice.
     /// A text is written and read as it is (any JSON string), and `absent`..`max` go unused.
     const char* absent_text = nullptr;
@@ -73,10 +72,11 @@ struct SettingSpec {
 /// "Lyrics delay" in milliseconds (absent: 0); "operatorPin" the operator PIN's salted hash
 /// (absent or empty: no PIN); "lyricsScreen" the "Lyrics screen" (absent: "auto");
 /// "maxSongsPerSinger" the fair limit's N (0 or absent: no limit); "refuseDuplicates" true or
-/// false (absent: false); "rememberSingerKey" true or false (absent: true). Keys this version
-/// does not know are kept as they were read, in their place, when the file is written again.
-/// Written in the library file's form (two-space indent, \uXXXX escapes) and replaced
-/// atomically.
+/// false (absent: false); "rememberSingerKey" true or false (absent: true); "evenLoudness"
+/// true or false (absent: true); "breakMusicFolder" a path (absent or empty: none);
+/// "breakMusicVolume" 0 to 100 (absent: 40). Keys this version does not know are kept as they
+/// were read, in their place, when the file is written again. Written in the library file's
+/// form (two-space indent, \uXXXX escapes) and replaced atomically.
 ///
 /// Every setting but the folders is a SettingSpec in ALL; a setting is written only once it
 /// has been set or read, so a file saved by a program that never touched it looks as it
@@ -155,8 +155,9 @@ class Settings {
         .absent = 0,
         .min = 0,
         .max = 1,
-        .boolean = true,
-        .row = {.text = "Refuse a song that is already waiting"}};
+        .is_switch = true,
+        .row = {.text = "Refuse a song that is already waiting",
+                .accessible_name = "Refuse a song that is already waiting"}};
 
     /// "Start each singer at their last key for the song": on (1, the default) or off (0).
     static constexpr SettingSpec REMEMBER_SINGER_KEY{
@@ -164,13 +165,47 @@ class Settings {
         .absent = 1,
         .min = 0,
         .max = 1,
-        .boolean = true,
-        .row = {.heading = "Key:", .text = "Start each singer at their last key for the song"}};
+        .is_switch = true,
+        .row = {.heading = "Key:",
+                .text = "Start each singer at their last key for the song",
+                .accessible_name = "Start each singer at their last key for the song"}};
+
+    /// "Even out loudness": each song is played at the gain that brings it to the same
+    /// loudness (1, the default) or as it is (0).
+    static constexpr SettingSpec EVEN_LOUDNESS{.key = "evenLoudness",
+                                               .absent = 1,
+                                               .min = 0,
+                                               .max = 1,
+                                               .is_switch = true,
+                                               .row = {.heading = "Sound:",
+                                                       .text = "Even out loudness",
+                                                       .accessible_name = "Even out loudness"}};
+
+    /// "Break music volume" in percent: a factor on the break music's even level.
+    static constexpr SettingSpec BREAK_MUSIC_VOLUME{
+        .key = "breakMusicVolume",
+        .absent = 40,
+        .min = 0,
+        .max = 100,
+        .row = {.text = "Break music volume",
+                .unit = "%",
+                .accessible_name = "Break music volume in percent",
+                .step = 5}};
+    /// "Break music folder": the folder break music is played from; empty (or absent): none,
+    /// and break music is off.
+    static constexpr SettingSpec BREAK_MUSIC_FOLDER{
+        .key = "breakMusicFolder",
+        .absent = 0,
+        .min = 0,
+        .max = 0,
+        .absent_text = "",
+        .row = {.text = "Break music folder", .accessible_name = "Break music folder"}};
 
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 8> ALL = {
+    static constexpr std::array<const SettingSpec*, 11> ALL = {
         &AUTO_ADVANCE,  &QUEUE_ORDER,          &LYRICS_DELAY,      &OPERATOR_PIN,
-        &LYRICS_SCREEN, &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES, &REMEMBER_SINGER_KEY};
+        &LYRICS_SCREEN, &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES, &REMEMBER_SINGER_KEY,
+        &EVEN_LOUDNESS, &BREAK_MUSIC_FOLDER,   &BREAK_MUSIC_VOLUME};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
@@ -208,6 +243,13 @@ class Settings {
                 .refuse_duplicates = value(REFUSE_DUPLICATES) != 0};
     }
     void set_lyrics_delay_ms(int ms) { set(LYRICS_DELAY, ms); }
+
+    /// The break music folder as last read or set; empty when none.
+    std::string break_music_folder() const { return text(BREAK_MUSIC_FOLDER); }
+    /// Taken into the next save.
+    void set_break_music_folder(std::string folder) {
+        set_text(BREAK_MUSIC_FOLDER, std::move(folder));
+    }
 
     const std::filesystem::path& settings_file() const { return settings_file_; }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "dialogs.h"
 #include "lyrics_screen.h"
 #include "operator_access.h"
 #include "screen_marks.h"
@@ -51,6 +52,8 @@ SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, TextCh
         if (!setting->row.text) continue;  // shown elsewhere
         if (setting == &Settings::LYRICS_SCREEN) {
             _add_screen_row(layout, *setting, settings.text(*setting));
+        } else if (setting == &Settings::BREAK_MUSIC_FOLDER) {
+            _add_folder_row(layout, *setting, settings.text(*setting));
         } else if (setting->is_text()) {
             if (pin_changed_) _add_pin_row(layout, *setting, !settings.text(*setting).empty());
         } else {
@@ -117,10 +120,11 @@ void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, i
     }
     Row& row = rows_.emplace_back(Row{&setting});
     const std::size_t index = rows_.size() - 1;
-    if (setting.boolean) {
-        // A sentence that is true or not: the check box alone.
+    if (setting.is_switch) {
+        // "[x] Even out loudness": the check box is the whole row.
         row.on = new QCheckBox(look.text);
         row.on->setChecked(value != 0);
+        row.on->setAccessibleName(look.accessible_name);
         layout->addWidget(row.on, 0, Qt::AlignLeft);
         connect(row.on, &QCheckBox::toggled, this, [this, index] { _changed(rows_[index]); });
         return;
@@ -160,6 +164,46 @@ void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, i
     }
     connect(row.number, &QSpinBox::valueChanged, this, [this, index] { _changed(rows_[index]); });
     _describe(row);
+}
+
+void SettingsDialog::_add_folder_row(QVBoxLayout* layout, const SettingSpec& setting,
+                                     const std::string& folder) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(5);
+    auto* text = new QLabel(setting.row.text);
+    break_folder_ = new QLabel;
+    break_folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setBuddy(break_folder_);
+    choose_folder_ = new QPushButton("Choose\u2026");
+    choose_folder_->setAccessibleName("Choose the break music folder");
+    clear_folder_ = new QPushButton("Clear");
+    clear_folder_->setAccessibleName("No break music");
+    line->addWidget(text);
+    line->addWidget(break_folder_, 1);
+    line->addWidget(choose_folder_);
+    line->addWidget(clear_folder_);
+    layout->addLayout(line);
+    _show_folder(folder);
+
+    connect(choose_folder_, &QPushButton::clicked, this, [this, &setting] {
+        if (!dialogs_) return;
+        const QString chosen = dialogs_->choose_folder(this);
+        if (chosen.isEmpty()) return;  // cancelled
+        const std::string folder = chosen.toStdString();
+        _show_folder(folder);
+        if (text_changed_) text_changed_(setting, folder);
+    });
+    connect(clear_folder_, &QPushButton::clicked, this, [this, &setting] {
+        _show_folder({});
+        if (text_changed_) text_changed_(setting, {});
+    });
+}
+
+void SettingsDialog::_show_folder(const std::string& folder) {
+    // Off until a folder is chosen.
+    break_folder_->setText(folder.empty() ? QString("(none)") : QString::fromStdString(folder));
+    break_folder_->setAccessibleName(break_folder_->text());
+    clear_folder_->setEnabled(!folder.empty());
 }
 
 void SettingsDialog::_add_pin_row(QVBoxLayout* layout, const SettingSpec& setting, bool pin_set) {
@@ -212,8 +256,7 @@ void SettingsDialog::_show_pin_message(const QString& text) {
 
 int SettingsDialog::_value(const Row& row) {
     if (row.on && !row.on->isChecked()) return 0;
-    if (!row.number) return 1;  // a yes-or-no setting, ticked
-    return row.number->value();
+    return row.number ? row.number->value() : 1;
 }
 
 void SettingsDialog::_describe(const Row& row) {

@@ -10,6 +10,7 @@
 
 #include "settings.h"
 
+class Dialogs;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -47,11 +48,19 @@ class SettingsDialog : public QDialog {
     SettingsDialog(const Settings& settings, Changed changed, TextChanged text_changed,
                    Screens screens, QWidget* parent, PinChanged pin_changed = {});
     ~SettingsDialog() override;
+    /// The folder chooser "Choose…" of the "Break music folder" row uses; without one the
+    /// button does nothing.
+    void set_dialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+
+    /// "Break music folder": the folder shown, "Choose…" and "Clear".
+    QLabel* break_music_folder() const { return break_folder_; }
+    QPushButton* choose_break_music_folder() const { return choose_folder_; }
+    QPushButton* clear_break_music_folder() const { return clear_folder_; }
 
     /// The row's number box; null for a setting without a row.
     QSpinBox* number_box(const SettingSpec& setting) const;
-    /// The row's check box ("on" when ticked; a yes-or-no setting's only box); null for a
-    /// setting that cannot be off. number_box is null for a yes-or-no setting.
+    /// The row's check box ("on" when ticked); null for a setting that cannot be off. A
+    /// switch has a check box and no number box.
     QCheckBox* on_box(const SettingSpec& setting) const;
     /// The operator PIN's row: the field (shown as dots), "Set PIN" and the line that says
     /// whether a PIN is set or why the one typed was refused. Null without that row.
@@ -72,11 +81,15 @@ class SettingsDialog : public QDialog {
   private:
     struct Row {
         const SettingSpec* setting;
-        QCheckBox* on = nullptr;  ///< only for a setting that can be off or is yes-or-no
+        QCheckBox* on = nullptr;  ///< only for a setting that can be off, or a switch
         QSpinBox* number = nullptr;
     };
 
     void _add_row(QVBoxLayout* layout, const SettingSpec& setting, int value);
+    /// "Break music folder [path] [Choose…] [Clear]".
+    void _add_folder_row(QVBoxLayout* layout, const SettingSpec& setting,
+                         const std::string& folder);
+    void _show_folder(const std::string& folder);
     void _add_pin_row(QVBoxLayout* layout, const SettingSpec& setting, bool pin_set);
     /// "Set PIN": hands a valid PIN (or none) on, else says why not.
     void _set_pin();
@@ -103,4 +116,8 @@ class SettingsDialog : public QDialog {
     std::vector<Row> rows_;
     QComboBox* screen_box_ = nullptr;
     std::unique_ptr<ScreenMarks> marks_;
+    Dialogs* dialogs_ = nullptr;
+    QLabel* break_folder_ = nullptr;
+    QPushButton* choose_folder_ = nullptr;
+    QPushButton* clear_folder_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "json_line.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "loudness_cache.h"
 #include "now_playing.h"
 #include "operator_access.h"
 #include "operator_page.h"
@@ -342,6 +343,7 @@ HttpReply KaraokeHTTPHandler::_add_entry(const nlohmann::json& body,
             break;
     }
     if (show_.durations) show_.durations->request(track);  // measured on its own thread
+    if (show_.loudness) show_.loudness->request(track);    // so is its loudness
     return json_reply(OK_BODY);
 }
 

@@ -16,6 +16,7 @@ class NowPlaying;
 class OperatorAccess;
 class SongHistory;
 class TrackDurations;
+class LoudnessCache;
 
 /// What GET /api/show tells beyond the queue. Either may be missing: then nothing is
 /// playing, or every song counts as ASSUMED_SONG_DURATION long.
@@ -24,6 +25,8 @@ struct ShowSources {
     const NowPlaying* now_playing = nullptr;
     /// Tonight's songs for GET /api/history; none: the night has none.
     const SongHistory* history = nullptr;
+    /// Measures each song added for even loudness, as `durations` its length; may be null.
+    LoudnessCache* loudness = nullptr;
 };
 
 /// One operator action of the web API (POST /api/operator/<name>): gets the request's JSON

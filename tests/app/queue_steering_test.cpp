@@ -364,6 +364,8 @@ TEST(AddForASinger, SearchesTheLibraryAndQueuesThroughTheRulesOfAPhonesAdd) {
     Desk desk(QueueOrder::rotation, {{"Old One", "Ann"}, {"Old Two", "Ann"}},
               {"Old One", "Old Two", "Alpha Song", "Beta Song", "Gamma"});
     bool accepted = false;
+    std::vector<std::string> told;  // the tracks the panel reports queued, to be measured
+    desk.panel().on_queued([&](const TrackPtr& queued) { told.emplace_back(queued->id()); });
     desk.dialogs.operator_adds = [&](QWidget* parent, const AddSingerSources& sources) {
         AddSingerDialog dialog(sources, parent);
         EXPECT_EQ(dialog.windowTitle(), "Add for a Singer");
@@ -394,6 +396,7 @@ TEST(AddForASinger, SearchesTheLibraryAndQueuesThroughTheRulesOfAPhonesAdd) {
     // blanks around it, as the page sends it.
     EXPECT_EQ(desk.rows(),
               (QStringList{"1. Old One - Ann", "2. Beta Song - Walk-in Wes", "3. Old Two - Ann"}));
+    EXPECT_EQ(told, std::vector<std::string>{"Beta Song"});
 
     // Cancelled: nothing is queued.
     desk.dialogs.operator_adds = nullptr;
