@@ -55,3 +55,94 @@ export const browserOptions = {
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync'],
 };
+
+// Runs a browser test script, `node SCRIPT <fixture executable> [--screenshots DIR]`: starts
+// the fixture (startServer), opens Debian's chromium on a fresh profile at a phone's
+// viewport (390 x 844 CSS pixels), and calls body with
+//   page, context (the browser's, for more pages), base (the fixture's URL), program (startServer's { child, port, output }),
+//   screenshotDir (or null), step(name, body) (runs one step and says "ok - name"),
+//   screenshot(name) (a full-page PNG in screenshotDir, when given), and, with `axe`,
+//   seriousViolations() (axe-core's violations of impact "serious" or "critical").
+// The whole run is bounded by wholeLimitMs; the fixture and the browser are ended whatever
+// happens; the process exits 0 when body returned, 1 when it threw.
+export async function runPhoneTest({ script, wholeLimitMs, axe = false }, body) {
+    const { mkdirSync, mkdtempSync, readFileSync, rmSync } = await import('node:fs');
+    const { createRequire } = await import('node:module');
+    const { tmpdir } = await import('node:os');
+    const path = (await import('node:path')).default;
+
+    const executable = process.argv[2];
+    const screenshotsAt = process.argv.indexOf('--screenshots');
+    const screenshotDir = screenshotsAt > 0 ? process.argv[screenshotsAt + 1] : null;
+    if (!executable) {
+        console.error(`usage: node ${script} <fixture executable> [--screenshots DIR]`);
+        process.exit(2);
+    }
+    let chromium;
+    let axeSource = null;
+    try {
+        ({ chromium } = await import('playwright-core'));
+        if (axe) {
+            axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+                                     'utf8');
+        }
+    } catch (error) {
+        console.error('playwright-core or axe-core is missing: run tools/setup.sh ' +
+                      '(npm ci in tests/web/browser)');
+        console.error(String(error));
+        process.exit(1);
+    }
+
+    let program = null;
+    let context = null;
+    const profile = mkdtempSync(path.join(tmpdir(), 'lyrentis-chromium-'));
+    const watchdog = setTimeout(() => {
+        console.error(`${script} ran out of time`);
+        if (program) program.child.kill('SIGKILL');
+        process.exit(1);
+    }, wholeLimitMs);
+
+    let failed = false;
+    try {
+        program = await startServer(executable);
+        context = await chromium.launchPersistentContext(profile, {
+            ...browserOptions,
+            viewport: { width: 390, height: 844 },
+        });
+        context.setDefaultTimeout(STEP_LIMIT_MS);
+        const page = context.pages()[0] ?? await context.newPage();
+        const screenshot = async name => {
+            if (!screenshotDir) return;
+            mkdirSync(screenshotDir, { recursive: true });
+            await page.screenshot({ path: path.join(screenshotDir, name), fullPage: true });
+        };
+        const seriousViolations = async () => {
+            if (!(await page.evaluate(() => typeof window.axe === 'object'))) {
+                await page.addScriptTag({ content: axeSource });
+            }
+            const result = await page.evaluate(() => axe.run(document));
+            return result.violations
+                .filter(violation => violation.impact === 'serious' || violation.impact === 'critical')
+                .map(violation => `${violation.impact} ${violation.id}: ` +
+                     violation.nodes.map(node => node.target.join(' ')).join(', '));
+        };
+        const step = async (name, stepBody) => {
+            await stepBody();
+            console.log(`ok - ${name}`);
+        };
+        await body({ page, context, base: `http://127.0.0.1:${program.port}`, program, screenshotDir,
+                     step, screenshot, seriousViolations });
+    } catch (error) {
+        failed = true;
+        console.error('not ok -', error && error.stack ? error.stack : error);
+    } finally {
+        if (context) await Promise.race([context.close().catch(() => {}), sleep(10000)]);
+        if (program) {
+            program.child.stdin.end();
+            await stopServer(program.child);
+        }
+        rmSync(profile, { recursive: true, force: true });
+        clearTimeout(watchdog);
+    }
+    process.exit(failed ? 1 : 0);
+}

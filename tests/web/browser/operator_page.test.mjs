@@ -12,87 +12,27 @@
 //
 // Every wait is bounded; the program and the browser are ended whatever happens.
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { STEP_LIMIT_MS, browserOptions, sleep, startServer, stopServer, waitFor } from './browser_support.mjs';
+import { STEP_LIMIT_MS, runPhoneTest, waitFor } from './browser_support.mjs';
 
 const WHOLE_LIMIT_MS = 150000;  // the whole test
 
-const fixturePath = process.argv[2];
-const screenshotsAt = process.argv.indexOf('--screenshots');
-const screenshotDir = screenshotsAt > 0 ? process.argv[screenshotsAt + 1] : null;
-if (!fixturePath) {
-    console.error('usage: node operator_page.test.mjs <operator_fixture> [--screenshots DIR]');
-    process.exit(2);
-}
-
-let chromium;
-let axeSource;
-try {
-    ({ chromium } = await import('playwright-core'));
-    axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-} catch (error) {
-    console.error('playwright-core or axe-core is missing: run tools/setup.sh ' +
-                  '(npm ci in tests/web/browser)');
-    console.error(String(error));
-    process.exit(1);
-}
-
-let program = null;
-let context = null;
-const profile = mkdtempSync(path.join(tmpdir(), 'lyrentis-chromium-'));
-const watchdog = setTimeout(() => {
-    console.error('the operator page test ran out of time');
-    if (program) program.child.kill('SIGKILL');
-    process.exit(1);
-}, WHOLE_LIMIT_MS);
-
-// Asks the program about its main window: one line out, the answer line's text back.
-async function ask(line, answer) {
-    const before = program.output().length;
-    program.child.stdin.write(line + '\n');
-    const pattern = new RegExp('^' + answer + ' (.*)$', 'm');
-    return waitFor(() => {
-        const match = pattern.exec(program.output().slice(before));
-        return match ? match[1] : null;
-    }, `the program's answer to "${line}"`);
-}
-
-let failed = false;
-try {
-    program = await startServer(fixturePath);
-    const base = `http://127.0.0.1:${program.port}`;
-    context = await chromium.launchPersistentContext(profile, {
-        ...browserOptions,
-        viewport: { width: 390, height: 844 },
-    });
-    context.setDefaultTimeout(STEP_LIMIT_MS);
-    const page = context.pages()[0] ?? await context.newPage();
+await runPhoneTest({ script: 'operator_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_MS, axe: true },
+                   async ({ page, base, program, screenshotDir, step, screenshot, seriousViolations }) => {
+    // Asks the program about its main window: one line out, the answer line's text back.
+    const ask = async (line, answer) => {
+        const before = program.output().length;
+        program.child.stdin.write(line + '\n');
+        const pattern = new RegExp('^' + answer + ' (.*)$', 'm');
+        return waitFor(() => {
+            const match = pattern.exec(program.output().slice(before));
+            return match ? match[1] : null;
+        }, `the program's answer to "${line}"`);
+    };
     const dialogs = [];
     page.on('dialog', dialog => { dialogs.push(dialog.message()); dialog.accept(); });
-    const screenshot = async name => {
-        if (!screenshotDir) return;
-        mkdirSync(screenshotDir, { recursive: true });
-        await page.screenshot({ path: path.join(screenshotDir, name), fullPage: true });
-    };
-    const seriousViolations = async () => {
-        if (!(await page.evaluate(() => typeof window.axe === 'object'))) {
-            await page.addScriptTag({ content: axeSource });
-        }
-        const result = await page.evaluate(() => axe.run(document));
-        return result.violations
-            .filter(violation => violation.impact === 'serious' || violation.impact === 'critical')
-            .map(violation => `${violation.impact} ${violation.id}: ` +
-                              violation.nodes.map(node => node.target.join(' ')).join(', '));
-    };
     const queueTexts = () => page.$$eval('#queue .entry-text', nodes => nodes.map(n => n.textContent));
     const stageText = () => page.textContent('#nowSinging');
-    const step = async (name, body) => {
-        await body();
-        console.log('ok -', name);
-    };
 
     await step('the page asks for the PIN, and a wrong one is refused', async () => {
         await page.goto(base + '/operator');
@@ -162,16 +102,4 @@ try {
         assert.deepEqual(dialogs, []);
         if (screenshotDir) await ask('shot ' + path.join(screenshotDir, 'main-window.png'), 'SHOT');
     });
-} catch (error) {
-    failed = true;
-    console.error('not ok -', error && error.stack ? error.stack : error);
-} finally {
-    if (context) await Promise.race([context.close().catch(() => {}), sleep(10000)]);
-    if (program) {
-        program.child.stdin.end();
-        await stopServer(program.child);
-    }
-    rmSync(profile, { recursive: true, force: true });
-    clearTimeout(watchdog);
-}
-process.exit(failed ? 1 : 0);
+});

@@ -6,51 +6,15 @@
 //
 // Every wait is bounded; the server and the browser are ended whatever happens.
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
 import { isDeepStrictEqual } from 'node:util';
-import { STEP_LIMIT_MS, browserOptions, sleep, startServer, stopServer, waitFor } from './browser_support.mjs';
+import { STEP_LIMIT_MS, runPhoneTest, sleep, waitFor } from './browser_support.mjs';
 
 const WHOLE_LIMIT_MS = 150000;  // the whole test
 const SEARCH_DELAY_MS = 300;    // the page's search delay
 
-const serverPath = process.argv[2];
-const screenshotsAt = process.argv.indexOf('--screenshots');
-const screenshotDir = screenshotsAt > 0 ? process.argv[screenshotsAt + 1] : null;
-if (!serverPath) {
-    console.error('usage: node singer_page.test.mjs <serve_fixture> [--screenshots DIR]');
-    process.exit(2);
-}
-
-let chromium;
-try {
-    ({ chromium } = await import('playwright-core'));
-} catch (error) {
-    console.error('playwright-core is missing: run tools/setup.sh (npm ci in tests/web/browser)');
-    console.error(String(error));
-    process.exit(1);
-}
-
-let server = null;
-let context = null;
-const profile = mkdtempSync(path.join(tmpdir(), 'lyrentis-chromium-'));
-const watchdog = setTimeout(() => {
-    console.error('the browser test ran out of time');
-    if (server) server.child.kill('SIGKILL');
-    process.exit(1);
-}, WHOLE_LIMIT_MS);
-
-let failed = false;
-try {
-    server = await startServer(serverPath);
-    const base = `http://127.0.0.1:${server.port}`;
-    context = await chromium.launchPersistentContext(profile, {
-        ...browserOptions,
-        viewport: { width: 390, height: 844 },
-    });
-    context.setDefaultTimeout(STEP_LIMIT_MS);
-    const page = context.pages()[0] ?? await context.newPage();
+await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_MS },
+                   async ({ page, context, base, program, step, screenshot }) => {
+    const server = program;
 
     // What the page sends and which alerts it shows.
     const requests = [];
@@ -84,10 +48,6 @@ try {
         return texts('#results > *');
     };
 
-    const step = async (name, body) => {
-        await body();
-        console.log(`ok - ${name}`);
-    };
 
     await step('the page loads with its title and heading', async () => {
         await page.goto(base + '/');
@@ -187,10 +147,7 @@ try {
     await step('clicking a result adds it: alert, box and results emptied', async () => {
         assert.deepEqual(await searchFor('love s'), ['Love Song', 'love songs']);
         assert.equal(searches().at(-1).url.search, '?q=love%20s&limit=201');
-        if (screenshotDir) {
-            mkdirSync(screenshotDir, { recursive: true });
-            await page.screenshot({ path: path.join(screenshotDir, 'search.png'), fullPage: true });
-        }
+        await screenshot('search.png');
         const alert = nextDialog();
         await page.click('#results .track:text-is("Love Song")');
         assert.equal(await alert, 'Added to queue!');
@@ -229,9 +186,7 @@ try {
         assert.deepEqual(await texts('#queue .queue-item'),
                          ['1. Love Song - <b>Ann</b> & co', '2. Song - Zed']);
         assert.equal(await page.$('#queue b'), null);
-        if (screenshotDir) {
-            await page.screenshot({ path: path.join(screenshotDir, 'queue.png'), fullPage: true });
-        }
+        await screenshot('queue.png');
         const before = requests.filter(r => r.url.pathname === '/api/show').length;
         await page.click('text=Refresh Queue');
         await waitFor(() => requests.filter(r => r.url.pathname === '/api/show').length > before,
@@ -392,10 +347,7 @@ try {
         assert.equal(await page.$eval('#queue .queue-item',
                                       node => getComputedStyle(node, '::after').content), '"next"');
         assert.equal(await page.$('#queue i'), null);
-        if (screenshotDir) {
-            await page.screenshot({ path: path.join(screenshotDir, 'queue-rotation.png'),
-                                    fullPage: true });
-        }
+        await screenshot('queue-rotation.png');
     });
 
     await step('estimates follow a song added ahead and one removed', async () => {
@@ -591,13 +543,4 @@ try {
         assert.deepEqual(await texts('#results .track'), ['Best.zip']);
         assert.equal((await queueNow()).length, 1000);
     });
-} catch (error) {
-    failed = true;
-    console.error('not ok -', error && error.stack ? error.stack : error);
-} finally {
-    if (context) await Promise.race([context.close().catch(() => {}), sleep(10000)]);
-    if (server) await stopServer(server.child);
-    rmSync(profile, { recursive: true, force: true });
-    clearTimeout(watchdog);
-}
-process.exit(failed ? 1 : 0);
+});

@@ -11,75 +11,18 @@
 //
 // Every wait is bounded; the server and the browser are ended whatever happens.
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
-import { STEP_LIMIT_MS, browserOptions, sleep, startServer, stopServer, waitFor } from './browser_support.mjs';
+import { runPhoneTest, waitFor } from './browser_support.mjs';
 
 const WHOLE_LIMIT_MS = 90000;  // the whole test
 const MAX_TABS = 20;           // Tab presses to reach any control of the page
 
-const serverPath = process.argv[2];
-const screenshotsAt = process.argv.indexOf('--screenshots');
-const screenshotDir = screenshotsAt > 0 ? process.argv[screenshotsAt + 1] : null;
-if (!serverPath) {
-    console.error('usage: node singer_page_a11y.test.mjs <serve_fixture> [--screenshots DIR]');
-    process.exit(2);
-}
-
-let chromium;
-let axeSource;
-try {
-    ({ chromium } = await import('playwright-core'));
-    axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-} catch (error) {
-    console.error('playwright-core or axe-core is missing: run tools/setup.sh ' +
-                  '(npm ci in tests/web/browser)');
-    console.error(String(error));
-    process.exit(1);
-}
-
-let server = null;
-let context = null;
-const profile = mkdtempSync(path.join(tmpdir(), 'lyrentis-chromium-'));
-const watchdog = setTimeout(() => {
-    console.error('the accessibility test ran out of time');
-    if (server) server.child.kill('SIGKILL');
-    process.exit(1);
-}, WHOLE_LIMIT_MS);
-
-let failed = false;
-try {
-    server = await startServer(serverPath);
-    const base = `http://127.0.0.1:${server.port}`;
-    context = await chromium.launchPersistentContext(profile, {
-        ...browserOptions,
-        viewport: { width: 390, height: 844 },
-    });
-    context.setDefaultTimeout(STEP_LIMIT_MS);
-    const page = context.pages()[0] ?? await context.newPage();
+await runPhoneTest({ script: 'singer_page_a11y.test.mjs', wholeLimitMs: WHOLE_LIMIT_MS, axe: true },
+                   async ({ page, base, step, screenshot, seriousViolations }) => {
     const dialogs = [];
     page.on('dialog', dialog => { dialogs.push(dialog.message()); dialog.accept(); });
     const texts = selector => page.$$eval(selector, nodes => nodes.map(node => node.textContent));
     const queueNow = async () => (await fetch(base + '/api/queue')).json();
-    const screenshot = async name => {
-        if (!screenshotDir) return;
-        mkdirSync(screenshotDir, { recursive: true });
-        await page.screenshot({ path: path.join(screenshotDir, name), fullPage: true });
-    };
 
-    // The violations axe-core finds of impact "serious" or "critical", one line each.
-    const seriousViolations = async () => {
-        if (!(await page.evaluate(() => typeof window.axe === 'object'))) {
-            await page.addScriptTag({ content: axeSource });
-        }
-        const result = await page.evaluate(() => axe.run(document));
-        return result.violations
-            .filter(violation => violation.impact === 'serious' || violation.impact === 'critical')
-            .map(violation => `${violation.impact} ${violation.id}: ` +
-                 violation.nodes.map(node => node.target.join(' ')).join(', '));
-    };
     // What has the keyboard focus: its tag, classes and text.
     const focused = () => page.evaluate(() => {
         const element = document.activeElement;
@@ -97,10 +40,6 @@ try {
     const selectedTab = () => page.$$eval('[role="tab"][aria-selected="true"]',
                                           tabs => tabs.map(tab => tab.textContent));
 
-    const step = async (name, body) => {
-        await body();
-        console.log(`ok - ${name}`);
-    };
 
     await step('the page has one main landmark, a tab list and named controls', async () => {
         await page.goto(base + '/');
@@ -203,13 +142,4 @@ try {
         assert.deepEqual(await seriousViolations(), []);
         await screenshot('a11y-queue.png');
     });
-} catch (error) {
-    failed = true;
-    console.error('not ok -', error && error.stack ? error.stack : error);
-} finally {
-    if (context) await Promise.race([context.close().catch(() => {}), sleep(10000)]);
-    if (server) await stopServer(server.child);
-    rmSync(profile, { recursive: true, force: true });
-    clearTimeout(watchdog);
-}
-process.exit(failed ? 1 : 0);
+});
