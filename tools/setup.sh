@@ -5,7 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$root/debian-packages.txt")
+# One name a line is the file's form; names that share a line are taken one by one too.
+mapfile -t wanted < <(grep -v -e '^#' "$root/debian-packages.txt" | tr -s ' \t' '\n' | grep -v '^$')
 missing=()
 for entry in "${wanted[@]}"; do
     pkg=${entry%%:*}
