@@ -12,7 +12,7 @@
 #include "dialogs.h"
 #include "karaoke_queue.h"
 #include "queue_order_choice.h"
-#include "text.h"
+#include "track_files.h"
 #include "ui_style.h"
 
 QueuePanel::QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, QVBoxLayout* layout,
