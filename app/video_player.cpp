@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "video_player.h"
 
+#include <malloc.h>
 #include <mpv/client.h>
 #include <mpv/render.h>
 
@@ -90,6 +91,8 @@ void VideoPlayer::_start_core() {
         {"idle", "yes"},
         {"keep-open", "no"},
         {"audio-display", "no"},
+        // Without a sound device the picture still plays, as CD+G graphics do.
+        {"audio-fallback-to-null", "yes"},
         {"hwdec", "auto-safe"},
         {"sw-fast", "yes"},
         // Always in the chain, also at key 0, so the sound's delay never changes mid-song.
@@ -149,6 +152,11 @@ void VideoPlayer::_end_core() {
     mpv_terminate_destroy(mpv_);
     mpv_ = nullptr;
     position_ms_ = -1;
+    // The screen keeps its own reference to the last picture; ours goes. The decoders'
+    // buffers were freed on mpv's threads, whose heap arenas glibc keeps unless asked.
+    frame_ = QImage();
+    pixels_ = nullptr;
+    ::malloc_trim(0);
 }
 
 void VideoPlayer::_command(std::initializer_list<const char*> args) {
