@@ -84,7 +84,9 @@ Show& show() {
 
 void serve(benchmark::State& state, const char* target) {
     Show& s = show();
-    const HttpRequest request{"GET", target, {}, {}, {}, {}};
+    HttpRequest request;
+    request.method = "GET";
+    request.target = target;
     std::size_t bytes = 0;
     for (auto _ : state) {
         const HttpReply reply = s.handler.handle(request);

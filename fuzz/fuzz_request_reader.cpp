@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const HttpRequest& b = pieces.request;
     if (a.method != b.method || a.target != b.target) fail("request line", whole, pieces);
     if (a.body != b.body) fail("body", whole, pieces);
-    if (a.host != b.host || a.origin != b.origin || a.content_type != b.content_type) {
+    if (a.host != b.host || a.origin != b.origin || a.content_type != b.content_type ||
+        a.cookie != b.cookie || a.singer_token != b.singer_token) {
         fail("header fields", whole, pieces);
     }
     if (a.body && a.body->size() > http_limits::MAX_BODY_BYTES)

@@ -19,17 +19,18 @@ std::vector<std::size_t> rounds_of(const Slots& slots) {
 }
 }  // namespace
 
-void KaraokeQueue::add(TrackPtr track, std::string user_name) {
+void KaraokeQueue::add(TrackPtr track, std::string user_name, std::string device_token) {
     std::string singer = singer_key(user_name);  // outside the lock: it may use ICU
     std::lock_guard guard(lock_);
-    _insert(std::move(track), std::move(user_name), std::move(singer));
+    _insert(std::move(track), std::move(user_name), std::move(singer), std::move(device_token));
 }
 
-bool KaraokeQueue::try_add(TrackPtr track, std::string user_name, std::size_t capacity) {
+bool KaraokeQueue::try_add(TrackPtr track, std::string user_name, std::size_t capacity,
+                           std::string device_token) {
     std::string singer = singer_key(user_name);
     std::lock_guard guard(lock_);
     if (queue_.size() >= capacity) return false;
-    _insert(std::move(track), std::move(user_name), std::move(singer));
+    _insert(std::move(track), std::move(user_name), std::move(singer), std::move(device_token));
     return true;
 }
 
@@ -47,23 +48,33 @@ std::size_t KaraokeQueue::_insert_position(const std::string& singer) const {
     return position;
 }
 
-void KaraokeQueue::_insert(TrackPtr track, std::string user_name, std::string singer) {
+void KaraokeQueue::_insert(TrackPtr track, std::string user_name, std::string singer,
+                           std::string device_token) {
     const auto at = queue_.begin() + static_cast<std::ptrdiff_t>(_insert_position(singer));
-    queue_.insert(at, Slot{{std::move(track), std::move(user_name)}, std::move(singer)});
+    queue_.insert(
+        at,
+        Slot{{std::move(track), std::move(user_name)}, std::move(singer), std::move(device_token)});
+}
+
+std::deque<KaraokeQueue::Slot>::const_iterator KaraokeQueue::_first_not_held() const {
+    return std::find_if(queue_.begin(), queue_.end(),
+                        [](const Slot& slot) { return !slot.entry.held; });
 }
 
 std::optional<QueueEntry> KaraokeQueue::get_next() {
     std::lock_guard guard(lock_);
-    if (queue_.empty()) return std::nullopt;
-    QueueEntry first = std::move(queue_.front().entry);
-    queue_.pop_front();
-    return first;
+    const auto first = _first_not_held();
+    if (first == queue_.end()) return std::nullopt;
+    QueueEntry entry = first->entry;
+    queue_.erase(first);
+    return entry;
 }
 
 std::optional<QueueEntry> KaraokeQueue::peek_next() const {
     std::lock_guard guard(lock_);
-    if (queue_.empty()) return std::nullopt;
-    return queue_.front().entry;
+    const auto first = _first_not_held();
+    if (first == queue_.end()) return std::nullopt;
+    return first->entry;
 }
 
 bool KaraokeQueue::remove(long long index) {
@@ -73,15 +84,74 @@ bool KaraokeQueue::remove(long long index) {
     return true;
 }
 
-bool KaraokeQueue::remove_if_unchanged(long long index, const QueueEntry& shown) {
-    std::lock_guard guard(lock_);
-    if (index < 0 || static_cast<unsigned long long>(index) >= queue_.size()) return false;
-    const QueueEntry& entry = queue_[static_cast<std::size_t>(index)].entry;
+KaraokeQueue::Slot* KaraokeQueue::_unchanged_slot(long long index, const QueueEntry& shown) {
+    if (index < 0 || static_cast<unsigned long long>(index) >= queue_.size()) return nullptr;
+    Slot& slot = queue_[static_cast<std::size_t>(index)];
+    const QueueEntry& entry = slot.entry;
     const bool same_track = entry.track == shown.track ||
                             (entry.track && shown.track && entry.track->id() == shown.track->id());
-    if (!same_track || entry.user != shown.user) return false;
+    if (!same_track || entry.user != shown.user) return nullptr;
+    return &slot;
+}
+
+bool KaraokeQueue::remove_if_unchanged(long long index, const QueueEntry& shown) {
+    std::lock_guard guard(lock_);
+    if (!_unchanged_slot(index, shown)) return false;
     queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(index));
     return true;
+}
+
+bool KaraokeQueue::move_if_unchanged(long long index, const QueueEntry& shown, Move move) {
+    std::lock_guard guard(lock_);
+    if (!_unchanged_slot(index, shown)) return false;
+    const auto from = static_cast<std::size_t>(index);
+    switch (move) {
+        case Move::up:
+            if (from == 0) return false;
+            std::swap(queue_[from - 1], queue_[from]);
+            return true;
+        case Move::down:
+            if (from + 1 == queue_.size()) return false;
+            std::swap(queue_[from], queue_[from + 1]);
+            return true;
+        case Move::top: {
+            if (from == 0) return false;
+            // Everything before it moves one place back, in its order.
+            const auto at = queue_.begin() + static_cast<std::ptrdiff_t>(from);
+            std::rotate(queue_.begin(), at, at + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KaraokeQueue::set_held_if_unchanged(long long index, const QueueEntry& shown, bool held) {
+    std::lock_guard guard(lock_);
+    Slot* slot = _unchanged_slot(index, shown);
+    if (!slot || slot->entry.held == held) return false;
+    slot->entry.held = held;
+    return true;
+}
+
+bool KaraokeQueue::withdraw(long long index, std::string_view device_token) {
+    std::lock_guard guard(lock_);
+    if (device_token.empty()) return false;
+    if (index < 0 || static_cast<unsigned long long>(index) >= queue_.size()) return false;
+    const auto at = queue_.begin() + static_cast<std::ptrdiff_t>(index);
+    if (at->device_token != device_token) return false;
+    queue_.erase(at);
+    return true;
+}
+
+std::vector<KaraokeQueue::OwnedEntry> KaraokeQueue::get_all_owned(
+    std::string_view device_token) const {
+    std::lock_guard guard(lock_);
+    std::vector<OwnedEntry> entries;
+    entries.reserve(queue_.size());
+    for (const auto& slot : queue_) {
+        entries.push_back({slot.entry, !device_token.empty() && slot.device_token == device_token});
+    }
+    return entries;
 }
 
 std::vector<QueueEntry> KaraokeQueue::get_all() const {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "track.h"
@@ -14,6 +15,9 @@
 struct QueueEntry {
     TrackPtr track;
     std::string user;
+    /// Held by the operator: the entry keeps its place but get_next and peek_next pass over
+    /// it until it is released. Not part of what makes two entries the same.
+    bool held = false;
 };
 
 /// How new entries find their place in the queue.
@@ -29,15 +33,34 @@ enum class QueueOrder {
 /// The list of songs waiting to be sung, in the order they will be sung, shared by the web
 /// server thread (adds) and the main thread (takes, removes, clears). Every operation holds
 /// the lock for its whole duration and calls nothing outside the class while holding it.
+///
+/// The operator steers it with the *_if_unchanged operations: each names an entry by its
+/// zero-based position and the entry as the operator saw it there (`shown`, from get_all),
+/// and acts only if the same entry (the same track, by id, and the same singer) is still
+/// at that position, checked and done under one hold of the lock.
 class KaraokeQueue {
   public:
-    void add(TrackPtr track, std::string user_name);
+    /// Where move_if_unchanged takes an entry: one place nearer the head, one place
+    /// further back, or to the head (it is sung next unless it is held).
+    enum class Move { up, down, top };
+
+    /// An entry and whether it was added with the device token asked about.
+    struct OwnedEntry {
+        QueueEntry entry;
+        bool mine = false;
+    };
+
+    /// `device_token`, when not empty, is kept with the entry (and never handed out) so
+    /// that the device that added it can withdraw it.
+    void add(TrackPtr track, std::string user_name, std::string device_token = {});
     /// Adds like add while the queue holds fewer than `capacity` entries; when it is
     /// full, changes nothing and returns false.
-    bool try_add(TrackPtr track, std::string user_name, std::size_t capacity);
-    /// Removes and returns the first entry; nothing when the queue is empty.
+    bool try_add(TrackPtr track, std::string user_name, std::size_t capacity,
+                 std::string device_token = {});
+    /// Removes and returns the first entry that is not held; nothing when there is none.
+    /// Held entries stay where they are.
     std::optional<QueueEntry> get_next();
-    /// The entry get_next would take now, left in the queue; nothing when it is empty.
+    /// The entry get_next would take now, left in the queue; nothing when there is none.
     std::optional<QueueEntry> peek_next() const;
     /// Removes the entry at a zero-based position; false (and no change) when out of range.
     bool remove(long long index);
@@ -45,24 +68,51 @@ class KaraokeQueue {
     /// track, by id, and the same singer), checked and removed under one hold of the lock.
     /// False and no change otherwise: the queue moved on since `shown` was taken.
     bool remove_if_unchanged(long long index, const QueueEntry& shown);
+    /// Moves the entry at a zero-based position if it is still `shown`: swaps it with the
+    /// one before it (up) or after it (down), or puts it at the head (top); a held entry
+    /// moves like any other. True when the queue changed; false and no change when the
+    /// queue moved on since `shown` was taken or the move goes nowhere (the first entry up
+    /// or to the top, the last one down). Under rotation the entry stays where it was put:
+    /// the order is not worked out again, and later adds go to the end of their round, the
+    /// rounds counted by position from the head as always.
+    bool move_if_unchanged(long long index, const QueueEntry& shown, Move move);
+    /// Holds (`held` true) or releases the entry at a zero-based position if it is still
+    /// `shown`. True when the queue changed; false and no change when the queue moved on
+    /// or the entry already is as asked. A held entry still counts as one of its singer's
+    /// waiting songs when the rotation places a new one.
+    bool set_held_if_unchanged(long long index, const QueueEntry& shown, bool held);
+    /// Removes the entry at a zero-based position only if it was added with `device_token`
+    /// (not empty), checked and removed under one hold of the lock. False and no change
+    /// otherwise, an index out of range included.
+    bool withdraw(long long index, std::string_view device_token);
     /// A copy of the list, first to be sung first, to walk or serialise without the lock.
     std::vector<QueueEntry> get_all() const;
+    /// get_all, each entry marked when it was added with `device_token` (not empty).
+    std::vector<OwnedEntry> get_all_owned(std::string_view device_token) const;
     void clear();
     std::size_t size() const;
 
     /// Switching to rotation puts the waiting entries in rotation order at once (each
-    /// singer's own songs keep their order); switching to fifo keeps the order as it is.
+    /// singer's own songs keep their order; entries the operator moved are placed again
+    /// too, held ones stay held); switching to fifo keeps the order as it is.
     void set_order(QueueOrder order);
     QueueOrder order() const;
 
   private:
     struct Slot {
         QueueEntry entry;
-        std::string singer;  ///< singer_key(entry.user)
+        std::string singer;        ///< singer_key(entry.user)
+        std::string device_token;  ///< of the device that added it; empty when none
     };
-    /// Where a new entry of `singer` goes under the current order.
+    /// Where a new entry of `singer` goes under the current order. Held entries count like
+    /// the others: they keep their places and stay their singers' waiting songs.
     std::size_t _insert_position(const std::string& singer) const;
-    void _insert(TrackPtr track, std::string user_name, std::string singer);
+    /// The slot at `index` if it still holds the entry `shown`; null otherwise.
+    Slot* _unchanged_slot(long long index, const QueueEntry& shown);
+    /// The first slot that is not held; queue_.end() when there is none.
+    std::deque<Slot>::const_iterator _first_not_held() const;
+    void _insert(TrackPtr track, std::string user_name, std::string singer,
+                 std::string device_token);
 
     mutable std::mutex lock_;
     std::deque<Slot> queue_;               // guarded by lock_; taken from the front

@@ -54,4 +54,15 @@ inline constexpr std::size_t MAX_SEARCH_LIMIT = 10000;
 /// Most entries the queue takes from the web; an add to a full queue gets 503.
 inline constexpr std::size_t MAX_QUEUE_ENTRIES = 1000;
 
+/// Wrong operator PINs one client address may send within OPERATOR_LOGIN_WINDOW; a login
+/// after that many gets 429 until the oldest of them is older than the window.
+inline constexpr std::size_t MAX_OPERATOR_LOGIN_FAILURES = 5;
+/// The sliding window over which wrong operator PINs are counted, per client address.
+inline constexpr std::chrono::seconds OPERATOR_LOGIN_WINDOW{60};
+/// Operator sessions held at once; a login past this ends the oldest session.
+inline constexpr std::size_t MAX_OPERATOR_SESSIONS = 64;
+/// Client addresses whose wrong PINs are remembered at once; past this the address
+/// with the oldest last failure is forgotten, so a flood of addresses cannot grow memory.
+inline constexpr std::size_t MAX_OPERATOR_LOGIN_ADDRESSES = 4096;
+
 }  // namespace http_limits

@@ -87,9 +87,32 @@ std::string serialize_head(const HttpReply& reply, std::chrono::system_clock::ti
         out += "\r\nCache-Control: ";
         out += reply.cache_control;
     }
+    for (const auto& [name, value] : reply.headers) {
+        out += "\r\n";
+        out += name;
+        out += ": ";
+        out += value;
+    }
     out += "\r\n\r\n";
     if (body == ReplyBody::sent) out += reply.body;
     return out;
+}
+
+std::optional<std::string_view> cookie_value(std::string_view cookie_header,
+                                             std::string_view name) {
+    while (!cookie_header.empty()) {
+        const auto end = cookie_header.find(';');
+        std::string_view pair = cookie_header.substr(0, end);
+        cookie_header =
+            end == std::string_view::npos ? std::string_view() : cookie_header.substr(end + 1);
+        while (!pair.empty() && (pair.front() == ' ' || pair.front() == '\t'))
+            pair.remove_prefix(1);
+        while (!pair.empty() && (pair.back() == ' ' || pair.back() == '\t')) pair.remove_suffix(1);
+        if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=') {
+            return pair.substr(name.size() + 1);
+        }
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// One request as the request reader hands it to the handler.
@@ -17,6 +18,9 @@ struct HttpRequest {
     std::optional<std::string> host;          ///< the Host header field, when sent
     std::optional<std::string> origin;        ///< the Origin header field, when sent
     std::optional<std::string> content_type;  ///< the Content-Type header field, when sent
+    std::optional<std::string> cookie;        ///< the Cookie header field, when sent
+    std::optional<std::string> singer_token;  ///< the X-Singer-Token header field, when sent
+    std::string peer;  ///< the client's IP address as text; empty when not known
 };
 
 /// A request target split into its parts (RFC 7230 5.3). The origin form
@@ -42,12 +46,22 @@ bool origin_names_host(std::string_view origin, std::string_view host);
 /// 3.1.1.1: type and subtype without regard to case, parameters such as charset allowed).
 bool is_json_media_type(std::string_view content_type);
 
-/// One reply: the status code, the value of the one "Content-type" header, the body and
-/// the value of the Cache-Control header (RFC 7234 5.2), which is left out when empty.
+/// One reply: the status code, the value of the one "Content-type" header, the body, any
+/// further header fields (name, value; written in this order after the others) and the
+/// value of the Cache-Control header (RFC 7234 5.2), which is left out when empty.
 struct HttpReply {
+    HttpReply() = default;
+    HttpReply(unsigned status, std::string content_type, std::string body,
+              std::vector<std::pair<std::string, std::string>> headers = {})
+        : status(status),
+          content_type(std::move(content_type)),
+          body(std::move(body)),
+          headers(std::move(headers)) {}
+
     unsigned status = 200;
     std::string content_type;
     std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
     /// More of the body, after `body`: these pieces back to back, kept ready elsewhere and
     /// written as they are, without a copy. The pointer owns what the pieces point into.
     std::shared_ptr<const std::vector<std::string_view>> shared_body = nullptr;
@@ -56,6 +70,10 @@ struct HttpReply {
 
 /// The body's length in bytes: `body` and the pieces of `shared_body`.
 std::size_t body_size(const HttpReply& reply);
+
+/// The value of the cookie `name` in a Cookie header field (RFC 6265 5.4: pairs
+/// "name=value" separated by "; "); nothing when it is not there.
+std::optional<std::string_view> cookie_value(std::string_view cookie_header, std::string_view name);
 
 /// Thrown by request handling to end it with the server's standard error reply.
 class HttpError : public std::runtime_error {
@@ -84,10 +102,10 @@ std::string http_date(std::chrono::system_clock::time_point when);
 enum class ReplyBody { sent, left_out };
 
 /// The reply's bytes on the wire: HTTP/1.0 status line, Server, Date, Content-type,
-/// Content-Length (body_size) and, when set, Cache-Control headers, an empty line and the
-/// body (`body`, then the pieces of `shared_body`). The connection closes after it. The
-/// reply to a HEAD request leaves the body out and keeps every header, Content-Length
-/// included (RFC 7231 4.3.2).
+/// Content-Length (body_size) and, when set, Cache-Control headers, the reply's further
+/// headers, an empty line and the body (`body`, then the pieces of `shared_body`). The
+/// connection closes after it. The reply to a HEAD request leaves the body out and keeps
+/// every header, Content-Length included (RFC 7231 4.3.2).
 std::string serialize_reply(const HttpReply& reply, std::chrono::system_clock::time_point now,
                             ReplyBody body = ReplyBody::sent);
 /// What serialize_reply gives up to the end of `body`; the pieces of `shared_body` follow

@@ -116,13 +116,22 @@ class Connection : public std::enable_shared_from_this<Connection> {
             });
     }
 
+    /// The request read, with the client's address.
+    HttpRequest _request() const {
+        HttpRequest request = reader_.request();
+        boost::system::error_code ec;
+        const auto peer = stream_.socket().remote_endpoint(ec);
+        if (!ec) request.peer = peer.address().to_string();
+        return request;
+    }
+
     void _respond() {
         reading_ = false;
         HttpReply reply;
         ReplyBody body = ReplyBody::sent;
         try {
             reply = reader_.state() == RequestReader::State::done
-                        ? handler_.handle(reader_.request())
+                        ? handler_.handle(_request())
                         : error_reply(reader_.error_status());
             // RFC 7231 4.3.2: HEAD gets the head GET would, without the body.
             body = reader_.head_request() ? ReplyBody::left_out : ReplyBody::sent;

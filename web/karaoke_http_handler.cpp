@@ -12,6 +12,7 @@
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
 #include "now_playing.h"
+#include "operator_access.h"
 #include "singer_page.h"
 #include "text.h"
 #include "track_durations.h"
@@ -131,6 +132,29 @@ void append_entry_json(std::string& out, const QueueEntry& entry, std::string_vi
     out += '}';
 }
 
+// An operator call refused: 403 with a JSON body naming why.
+class OperatorRefused : public std::runtime_error {
+  public:
+    explicit OperatorRefused(const char* body) : std::runtime_error(body) {}
+};
+constexpr const char* PIN_REQUIRED = R"({"error": "operator PIN required"})";
+constexpr const char* NO_PIN_SET = R"({"error": "set an operator PIN in the program first"})";
+
+constexpr std::string_view OPERATOR_PREFIX = "/api/operator/";
+
+// A device token of the singer page: 16 to 64 of A-Z a-z 0-9 _ -, so that it is printable
+// and bounded; anything else counts as no token.
+std::string singer_token(const HttpRequest& request) {
+    if (!request.singer_token) return {};
+    const std::string& token = *request.singer_token;
+    const bool valid = token.size() >= 16 && token.size() <= 64 &&
+                       std::all_of(token.begin(), token.end(), [](char c) {
+                           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                  (c >= '0' && c <= '9') || c == '_' || c == '-';
+                       });
+    return valid ? token : std::string();
+}
+
 // Characters (Unicode code points) of valid UTF-8 text: the bytes that start one.
 std::size_t character_count(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
@@ -141,13 +165,15 @@ std::size_t character_count(std::string_view text) {
 }  // namespace
 
 KaraokeHTTPHandler::KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQueue& queue,
-                                       ShowSources show)
-    : library_(library), queue_(queue), show_(show) {}
+                                       ShowSources show, OperatorSources operators)
+    : library_(library), queue_(queue), show_(show), operators_(std::move(operators)) {}
 
 HttpReply KaraokeHTTPHandler::handle(const HttpRequest& request) const {
     HttpReply reply;
     try {
         reply = _route(request);
+    } catch (const OperatorRefused& refused) {
+        reply = HttpReply{403, JSON_TYPE, refused.what()};
     } catch (const HttpError& error) {
         reply = error_reply(error.status());
     } catch (const std::exception&) {
@@ -166,14 +192,19 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
         if (path == "/") return {200, "text/html", std::string(SINGER_PAGE)};
         if (path == "/favicon.ico") return {200, "image/png", std::string(FAVICON_PNG)};
         if (path == "/api/tracks") return _tracks();
-        if (path == "/api/queue") return _queue();
+        if (path == "/api/queue") return _queue(request);
         if (path == "/api/search") return _search(query);
-        if (path == "/api/show") return _show();
+        if (path == "/api/show") return _show(request);
         throw HttpError(404);
     }
     if (request.method == "POST") {
         if (path == "/api/queue/add") return _add(request);
         if (path == "/api/queue/remove") return _remove(request);
+        if (path == "/api/queue/withdraw") return _withdraw(request);
+        if (path == "/api/operator/login") return _login(request);
+        if (path.starts_with(OPERATOR_PREFIX)) {
+            return _operator_action(request, path.substr(OPERATOR_PREFIX.size()));
+        }
         throw HttpError(404);
     }
     throw HttpError(501);
@@ -192,12 +223,22 @@ HttpReply KaraokeHTTPHandler::_tracks() const {
     return reply;
 }
 
-HttpReply KaraokeHTTPHandler::_queue() const {
-    const auto entries = queue_.get_all();
+HttpReply KaraokeHTTPHandler::_queue(const HttpRequest& request) const {
+    const std::string token = singer_token(request);
     std::string out = "[";
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i) out += ", ";
-        append_entry_json(out, entries[i]);
+    if (token.empty()) {
+        const auto entries = queue_.get_all();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i) out += ", ";
+            append_entry_json(out, entries[i]);
+        }
+    } else {
+        const auto entries = queue_.get_all_owned(token);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i) out += ", ";
+            append_entry_json(out, entries[i].entry,
+                              entries[i].mine ? ", \"mine\": true" : ", \"mine\": false");
+        }
     }
     out += ']';
     return json_reply(std::move(out));
@@ -208,10 +249,11 @@ HttpReply KaraokeHTTPHandler::_queue() const {
 // (rounded down). An entry starts when the song on stage and every entry before it have
 // played, with a change-over after each. Songs whose length is not known yet count as
 // ASSUMED_SONG_DURATION and are handed over to be measured.
-HttpReply KaraokeHTTPHandler::_show() const {
+HttpReply KaraokeHTTPHandler::_show(const HttpRequest& request) const {
     using std::chrono::milliseconds;
     const auto playing = show_.now_playing ? show_.now_playing->get() : std::nullopt;
-    const auto entries = queue_.get_all();
+    const std::string token = singer_token(request);
+    const auto entries = queue_.get_all_owned(token);
     const auto duration_of = [this](const TrackPtr& track) -> milliseconds {
         if (!show_.durations) return ASSUMED_SONG_DURATION;
         if (const auto known = show_.durations->duration(std::string(track->id()))) return *known;
@@ -225,8 +267,8 @@ HttpReply KaraokeHTTPHandler::_show() const {
     std::string out = "{\"nowPlaying\": ";
     // About the reply's size: each record's text, its singer and the keys around them.
     std::size_t size = 160 + (playing ? playing->entry.track->api_json().size() : 0);
-    for (const auto& entry : entries) {
-        size += entry.track->api_json().size() + entry.user.size() + 64;
+    for (const auto& owned : entries) {
+        size += owned.entry.track->api_json().size() + owned.entry.user.size() + 80;
     }
     out.reserve(size);
     milliseconds starts_in{0};
@@ -242,8 +284,10 @@ HttpReply KaraokeHTTPHandler::_show() const {
     out += ", \"queue\": [";
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i) out += ", ";
-        append_entry_json(out, entries[i], ", \"startsInSeconds\": " + seconds(starts_in));
-        starts_in += duration_of(entries[i].track) + CHANGE_OVER;
+        std::string more = ", \"startsInSeconds\": " + seconds(starts_in);
+        if (!token.empty()) more += entries[i].mine ? ", \"mine\": true" : ", \"mine\": false";
+        append_entry_json(out, entries[i].entry, more);
+        starts_in += duration_of(entries[i].entry.track) + CHANGE_OVER;
     }
     out += "]}";
     return json_reply(std::move(out));
@@ -257,14 +301,74 @@ HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
     if (character_count(user_name) > http_limits::MAX_USER_NAME_CHARS) throw HttpError(400);
     TrackPtr track = library_.get_by_id(track_id);
     if (!track) throw HttpError(404);
-    if (!queue_.try_add(track, user_name, http_limits::MAX_QUEUE_ENTRIES)) throw HttpError(503);
+    if (!queue_.try_add(track, user_name, http_limits::MAX_QUEUE_ENTRIES, singer_token(request))) {
+        throw HttpError(503);
+    }
     if (show_.durations) show_.durations->request(track);  // measured on its own thread
     return json_reply(OK_BODY);
 }
 
 HttpReply KaraokeHTTPHandler::_remove(const HttpRequest& request) const {
     check_origin(request);
+    _check_operator(request, /*pin_optional=*/true);
     const auto body = body_object(request);
     queue_.remove(integer_member(body, "index"));
     return json_reply(OK_BODY);
+}
+
+HttpReply KaraokeHTTPHandler::_withdraw(const HttpRequest& request) const {
+    check_origin(request);
+    const auto body = body_object(request);
+    const long long index = integer_member(body, "index");
+    const std::string token = singer_token(request);
+    if (!queue_.withdraw(index, token)) throw HttpError(403);
+    return json_reply(OK_BODY);
+}
+
+void KaraokeHTTPHandler::_check_operator(const HttpRequest& request, bool pin_optional) const {
+    if (!operators_.access || !operators_.access->pin_set()) {
+        if (pin_optional) return;
+        throw OperatorRefused(NO_PIN_SET);
+    }
+    const auto session =
+        request.cookie ? cookie_value(*request.cookie, OperatorAccess::COOKIE_NAME) : std::nullopt;
+    if (!session || !operators_.access->has_session(*session)) throw OperatorRefused(PIN_REQUIRED);
+}
+
+HttpReply KaraokeHTTPHandler::_login(const HttpRequest& request) const {
+    check_origin(request);
+    const auto body = body_object(request);
+    const std::string& pin = string_member(body, "pin");
+    if (!operators_.access) throw OperatorRefused(NO_PIN_SET);
+    const auto login = operators_.access->login(request.peer, pin);
+    switch (login.status) {
+        case OperatorAccess::LoginStatus::no_pin:
+            throw OperatorRefused(NO_PIN_SET);
+        case OperatorAccess::LoginStatus::wrong_pin:
+            throw HttpError(403);
+        case OperatorAccess::LoginStatus::too_many_tries: {
+            HttpReply reply = error_reply(429);
+            reply.headers.emplace_back("Retry-After", std::to_string(login.retry_after.count()));
+            return reply;
+        }
+        case OperatorAccess::LoginStatus::ok:
+            break;
+    }
+    HttpReply reply = json_reply(OK_BODY);
+    // RFC 6265 4.1: no Expires or Max-Age, so the browser keeps it for its session; the
+    // server forgets it when the program ends or the PIN changes.
+    reply.headers.emplace_back("Set-Cookie", std::string(OperatorAccess::COOKIE_NAME) + "=" +
+                                                 login.session +
+                                                 "; HttpOnly; SameSite=Strict; Path=/");
+    return reply;
+}
+
+HttpReply KaraokeHTTPHandler::_operator_action(const HttpRequest& request,
+                                               std::string_view name) const {
+    check_origin(request);
+    _check_operator(request);
+    const auto body = body_object(request);
+    const auto action = operators_.actions.find(name);
+    if (action == operators_.actions.end()) throw HttpError(404);
+    return action->second(body);
 }

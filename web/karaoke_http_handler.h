@@ -2,12 +2,17 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "http_handler.h"
 
 class KaraokeLibrary;
 class KaraokeQueue;
 class NowPlaying;
+class OperatorAccess;
 class TrackDurations;
 
 /// What GET /api/show tells beyond the queue. Either may be missing: then nothing is
@@ -15,6 +20,17 @@ class TrackDurations;
 struct ShowSources {
     TrackDurations* durations = nullptr;
     const NowPlaying* now_playing = nullptr;
+};
+
+/// One operator action of the web API (POST /api/operator/<name>): gets the request's JSON
+/// object and returns the reply (or throws HttpError). Runs on the web server's thread.
+using OperatorAction = std::function<HttpReply(const nlohmann::json& body)>;
+
+/// What the operator calls need: who may call them (no access: there is no PIN) and the
+/// actions by name, fixed at construction.
+struct OperatorSources {
+    OperatorAccess* access = nullptr;
+    std::map<std::string, OperatorAction, std::less<>> actions;
 };
 
 /// Answers the singers' requests: the singer page and a JSON API over the library and the
@@ -31,15 +47,25 @@ struct ShowSources {
 ///   GET  /api/show          the song on stage and the queue with when each entry starts
 ///   POST /api/queue/add     {"trackId": ..., "userName": ...} -> {"status": "ok"}; 404 for
 ///                           an unknown id, 503 when the queue is full
-///   POST /api/queue/remove  {"index": ...} -> {"status": "ok"}, whether or not it existed
+///   POST /api/queue/remove  {"index": ...} -> {"status": "ok"}, whether or not it existed;
+///                           an operator call when an operator PIN is set
+///   POST /api/queue/withdraw {"index": ...} -> {"status": "ok"} when the entry there was
+///                           added with the request's X-Singer-Token, else 403
+///   POST /api/operator/login {"pin": "..."} -> {"status": "ok"} and the session cookie;
+///                           403 for a wrong PIN, 429 (with Retry-After) after too many
+///   POST /api/operator/<name> a registered operator action; 404 for an unknown name
+/// An add with a valid X-Singer-Token (16 to 64 of A-Z a-z 0-9 _ -) keeps the token with
+/// the entry; GET /api/queue and /api/show with one add "mine": true or false to each
+/// waiting entry. No reply ever holds a token. Operator calls need the session cookie of a
+/// login: without a PIN they get 403 {"error": "set an operator PIN in the program
+/// first"}, without a session 403 {"error": "operator PIN required"}.
 /// HEAD is answered as GET (the server sends no body with it). Anything else on GET or
 /// POST is 404; other methods are 501. Every reply on a path under /api/, errors included,
-/// carries "Cache-Control: no-store". The two POSTs change nothing and get: 403 when an
-/// Origin header names another host than the request was sent to; 400 without
-/// Content-Length; 415 when Content-Type is not application/json; 400 for a body that is
-/// not UTF-8 JSON text holding an object, without the expected keys of the expected types,
-/// with an index not written as an integer or a userName longer than
-/// http_limits::MAX_USER_NAME_CHARS.
+/// carries "Cache-Control: no-store". The POSTs change nothing and get: 403 when an Origin
+/// header names another host than the request was sent to; 400 without Content-Length;
+/// 415 when Content-Type is not application/json; 400 for a body that is not UTF-8 JSON
+/// text holding an object, without the expected keys of the expected types, with an index
+/// not written as an integer or a userName longer than http_limits::MAX_USER_NAME_CHARS.
 class KaraokeHTTPHandler : public HttpHandler {
   public:
     /// A song's length when it is not known (not measured yet, or it cannot be).
@@ -49,7 +75,8 @@ class KaraokeHTTPHandler : public HttpHandler {
 
     /// All must outlive the handler. Each song added is handed to `show.durations` to be
     /// measured.
-    KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQueue& queue, ShowSources show = {});
+    KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQueue& queue, ShowSources show = {},
+                       OperatorSources operators = {});
 
     /// The reply to one request; every failure becomes the standard error reply here.
     HttpReply handle(const HttpRequest& request) const override;
@@ -58,12 +85,19 @@ class KaraokeHTTPHandler : public HttpHandler {
     HttpReply _route(const HttpRequest& request) const;
     HttpReply _search(std::string_view query) const;
     HttpReply _tracks() const;
-    HttpReply _queue() const;
-    HttpReply _show() const;
+    HttpReply _queue(const HttpRequest& request) const;
+    HttpReply _show(const HttpRequest& request) const;
     HttpReply _add(const HttpRequest& request) const;
     HttpReply _remove(const HttpRequest& request) const;
+    HttpReply _withdraw(const HttpRequest& request) const;
+    HttpReply _login(const HttpRequest& request) const;
+    HttpReply _operator_action(const HttpRequest& request, std::string_view name) const;
+    /// Throws the 403 of an operator call unless a PIN is set and the request carries a
+    /// live session; with `pin_optional`, a call without a PIN set passes.
+    void _check_operator(const HttpRequest& request, bool pin_optional = false) const;
 
     const KaraokeLibrary& library_;
     KaraokeQueue& queue_;
     ShowSources show_;
+    OperatorSources operators_;
 };

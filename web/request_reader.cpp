@@ -133,5 +133,9 @@ HttpRequest RequestReader::request() const {
     request.host = field(http::field::host);
     request.origin = field(http::field::origin);
     request.content_type = field(http::field::content_type);
+    request.cookie = field(http::field::cookie);
+    if (const auto it = message.find("X-Singer-Token"); it != message.end()) {
+        request.singer_token = std::string(it->value());
+    }
     return request;
 }

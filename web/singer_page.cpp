@@ -62,6 +62,7 @@ const MAX_NAME_CHARS = 100;  // the server refuses longer names
 const SHOWN_RESULTS = 200;   // a search shows at most this many songs
 const QUEUE_REFRESH_MS = 15000;  // while the Queue tab is open
 const NAME_KEY = 'userName';     // where this phone keeps the singer's name
+const TOKEN_KEY = 'singerToken'; // this phone's random device token, sent with each add
 let queueRefresh = null;  // the Queue tab's refresh timer, while it is open
 let lastShow = null;      // the latest /api/show reply, drawn again when the name changes
 let showRequests = 0;     // numbers the /api/show requests...
@@ -73,6 +74,19 @@ try {
     const saved = localStorage.getItem(NAME_KEY);
     if (saved !== null) nameField.value = saved;
 } catch (error) {}
+// The device token: 32 hex digits from the browser's random source, made once and kept, so
+// that this phone can withdraw the songs it added. Without storage it lasts for the page.
+let singerToken = '';
+try {
+    singerToken = localStorage.getItem(TOKEN_KEY) || '';
+} catch (error) {}
+if (!/^[A-Za-z0-9_-]{16,64}$/.test(singerToken)) {
+    const bytes = crypto.getRandomValues(new Uint8Array(16));
+    singerToken = Array.from(bytes, b => b.toString(16).padStart(2, '0')).join('');
+    try {
+        localStorage.setItem(TOKEN_KEY, singerToken);
+    } catch (error) {}
+}
 nameField.addEventListener('input', () => {
     try {
         localStorage.setItem(NAME_KEY, nameField.value);
@@ -188,7 +202,7 @@ async function addToQueue(trackId) {
     try {
         response = await fetch('/api/queue/add', {
             method: 'POST',
-            headers: {'Content-Type': 'application/json'},
+            headers: {'Content-Type': 'application/json', 'X-Singer-Token': singerToken},
             body: JSON.stringify({trackId: trackId, userName: userName})
         });
     } catch (error) {
@@ -222,11 +236,23 @@ function startsIn(position, seconds) {
     return 'in about ' + Math.max(1, Math.ceil(Number(seconds) / 60)) + ' min';
 }
 
+// Takes back a song this phone added; the server checks the token.
+async function withdraw(index) {
+    try {
+        await fetch('/api/queue/withdraw', {
+            method: 'POST',
+            headers: {'Content-Type': 'application/json', 'X-Singer-Token': singerToken},
+            body: JSON.stringify({index: index})
+        });
+    } catch (error) {}
+    loadQueue();
+}
+
 async function loadQueue() {
     const request = ++showRequests;
     let show;
     try {
-        const response = await fetch('/api/show');
+        const response = await fetch('/api/show', {headers: {'X-Singer-Token': singerToken}});
         show = await response.json();
     } catch (error) {
         return;  // a failed request shows nothing
@@ -269,7 +295,20 @@ function drawShow() {
             div.classList.add('mine');
             if (mine < 0) mine = i;
         }
-        return div;
+        if (entry.mine !== true) return div;
+        // Added from this phone: the entry and a button to withdraw it.
+        const row = document.createElement('div');
+        row.className = 'queue-row';
+        // A screen reader tells which song the button withdraws: the entry describes it.
+        div.id = 'queue-entry-' + i;
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'withdraw';
+        button.textContent = 'Withdraw';
+        button.setAttribute('aria-describedby', div.id);
+        button.onclick = () => withdraw(i);
+        row.replaceChildren(div, button);
+        return row;
     });
     const yourNext = document.getElementById('yourNext');
     yourNext.textContent = mine < 0 ? '' : 'Your next song: ' +

@@ -112,14 +112,18 @@ TEST(Queue, EachWritersEntriesKeepTheirOrder) {
 }
 
 namespace {
-// One step of a rotation case: an add (singer and song), a removal by position, a switch
-// of order, or taking the next song.
+// One step of a case: an add (singer and song), a removal by position, a switch of order,
+// taking the next song, or one of the operator's moves and holds of the entry at `index`
+// as get_all shows it just before (with the result it should give).
 struct Step {
-    enum Kind { ADD, TRY_ADD, REMOVE, ORDER, NEXT } kind;
+    enum Kind { ADD, TRY_ADD, REMOVE, ORDER, NEXT, MOVE, HOLD } kind;
     std::string user;
     std::string song;
     long long index = 0;
     QueueOrder order = QueueOrder::fifo;
+    KaraokeQueue::Move move = KaraokeQueue::Move::up;
+    bool held = false;
+    bool changes = true;
 };
 Step add(std::string user, std::string song) {
     return {Step::ADD, std::move(user), std::move(song)};
@@ -136,20 +140,93 @@ Step order(QueueOrder order) {
 Step next() {
     return {Step::NEXT, "", ""};
 }
+Step move(long long index, KaraokeQueue::Move move, bool changes = true) {
+    return {Step::MOVE, "", "", index, QueueOrder::fifo, move, false, changes};
+}
+Step hold(long long index, bool held, bool changes = true) {
+    return {Step::HOLD, "", "", index, QueueOrder::fifo, KaraokeQueue::Move::up, held, changes};
+}
 
 struct RotationCase {
     const char* name;
     std::vector<Step> steps;
-    std::string expected;  // the songs in queue order, "user/song" joined by blanks
+    std::string expected;  // the songs in queue order, "user/song" joined by blanks,
+                           // "(held)" after a held one
 };
+
+std::string song_of(const QueueEntry& entry) {
+    return entry.user + "/" + std::string(entry.track->id());
+}
 
 std::string songs_of(const KaraokeQueue& queue) {
     std::string out;
     for (const auto& entry : queue.get_all()) {
         if (!out.empty()) out += ' ';
-        out += entry.user + "/" + std::string(entry.track->id());
+        out += song_of(entry) + (entry.held ? "(held)" : "");
     }
     return out;
+}
+
+// The entry an operator sees at `index`; a made-up one where there is none.
+QueueEntry shown_at(const KaraokeQueue& queue, long long index) {
+    const auto all = queue.get_all();
+    if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return {track("none"), "?"};
+    return all[static_cast<std::size_t>(index)];
+}
+
+void run(KaraokeQueue& queue, const Step& step) {
+    switch (step.kind) {
+        case Step::ADD:
+            queue.add(track(step.song), step.user);
+            break;
+        case Step::TRY_ADD:
+            queue.try_add(track(step.song), step.user, 3);
+            break;
+        case Step::REMOVE:
+            EXPECT_TRUE(queue.remove(step.index));
+            break;
+        case Step::ORDER:
+            queue.set_order(step.order);
+            break;
+        case Step::NEXT:
+            EXPECT_TRUE(queue.get_next().has_value());
+            break;
+        case Step::MOVE:
+            EXPECT_EQ(queue.move_if_unchanged(step.index, shown_at(queue, step.index), step.move),
+                      step.changes)
+                << "move of " << step.index;
+            break;
+        case Step::HOLD:
+            EXPECT_EQ(
+                queue.set_held_if_unchanged(step.index, shown_at(queue, step.index), step.held),
+                step.changes)
+                << "hold of " << step.index;
+            break;
+    }
+}
+
+// Runs each case on a new queue and compares the order it ends in; what the up-next line
+// shows (peek_next) is the first entry that is not held.
+void run_cases(const std::vector<RotationCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KaraokeQueue queue;
+        EXPECT_EQ(queue.order(), QueueOrder::fifo);
+        for (const auto& step : c.steps) run(queue, step);
+        EXPECT_EQ(songs_of(queue), c.expected);
+        std::string first_free;
+        for (const auto& entry : queue.get_all()) {
+            if (!entry.held) {
+                first_free = song_of(entry);
+                break;
+            }
+        }
+        const auto next = queue.peek_next();
+        ASSERT_EQ(next.has_value(), !first_free.empty());
+        if (next) {
+            EXPECT_EQ(song_of(*next), first_free);
+        }
+    }
 }
 }  // namespace
 
@@ -195,36 +272,83 @@ TEST(Queue, RotationOrderTable) {
           try_add("C", "1")},
          "A/1 B/1 A/2"},  // the fourth is over the capacity of 3
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        KaraokeQueue queue;
-        EXPECT_EQ(queue.order(), QueueOrder::fifo);
-        for (const auto& step : c.steps) {
-            switch (step.kind) {
-                case Step::ADD:
-                    queue.add(track(step.song), step.user);
-                    break;
-                case Step::TRY_ADD:
-                    queue.try_add(track(step.song), step.user, 3);
-                    break;
-                case Step::REMOVE:
-                    EXPECT_TRUE(queue.remove(step.index));
-                    break;
-                case Step::ORDER:
-                    queue.set_order(step.order);
-                    break;
-                case Step::NEXT:
-                    EXPECT_TRUE(queue.get_next().has_value());
-                    break;
-            }
-        }
-        EXPECT_EQ(songs_of(queue), c.expected);
-        // What the up-next line shows is the head of that order.
-        const auto next = queue.peek_next();
-        ASSERT_TRUE(next.has_value());
-        EXPECT_TRUE(
-            c.expected.starts_with(next->user + "/" + std::string(next->track->id()) + " "));
-    }
+    run_cases(cases);
+}
+
+TEST(Queue, OperatorMovesAndHoldsTable) {
+    using Move = KaraokeQueue::Move;
+    constexpr auto ROTATION = QueueOrder::rotation;
+    const std::vector<RotationCase> cases = {
+        {"up, down and to the top; later adds still go to the end",
+         {add("A", "1"), add("B", "1"), add("C", "1"), add("D", "1"), move(2, Move::up),
+          move(0, Move::down), move(3, Move::top), add("E", "1")},
+         "D/1 C/1 A/1 B/1 E/1"},
+        {"moves that go nowhere or name no entry change nothing",
+         {add("A", "1"), add("B", "1"), add("C", "1"), move(0, Move::up, false),
+          move(0, Move::top, false), move(2, Move::down, false), move(3, Move::up, false),
+          move(-1, Move::down, false), hold(3, true, false), hold(-1, true, false)},
+         "A/1 B/1 C/1"},
+        {"a held entry keeps its place and next passes over it",
+         {add("A", "1"), add("B", "1"), add("C", "1"), hold(0, true), next()},
+         "A/1(held) C/1"},
+        {"holding a held entry or releasing a free one changes nothing",
+         {add("A", "1"), add("B", "1"), hold(1, true), hold(1, true, false), hold(0, false, false),
+          hold(1, false), hold(1, false, false)},
+         "A/1 B/1"},
+        {"a held entry moves like any other and stays held",
+         {add("A", "1"), add("B", "1"), add("C", "1"), hold(2, true), move(2, Move::top), next()},
+         "C/1(held) B/1"},
+        {"everything held: nothing is next",
+         {add("A", "1"), add("B", "1"), hold(1, true), hold(0, true)},
+         "A/1(held) B/1(held)"},
+        {"a released entry is next again from where it stands",
+         {add("A", "1"), add("B", "1"), hold(0, true), next(), add("C", "1"), hold(0, false)},
+         "A/1 C/1"},
+        {"rotation: a moved entry stays where it was put; new ones go to the end of their round",
+         {order(ROTATION), add("A", "1"), add("A", "2"), add("B", "1"), add("C", "1"),
+          move(3, Move::top), add("D", "1"), add("B", "2")},
+         // A/2 now leads (A's round 0), A/1 behind it is A's round 1; neither is put back
+         "A/2 A/1 B/1 C/1 D/1 B/2"},
+        {"rotation: moving down keeps the moved entry behind the one it passed",
+         {order(ROTATION), add("A", "1"), add("B", "1"), add("C", "1"), move(0, Move::down),
+          move(1, Move::down), add("A", "2")},
+         "B/1 C/1 A/1 A/2"},
+        {"rotation: a held entry still counts as its singer's waiting song",
+         {order(ROTATION), add("A", "1"), add("B", "1"), hold(0, true), add("A", "2"), next(),
+          add("C", "1")},
+         // A's new song goes to round 1 behind the held one; C's is round 0, after A/1
+         "A/1(held) C/1 A/2"},
+    };
+    run_cases(cases);
+}
+
+// The operator acts on the list as it was shown; when the queue has moved on since, the
+// entry at that position is another one and nothing happens.
+TEST(Queue, OperatorActionsOnAStaleListChangeNothing) {
+    using Move = KaraokeQueue::Move;
+    KaraokeQueue queue;
+    for (const char* name : {"A", "B", "C"}) queue.add(track(name), "x");
+    const auto shown = queue.get_all();
+    ASSERT_TRUE(queue.get_next().has_value());  // A went on stage: B is at 0, C at 1
+    EXPECT_FALSE(queue.move_if_unchanged(1, shown[1], Move::top));
+    EXPECT_FALSE(queue.move_if_unchanged(2, shown[2], Move::up));  // no entry there now
+    EXPECT_FALSE(queue.set_held_if_unchanged(0, shown[0], true));
+    EXPECT_FALSE(queue.set_held_if_unchanged(1, shown[1], true));
+    EXPECT_EQ(songs_of(queue), "x/B x/C");
+
+    // The same song under another singer's name, or the name written otherwise, is another
+    // entry.
+    EXPECT_FALSE(queue.move_if_unchanged(1, QueueEntry{shown[2].track, "y"}, Move::up));
+    EXPECT_FALSE(queue.set_held_if_unchanged(0, QueueEntry{shown[1].track, "X"}, true));
+    EXPECT_EQ(songs_of(queue), "x/B x/C");
+
+    // The same track after a rescan (another record, the same id) is the same entry, and
+    // whether `shown` was held does not matter.
+    EXPECT_TRUE(queue.move_if_unchanged(1, QueueEntry{track("C"), "x", true}, Move::up));
+    EXPECT_TRUE(queue.set_held_if_unchanged(0, QueueEntry{track("C"), "x"}, true));
+    EXPECT_EQ(songs_of(queue), "x/C(held) x/B");
+    EXPECT_TRUE(queue.remove_if_unchanged(0, QueueEntry{track("C"), "x"}));
+    EXPECT_EQ(songs_of(queue), "x/B");
 }
 
 TEST(Queue, RotationUnderConcurrentAddsKeepsEverySingersOrder) {
@@ -245,4 +369,35 @@ TEST(Queue, RotationUnderConcurrentAddsKeepsEverySingersOrder) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(all[i].track->id(), std::to_string(i / SINGERS)) << "at " << i;
     }
+}
+
+// A device withdraws only what it added itself; the token follows the entry when the
+// rotation moves it, and an entry without a token can be withdrawn by no one.
+TEST(Queue, WithdrawNeedsTheTokenTheEntryWasAddedWith) {
+    const std::string mine(20, 'm'), other(20, 'o');
+    KaraokeQueue queue;
+    queue.set_order(QueueOrder::rotation);
+    queue.add(track("A"), "Ann", mine);
+    queue.add(track("B"), "Ann", mine);
+    queue.add(track("C"), "Bob", other);  // rotation: goes before Ann's second
+    queue.add(track("D"), "Cy");          // no token; a new singer, also before Ann's second
+
+    const auto owned = queue.get_all_owned(mine);
+    ASSERT_EQ(owned.size(), 4u);
+    std::vector<std::pair<std::string, bool>> seen;
+    for (const auto& e : owned) seen.emplace_back(std::string(e.entry.track->id()), e.mine);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
+                        {"A", true}, {"C", false}, {"D", false}, {"B", true}}));
+    for (const auto& e : queue.get_all_owned("")) EXPECT_FALSE(e.mine);
+
+    EXPECT_FALSE(queue.withdraw(1, mine));  // Bob's
+    EXPECT_FALSE(queue.withdraw(3, ""));    // no token matches an entry without one
+    EXPECT_FALSE(queue.withdraw(4, mine));  // out of range
+    EXPECT_FALSE(queue.withdraw(-1, mine));
+    EXPECT_EQ(queue.size(), 4u);
+    EXPECT_TRUE(queue.withdraw(3, mine));  // Ann's second, moved behind Bob's and Cy's
+    EXPECT_TRUE(queue.withdraw(1, other));
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue.get_all()[0].track->id(), "A");
+    EXPECT_EQ(queue.get_all()[1].track->id(), "D");
 }

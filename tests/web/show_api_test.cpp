@@ -17,6 +17,17 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// A request as the reader hands it over: a body, when given, is declared as JSON.
+HttpRequest request(std::string method, std::string target,
+                    std::optional<std::string> body = std::nullopt) {
+    HttpRequest r;
+    r.method = std::move(method);
+    r.target = std::move(target);
+    if (body) r.content_type = "application/json";
+    r.body = std::move(body);
+    return r;
+}
 using std::chrono::milliseconds;
 
 const std::string ID1(32, '1'), ID2(32, '2'), ID3(32, '3');
@@ -55,7 +66,7 @@ class ShowApi : public ::testing::Test {
         library_.load();
     }
 
-    HttpReply get_show() const { return handler_.handle({"GET", "/api/show", {}, {}, {}, {}}); }
+    HttpReply get_show() const { return handler_.handle(request("GET", "/api/show")); }
     std::string show_body() const {
         const auto reply = get_show();
         EXPECT_EQ(reply.status, 200u);
@@ -64,7 +75,7 @@ class ShowApi : public ::testing::Test {
     }
     HttpReply add(const std::string& id, const std::string& user) {
         const std::string body = R"({"trackId": ")" + id + R"(", "userName": ")" + user + "\"}";
-        return handler_.handle({"POST", "/api/queue/add", body, {}, {}, "application/json"});
+        return handler_.handle(request("POST", "/api/queue/add", body));
     }
     TrackPtr track(const std::string& id) const { return library_.get_by_id(id); }
     int measured(const std::string& id) {
@@ -121,11 +132,8 @@ TEST_F(ShowApi, EstimatesCountTheSongOnStageAndAChangeOverPerSong) {
     EXPECT_EQ(show_body(), show(late, {entry(T3, "Bob", 30), entry(T2, "\\u00c9va <3", 300),
                                        entry(T1, "Cy", 425)}));
     // A removal ahead brings the later songs forward.
-    ASSERT_EQ(
-        handler_
-            .handle({"POST", "/api/queue/remove", R"({"index": 0})", {}, {}, "application/json"})
-            .status,
-        200u);
+    ASSERT_EQ(handler_.handle(request("POST", "/api/queue/remove", R"({"index": 0})")).status,
+              200u);
     EXPECT_EQ(show_body(), show(late, {entry(T2, "\\u00c9va <3", 30), entry(T1, "Cy", 155)}));
     now_playing_.stop();
     EXPECT_EQ(show_body(), show("null", {entry(T2, "\\u00c9va <3", 0), entry(T1, "Cy", 125)}));
@@ -153,11 +161,11 @@ TEST_F(ShowApi, WithoutSourcesNothingPlaysAndSongsAreAssumed) {
     KaraokeHTTPHandler plain(library_, queue_);
     queue_.add(track(ID1), "Ann");
     queue_.add(track(ID2), "Bob");
-    EXPECT_EQ(plain.handle({"GET", "/api/show", {}, {}, {}, {}}).body,
+    EXPECT_EQ(plain.handle(request("GET", "/api/show")).body,
               show("null", {entry(T1, "Ann", 0), entry(T2, "Bob", 270)}));
     // Routed exactly, like every other path.
-    EXPECT_EQ(plain.handle({"GET", "/api/show/", {}, {}, {}, {}}).status, 404u);
-    EXPECT_EQ(plain.handle({"POST", "/api/show", "{}", {}, {}, "application/json"}).status, 404u);
+    EXPECT_EQ(plain.handle(request("GET", "/api/show/")).status, 404u);
+    EXPECT_EQ(plain.handle(request("POST", "/api/show", "{}")).status, 404u);
 }
 
 TEST_F(ShowApi, RotationIsTheOrderTheApiShows) {
@@ -167,7 +175,7 @@ TEST_F(ShowApi, RotationIsTheOrderTheApiShows) {
         ASSERT_EQ(add(id, user).status, 200u);
     }
     ASSERT_TRUE(durations_.wait_idle(10s));
-    const auto queue_reply = handler_.handle({"GET", "/api/queue", {}, {}, {}, {}});
+    const auto queue_reply = handler_.handle(request("GET", "/api/queue"));
     EXPECT_EQ(queue_reply.body,
               "[" + std::string(R"({"track": )") + T1 + R"(, "user": "Ann"}, {"track": )" + T1 +
                   R"(, "user": "Bob"}, {"track": )" + T2 + R"(, "user": "Cy"}, {"track": )" + T2 +
@@ -176,11 +184,8 @@ TEST_F(ShowApi, RotationIsTheOrderTheApiShows) {
               show("null", {entry(T1, "Ann", 0), entry(T1, "Bob", 230), entry(T2, "Cy", 461),
                             entry(T2, "Ann", 587), entry(T3, " ann", 712)}));
     // Remove-by-position works on the order shown.
-    ASSERT_EQ(
-        handler_
-            .handle({"POST", "/api/queue/remove", R"({"index": 1})", {}, {}, "application/json"})
-            .status,
-        200u);
+    ASSERT_EQ(handler_.handle(request("POST", "/api/queue/remove", R"({"index": 1})")).status,
+              200u);
     EXPECT_EQ(queue_.get_all()[1].user, "Cy");
 }
 

@@ -501,6 +501,35 @@ try {
         await page.click('.tab:text-is("Search")');
     });
 
+    await step('a singer withdraws their own song and sees no Withdraw on another\'s', async () => {
+        await tell('clear');
+        await postJson('/api/queue/add', { trackId: SONG, userName: 'Bob' });  // no token
+        await page.fill('#userName', 'Ann');
+        await searchFor('love song');
+        const alert = nextDialog();
+        await page.click('#results .track:text-is("Love Song")');
+        assert.equal(await alert, 'Added to queue!');
+        const token = adds().at(-1).headers['x-singer-token'];
+        assert.match(token, /^[0-9a-f]{32}$/);
+        await page.click('.tab:text-is("Queue")');
+        await page.click('text=Refresh Queue');
+        await waitFor(async () => (await texts('#queue .withdraw')).length === 1, 'one Withdraw');
+        assert.deepEqual(await texts('#queue .queue-item'), ['1. Song - Bob', '2. Love Song - Ann']);
+        assert.equal(await page.$eval('#queue .withdraw',
+                                      b => b.parentNode.querySelector('.queue-item').textContent),
+                     '2. Love Song - Ann');
+        await page.click('#queue .withdraw');
+        await waitFor(async () => (await texts('#queue .queue-item')).length === 1, 'the withdrawal');
+        assert.deepEqual(await texts('#queue .queue-item'), ['1. Song - Bob']);
+        assert.equal(await page.$('#queue .withdraw'), null);
+        const withdrawal = requests.filter(r => r.url.pathname === '/api/queue/withdraw').at(-1);
+        assert.equal(withdrawal.headers['x-singer-token'], token);
+        assert.deepEqual(JSON.parse(withdrawal.body), { index: 1 });
+        assert.deepEqual((await queueNow()).map(e => e.user), ['Bob']);
+        await tell('clear');
+        await page.click('.tab:text-is("Search")');
+    });
+
     await step('a full queue says so and keeps the results', async () => {
         // Fill the queue to its 1,000 entries from here, a few requests at a time.
         let missing = 1000 - (await queueNow()).length;

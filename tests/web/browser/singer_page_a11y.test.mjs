@@ -187,6 +187,12 @@ try {
                          ['1. love songs - Kay', '2. Best.zip - Kay']);
         // The singer's own entries are highlighted; the tab is checked with them.
         assert.equal(await page.$$eval('#queue .queue-item.mine', nodes => nodes.length), 2);
+        // Both were added from this phone: each has a Withdraw button described by its entry.
+        assert.deepEqual(await page.$$eval('#queue .withdraw', buttons => buttons.map(button =>
+                             document.getElementById(button.getAttribute('aria-describedby'))
+                                 .textContent)),
+                         ['1. love songs - Kay', '2. Best.zip - Kay']);
+        assert.equal(await page.getByRole('button', { name: 'Withdraw', exact: true }).count(), 2);
         assert.deepEqual(await seriousViolations(), []);
         await screenshot('a11y-queue.png');
     });

@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The operator PIN and the singers' withdrawal over a real socket on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <regex>
+
+#include "http_server.h"
+#include "karaoke_http_handler.h"
+#include "karaoke_library.h"
+#include "karaoke_queue.h"
+#include "operator_access.h"
+#include "web_test_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using web_test::exchange;
+
+const std::string ID1(32, '1'), ID2(32, '2');
+const std::string PIN_REQUIRED = R"({"error": "operator PIN required"})";
+const std::string NO_PIN_SET = R"({"error": "set an operator PIN in the program first"})";
+const std::string OK = R"({"status": "ok"})";
+const std::string ANN_TOKEN = "ann-device_0123456789";
+const std::string BOB_TOKEN = "BobDevice0123456789xyz";
+
+struct Reply {
+    unsigned status = 0;
+    std::string head;  // status line and header fields
+    std::string body;
+};
+
+Reply parse(const std::string& wire) {
+    Reply reply;
+    const auto end = wire.find("\r\n\r\n");
+    reply.head = wire.substr(0, end);
+    reply.body = end == std::string::npos ? std::string() : wire.substr(end + 4);
+    if (wire.size() > 12) reply.status = static_cast<unsigned>(std::stoul(wire.substr(9, 3)));
+    return reply;
+}
+
+// A POST with a JSON body and any further header lines ("Name: value\r\n" each).
+std::string post(std::string_view path, std::string_view body, std::string_view headers = {}) {
+    return "POST " + std::string(path) + " HTTP/1.0\r\nContent-Type: application/json\r\n" +
+           std::string(headers) + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           std::string(body);
+}
+
+class OperatorApi : public ::testing::Test {
+  protected:
+    OperatorApi() {
+        web_test::write_library(dir_.path(), {web_test::make_track(ID1, "One.zip", "/.", 1),
+                                              web_test::make_track(ID2, "Two.zip", "/.", 2)});
+        library_.load();
+        server_.start("127.0.0.1", 0);
+    }
+
+    Reply ask(const std::string& request) { return parse(exchange(server_.port(), request)); }
+
+    void set_pin(const char* digits) {
+        access_.set_pin_hash(*make_operator_pin_hash(digits, 1000));
+    }
+
+    // Logs in; the session cookie's "name=value" (empty when the login failed).
+    std::string login(const std::string& pin, Reply* out = nullptr) {
+        const Reply reply = ask(post("/api/operator/login", R"({"pin": ")" + pin + "\"}"));
+        if (out) *out = reply;
+        std::smatch match;
+        static const std::regex cookie("\r\nSet-Cookie: (lyrentis_operator=[0-9a-f]{32});");
+        return std::regex_search(reply.head, match, cookie) ? match[1].str() : std::string();
+    }
+
+    void add(const std::string& id, const std::string& user, const std::string& token = {}) {
+        const std::string header = token.empty() ? "" : "X-Singer-Token: " + token + "\r\n";
+        ASSERT_EQ(ask(post("/api/queue/add",
+                           R"({"trackId": ")" + id + R"(", "userName": ")" + user + "\"}", header))
+                      .status,
+                  200u);
+    }
+
+    TempDir dir_;
+    KaraokeLibrary library_{dir_.path()};
+    KaraokeQueue queue_;
+    std::atomic<std::int64_t> now_ns_{3'600'000'000'000};
+    OperatorAccess access_{[this] {
+        return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(now_ns_.load()));
+    }};
+    std::atomic<int> pings_{0};
+    KaraokeHTTPHandler handler_{
+        library_,
+        queue_,
+        {},
+        OperatorSources{&access_,
+                        {{"ping", [this](const nlohmann::json&) {
+                              ++pings_;
+                              return HttpReply{200, "application/json", R"({"pong": true})"};
+                          }}}}};
+    HttpServer server_{handler_};
+};
+
+// Every operator call in each state of access: the status, the body, and whether it acted.
+TEST_F(OperatorApi, OperatorCallsNeedAPinAndASession) {
+    struct Call {
+        std::string path, body;
+        std::function<int()> acted;  // how many times it has acted so far
+    };
+    const std::vector<Call> calls = {
+        {"/api/operator/ping", "{}", [this] { return pings_.load(); }},
+        {"/api/queue/remove", R"({"index": 0})",
+         [this] { return 3 - static_cast<int>(queue_.size()); }},
+    };
+    for (int i = 0; i < 3; ++i) add(ID1, "Ann");
+
+    struct State {
+        const char* name;
+        std::string cookie;  // sent as Cookie unless empty
+        unsigned remove_status;
+        std::string remove_body;
+        unsigned ping_status;
+        std::string ping_body;
+    };
+    const auto run = [&](const State& state) {
+        for (const auto& call : calls) {
+            const int before = call.acted();
+            const std::string header =
+                state.cookie.empty() ? "" : "Cookie: " + state.cookie + "\r\n";
+            const Reply reply = ask(post(call.path, call.body, header));
+            const bool is_remove = call.path == "/api/queue/remove";
+            const unsigned status = is_remove ? state.remove_status : state.ping_status;
+            EXPECT_EQ(reply.status, status) << state.name << " " << call.path;
+            EXPECT_EQ(reply.body, is_remove ? state.remove_body : state.ping_body)
+                << state.name << " " << call.path;
+            EXPECT_EQ(call.acted() - before, status == 200 ? 1 : 0)
+                << state.name << " " << call.path;
+        }
+    };
+
+    // No PIN: remove stays open as before; the operator actions are refused.
+    EXPECT_EQ(ask(post("/api/queue/remove", R"({"index": 0})")).status, 200u);
+    EXPECT_EQ(queue_.size(), 2u);
+    const Reply no_pin = ask(post("/api/operator/ping", "{}"));
+    EXPECT_EQ(no_pin.status, 403u);
+    EXPECT_EQ(no_pin.body, NO_PIN_SET);
+    EXPECT_EQ(pings_, 0);
+    Reply login_reply;
+    EXPECT_EQ(login("1234", &login_reply), "");
+    EXPECT_EQ(login_reply.status, 403u);
+    EXPECT_EQ(login_reply.body, NO_PIN_SET);
+    add(ID1, "Ann");
+
+    set_pin("1234");
+    EXPECT_EQ(login("4321", &login_reply), "");  // wrong PIN
+    EXPECT_EQ(login_reply.status, 403u);
+    const std::string cookie = login("1234", &login_reply);
+    ASSERT_FALSE(cookie.empty()) << login_reply.head;
+    EXPECT_EQ(login_reply.status, 200u);
+    EXPECT_EQ(login_reply.body, OK);
+
+    const std::string forged = "lyrentis_operator=" + std::string(32, '0');
+    for (const State& state : {
+             State{"no session", "", 403, PIN_REQUIRED, 403, PIN_REQUIRED},
+             State{"forged session", forged, 403, PIN_REQUIRED, 403, PIN_REQUIRED},
+             State{"other cookie name", "x" + cookie, 403, PIN_REQUIRED, 403, PIN_REQUIRED},
+             State{"logged in", cookie, 200, OK, 200, R"({"pong": true})"},
+             State{"logged in, among other cookies", "a=b; " + cookie + "; c=d", 200, OK, 200,
+                   R"({"pong": true})"},
+         }) {
+        run(state);
+    }
+
+    // Unknown actions are 404 behind the session; the Content-Type rule holds for all.
+    EXPECT_EQ(ask(post("/api/operator/nothing", "{}", "Cookie: " + cookie + "\r\n")).status, 404u);
+    EXPECT_EQ(ask(post("/api/operator/nothing", "{}")).body, PIN_REQUIRED);
+    EXPECT_EQ(ask("POST /api/operator/ping HTTP/1.0\r\nContent-Type: text/plain\r\nCookie: " +
+                  cookie + "\r\nContent-Length: 2\r\n\r\n{}")
+                  .status,
+              415u);
+
+    // A new PIN ends the session.
+    set_pin("5678");
+    run({"after a PIN change", cookie, 403, PIN_REQUIRED, 403, PIN_REQUIRED});
+    access_.clear();
+    run({"after the PIN was cleared", cookie, 200, OK, 403, NO_PIN_SET});
+}
+
+TEST_F(OperatorApi, LoginSetsAStrictHttpOnlyCookieAndRefusesOtherOrigins) {
+    set_pin("24680");
+    Reply reply;
+    const std::string cookie = login("24680", &reply);
+    ASSERT_FALSE(cookie.empty());
+    EXPECT_NE(reply.head.find("\r\nSet-Cookie: " + cookie + "; HttpOnly; SameSite=Strict; Path=/"),
+              std::string::npos)
+        << reply.head;
+    EXPECT_EQ(reply.head.find("Expires"), std::string::npos);  // ends with the browser session
+    EXPECT_EQ(reply.head.find("Max-Age"), std::string::npos);
+
+    const std::string body = R"({"pin": "24680"})";
+    for (const auto& [origin, status] : std::vector<std::pair<std::string, unsigned>>{
+             {"http://evil.example", 403}, {"null", 403}, {"http://127.0.0.1:1", 403}}) {
+        const Reply other = ask("POST /api/operator/login HTTP/1.0\r\nHost: 127.0.0.1:" +
+                                std::to_string(server_.port()) + "\r\nOrigin: " + origin +
+                                "\r\nContent-Type: application/json\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body);
+        EXPECT_EQ(other.status, status) << origin;
+        EXPECT_EQ(other.head.find("Set-Cookie"), std::string::npos) << origin;
+    }
+    const Reply same = ask(
+        "POST /api/operator/login HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(server_.port()) +
+        "\r\nOrigin: http://127.0.0.1:" + std::to_string(server_.port()) +
+        "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\n\r\n" + body);
+    EXPECT_EQ(same.status, 200u);
+    // A form's body type is refused as for the other POSTs; so is a PIN that is no string.
+    EXPECT_EQ(ask("POST /api/operator/login HTTP/1.0\r\nContent-Type: text/plain\r\n"
+                  "Content-Length: 16\r\n\r\n" +
+                  body)
+                  .status,
+              415u);
+    EXPECT_EQ(ask(post("/api/operator/login", R"({"pin": 24680})")).status, 400u);
+}
+
+TEST_F(OperatorApi, SixthWrongPinWithinAMinuteGets429WithRetryAfter) {
+    set_pin("1234");
+    Reply reply;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(login("9999", &reply), "");
+        EXPECT_EQ(reply.status, 403u) << i;
+        now_ns_ += std::chrono::nanoseconds(5s).count();
+    }
+    EXPECT_EQ(login("9999", &reply), "");
+    EXPECT_EQ(reply.status, 429u);
+    EXPECT_NE(reply.head.find("\r\nRetry-After: 35"), std::string::npos) << reply.head;
+    EXPECT_EQ(login("1234", &reply), "");  // the right PIN waits too
+    EXPECT_EQ(reply.status, 429u);
+    now_ns_ += std::chrono::nanoseconds(35s).count();
+    EXPECT_NE(login("1234", &reply), "");
+    EXPECT_EQ(reply.status, 200u);
+}
+
+TEST_F(OperatorApi, SingersWithdrawOnlyTheirOwnEntriesAndNoReplyShowsAToken) {
+    set_pin("1234");  // withdrawing needs no operator
+    add(ID1, "Ann", ANN_TOKEN);
+    add(ID2, "Bob", BOB_TOKEN);
+    add(ID2, "Cy", "short");  // not a valid token: kept as none
+    add(ID1, "Ann", ANN_TOKEN);
+
+    const auto queue_for = [&](const std::string& token) {
+        return ask("GET /api/queue HTTP/1.0\r\nX-Singer-Token: " + token + "\r\n\r\n").body;
+    };
+    const std::string plain = ask("GET /api/queue HTTP/1.0\r\n\r\n").body;
+    EXPECT_EQ(plain.find("mine"), std::string::npos);
+    EXPECT_EQ(queue_for("bad token!"), plain);  // an invalid token is no token
+    const std::string anns = queue_for(ANN_TOKEN);
+    const std::regex mine_flag(R"("mine": (true|false)\})");
+    std::string flags;
+    for (auto it = std::sregex_iterator(anns.begin(), anns.end(), mine_flag);
+         it != std::sregex_iterator(); ++it) {
+        flags += (*it)[1].str() == "true" ? 'T' : 'F';
+    }
+    EXPECT_EQ(flags, "TFFT") << anns;
+    // The Queue tab reads the show: the same marks there, and its plain bytes without one.
+    const auto show_for = [&](const std::string& token) {
+        return ask("GET /api/show HTTP/1.0\r\nX-Singer-Token: " + token + "\r\n\r\n").body;
+    };
+    const std::string plain_show = ask("GET /api/show HTTP/1.0\r\n\r\n").body;
+    EXPECT_EQ(plain_show.find("mine"), std::string::npos);
+    const std::string bobs_show = show_for(BOB_TOKEN);
+    EXPECT_EQ(std::regex_replace(bobs_show, std::regex(R"(, "mine": (true|false))"), ""),
+              plain_show);
+    EXPECT_NE(bobs_show.find(R"("user": "Bob", "startsInSeconds": 270, "mine": true})"),
+              std::string::npos)
+        << bobs_show;
+    for (const std::string& body : {plain, anns, queue_for(BOB_TOKEN), plain_show, bobs_show}) {
+        EXPECT_EQ(body.find(ANN_TOKEN), std::string::npos) << body;
+        EXPECT_EQ(body.find(BOB_TOKEN), std::string::npos) << body;
+    }
+
+    struct Case {
+        std::string token;  // sent as X-Singer-Token unless empty
+        int index;
+        unsigned status;
+        std::size_t size_after;
+    };
+    for (const Case& c : {
+             Case{BOB_TOKEN, 0, 403, 4},  // Ann's
+             Case{"", 2, 403, 4},         // Cy's has no token: no one withdraws it
+             Case{"short", 2, 403, 4}, Case{ANN_TOKEN, 9, 403, 4},  // out of range
+             Case{ANN_TOKEN, 3, 200, 3}, Case{BOB_TOKEN, 1, 200, 2},
+             Case{ANN_TOKEN, 1, 403, 2},  // now Cy's
+         }) {
+        const std::string header = c.token.empty() ? "" : "X-Singer-Token: " + c.token + "\r\n";
+        const Reply reply = ask(
+            post("/api/queue/withdraw", R"({"index": )" + std::to_string(c.index) + "}", header));
+        EXPECT_EQ(reply.status, c.status) << c.token << " " << c.index;
+        if (reply.status == 200) {
+            EXPECT_EQ(reply.body, OK);
+        }
+        EXPECT_EQ(queue_.size(), c.size_after) << c.token << " " << c.index;
+    }
+    const auto left = queue_.get_all();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].user, "Ann");
+    EXPECT_EQ(left[1].user, "Cy");
+    // The Origin rule holds for withdrawing too.
+    EXPECT_EQ(ask(post("/api/queue/withdraw", R"({"index": 0})",
+                       "Origin: http://evil.example\r\nX-Singer-Token: " + ANN_TOKEN + "\r\n"))
+                  .status,
+              403u);
+    EXPECT_EQ(queue_.size(), 2u);
+}
+
+}  // namespace
