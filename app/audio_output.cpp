@@ -52,6 +52,7 @@ bool AudioOutput::open() {
 
 void AudioOutput::load(const std::string& path) {
     if (!open_) throw std::runtime_error("no audio output is open");
+    ++generation_;
     Mix_HaltMusic();
     if (music_) {
         Mix_FreeMusic(music_);
@@ -68,6 +69,25 @@ void AudioOutput::play() {
     if (Mix_PlayMusic(music_, 1) != 0) throw std::runtime_error(Mix_GetError());
 }
 
+void AudioOutput::play_fading_in(int fade_in_ms) {
+    if (!music_) throw std::runtime_error("no music loaded");
+    if (Mix_FadeInMusic(music_, 1, fade_in_ms) != 0) throw std::runtime_error(Mix_GetError());
+}
+
+void AudioOutput::fade_out(int fade_out_ms) {
+    if (open_) Mix_FadeOutMusic(fade_out_ms);
+}
+
+bool AudioOutput::playing() const {
+    return open_ && Mix_PlayingMusic();
+}
+
+double AudioOutput::duration_ms() const {
+    if (!open_ || !music_) return -1.0;
+    const double seconds = Mix_MusicDuration(music_);
+    return seconds <= 0 ? -1.0 : seconds * 1000.0;
+}
+
 void AudioOutput::pause() {
     if (open_) Mix_PauseMusic();
 }
@@ -77,6 +97,7 @@ void AudioOutput::resume() {
 }
 
 void AudioOutput::stop() {
+    ++generation_;
     if (open_) Mix_HaltMusic();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "audio_clock.h"
@@ -29,11 +30,22 @@ class AudioOutput : public AudioClock {
     void load(const std::string& path);
     /// Plays the loaded music once from the start. Throws std::runtime_error on failure.
     void play();
+    /// As play(), the volume rising from nothing to full over `fade_in_ms`.
+    void play_fading_in(int fade_in_ms);
+    /// Lowers the volume of what plays to nothing over `fade_out_ms`, then stops it.
+    void fade_out(int fade_out_ms);
     void pause();
     void resume();
     void stop();
     /// Whether music is loaded, started and paused now.
     bool paused() const;
+    /// Whether music is started and not stopped or at its end (paused counts as playing).
+    bool playing() const;
+    /// Length of the loaded music in milliseconds; -1 when unknown or nothing is loaded.
+    double duration_ms() const;
+    /// Counts load() and stop() calls: whoever started the music can tell whether it is
+    /// still theirs.
+    std::uint64_t generation() const { return generation_; }
     /// Milliseconds since the latest play(); stands still while paused; -1 while nothing
     /// plays (nothing loaded, stopped, or played to the end).
     double position_ms() const override;
@@ -41,4 +53,5 @@ class AudioOutput : public AudioClock {
   private:
     bool open_ = false;
     Mix_Music* music_ = nullptr;  // owned; freed on the next load and at destruction
+    std::uint64_t generation_ = 0;
 };

@@ -32,23 +32,33 @@ void CDGView::stop() {
     timer_.stop();
 }
 
+void CDGView::set_screen(QSize screen) {
+    // The canvas wraps the frame's pixels, which the resize frees: it lets go of them
+    // first. While it shows no picture (the card between songs), it is left as it is.
+    const bool shown = canvas_ && canvas_->has_image();
+    if (shown) canvas_->clear();
+    if (display_.resize(screen.width(), screen.height()) && shown) _show_frame();
+}
+
 void CDGView::render_frame() {
     const CDGDisplay::TickResult result = display_.tick();
     if (canvas_) {
         if (result.cleared) canvas_->clear();
-        if (result.drew) {
-            // Wraps the frame's pixels (0xffRRGGBB words) without copying them; the frame
-            // surface lives as long as this view and is only rewritten by the next tick.
-            SDL_Surface* frame = display_.frame();
-            const QImage image(static_cast<const uchar*>(frame->pixels), frame->w, frame->h,
-                               frame->pitch, QImage::Format_RGB32);
-            if (image.isNull()) {
-                std::cout << "Render error: cannot show a " << frame->w << "x" << frame->h
-                          << " frame" << std::endl;
-            } else {
-                canvas_->set_image(image, QPoint(display_.frame_x(), display_.frame_y()));
-            }
-        }
+        if (result.drew) _show_frame();
     }
     if (result.next_delay_ms != CDGDisplay::TickResult::STOP) timer_.start(result.next_delay_ms);
+}
+
+void CDGView::_show_frame() {
+    // Wraps the frame's pixels (0xffRRGGBB words) without copying them; the frame surface
+    // lives as long as this view and is only rewritten by the next tick or freed by a resize.
+    SDL_Surface* frame = display_.frame();
+    const QImage image(static_cast<const uchar*>(frame->pixels), frame->w, frame->h, frame->pitch,
+                       QImage::Format_RGB32);
+    if (image.isNull()) {
+        std::cout << "Render error: cannot show a " << frame->w << "x" << frame->h << " frame"
+                  << std::endl;
+    } else {
+        canvas_->set_image(image, QPoint(display_.frame_x(), display_.frame_y()));
+    }
 }

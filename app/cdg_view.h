@@ -32,11 +32,16 @@ class CDGView : public QObject {
     /// No further ticks until restart(); the last picture stays (the music was stopped,
     /// or the window is closing).
     void stop();
+    /// The window went to a screen of `screen` pixels: the picture is scaled and centred
+    /// for it, and the one shown now is shown again at once in its new size and place.
+    void set_screen(QSize screen);
     /// Whether a tick is pending.
     bool ticking() const { return timer_.isActive(); }
     const CDGDisplay& display() const { return display_; }
 
   private:
+    void _show_frame();
+
     QPointer<PlayerCanvas> canvas_;
     CDGDisplay display_;
     QTimer timer_;

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "add_singer_dialog.h"
+
 namespace {
 // A modal box whose text is shown as typed: file names and error texts may contain
 // characters that Qt would otherwise read as markup.
@@ -35,4 +37,9 @@ bool QtDialogs::ask_yes_no(QWidget* parent, const QString& title, const QString&
 
 QString QtDialogs::choose_folder(QWidget* parent) {
     return QFileDialog::getExistingDirectory(parent);
+}
+
+void QtDialogs::add_for_singer(QWidget* parent, const AddSingerSources& sources) {
+    AddSingerDialog dialog(sources, parent);
+    dialog.exec();
 }

@@ -4,9 +4,11 @@
 #include <QString>
 
 class QWidget;
+struct AddSingerSources;
 
-/// Modal boxes and the folder chooser: the things a test cannot click. The program uses
-/// QtDialogs; tests answer through a fake.
+/// Modal boxes, the folder chooser and the dialog of "Add for a Singer…": the things a
+/// test cannot click while they wait. The program uses QtDialogs; tests answer through a
+/// fake.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -17,9 +19,11 @@ class Dialogs {
     virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
     /// The chosen folder, or an empty text when the operator cancelled.
     virtual QString choose_folder(QWidget* parent) = 0;
+    /// "Add for a Singer…" (AddSingerDialog) over `sources`; returns when it closes.
+    virtual void add_for_singer(QWidget* parent, const AddSingerSources& sources) = 0;
 };
 
-/// Qt's own message boxes and folder chooser.
+/// Qt's own message boxes and folder chooser, and AddSingerDialog, each run modally.
 class QtDialogs : public Dialogs {
   public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
@@ -27,4 +31,5 @@ class QtDialogs : public Dialogs {
     void error(QWidget* parent, const QString& title, const QString& text) override;
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
     QString choose_folder(QWidget* parent) override;
+    void add_for_singer(QWidget* parent, const AddSingerSources& sources) override;
 };

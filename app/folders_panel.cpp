@@ -135,7 +135,9 @@ void FoldersPanel::finish_scan() {
 }
 
 void FoldersPanel::show_track_count() {
-    const QString text = QString("Total Tracks: %1").arg(player_.library.size());
+    const QString text = player_.library.loaded()
+                             ? QString("Total Tracks: %1").arg(player_.library.size())
+                             : QString("Total Tracks: Loading\u2026");
     track_count_label->setText(text);
     track_count_label->setAccessibleName(text);
 }

@@ -45,6 +45,8 @@ class FoldersPanel {
     void scan_library();
     /// Whether a scan is running.
     bool scanning() const { return scan_ != nullptr; }
+    /// Shows the library's track count, or "Loading…" until the library file is read.
+    void show_track_count();
 
     QListWidget* folders_listbox = nullptr;
     QLabel* track_count_label = nullptr;
@@ -59,7 +61,6 @@ class FoldersPanel {
     static constexpr int PROGRESS_INTERVAL_MS = 100;
 
   private:
-    void show_track_count();
     void update_progress();
     void finish_scan();
 

@@ -3,25 +3,32 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <iostream>
 
 #include "audio_output.h"
+#include "background_load.h"
 #include "dialogs.h"
 #include "folders_panel.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "lyrics_screen.h"
 #include "playback_panel.h"
 #include "player_window.h"
 #include "server_panel.h"
 #include "settings_dialog.h"
+#include "ui_style.h"
 
 KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue,
                              AudioOutput& audio, Dialogs& dialogs,
@@ -33,14 +40,19 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
       dialogs_(dialogs),
       seams_(std::move(seams)),
       settings_(app_dir / Settings::FILE_NAME),
-      server_(library, queue, ShowSources{&durations_, &now_singing_}, mdns_available, HOST_LABEL) {
+      loudness_(app_dir / LoudnessCache::FILE_NAME),
+      server_(library, queue, ShowSources{&durations_, &now_singing_, &loudness_}, mdns_available,
+              HOST_LABEL, http_limits::Timeouts{}, _operator_sources()) {
     if (seams_.host_address_lookup) server_.host_address_lookup = seams_.host_address_lookup;
-    if (!seams_.screen_size) {
-        seams_.screen_size = [this] {
-            const QScreen* screen = master_->screen();
-            return screen ? screen->size() : QSize(800, 600);
-        };
-    }
+    if (!seams_.screens) seams_.screens = [] { return QGuiApplication::screens(); };
+    // A screen plugged in or out during a song: the window goes where the setting now
+    // says, once Qt has finished with the change (it moves the windows of a screen that
+    // went to the primary one first).
+    const auto replace = [this] {
+        QTimer::singleShot(0, &screen_watch_, [this] { place_player_windows(); });
+    };
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &screen_watch_, replace);
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &screen_watch_, replace);
     PlaybackSession::Seams session_seams = seams_.session;
     if (!session_seams.open_screen) {
         session_seams.open_screen = [this](const QString& title) {
@@ -49,9 +61,19 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
     }
     session_ = std::make_unique<PlaybackSession>(audio_, queue_, dialogs_, master_,
                                                  std::move(session_seams));
+    PlaybackSession* session = session_.get();
+    break_music_ = std::make_unique<BreakMusic>(
+        BreakMusic::Uses{.audio = audio_,
+                         .loudness = even_loudness_,
+                         .card_shown = [session] { return session->card().has_value(); },
+                         .before_file = [session] { session->other_music_starting(); }});
     // The key change works on what the open output plays; without an output there is
     // nothing to change (and the output's failure has been reported).
-    if (audio_.open()) session_->install_key_change();
+    // The loudness gain goes after it, on the output as the key change leaves it.
+    if (audio_.open()) {
+        session_->install_key_change();
+        loudness_gain_.install();
+    }
     _load_settings();
     _setup_ui();
     _wire_session();
@@ -59,6 +81,8 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
 }
 
 KaraokePlayer::~KaraokePlayer() {
+    // A web call waiting for the main thread is answered now, so the server stops at once.
+    operator_desk_.close();
     // The windows' buttons and displays call into the session, the dialog into the player.
     for (auto& window : windows_) delete window.data();
     delete settings_dialog_.data();
@@ -83,7 +107,23 @@ void KaraokePlayer::change_setting(const SettingSpec& setting, int value) {
     save_settings();
 }
 
+void KaraokePlayer::change_text_setting(const SettingSpec& setting, const std::string& text) {
+    settings_.set_text(setting, text);
+    _apply(setting);
+    save_settings();
+}
+
 void KaraokePlayer::_apply(const SettingSpec& setting) {
+    if (&setting == &Settings::LYRICS_SCREEN) {
+        place_player_windows();
+        return;
+    }
+    if (&setting == &Settings::BREAK_MUSIC_FOLDER) {
+        const std::string folder = settings_.break_music_folder();
+        break_music_->set_folder(folder);
+        if (break_music_button_) break_music_button_->setEnabled(!folder.empty());
+        return;
+    }
     const int value = settings_.value(setting);
     if (&setting == &Settings::AUTO_ADVANCE) {
         session_->set_auto_advance_seconds(value);
@@ -92,7 +132,34 @@ void KaraokePlayer::_apply(const SettingSpec& setting) {
     } else if (&setting == &Settings::LYRICS_DELAY) {
         // Takes effect at the display's next tick, also while a song plays.
         session_->set_lyrics_delay(std::chrono::milliseconds(value));
+    } else if (&setting == &Settings::EVEN_LOUDNESS) {
+        even_loudness_.set_enabled(value != 0);
+    } else if (&setting == &Settings::BREAK_MUSIC_VOLUME) {
+        break_music_->set_volume_percent(value);
+    } else if (&setting == &Settings::OPERATOR_PIN) {
+        const std::string& hash = settings_.text(setting);
+        if (!hash.empty() && !is_operator_pin_hash(hash)) {
+            // Digits typed into the file, or a damaged hash: no PIN could ever match it.
+            std::cout << "Error loading settings: '" << setting.key << "' is not a PIN hash"
+                      << std::endl;
+            operator_access_.clear();
+            return;
+        }
+        operator_access_.set_pin_hash(hash);  // ends every session
     }
+}
+
+bool KaraokePlayer::change_operator_pin(const std::string& digits) {
+    std::string hash;
+    if (!digits.empty()) {
+        auto made = make_operator_pin_hash(digits);
+        if (!made) return false;
+        hash = std::move(*made);
+    }
+    settings_.set_text(Settings::OPERATOR_PIN, std::move(hash));
+    _apply(Settings::OPERATOR_PIN);
+    save_settings();
+    return true;
 }
 
 bool KaraokePlayer::add_folder(const std::string& folder) {
@@ -106,6 +173,20 @@ void KaraokePlayer::remove_folder(std::size_t index) {
     if (index >= folders_.size()) return;
     folders_.erase(folders_.begin() + static_cast<std::ptrdiff_t>(index));
     save_settings();
+}
+
+void KaraokePlayer::load_library() {
+    if (load_) return;
+    FoldersPanel* folders = folders_panel_.get();
+    QObject* news = &load_news_;
+    // on_loaded runs on the load's thread: the label is brought up to date on this one.
+    load_ = std::make_unique<BackgroundLoad>(
+        library_,
+        [news, folders] {
+            QMetaObject::invokeMethod(
+                news, [folders] { folders->show_track_count(); }, Qt::QueuedConnection);
+        },
+        seams_.library_load_hold);
 }
 
 void KaraokePlayer::refresh_queue() {
@@ -125,7 +206,12 @@ void KaraokePlayer::open_settings() {
         settings_dialog_ = new SettingsDialog(
             settings_,
             [this](const SettingSpec& setting, int value) { change_setting(setting, value); },
-            master_);
+            [this](const SettingSpec& setting, const std::string& text) {
+                change_text_setting(setting, text);
+            },
+            seams_.screens, master_,
+            [this](const std::string& digits) { return change_operator_pin(digits); });
+        settings_dialog_->set_dialogs(&dialogs_);
         // Built anew at each opening, so it shows what the settings hold then.
         settings_dialog_->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -138,12 +224,92 @@ SettingsDialog* KaraokePlayer::settings_dialog() const {
     return settings_dialog_;
 }
 
+QScreen* KaraokePlayer::lyrics_screen() const {
+    const QList<QScreen*> screens = seams_.screens();
+    std::vector<lyrics_screen::ScreenFacts> facts;
+    std::optional<std::size_t> main_window;
+    for (QScreen* screen : screens) {
+        if (screen == master_->screen()) main_window = facts.size();
+        facts.push_back({screen->name().toStdString(), screen->geometry()});
+    }
+    const auto chosen =
+        lyrics_screen::choose(facts, main_window, settings_.text(Settings::LYRICS_SCREEN));
+    return chosen ? screens[static_cast<qsizetype>(*chosen)] : nullptr;
+}
+
+QSize KaraokePlayer::_player_size(const QScreen* screen) const {
+    if (seams_.screen_size) return seams_.screen_size();
+    return screen ? screen->size() : QSize(800, 600);
+}
+
+void KaraokePlayer::place_player_windows() {
+    const auto windows = open_windows();
+    if (windows.empty()) return;
+    QScreen* screen = lyrics_screen();
+    for (PlayerWindow* window : windows) window->move_to(screen, _player_size(screen));
+}
+
 PlayerWindow* KaraokePlayer::_open_player_window(const QString& title) {
-    auto* window = new PlayerWindow(*session_, title, seams_.screen_size(), master_);
+    QScreen* screen = lyrics_screen();
+    auto* window = new PlayerWindow(*session_, title, _player_size(screen), master_);
     std::erase_if(windows_, [](const QPointer<PlayerWindow>& w) { return w.isNull(); });
     windows_.emplace_back(window);
-    window->open();
+    window->open(screen);
     return window;
+}
+
+namespace {
+
+HttpReply operator_ok() {
+    return {200, "application/json", R"({"status": "ok"})"};
+}
+
+// The action cannot be done now; the page shows `why`.
+HttpReply operator_conflict(const char* why) {
+    return {409, "application/json", std::string(R"({"error": ")") + why + "\"}"};
+}
+
+}  // namespace
+
+OperatorSources KaraokePlayer::_operator_sources() {
+    // Each runs on the main thread and does what the button of the same name does: the main
+    // window's for Play Next and Stop, the player window's for the others.
+    const auto with_window = [this](void (PlayerWindow::*button)(), const char* none) {
+        return operator_desk_.on_main_thread([this, button, none] {
+            PlayerWindow* window = _stage_window();
+            if (!window) return operator_conflict(none);
+            (window->*button)();
+            return operator_ok();
+        });
+    };
+    OperatorSources sources{&operator_access_, {}, [this] { operator_desk_.tell_queue_changed(); }};
+    sources.actions.emplace("play-next", operator_desk_.on_main_thread([this] {
+        // The window's button says "Queue Empty" in a box; the page says it itself.
+        if (!queue_.peek_next()) return operator_conflict("the queue is empty");
+        session_->play_next();
+        return operator_ok();
+    }));
+    sources.actions.emplace("stop", operator_desk_.on_main_thread([this] {
+        session_->stop_playback();
+        return operator_ok();
+    }));
+    sources.actions.emplace("pause", operator_desk_.on_main_thread([this] {
+        PlayerWindow* window = _stage_window();
+        if (!window || !session_->playing()) return operator_conflict("nothing is playing");
+        window->pause_or_resume();
+        return operator_ok();
+    }));
+    sources.actions.emplace("restart", with_window(&PlayerWindow::restart, "no song to restart"));
+    sources.actions.emplace("skip", with_window(&PlayerWindow::skip, "nothing is playing"));
+    sources.actions.emplace("key-up", with_window(&PlayerWindow::raise_key, "nothing is playing"));
+    sources.actions.emplace("key-down",
+                            with_window(&PlayerWindow::lower_key, "nothing is playing"));
+    return sources;
+}
+
+PlayerWindow* KaraokePlayer::_stage_window() const {
+    const auto windows = open_windows();
+    return windows.empty() ? nullptr : windows.back();
 }
 
 void KaraokePlayer::_setup_ui() {
@@ -201,13 +367,32 @@ void KaraokePlayer::_build_player_frame() {
     // Playback, then the queue, whose list takes the height left. The settings of the show
     // between songs and of the lyrics are in the Settings dialog.
     playback_panel_ = std::make_unique<PlaybackPanel>(*session_, player_layout_);
+    // "Break Music": on while it plays; off (and unusable) until a folder is chosen.
+    break_music_button_ = ui::button("Break Music");
+    break_music_button_->setCheckable(true);
+    break_music_button_->setEnabled(!settings_.break_music_folder().empty());
+    player_layout_->addSpacing(5);
+    player_layout_->addWidget(break_music_button_);
+    QPushButton* toggle = break_music_button_;
+    BreakMusic* music = break_music_.get();
+    QObject::connect(toggle, &QPushButton::clicked, music, [toggle, music] {
+        music->toggle();
+        toggle->setChecked(music->playing());  // it may not start (no audio in the folder)
+    });
+    QObject::connect(music, &BreakMusic::playing_changed, toggle,
+                     [toggle](bool playing) { toggle->setChecked(playing); });
     queue_panel_ = std::make_unique<QueuePanel>(
-        queue_, dialogs_, master_, player_layout_,
+        queue_, library_, dialogs_, master_, player_layout_,
         [this](QueueOrder order) {
             change_setting(Settings::QUEUE_ORDER, static_cast<int>(order));
         },
         // The operator's edits reach the "Up next" line at once, not at the next look.
         [this] { session_->watch(); }, seams_.queue_refresh);
+    // Measured on their own threads, as for a song queued from a phone.
+    queue_panel_->on_queued([this](const TrackPtr& track) {
+        durations_.request(track);
+        loudness_.request(track);
+    });
 }
 
 void KaraokePlayer::_wire_session() {
@@ -221,7 +406,28 @@ void KaraokePlayer::_wire_session() {
     // The singers' page learns which song is on stage and for how long it has played.
     NowPlaying* on_stage = &now_singing_;
     QObject::connect(session, &PlaybackSession::entry_started, session,
-                     [on_stage](const QueueEntry& entry) { on_stage->start(entry); });
+                     [on_stage, session](const QueueEntry& entry) {
+                         on_stage->start(entry);
+                         on_stage->set_key(session->key());  // 0, or kept by a restart
+                     });
+    // Each song plays at its own even level from its first sound.
+    QObject::connect(session, &PlaybackSession::entry_starting, session,
+                     [this](const QueueEntry& entry) { even_loudness_.song_started(entry.track); });
+    QObject::connect(session, &PlaybackSession::break_music_toggled, session,
+                     [this] { break_music_->toggle(); });
+    // A song that starts, or Stop Playback, ends the break music at once: it is told now,
+    // not at its next look.
+    BreakMusic* music = break_music_.get();
+    QObject::connect(session, &PlaybackSession::music_started, music, [music] { music->watch(); });
+    QObject::connect(session, &PlaybackSession::playing_changed, music,
+                     [music] { music->watch(); });
+    QObject::connect(session, &PlaybackSession::key_changed, session,
+                     [on_stage](int key) { on_stage->set_key(key); });
+    // An operator's edit from the web shows in the list and the "Up next" line at once.
+    QObject::connect(&operator_desk_, &OperatorDesk::queue_changed, session, [this] {
+        refresh_queue();
+        session_->watch();
+    });
     QObject::connect(session, &PlaybackSession::paused_changed, session,
                      [on_stage](bool paused) { paused ? on_stage->pause() : on_stage->resume(); });
     QObject::connect(session, &PlaybackSession::playing_changed, session, [on_stage](bool playing) {

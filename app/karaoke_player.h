@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <chrono>
@@ -10,8 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "break_music.h"
+#include "even_loudness.h"
+#include "loudness_cache.h"
+#include "loudness_gain.h"
 #include "music_folders.h"
 #include "now_playing.h"
+#include "operator_access.h"
+#include "operator_desk.h"
 #include "playback_session.h"
 #include "program_identity.h"
 #include "queue_panel.h"
@@ -19,12 +27,15 @@
 #include "track_durations.h"
 #include "web_server_control.h"
 
+class QScreen;
 class QWidget;
 class QVBoxLayout;
 class QGroupBox;
+class QPushButton;
 class KaraokeLibrary;
 class KaraokeQueue;
 class AudioOutput;
+class BackgroundLoad;
 class Dialogs;
 class FoldersPanel;
 class PlaybackPanel;
@@ -44,8 +55,11 @@ class KaraokePlayer : public MusicFolders {
 
     /// What the player uses that a test replaces; each left empty is the program's own.
     struct Seams {
-        /// Size of the screen the player windows fill; none: the main window's screen.
+        /// Size of the screen the player windows are laid out for; none: the size of the
+        /// screen they go to (lyrics_screen()).
         std::function<QSize()> screen_size;
+        /// The screens the window system reports, the primary first; none: all of Qt's.
+        std::function<QList<QScreen*>()> screens;
         /// The session's: temporary folder, media limits, time, music clock. Its screen
         /// opener, when none is given, opens a player window.
         PlaybackSession::Seams session;
@@ -53,6 +67,9 @@ class KaraokePlayer : public MusicFolders {
         std::chrono::milliseconds queue_refresh = QueuePanel::AUTO_REFRESH;
         /// This computer's IPv4 address for the web server; none: the system's.
         std::function<std::string()> host_address_lookup;
+        /// Runs on the library load's thread before the file is read; tests hold the load
+        /// back with it.
+        std::function<void()> library_load_hold;
     };
 
     /// Opens the audio output, loads the settings, builds the window content and starts
@@ -65,6 +82,16 @@ class KaraokePlayer : public MusicFolders {
                   Dialogs& dialogs, const std::filesystem::path& app_dir,
                   bool mdns_available = false)
         : KaraokePlayer(master, library, queue, audio, dialogs, app_dir, mdns_available, Seams{}) {}
+    /// The break music; "Break Music" and the B key toggle it.
+    BreakMusic& break_music() { return *break_music_; }
+    /// "Break Music" in the main window, below the playback block.
+    QPushButton* break_music_button() const { return break_music_button_; }
+
+    /// The loudness gain of what plays now ("Even out loudness").
+    const EvenLoudness& even_loudness() const { return even_loudness_; }
+    /// The songs' measured loudness (the web server asks for each song queued).
+    LoudnessCache& loudness_cache() { return loudness_; }
+
     /// Closes any player window and the Settings dialog still open, then the web server
     /// stops and the session (and its MP3 copy) goes.
     ~KaraokePlayer() override;
@@ -79,6 +106,12 @@ class KaraokePlayer : public MusicFolders {
     /// Applies `value` (brought into range) where the setting works, records it in the
     /// settings and saves the file: what every change of a setting goes through.
     void change_setting(const SettingSpec& setting, int value);
+    /// Sets the operator PIN to `digits` (4 to 8 digits), or turns it off (empty): the
+    /// settings keep a new salted hash, and every operator session ends. False, and no
+    /// change, for anything else.
+    bool change_operator_pin(const std::string& digits);
+    /// The same for a text setting (Settings::LYRICS_SCREEN).
+    void change_text_setting(const SettingSpec& setting, const std::string& text);
     const Settings& settings() const { return settings_; }
     const std::filesystem::path& settings_file() const { return settings_.settings_file(); }
 
@@ -87,10 +120,22 @@ class KaraokePlayer : public MusicFolders {
     bool add_folder(const std::string& folder) override;
     void remove_folder(std::size_t index) override;
 
+    /// Reads the library file on a thread of its own, once; the window, the settings, the
+    /// web server and the queue go on meanwhile (the library answers as an empty one and a
+    /// scan waits for the load). "Total Tracks: " shows "Loading…" until the records are
+    /// published, then the count, brought up to date on this (the main) thread.
+    void load_library();
+
     /// Rebuilds the queue list from the queue.
     void refresh_queue();
     /// Player windows not yet closed, oldest first.
     std::vector<PlayerWindow*> open_windows() const;
+    /// The screen a player window fills: the one "Lyrics screen" names, or the automatic
+    /// choice (lyrics_screen::choose); null when the window system reports none.
+    QScreen* lyrics_screen() const;
+    /// Moves the open player windows to lyrics_screen(), songs going on. Runs by itself
+    /// after a change of the setting and when a screen is added or removed.
+    void place_player_windows();
     /// Opens the Settings dialog ("Lyrentis" → "Settings…"), or brings the open one up.
     void open_settings();
     /// The Settings dialog while it is open; else null.
@@ -102,6 +147,8 @@ class KaraokePlayer : public MusicFolders {
     const NowPlaying& now_singing() const { return now_singing_; }
     /// The web server the server block starts and stops.
     const WebServerControl& server_control() const { return server_; }
+    /// Who may use the operator calls of the web API.
+    const OperatorAccess& operator_access() const { return operator_access_; }
 
     QGroupBox* admin_frame() const { return admin_frame_; }    ///< "Administration"
     QGroupBox* player_frame() const { return player_frame_; }  ///< "Player & Queue"
@@ -122,6 +169,13 @@ class KaraokePlayer : public MusicFolders {
     /// Connects the session's news to the blocks that show it.
     void _wire_session();
     PlayerWindow* _open_player_window(const QString& title);
+    /// The operator calls: the access, the page's playback actions (run on the main thread
+    /// through the desk) and the news of queue edits.
+    OperatorSources _operator_sources();
+    /// The player window of the song on stage (the newest open one); null when none.
+    PlayerWindow* _stage_window() const;
+    /// The size a player window on `screen` is laid out for.
+    QSize _player_size(const QScreen* screen) const;
 
     QWidget* const master_;
     KaraokeLibrary& library_;
@@ -136,11 +190,22 @@ class KaraokePlayer : public MusicFolders {
     /// `now_singing_` up to date. Declared before the server, so they outlive it.
     NowPlaying now_singing_;
     TrackDurations durations_;
+    /// Each song's loudness, measured when it is queued, kept in the data folder.
+    LoudnessCache loudness_;
+    /// The output gain that evens loudness out; on the output after the key change.
+    LoudnessGain loudness_gain_;
+    EvenLoudness even_loudness_{loudness_, loudness_gain_};
+    /// The operator PIN's hash and sessions (set from the settings), and the bridge of the
+    /// operator page's actions to the main thread; both outlive the server.
+    OperatorAccess operator_access_;
+    OperatorDesk operator_desk_;
     /// The server, its address look-up and its announcement. Goes before the members above
     /// (and stops, so its thread never outlives the library and the queue).
     WebServerControl server_;
     /// What a running song is: audio, queue, `playing`, the current entry and its MP3.
     std::unique_ptr<PlaybackSession> session_;
+    /// Plays between songs on the session's output; goes before the session.
+    std::unique_ptr<BreakMusic> break_music_;
 
     QGroupBox* admin_frame_ = nullptr;
     QGroupBox* player_frame_ = nullptr;
@@ -150,7 +215,17 @@ class KaraokePlayer : public MusicFolders {
     std::unique_ptr<FoldersPanel> folders_panel_;    ///< top of "Administration"
     std::unique_ptr<ServerPanel> server_panel_;      ///< bottom of "Administration"
     std::unique_ptr<PlaybackPanel> playback_panel_;  ///< top of "Player & Queue"
-    std::unique_ptr<QueuePanel> queue_panel_;        ///< below the playback block
+    QPushButton* break_music_button_ = nullptr;      ///< below the playback block
+    std::unique_ptr<QueuePanel> queue_panel_;        ///< below "Break Music"
     QPointer<SettingsDialog> settings_dialog_;
     std::vector<QPointer<PlayerWindow>> windows_;
+    /// Receives the load's news on the main thread; news still posted when the player goes
+    /// goes with it.
+    QObject load_news_;
+    /// The library file's load; declared last, so it ends (and posts nothing more) before
+    /// anything it reaches goes.
+    std::unique_ptr<BackgroundLoad> load_;
+    /// Context of the connections to the window system's news of screens: they end with the
+    /// player (declared last, so they end first).
+    QObject screen_watch_;
 };

@@ -205,23 +205,25 @@ bool KeyShifter::prepare(const Format& format) {
     stretcher_->setPitchScale(1.0);
     const int required = static_cast<int>(stretcher_->getSamplesRequired());
     owed_frames_ = required / 2 + required / 8;
+    crossfade_frames_ = std::max(1, format.rate * CROSSFADE_MS / 1000);
 
     const auto channels = static_cast<std::size_t>(format.channels);
     input_.assign(channels, std::vector<float>(MAX_BLOCK));
     scratch_.assign(channels, std::vector<float>(MAX_BLOCK));
-    input_ptrs_.clear();
     scratch_ptrs_.clear();
-    for (std::size_t c = 0; c < channels; ++c) {
-        input_ptrs_.push_back(input_[c].data());
-        scratch_ptrs_.push_back(scratch_[c].data());
-    }
-    // Room for the lead-in of silence, a block of new output on top, and the stretcher
-    // handing out more than a block at once.
-    fifo_capacity_ = max_delay + owed_frames_ + 4 * MAX_BLOCK;
+    for (std::size_t c = 0; c < channels; ++c) scratch_ptrs_.push_back(scratch_[c].data());
+    // The history reaches back over the longest latency, the stretcher's pre-roll and the
+    // piece just written; the fifo holds a latency's worth of output and what one piece's
+    // feed (the piece and its catch-up) adds on top.
+    const int max_latency = max_delay + owed_frames_;
+    history_capacity_ = max_latency + PRE_ROLL + 2 * MAX_BLOCK;
+    history_.assign(channels, std::vector<float>(static_cast<std::size_t>(history_capacity_)));
+    fifo_capacity_ = max_latency + PRE_ROLL + 4 * MAX_BLOCK;
     fifo_.assign(channels, std::vector<float>(static_cast<std::size_t>(fifo_capacity_)));
     fifo_read_ = 0;
     fifo_size_ = 0;
     started_ = false;
+    wet_ = Wet::off;
     last_music_ = Music::stopped;
     drain_left_ = 0;
     applied_key_ = 0;
@@ -233,11 +235,8 @@ bool KeyShifter::prepare(const Format& format) {
 void KeyShifter::process(void* stream, int bytes, Music music) {
     if (!stretcher_) return;
     if (reset_requested_.exchange(false)) {
-        stretcher_->reset();
         started_ = false;
         drain_left_ = 0;
-        fifo_read_ = 0;
-        fifo_size_ = 0;
         last_music_ = Music::stopped;
     }
 
@@ -246,7 +245,7 @@ void KeyShifter::process(void* stream, int bytes, Music music) {
     if (music == Music::playing) {
         drain_left_ = 0;
     } else if (music == Music::stopped && last_music_ == Music::playing) {
-        drain_left_ = static_cast<int>(latency_frames_.load()) + MAX_BLOCK;
+        drain_left_ = static_cast<int>(delay_) + MAX_BLOCK;
     }
     last_music_ = music;
     if (music != Music::playing && drain_left_ <= 0) return;
@@ -268,38 +267,126 @@ void KeyShifter::process(void* stream, int bytes, Music music) {
 }
 
 void KeyShifter::_start_song() {
-    // A song's lead-in: the silence the stretcher wants before the first real frame (its
-    // output for it is dropped again, see trim_left_), and in front of the output as much
-    // silence as the stretcher may ever owe, so that a block can always be filled.
-    applied_key_ = target_key_.load();
-    stretcher_->setPitchScale(pitch_scale(applied_key_));
-    for (auto& channel : input_) std::fill(channel.begin(), channel.end(), 0.0f);
-    for (int pad = start_pad_[key_index(applied_key_)]; pad > 0;) {
+    // Nothing of the previous song: the history is silence, and the song's first frame
+    // goes out delay_ frames after it comes in.
+    for (auto& channel : history_) std::fill(channel.begin(), channel.end(), 0.0f);
+    now_ = 0;
+    fifo_read_ = 0;
+    fifo_size_ = 0;
+    wet_ = Wet::off;
+    wet_mix_ = 0.0f;
+    const int key = target_key_.load();
+    delay_ = _latency_frames(key);
+    latency_frames_ = delay_;
+    if (key != 0) {
+        // Before the song there is only silence to cross over from: the stretcher plays
+        // out from the first frame on.
+        _start_wet(key, 0);
+        wet_ = Wet::on;
+        wet_mix_ = 1.0f;
+    }
+    started_ = true;
+}
+
+void KeyShifter::_start_wet(int key, std::int64_t from) {
+    // The silence the stretcher wants before its first frame (its output for it is dropped
+    // again, see trim_left_), then the history from `from` on.
+    stretcher_->reset();
+    applied_key_ = key;
+    stretcher_->setPitchScale(pitch_scale(key));
+    for (auto& channel : scratch_) std::fill(channel.begin(), channel.end(), 0.0f);
+    for (int pad = start_pad_[key_index(key)]; pad > 0;) {
         const int piece = std::min(pad, MAX_BLOCK);
-        stretcher_->process(input_ptrs_.data(), static_cast<std::size_t>(piece), false);
+        stretcher_->process(scratch_ptrs_.data(), static_cast<std::size_t>(piece), false);
         pad -= piece;
     }
-    trim_left_ = start_delay_[key_index(applied_key_)];
-    const std::int64_t latency = _latency_frames(applied_key_);
-    latency_frames_ = latency;
+    // Lined up with the input: its output for input frame n plays in place of the delay
+    // line's frame n. A key whose stretcher delays more than the song's latency allows
+    // (a start at 0, a change to -6: about 850 frames at 44.1 kHz) plays that much later,
+    // as a key change always did; the latency and the display clock stay as they are.
+    const int late = static_cast<int>(
+        std::max<std::int64_t>(0, start_delay_[key_index(key)] + owed_frames_ - delay_));
+    trim_left_ = start_delay_[key_index(key)] - late;
+    wet_in_ = from;
+    wet_out_ = from;  // the delay line's frame that its next output frame plays in place of
     fifo_read_ = 0;
-    fifo_size_ = static_cast<int>(latency);
-    for (auto& channel : fifo_) std::fill_n(channel.begin(), fifo_size_, 0.0f);
-    started_ = true;
-    _fill_fifo();
+    fifo_size_ = 0;
+    wet_ = Wet::starting;
+}
+
+void KeyShifter::_copy_ring(float* plane, float* ring, std::int64_t first, int frames,
+                            bool into_ring) const {
+    // Frame n of the song lives at n % history_capacity_: at most two runs.
+    for (int done = 0; done < frames;) {
+        const auto at = static_cast<int>((first + done) % history_capacity_);
+        const int run = std::min(frames - done, history_capacity_ - at);
+        if (into_ring) {
+            std::copy_n(plane + done, run, ring + at);
+        } else {
+            std::copy_n(ring + at, run, plane + done);
+        }
+        done += run;
+    }
+}
+
+float KeyShifter::_history(std::size_t channel, std::int64_t frame) const {
+    if (frame < 0) return 0.0f;  // before the song: silence
+    return history_[channel][static_cast<std::size_t>(frame % history_capacity_)];
+}
+
+void KeyShifter::_feed_wet(std::int64_t until, int budget) {
+    while (wet_in_ < until && budget > 0) {
+        const int piece =
+            static_cast<int>(std::min<std::int64_t>({until - wet_in_, budget, MAX_BLOCK}));
+        for (std::size_t c = 0; c < scratch_.size(); ++c) {
+            for (int i = 0; i < piece; ++i) scratch_[c][i] = _history(c, wet_in_ + i);
+        }
+        stretcher_->process(scratch_ptrs_.data(), static_cast<std::size_t>(piece), false);
+        wet_in_ += piece;
+        budget -= piece;
+        // Taken out as it comes, so that the stretcher never holds more than a piece.
+        _fill_fifo(now_ - delay_);
+    }
 }
 
 void KeyShifter::_process_frames(int frames) {
-    if (const int key = target_key_.load(); key != applied_key_) {
-        stretcher_->setPitchScale(pitch_scale(key));
-        applied_key_ = key;
+    // The piece into the history first: the delay line and the stretcher both read it there.
+    for (std::size_t c = 0; c < history_.size(); ++c) {
+        _copy_ring(input_[c].data(), history_[c].data(), now_, frames, true);
     }
-    stretcher_->process(input_ptrs_.data(), static_cast<std::size_t>(frames), false);
-    _fill_fifo();
-    _emit(frames);
+    const std::int64_t end = now_ + frames;
+
+    const int key = target_key_.load();
+    if (key != 0 && wet_ == Wet::off) {
+        _start_wet(key, now_ - delay_ - PRE_ROLL);
+    } else if (key == 0 && wet_ == Wet::starting) {
+        wet_ = Wet::off;  // back at 0 before it was heard
+    }
+    if (wet_ != Wet::off) {
+        if (key != 0 && key != applied_key_) {
+            // R3 with high consistency glides to the new pitch without a discontinuity.
+            stretcher_->setPitchScale(pitch_scale(key));
+            applied_key_ = key;
+        }
+        _feed_wet(end, frames + std::max(CATCH_UP, frames));
+        _fill_fifo(now_ - delay_);
+        // Caught up, with output ready for this piece: the crossing may begin.
+        if (wet_ == Wet::starting && wet_in_ == end && fifo_size_ > 0 &&
+            wet_out_ - fifo_size_ <= now_ - delay_ && wet_out_ >= end - delay_) {
+            wet_ = Wet::on;
+        }
+    }
+    _emit(frames, key);
+    now_ = end;
+    if (wet_ == Wet::on && key == 0 && wet_mix_ <= 0.0f) wet_ = Wet::off;
 }
 
-void KeyShifter::_fill_fifo() {
+void KeyShifter::_fill_fifo(std::int64_t keep) {
+    // What would play before `keep` is late already: dropped from the front.
+    while (fifo_size_ > 0 && wet_out_ - fifo_size_ < keep) {
+        fifo_read_ = (fifo_read_ + 1) % fifo_capacity_;
+        --fifo_size_;
+    }
     for (;;) {
         const int available = stretcher_->available();
         const int space = fifo_capacity_ - fifo_size_;
@@ -307,40 +394,74 @@ void KeyShifter::_fill_fifo() {
         if (take <= 0) return;
         const int got = static_cast<int>(
             stretcher_->retrieve(scratch_ptrs_.data(), static_cast<std::size_t>(take)));
-        const int skip = std::min(trim_left_, got);
-        trim_left_ -= skip;
+        int first = std::min(trim_left_, got);
+        trim_left_ -= first;
+        // Output frame i (after the trim) is the shifted input frame wet_out_.
+        if (const std::int64_t late = keep - wet_out_; late > 0) {
+            const int skip = static_cast<int>(std::min<std::int64_t>(late, got - first));
+            first += skip;
+            wet_out_ += skip;
+        }
         for (std::size_t c = 0; c < fifo_.size(); ++c) {
             int write = (fifo_read_ + fifo_size_) % fifo_capacity_;
-            for (int i = skip; i < got; ++i) {
+            for (int i = first; i < got; ++i) {
                 fifo_[c][static_cast<std::size_t>(write)] =
                     scratch_[c][static_cast<std::size_t>(i)];
                 if (++write == fifo_capacity_) write = 0;
             }
         }
-        fifo_size_ += got - skip;
+        fifo_size_ += got - first;
+        wet_out_ += got - first;
         if (got == 0) return;
     }
 }
 
-void KeyShifter::_emit(int frames) {
-    // The output of this piece goes back into input_, which _convert_out writes to the
-    // stream. Should the stretcher ever fall behind, the gap is silence and everything after
-    // it comes that much later: the reported latency grows with it.
-    const int ready = std::min(frames, fifo_size_);
-    for (std::size_t c = 0; c < fifo_.size(); ++c) {
-        int read = fifo_read_;
-        for (int i = 0; i < ready; ++i) {
-            input_[c][static_cast<std::size_t>(i)] = fifo_[c][static_cast<std::size_t>(read)];
-            if (++read == fifo_capacity_) read = 0;
+void KeyShifter::_emit(int frames, int key) {
+    // Frame i of the piece goes out as input frame now_ + i - delay_: from the delay line,
+    // the stretcher, or both while the output crosses from one to the other. The piece's
+    // output goes back into input_, which _convert_out writes to the stream.
+    if (wet_ == Wet::off) {
+        // The delay line alone: the history as it was delay_ frames ago, silence before
+        // the song.
+        const std::int64_t from = now_ - delay_;
+        const int lead = static_cast<int>(std::clamp<std::int64_t>(-from, 0, frames));
+        for (std::size_t c = 0; c < history_.size(); ++c) {
+            float* out = input_[c].data();
+            std::fill_n(out, lead, 0.0f);
+            _copy_ring(out + lead, history_[c].data(), from + lead, frames - lead, false);
         }
-        std::fill(input_[c].begin() + ready, input_[c].begin() + frames, 0.0f);
+        return;
     }
-    fifo_read_ = (fifo_read_ + ready) % fifo_capacity_;
-    fifo_size_ -= ready;
-    if (ready < frames) {
-        underrun_frames_ += frames - ready;
-        latency_frames_ += frames - ready;
+    const float step = 1.0f / static_cast<float>(crossfade_frames_);
+    const bool towards_wet = wet_ == Wet::on && key != 0;
+    const std::size_t channels = history_.size();
+    std::int64_t missing = 0;
+    for (int i = 0; i < frames; ++i) {
+        const std::int64_t frame = now_ + i - delay_;
+        if (wet_ == Wet::on) {
+            wet_mix_ =
+                towards_wet ? std::min(1.0f, wet_mix_ + step) : std::max(0.0f, wet_mix_ - step);
+        }
+        // A raised cosine: the sum of the two gains is 1 and neither jumps at either end.
+        const float wet_gain =
+            wet_mix_ >= 1.0f ? 1.0f : 0.5f - 0.5f * std::cos(static_cast<float>(M_PI) * wet_mix_);
+        const bool wet_ready = wet_mix_ > 0.0f && fifo_size_ > 0 && wet_out_ - fifo_size_ == frame;
+        if (wet_mix_ > 0.0f && !wet_ready && frame >= 0) ++missing;
+        for (std::size_t c = 0; c < channels; ++c) {
+            const float dry = _history(c, frame);
+            float out = dry;
+            if (wet_ready) {
+                const float wet = fifo_[c][static_cast<std::size_t>(fifo_read_)];
+                out = wet_gain * wet + (1.0f - wet_gain) * dry;
+            }
+            input_[c][static_cast<std::size_t>(i)] = out;
+        }
+        if (wet_ready || (fifo_size_ > 0 && wet_out_ - fifo_size_ <= frame)) {
+            fifo_read_ = (fifo_read_ + 1) % fifo_capacity_;
+            --fifo_size_;
+        }
     }
+    if (missing > 0) underrun_frames_ += missing;
 }
 
 void KeyShifter::_convert_in(const void* stream, int offset, int frames) {

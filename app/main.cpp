@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lyrentis: a karaoke host. Creates the main window, the library, the song queue and the
-// application object, then runs the event loop until the main window is closed.
+// application object, shows the window, then reads the library file beside it and runs the
+// event loop until the main window is closed.
 // "--version" and "--help" answer on standard output without opening a window.
 #include <QApplication>
 #include <QCoreApplication>
@@ -105,7 +106,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path data_dir = open_data_folder(app_dir);
     load_icon(window, app_dir, data_dir);
 
-    KaraokeLibrary library(data_dir);
+    // Read once the window is shown: with a large library the window comes up at once.
+    KaraokeLibrary library(data_dir, KaraokeLibrary::DEFAULT_FILE, KaraokeLibrary::Loading::later);
     KaraokeQueue queue;
     AudioOutput audio;
     QtDialogs dialogs;
@@ -114,5 +116,6 @@ int main(int argc, char** argv) {
     KaraokePlayer player(&window, library, queue, audio, dialogs, data_dir, mdns_available);
 
     window.show();
+    player.load_library();
     return app.exec();
 }

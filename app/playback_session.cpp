@@ -74,6 +74,7 @@ void PlaybackSession::play_track(const QueueEntry& entry) {
     SongScreen* screen = seams_.open_screen(title);
     current_screen_ = screen;
     current_widget_ = screen->widget();
+    starting_entry_ = entry;
     try {
         const std::string full_path(entry.track->fullPath());
         switch (kind_of_type(entry.track->type())) {
@@ -94,6 +95,7 @@ void PlaybackSession::play_track(const QueueEntry& entry) {
                        QString("Error playing track: ") + QString::fromStdString(e.what()));
         screen->close_screen();
     }
+    starting_entry_.reset();
 }
 
 bool PlaybackSession::_extract_and_play(const std::string& full_path, const QString& display_name,
@@ -111,6 +113,7 @@ bool PlaybackSession::_extract_and_play(const std::string& full_path, const QStr
     video_song_ = false;
     // Every song starts in its own key, with nothing of the previous one left in the effect.
     key_shifter_.new_song();
+    if (starting_entry_) emit entry_starting(*starting_entry_);
     audio_.play();
     // Only the current audio is ever loaded again, so the copy it replaces goes now.
     current_mp3_path_ = media.audio_path;
@@ -136,6 +139,8 @@ void PlaybackSession::_play_video(const std::string& full_path, const QString& d
     key_shifter_.new_song();
     video_.set_key(0);
     video_song_ = true;
+    // The even-loudness gain is in place before the engine starts: no jump in level.
+    if (starting_entry_) emit entry_starting(*starting_entry_);
     video_.play(full_path, screen.video_size());
     // Only the current audio is ever loaded again; a video track has no copy.
     current_mp3_path_ = full_path;
@@ -181,11 +186,13 @@ bool PlaybackSession::restart() {
             // The same song again, for the same singer, in the key it was moved to.
             key_shifter_.new_song(key_shifter_.key());
             video_.set_key(key_shifter_.key());
+            if (current_entry_) emit entry_starting(*current_entry_);
             if (!video_.restart()) return false;
         } else {
             audio_.load(current_mp3_path_);
             // The same song again, for the same singer: it keeps the key it was moved to.
             key_shifter_.new_song(key_shifter_.key());
+            if (current_entry_) emit entry_starting(*current_entry_);
             audio_.play();
         }
     } catch (const std::exception& e) {

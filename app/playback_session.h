@@ -170,6 +170,12 @@ class PlaybackSession : public QObject {
     /// Moves the music to `semitones` (clamped) from the next audio block on, and tells
     /// the screens through key_changed. Returns the key set.
     int set_key(int semitones);
+    /// Other music (break music) is about to start on the output, between songs: the key
+    /// change forgets the song and lets it through at its own key.
+    void other_music_starting() { key_shifter_.new_song(0); }
+    /// B on a player window: break music is to start or stop (break_music_toggled).
+    void toggle_break_music() { emit break_music_toggled(); }
+
     /// How much later than the mixer the key change lets the music out, in milliseconds;
     /// the same through a song; 0 without the key change.
     double key_change_latency_ms() const { return key_shifter_.latency_ms(); }
@@ -199,6 +205,10 @@ class PlaybackSession : public QObject {
     /// A new music stream has just started (a song or a restart): the place where an
     /// audio effect attaches to the stream.
     void music_started();
+    /// The entry's song is about to start from its beginning: its audio is loaded (what
+    /// played before is stopped) but not yet playing. The place to set up what must be in
+    /// place before the song's first sound. entry_started follows.
+    void entry_starting(const QueueEntry& entry);
     /// The entry's song has just started from its beginning: a song taken from the queue,
     /// or the current one again by Restart. Ends with playing_changed(false).
     void entry_started(const QueueEntry& entry);
@@ -206,6 +216,8 @@ class PlaybackSession : public QObject {
     void paused_changed(bool paused);
     /// The operator changed the key (set_key); not sent when a new song starts at 0.
     void key_changed(int key);
+    /// The operator asked for break music to start or stop (toggle_break_music).
+    void break_music_toggled();
 
   private:
     /// The music's clock as the session reads it: the audio output's, or the one a test
@@ -260,7 +272,8 @@ class PlaybackSession : public QObject {
     TempCopy current_copy_;  ///< the file at current_mp3_path_ when it is a copy of ours
     QString current_name_;   ///< display name of the song at current_mp3_path_
     std::optional<QueueEntry> current_entry_;
-    SongScreen* current_screen_ = nullptr;  ///< valid while current_widget_ is
+    std::optional<QueueEntry> starting_entry_;  ///< while play_track starts it
+    SongScreen* current_screen_ = nullptr;      ///< valid while current_widget_ is
     QPointer<QWidget> current_widget_;
 
     QString up_next_;

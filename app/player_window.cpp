@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <algorithm>
 
@@ -129,10 +130,48 @@ void PlayerWindow::_show_pause_button(bool paused_now) {
     pause_button_->adjustSize();
 }
 
-void PlayerWindow::open() {
+void PlayerWindow::open(QScreen* screen) {
+    if (screen) _place_on(screen);
     showFullScreen();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void PlayerWindow::move_to(QScreen* screen, QSize size) {
+    if (size != screen_) _lay_out(size);
+    if (!screen || (this->screen() == screen && geometry() == screen->geometry())) return;
+    // A window manager keeps a full-screen window where it is: the window leaves full
+    // screen, moves, and takes the new screen whole. A screen of another X screen (not a
+    // virtual sibling) needs a new native window, which Qt makes but does not show again:
+    // the window is hidden first and shown there.
+    const QScreen* from = this->screen();
+    if (from && !from->virtualSiblings().contains(screen)) hide();
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    _place_on(screen);
+    showFullScreen();
+}
+
+void PlayerWindow::_place_on(QScreen* screen) {
+    setScreen(screen);
+    setGeometry(screen->geometry());
+}
+
+void PlayerWindow::_lay_out(QSize size) {
+    screen_ = size;
+    up_next_->setFont(screen_layout::up_next_font(size));
+    _show_up_next(up_next_->accessibleName());
+    if (cdg_view_) cdg_view_->set_screen(size);
+    if (card_shown_) {
+        if (const auto& card = session_.card()) show_card(*card);
+    } else if (!cdg_view_) {
+        // The title, and the notice of a song without graphics.
+        canvas_->clear();
+        if (audio_only_) {
+            _draw_audio_only();
+        } else {
+            canvas_->add_text(title_, ui::arial(24, true), Qt::white, QPoint(size.width() / 2, 50));
+        }
+    }
 }
 
 void PlayerWindow::exit() {
@@ -297,6 +336,9 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_0:
             reset_key();
+            break;
+        case Qt::Key_B:
+            session_.toggle_break_music();
             break;
         default:
             QMainWindow::keyPressEvent(event);

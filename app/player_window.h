@@ -14,6 +14,7 @@ class PlayerCanvas;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QScreen;
 
 /// The full-screen player window of one song: a black canvas with the song's title, the
 /// Exit, Pause/Resume, Restart and Skip buttons with their keys, the two key change
@@ -35,8 +36,12 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     PlayerWindow(PlaybackSession& session, const QString& title, QSize screen, QWidget* master);
     ~PlayerWindow() override;
 
-    /// Shows the window full-screen and gives it the keyboard focus, so its keys work at once.
-    void open();
+    /// Shows the window full-screen on `screen` (null: where the window system puts it) and
+    /// gives it the keyboard focus, so its keys work at once.
+    void open(QScreen* screen = nullptr);
+    /// Moves the open window to `screen`, full-screen, laid out for `size` pixels; the song,
+    /// its picture and the card go on as they are.
+    void move_to(QScreen* screen, QSize size);
 
     /// Exit: stop the music, clear `playing`, close (the session closes the window).
     void exit();
@@ -96,6 +101,10 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     /// or the title and the audio-only notice come back.
     void _hide_card();
     void _draw_audio_only();
+    /// Everything placed for a screen of `size` pixels: the title, the picture, the card
+    /// and the "Up next" line.
+    void _lay_out(QSize size);
+    void _place_on(QScreen* screen);
 
     PlaybackSession& session_;
     QSize screen_;

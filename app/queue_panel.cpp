@@ -1,24 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queue_panel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
+#include "add_singer_dialog.h"
 #include "dialogs.h"
+#include "karaoke_library.h"
 #include "karaoke_queue.h"
 #include "queue_order_choice.h"
+#include "song_request.h"
+#include "text.h"
 #include "track_files.h"
 #include "ui_style.h"
 
-QueuePanel::QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, QVBoxLayout* layout,
+namespace {
+
+// Keys on the queue list: Delete removes the selected entry, Ctrl+Up and Ctrl+Down move it
+// (taken before the list, which would otherwise move its current row without selecting).
+class QueueKeys : public QObject {
+  public:
+    explicit QueueKeys(QueuePanel& panel) : panel_(panel) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        // The arrows and Delete of the number pad count as the others.
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+            panel_.remove_from_queue();
+            return true;
+        }
+        if (modifiers == Qt::ControlModifier &&
+            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            panel_.move_selected(key->key() == Qt::Key_Up ? KaraokeQueue::Move::up
+                                                          : KaraokeQueue::Move::down);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QueuePanel& panel_;
+};
+
+// Where an entry stands after a move from `row`.
+int row_after(KaraokeQueue::Move move, int row) {
+    switch (move) {
+        case KaraokeQueue::Move::up:
+            return row - 1;
+        case KaraokeQueue::Move::down:
+            return row + 1;
+        case KaraokeQueue::Move::top:
+            return 0;
+    }
+    return row;
+}
+
+}  // namespace
+
+QueuePanel::QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, Dialogs& dialogs,
+                       QWidget* master, QVBoxLayout* layout,
                        std::function<void(QueueOrder)> save_order, std::function<void()> edited,
                        std::chrono::milliseconds refresh_interval)
     : queue_(queue),
+      library_(library),
       queue_edited_(std::move(edited)),
       refresh_interval_(refresh_interval),
       dialogs_(dialogs),
@@ -31,17 +86,42 @@ QueuePanel::QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, Q
     order_choice =
         std::make_unique<QueueOrderChoice>(queue_, layout, std::move(save_order), [this] {
             refresh_queue();
-            if (queue_edited_) queue_edited_();
+            _edited();
         });
 
     queue_listbox = ui::list_box(12, "Song Queue");
     layout->addWidget(queue_listbox, 1);
     layout->addSpacing(5 + 5);
 
-    ui::button_row(layout, queue_listbox,
-                   {{"Refresh", [this] { refresh_queue(); }},
-                    {"Remove Selected", [this] { remove_from_queue(); }},
-                    {"Clear All", [this] { clear_queue(); }}});
+    // Three short rows, so the panel keeps to its half of an 800-pixel window.
+    const auto edits = ui::button_row(layout, queue_listbox,
+                                      {{"Refresh", [this] { refresh_queue(); }},
+                                       {"Remove Selected", [this] { remove_from_queue(); }},
+                                       {"Clear All", [this] { clear_queue(); }}});
+    layout->addSpacing(5);
+    const auto steering =
+        ui::button_row(layout, queue_listbox,
+                       {{"Move Up", [this] { move_selected(KaraokeQueue::Move::up); }},
+                        {"Move Down", [this] { move_selected(KaraokeQueue::Move::down); }},
+                        {"Move to Top", [this] { move_selected(KaraokeQueue::Move::top); }}});
+    layout->addSpacing(5);
+    const auto others = ui::button_row(layout, queue_listbox,
+                                       {{"Hold", [this] { toggle_hold(); }},
+                                        {"Add for a Singer\u2026", [this] { add_for_singer(); }}});
+    selection_buttons_ = {edits[1], steering[0], steering[1], steering[2]};
+    hold_button = others[0];
+    // As wide as its longer text, so the row does not shift when the text changes.
+    hold_button->setText("Release");
+    hold_button->setMinimumWidth(hold_button->sizeHint().width());
+    hold_button->setText("Hold");
+
+    keys_ = std::make_unique<QueueKeys>(*this);
+    queue_listbox->installEventFilter(keys_.get());
+    // The list outlives the panel (the window owns it): the key filter is the context, so
+    // the connection ends with the panel.
+    QObject::connect(queue_listbox, &QListWidget::itemSelectionChanged, keys_.get(),
+                     [this] { _update_buttons(); });
+    _update_buttons();
 
     auto_refresh_id = std::make_unique<QTimer>();
     auto_refresh_id->setSingleShot(true);
@@ -51,17 +131,44 @@ QueuePanel::QueuePanel(KaraokeQueue& queue, Dialogs& dialogs, QWidget* master, Q
 QueuePanel::~QueuePanel() = default;
 
 void QueuePanel::refresh_queue() {
-    queue_listbox->clear();
-    shown_ = queue_.get_all();
-    int position = 1;
-    for (const auto& entry : shown_) {
-        // One multi-argument arg() call, so a "%1" inside a name is never substituted.
-        queue_listbox->addItem(
-            QString("%1. %2 - %3")
-                .arg(QString::number(position++),
-                     QString::fromStdString(display_name(entry.track->filename())),
-                     QString::fromStdString(entry.user)));
+    const int row = _selected_row();
+    if (row < 0) {
+        _show_queue(-1);
+        return;
     }
+    const QueueEntry selected = shown_[static_cast<std::size_t>(row)];
+    _show_queue(row, &selected);
+}
+
+void QueuePanel::_show_queue(int row, const QueueEntry* expected) {
+    // The operator's place in a long list survives the rebuild.
+    const int scrolled = queue_listbox->verticalScrollBar()->value();
+    {
+        const QSignalBlocker quiet(queue_listbox);  // one button update, at the end
+        queue_listbox->clear();
+        shown_ = queue_.get_all();
+        int position = 1;
+        for (const auto& entry : shown_) {
+            // One multi-argument arg() call, so a "%1" inside a name is never substituted.
+            QString text = QString("%1. %2 - %3")
+                               .arg(QString::number(position++),
+                                    QString::fromStdString(display_name(entry.track->filename())),
+                                    QString::fromStdString(entry.user));
+            if (entry.held) text += " (held)";
+            queue_listbox->addItem(text);
+        }
+        // Only the expected entry is selected: a row now showing another would invite the
+        // operator to act on a song they did not choose.
+        if (row >= 0 && static_cast<std::size_t>(row) < shown_.size() &&
+            (!expected || same_entry(shown_[static_cast<std::size_t>(row)], *expected))) {
+            queue_listbox->setCurrentRow(row);
+        }
+    }
+    queue_listbox->verticalScrollBar()->setValue(scrolled);
+    if (QListWidgetItem* current = queue_listbox->currentItem()) {
+        queue_listbox->scrollToItem(current);
+    }
+    _update_buttons();
 }
 
 void QueuePanel::start_auto_refresh() {
@@ -69,17 +176,78 @@ void QueuePanel::start_auto_refresh() {
     auto_refresh_id->start(refresh_interval_);
 }
 
-void QueuePanel::remove_from_queue() {
+int QueuePanel::_selected_row() const {
     const int row = queue_listbox->currentRow();
-    if (row < 0 || queue_listbox->selectedItems().isEmpty()) return;
+    if (row < 0 || queue_listbox->selectedItems().isEmpty()) return -1;
+    return static_cast<std::size_t>(row) < shown_.size() ? row : -1;
+}
+
+void QueuePanel::_update_buttons() {
+    const int row = _selected_row();
+    const int last = static_cast<int>(shown_.size()) - 1;
+    selection_buttons_[0]->setEnabled(row >= 0);                // Remove Selected
+    selection_buttons_[1]->setEnabled(row > 0);                 // Move Up
+    selection_buttons_[2]->setEnabled(row >= 0 && row < last);  // Move Down
+    selection_buttons_[3]->setEnabled(row > 0);                 // Move to Top
+    hold_button->setEnabled(row >= 0);
+    const QString hold =
+        row >= 0 && shown_[static_cast<std::size_t>(row)].held ? "Release" : "Hold";
+    hold_button->setText(hold);
+    hold_button->setAccessibleName(hold);
+}
+
+void QueuePanel::_edited() {
+    if (queue_edited_) queue_edited_();
+}
+
+void QueuePanel::remove_from_queue() {
+    const int row = _selected_row();
+    if (row < 0) return;
     // The queue may have moved on since the last refresh (a song taken, or removed from a
     // phone): only the entry the operator sees goes, and nothing when another now stands
     // at its position. The refresh then shows the queue as it is.
-    if (static_cast<std::size_t>(row) < shown_.size()) {
-        queue_.remove_if_unchanged(row, shown_[static_cast<std::size_t>(row)]);
+    queue_.remove_if_unchanged(row, shown_[static_cast<std::size_t>(row)]);
+    _show_queue(-1);
+    _edited();
+}
+
+void QueuePanel::move_selected(KaraokeQueue::Move move) {
+    const int row = _selected_row();
+    if (row < 0) return;
+    const QueueEntry entry = shown_[static_cast<std::size_t>(row)];
+    if (!queue_.move_if_unchanged(row, entry, move)) {
+        refresh_queue();
+        return;
     }
+    // Selected in its new row, unless something else moved it meanwhile.
+    _show_queue(row_after(move, row), &entry);
+    _edited();
+}
+
+void QueuePanel::toggle_hold() {
+    const int row = _selected_row();
+    if (row < 0) return;
+    const QueueEntry& entry = shown_[static_cast<std::size_t>(row)];
+    const bool changed = queue_.set_held_if_unchanged(row, entry, !entry.held);
     refresh_queue();
-    if (queue_edited_) queue_edited_();
+    if (changed) _edited();
+}
+
+void QueuePanel::add_for_singer() {
+    AddSingerSources sources;
+    sources.search = [this](const std::string& query, std::size_t limit) {
+        return library_.search(query, limit);
+    };
+    sources.add = [this](const TrackPtr& track, const std::string& singer) {
+        const auto result = song_request::add(queue_, library_, track->id(), singer);
+        if (result.outcome == song_request::Outcome::queued) {
+            if (queued_) queued_(result.track);
+            refresh_queue();
+            _edited();
+        }
+        return result.outcome;
+    };
+    dialogs_.add_for_singer(master_, sources);
 }
 
 void QueuePanel::clear_queue() {
@@ -88,6 +256,6 @@ void QueuePanel::clear_queue() {
         return;
     }
     queue_.clear();
-    refresh_queue();
-    if (queue_edited_) queue_edited_();
+    _show_queue(-1);
+    _edited();
 }

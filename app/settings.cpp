@@ -37,6 +37,10 @@ int SettingSpec::clamp(long long value) const {
 }
 
 std::optional<int> SettingSpec::read(const nlohmann::ordered_json& value) const {
+    if (is_switch) {
+        if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+        return std::nullopt;
+    }
     if (!names.empty()) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (value == names[i]) return static_cast<int>(i);
@@ -56,6 +60,7 @@ std::optional<int> SettingSpec::read(const nlohmann::ordered_json& value) const 
 }
 
 nlohmann::ordered_json SettingSpec::write(int value) const {
+    if (is_switch) return value != 0;
     if (!names.empty()) return names[static_cast<std::size_t>(value)];
     return value;
 }
@@ -76,6 +81,7 @@ std::string settings_text(const std::vector<std::string>& folders) {
 std::vector<std::string> Settings::load_settings() {
     document_ = nlohmann::ordered_json::object();
     values_.clear();
+    texts_.clear();
     std::error_code exists_error;
     if (!std::filesystem::exists(settings_file_, exists_error)) return {};
     std::vector<std::string> folders;
@@ -93,8 +99,21 @@ std::vector<std::string> Settings::load_settings() {
     for (const SettingSpec* setting : ALL) {
         const auto found = document_.find(setting->key);
         if (found == document_.end()) continue;
+        if (setting->is_text()) {
+            if (found->is_string()) {
+                texts_[setting->key] = found->get<std::string>();
+            } else {
+                std::cout << "Error loading settings: '" << setting->key << "' is not a text"
+                          << std::endl;
+            }
+            continue;
+        }
         if (const auto value = setting->read(*found)) {
             values_[setting->key] = *value;
+        } else if (setting->is_switch) {
+            std::cout << "Error loading settings: '" << setting->key << "' is not true or false"
+                      << std::endl;
+            values_[setting->key] = setting->absent;
         } else if (setting->names.empty()) {
             // A number that is none is written back as the value it counts as.
             std::cout << "Error loading settings: '" << setting->key << "' is not a number"
@@ -111,7 +130,17 @@ int Settings::value(const SettingSpec& setting) const {
 }
 
 void Settings::set(const SettingSpec& setting, int value) {
+    if (setting.is_text()) return;  // set_text's
     values_[setting.key] = setting.clamp(value);
+}
+
+std::string Settings::text(const SettingSpec& setting) const {
+    const auto found = texts_.find(setting.key);
+    return found == texts_.end() ? std::string(setting.absent_text) : found->second;
+}
+
+void Settings::set_text(const SettingSpec& setting, std::string text) {
+    texts_[setting.key] = text.empty() ? std::string(setting.absent_text) : std::move(text);
 }
 
 void Settings::save_settings(const std::vector<std::string>& folders) const {
@@ -121,6 +150,8 @@ void Settings::save_settings(const std::vector<std::string>& folders) const {
         for (const SettingSpec* setting : ALL) {
             const auto found = values_.find(setting->key);
             if (found != values_.end()) document[setting->key] = setting->write(found->second);
+            if (const auto text = texts_.find(setting->key); text != texts_.end())
+                document[setting->key] = text->second;
         }
         write_file_atomically(settings_file_, document.dump(2, ' ', true));
     } catch (const std::exception& error) {

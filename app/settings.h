@@ -49,7 +49,14 @@ struct SettingSpec {
     /// this version does not know leaves the setting unread and the file's value in
     /// place); empty for a number, which is written as one.
     std::span<const char* const> names = {};
+    /// A switch (0 off, 1 on), written as false or true; the dialog shows a check box alone.
+    bool is_switch = false;
+    /// For a text setting, the text when the file has none; null for a number or a choice.
+    /// A text is written and read as it is (any JSON string), and `absent`..`max` go unused.
+    const char* absent_text = nullptr;
     SettingRow row = {};
+
+    bool is_text() const { return absent_text != nullptr; }
 
     /// `value` brought into the setting's range (0 stays 0 when it can be off).
     int clamp(long long value) const;
@@ -62,7 +69,10 @@ struct SettingSpec {
 /// The settings file: one JSON object. "folders" lists the music folders;
 /// "autoAdvanceSeconds" is N of "Start the next song by itself after N seconds" (0 or
 /// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo); "lyricsDelayMs" the
-/// "Lyrics delay" in milliseconds (absent: 0). Keys this version does not know are kept as
+/// "Lyrics delay" in milliseconds (absent: 0); "operatorPin" the operator PIN's salted hash
+/// (absent or empty: no PIN); "lyricsScreen" the "Lyrics screen" (absent: "auto");
+/// "evenLoudness" true or false (absent: true); "breakMusicFolder" a path (absent or empty:
+/// none); "breakMusicVolume" 0 to 100 (absent: 40). Keys this version does not know are kept as
 /// they were read, in their place, when the file is written again. Written in the library
 /// file's form (two-space indent, \uXXXX escapes) and replaced atomically.
 ///
@@ -103,9 +113,61 @@ class Settings {
                 .accessible_name = "Lyrics delay in milliseconds",
                 .step = 10}};
 
+    /// "Operator PIN": the salted hash of the PIN (make_operator_pin_hash's form), never
+    /// the digits; empty or absent: no PIN, the operator calls are off.
+    static constexpr SettingSpec OPERATOR_PIN{
+        .key = "operatorPin",
+        .absent = 0,
+        .min = 0,
+        .max = 0,
+        .absent_text = "",
+        .row = {.text = "Operator PIN", .accessible_name = "Operator PIN"}};
+
+    /// "Lyrics screen": the name of the screen the player window fills, as the window
+    /// system reports it, or "auto" for Automatic (see lyrics_screen::choose).
+    static constexpr SettingSpec LYRICS_SCREEN{
+        .key = "lyricsScreen",
+        .absent = 0,
+        .min = 0,
+        .max = 0,
+        .absent_text = "auto",
+        .row = {.text = "Lyrics screen", .accessible_name = "Lyrics screen"}};
+
+    /// "Even out loudness": each song is played at the gain that brings it to the same
+    /// loudness (1, the default) or as it is (0).
+    static constexpr SettingSpec EVEN_LOUDNESS{.key = "evenLoudness",
+                                               .absent = 1,
+                                               .min = 0,
+                                               .max = 1,
+                                               .is_switch = true,
+                                               .row = {.heading = "Sound:",
+                                                       .text = "Even out loudness",
+                                                       .accessible_name = "Even out loudness"}};
+
+    /// "Break music volume" in percent: a factor on the break music's even level.
+    static constexpr SettingSpec BREAK_MUSIC_VOLUME{
+        .key = "breakMusicVolume",
+        .absent = 40,
+        .min = 0,
+        .max = 100,
+        .row = {.text = "Break music volume",
+                .unit = "%",
+                .accessible_name = "Break music volume in percent",
+                .step = 5}};
+    /// "Break music folder": the folder break music is played from; empty (or absent): none,
+    /// and break music is off.
+    static constexpr SettingSpec BREAK_MUSIC_FOLDER{
+        .key = "breakMusicFolder",
+        .absent = 0,
+        .min = 0,
+        .max = 0,
+        .absent_text = "",
+        .row = {.text = "Break music folder", .accessible_name = "Break music folder"}};
+
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 3> ALL = {&AUTO_ADVANCE, &QUEUE_ORDER,
-                                                              &LYRICS_DELAY};
+    static constexpr std::array<const SettingSpec*, 8> ALL = {
+        &AUTO_ADVANCE,  &QUEUE_ORDER,   &LYRICS_DELAY,       &OPERATOR_PIN,
+        &LYRICS_SCREEN, &EVEN_LOUDNESS, &BREAK_MUSIC_FOLDER, &BREAK_MUSIC_VOLUME};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
@@ -115,7 +177,8 @@ class Settings {
     /// gives an empty list. The other settings are read along: a number that is out of
     /// range is brought into it, one that is not a number prints "Error loading settings:
     /// '<key>' is not a number" and counts as the value when absent; a bad value costs the
-    /// folder list nothing.
+    /// folder list nothing. A text setting that is not a text prints "Error loading
+    /// settings: '<key>' is not a text" and stays in the file as it was until it is set.
     std::vector<std::string> load_settings();
     /// Writes the folder list with the other settings and the keys kept from the file;
     /// failures print "Error saving settings: ...".
@@ -125,6 +188,10 @@ class Settings {
     int value(const SettingSpec& setting) const;
     /// Brought into range; taken into the next save.
     void set(const SettingSpec& setting, int value);
+    /// A text setting as last read or set, else its absent_text.
+    std::string text(const SettingSpec& setting) const;
+    /// Taken into the next save; an empty text stands for absent_text.
+    void set_text(const SettingSpec& setting, std::string text);
 
     int auto_advance_seconds() const { return value(AUTO_ADVANCE); }
     void set_auto_advance_seconds(int seconds) { set(AUTO_ADVANCE, seconds); }
@@ -134,10 +201,18 @@ class Settings {
     int lyrics_delay_ms() const { return value(LYRICS_DELAY); }
     void set_lyrics_delay_ms(int ms) { set(LYRICS_DELAY, ms); }
 
+    /// The break music folder as last read or set; empty when none.
+    std::string break_music_folder() const { return text(BREAK_MUSIC_FOLDER); }
+    /// Taken into the next save.
+    void set_break_music_folder(std::string folder) {
+        set_text(BREAK_MUSIC_FOLDER, std::move(folder));
+    }
+
     const std::filesystem::path& settings_file() const { return settings_file_; }
 
   private:
     std::filesystem::path settings_file_;
     nlohmann::ordered_json document_ = nlohmann::ordered_json::object();  ///< as last read
-    std::map<std::string_view, int> values_;  ///< by key: the settings read or set
+    std::map<std::string_view, int> values_;         ///< by key: the settings read or set
+    std::map<std::string_view, std::string> texts_;  ///< by key: the text settings read or set
 };

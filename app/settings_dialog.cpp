@@ -2,16 +2,47 @@
 #include "settings_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <utility>
 
+#include "dialogs.h"
+#include "lyrics_screen.h"
+#include "operator_access.h"
+#include "screen_marks.h"
 #include "ui_style.h"
 
-SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, QWidget* parent)
-    : QDialog(parent), changed_(std::move(changed)) {
+namespace {
+
+/// A drop-down list that says when it is about to open.
+class OpeningComboBox : public QComboBox {
+  public:
+    explicit OpeningComboBox(std::function<void()> opening) : opening_(std::move(opening)) {}
+    void showPopup() override {
+        opening_();
+        QComboBox::showPopup();
+    }
+
+  private:
+    std::function<void()> opening_;
+};
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, TextChanged text_changed,
+                               Screens screens, QWidget* parent, PinChanged pin_changed)
+    : QDialog(parent),
+      changed_(std::move(changed)),
+      pin_changed_(std::move(pin_changed)),
+      text_changed_(std::move(text_changed)),
+      screens_(std::move(screens)),
+      marks_(std::make_unique<ScreenMarks>()) {
     setWindowTitle("Settings");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -19,11 +50,66 @@ SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, QWidge
     rows_.reserve(Settings::ALL.size());
     for (const SettingSpec* setting : Settings::ALL) {
         if (!setting->row.text) continue;  // shown elsewhere
-        _add_row(layout, *setting, settings.value(*setting));
+        if (setting == &Settings::LYRICS_SCREEN) {
+            _add_screen_row(layout, *setting, settings.text(*setting));
+        } else if (setting == &Settings::BREAK_MUSIC_FOLDER) {
+            _add_folder_row(layout, *setting, settings.text(*setting));
+        } else if (setting->is_text()) {
+            if (pin_changed_) _add_pin_row(layout, *setting, !settings.text(*setting).empty());
+        } else {
+            _add_row(layout, *setting, settings.value(*setting));
+        }
     }
     // Changes apply as they are made: nothing to confirm, so no buttons; Esc or the
     // window's own close button closes the dialog.
     layout->addStretch(1);
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::_add_screen_row(QVBoxLayout* layout, const SettingSpec& setting,
+                                     const std::string& value) {
+    screen_box_ = new OpeningComboBox([this] { _screen_list_opening(); });
+    screen_box_->setAccessibleName(setting.row.accessible_name);
+    screen_box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    _list_screens(value);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(5);
+    auto* text = new QLabel(setting.row.text);
+    text->setBuddy(screen_box_);
+    line->addWidget(text);
+    line->addWidget(screen_box_);
+    line->addStretch(1);
+    layout->addLayout(line);
+    connect(screen_box_, &QComboBox::activated, this, [this, &setting](int index) {
+        if (text_changed_)
+            text_changed_(setting, screen_box_->itemData(index).toString().toStdString());
+    });
+}
+
+void SettingsDialog::_list_screens(const std::string& chosen) {
+    const QSignalBlocker quiet(screen_box_);
+    screen_box_->clear();
+    screen_box_->addItem("Automatic", QString(lyrics_screen::AUTOMATIC.data()));
+    int current = 0;
+    const QList<QScreen*> screens = screens_ ? screens_() : QList<QScreen*>();
+    for (QScreen* screen : screens) {
+        const lyrics_screen::ScreenFacts facts{screen->name().toStdString(), screen->geometry()};
+        if (current == 0 && facts.name == chosen) current = screen_box_->count();
+        screen_box_->addItem(lyrics_screen::describe(facts), screen->name());
+    }
+    if (current == 0 && !chosen.empty() && chosen != lyrics_screen::AUTOMATIC) {
+        // A screen that is not connected now stays chosen (the window goes there when it
+        // comes back) and is listed by its name alone.
+        current = screen_box_->count();
+        screen_box_->addItem(QString::fromStdString(chosen), QString::fromStdString(chosen));
+    }
+    screen_box_->setCurrentIndex(current);
+}
+
+void SettingsDialog::_screen_list_opening() {
+    _list_screens(screen_box_->currentData().toString().toStdString());
+    marks_->show(screens_ ? screens_() : QList<QScreen*>());
 }
 
 void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, int value) {
@@ -33,6 +119,16 @@ void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, i
         layout->addWidget(ui::label(look.heading, ui::arial(11, true)), 0, Qt::AlignLeft);
     }
     Row& row = rows_.emplace_back(Row{&setting});
+    const std::size_t index = rows_.size() - 1;
+    if (setting.is_switch) {
+        // "[x] Even out loudness": the check box is the whole row.
+        row.on = new QCheckBox(look.text);
+        row.on->setChecked(value != 0);
+        row.on->setAccessibleName(look.accessible_name);
+        layout->addWidget(row.on, 0, Qt::AlignLeft);
+        connect(row.on, &QCheckBox::toggled, this, [this, index] { _changed(rows_[index]); });
+        return;
+    }
     row.number = new QSpinBox;
     row.number->setRange(setting.min, setting.max);
     row.number->setSingleStep(look.step);
@@ -60,7 +156,6 @@ void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, i
     line->addStretch(1);
     layout->addLayout(line);
 
-    const std::size_t index = rows_.size() - 1;
     if (row.on) {
         connect(row.on, &QCheckBox::toggled, this, [this, index](bool on) {
             rows_[index].number->setEnabled(on);
@@ -71,14 +166,102 @@ void SettingsDialog::_add_row(QVBoxLayout* layout, const SettingSpec& setting, i
     _describe(row);
 }
 
+void SettingsDialog::_add_folder_row(QVBoxLayout* layout, const SettingSpec& setting,
+                                     const std::string& folder) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(5);
+    auto* text = new QLabel(setting.row.text);
+    break_folder_ = new QLabel;
+    break_folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setBuddy(break_folder_);
+    choose_folder_ = new QPushButton("Choose\u2026");
+    choose_folder_->setAccessibleName("Choose the break music folder");
+    clear_folder_ = new QPushButton("Clear");
+    clear_folder_->setAccessibleName("No break music");
+    line->addWidget(text);
+    line->addWidget(break_folder_, 1);
+    line->addWidget(choose_folder_);
+    line->addWidget(clear_folder_);
+    layout->addLayout(line);
+    _show_folder(folder);
+
+    connect(choose_folder_, &QPushButton::clicked, this, [this, &setting] {
+        if (!dialogs_) return;
+        const QString chosen = dialogs_->choose_folder(this);
+        if (chosen.isEmpty()) return;  // cancelled
+        const std::string folder = chosen.toStdString();
+        _show_folder(folder);
+        if (text_changed_) text_changed_(setting, folder);
+    });
+    connect(clear_folder_, &QPushButton::clicked, this, [this, &setting] {
+        _show_folder({});
+        if (text_changed_) text_changed_(setting, {});
+    });
+}
+
+void SettingsDialog::_show_folder(const std::string& folder) {
+    // Off until a folder is chosen.
+    break_folder_->setText(folder.empty() ? QString("(none)") : QString::fromStdString(folder));
+    break_folder_->setAccessibleName(break_folder_->text());
+    clear_folder_->setEnabled(!folder.empty());
+}
+
+void SettingsDialog::_add_pin_row(QVBoxLayout* layout, const SettingSpec& setting, bool pin_set) {
+    layout->addSpacing(10);
+    // "Operator PIN [••••] [Set PIN]": the settings keep only the hash, so the field starts
+    // empty and the line below tells whether a PIN is set.
+    auto* line = new QHBoxLayout;
+    line->setSpacing(5);
+    pin_field_ = new QLineEdit;
+    pin_field_->setEchoMode(QLineEdit::Password);
+    pin_field_->setAccessibleName(setting.row.accessible_name);
+    pin_field_->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData |
+                                    Qt::ImhNoPredictiveText);
+    auto* text = new QLabel(setting.row.text);
+    text->setBuddy(pin_field_);
+    pin_button_ = new QPushButton("Set PIN");
+    pin_button_->setAutoDefault(false);
+    line->addWidget(text);
+    line->addWidget(pin_field_, 1);
+    line->addWidget(pin_button_);
+    layout->addLayout(line);
+    pin_message_ = new QLabel;
+    pin_message_->setWordWrap(true);
+    layout->addWidget(pin_message_);
+    _show_pin_message(pin_set ? PIN_ON_TEXT : PIN_OFF_TEXT);
+
+    connect(pin_button_, &QPushButton::clicked, this, [this] { _set_pin(); });
+    connect(pin_field_, &QLineEdit::returnPressed, this, [this] { _set_pin(); });
+}
+
+void SettingsDialog::_set_pin() {
+    const std::string digits = pin_field_->text().toStdString();
+    if (!digits.empty() && !is_valid_operator_pin(digits)) {
+        _show_pin_message(PIN_INVALID_TEXT);
+        return;
+    }
+    if (!pin_changed_(digits)) {
+        _show_pin_message(PIN_INVALID_TEXT);
+        return;
+    }
+    pin_field_->clear();
+    _show_pin_message(digits.empty() ? PIN_OFF_TEXT : PIN_ON_TEXT);
+}
+
+void SettingsDialog::_show_pin_message(const QString& text) {
+    pin_message_->setText(text);
+    // Screen readers hear the state with the field.
+    pin_field_->setAccessibleDescription(text);
+}
+
 int SettingsDialog::_value(const Row& row) {
     if (row.on && !row.on->isChecked()) return 0;
-    return row.number->value();
+    return row.number ? row.number->value() : 1;
 }
 
 void SettingsDialog::_describe(const Row& row) {
     // Screen readers hear the whole sentence on the check box, with the number it stands for.
-    if (!row.on) return;
+    if (!row.on || !row.number) return;
     row.on->setAccessibleName(QString("%1 %2 %3")
                                   .arg(row.setting->row.text)
                                   .arg(row.number->value())

@@ -2,18 +2,29 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "settings.h"
 
+class Dialogs;
 class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QComboBox;
+class QScreen;
+class ScreenMarks;
 class QSpinBox;
 class QVBoxLayout;
 
 /// The "Settings" dialog: every setting beyond the main window's blocks, one row for each
 /// setting of Settings::ALL that has a row text, in that order, showing the value the
-/// settings hold. Each change the operator makes is handed on at once; the application
+/// settings hold; the "Lyrics screen" row is a list of "Automatic" and the screens. Each
+/// change the operator makes is handed on at once; the application
 /// applies it, records it and saves the file. Not modal: the show goes on meanwhile.
 class SettingsDialog : public QDialog {
     Q_OBJECT
@@ -22,30 +33,91 @@ class SettingsDialog : public QDialog {
     /// Called with the setting and its new value on every change the operator makes; for a
     /// setting that can be off, 0 when it is turned off.
     using Changed = std::function<void(const SettingSpec& setting, int value)>;
+    /// Called with the digits of a new operator PIN (4 to 8), or empty to turn the PIN off,
+    /// when the operator presses "Set PIN"; returns whether the PIN was taken.
+    using PinChanged = std::function<bool(const std::string& digits)>;
 
-    /// Builds the rows from `settings` (read once, here) over `parent`.
-    SettingsDialog(const Settings& settings, Changed changed, QWidget* parent);
+    /// Called with a text setting and its new text on every change the operator makes.
+    using TextChanged = std::function<void(const SettingSpec& setting, const std::string& text)>;
+    /// The screens the window system reports now, the first one being the primary.
+    using Screens = std::function<QList<QScreen*>()>;
+
+    /// Builds the rows from `settings` (read once, here) over `parent`; the screen list is
+    /// asked of `screens` now and again whenever the operator opens it. Without
+    /// `pin_changed` the operator PIN's row is left out.
+    SettingsDialog(const Settings& settings, Changed changed, TextChanged text_changed,
+                   Screens screens, QWidget* parent, PinChanged pin_changed = {});
+    ~SettingsDialog() override;
+    /// The folder chooser "Choose…" of the "Break music folder" row uses; without one the
+    /// button does nothing.
+    void set_dialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+
+    /// "Break music folder": the folder shown, "Choose…" and "Clear".
+    QLabel* break_music_folder() const { return break_folder_; }
+    QPushButton* choose_break_music_folder() const { return choose_folder_; }
+    QPushButton* clear_break_music_folder() const { return clear_folder_; }
 
     /// The row's number box; null for a setting without a row.
     QSpinBox* number_box(const SettingSpec& setting) const;
-    /// The row's check box ("on" when ticked); null for a setting that cannot be off.
+    /// The row's check box ("on" when ticked); null for a setting that cannot be off. A
+    /// switch has a check box and no number box.
     QCheckBox* on_box(const SettingSpec& setting) const;
+    /// The operator PIN's row: the field (shown as dots), "Set PIN" and the line that says
+    /// whether a PIN is set or why the one typed was refused. Null without that row.
+    QLineEdit* pin_field() const { return pin_field_; }
+    QPushButton* pin_button() const { return pin_button_; }
+    QLabel* pin_message() const { return pin_message_; }
+
+    static constexpr const char* PIN_ON_TEXT = "On: the operator's page asks for this PIN.";
+    static constexpr const char* PIN_OFF_TEXT = "Off: no operator's page.";
+    static constexpr const char* PIN_INVALID_TEXT =
+        "The PIN must be 4 to 8 digits, or empty to turn it off.";
+    /// The "Lyrics screen" list: "Automatic", then one item per screen ("TV (1280 × 720)"),
+    /// each item's data the setting's text for it. Opening it refreshes it and marks every
+    /// screen with its name for ScreenMarks::MARK_TIME.
+    QComboBox* screen_box() const { return screen_box_; }
+    const ScreenMarks& screen_marks() const { return *marks_; }
 
   private:
     struct Row {
         const SettingSpec* setting;
-        QCheckBox* on = nullptr;  ///< only for a setting that can be off
+        QCheckBox* on = nullptr;  ///< only for a setting that can be off, or a switch
         QSpinBox* number = nullptr;
     };
 
     void _add_row(QVBoxLayout* layout, const SettingSpec& setting, int value);
+    /// "Break music folder [path] [Choose…] [Clear]".
+    void _add_folder_row(QVBoxLayout* layout, const SettingSpec& setting,
+                         const std::string& folder);
+    void _show_folder(const std::string& folder);
+    void _add_pin_row(QVBoxLayout* layout, const SettingSpec& setting, bool pin_set);
+    /// "Set PIN": hands a valid PIN (or none) on, else says why not.
+    void _set_pin();
+    void _show_pin_message(const QString& text);
     /// The value the row shows: its number, or 0 while its check box is off.
     static int _value(const Row& row);
     /// The check box's name for screen readers: the whole sentence with its number.
     static void _describe(const Row& row);
     void _changed(const Row& row);
     const Row* _row(const SettingSpec& setting) const;
+    void _add_screen_row(QVBoxLayout* layout, const SettingSpec& setting, const std::string& value);
+    /// Fills the screen list anew from the screens now, keeping the choice made.
+    void _list_screens(const std::string& chosen);
+    /// The list is opening: brought up to date, and each screen marked with its name.
+    void _screen_list_opening();
 
     Changed changed_;
+    PinChanged pin_changed_;
+    QLineEdit* pin_field_ = nullptr;
+    QPushButton* pin_button_ = nullptr;
+    QLabel* pin_message_ = nullptr;
+    TextChanged text_changed_;
+    Screens screens_;
     std::vector<Row> rows_;
+    QComboBox* screen_box_ = nullptr;
+    std::unique_ptr<ScreenMarks> marks_;
+    Dialogs* dialogs_ = nullptr;
+    QLabel* break_folder_ = nullptr;
+    QPushButton* choose_folder_ = nullptr;
+    QPushButton* clear_folder_ = nullptr;
 };

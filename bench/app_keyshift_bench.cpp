@@ -3,7 +3,7 @@
 // 1024-frame blocks of 16-bit samples as the audio output does. Target: under 15 % of one
 // core with the standard R3 window at +3 semitones.
 //   Key/standard/3    R3, standard window, +3 semitones
-//   Key/standard/0    R3, standard window, key 0 (the effect runs all song long)
+//   Key/standard/0    key 0: the delay line alone, the stretcher resting (target: under 1 %)
 //   Key/short/3       R3, short window, +3 semitones
 //   KeyMoving/standard  R3, standard window, a key change every half second
 // Each iteration is one second of audio, so the time per iteration in ms divided by 10 is

@@ -1,28 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up with a large library: a fresh process (fork and exec of this program) goes the
-// way main() goes, from the application object to the main window shown, over a data
-// folder holding a library file of 0 or 100,000 tracks, and reports when the window is
-// up and how much memory it holds then. Beside it in the same run, the references: the
-// same file read and parsed with nothing else (nlohmann's and simdjson's parsers).
-//   StartUp/N         wall time from fork to the window shown, N tracks, the library read
-//                     before the window as main() does it now;
-//                     rss_MB = resident memory of that process with the window shown
-//   StartUpLoadBeside/N  the window shown first, the library read beside it by a
-//                     BackgroundLoad (the wiring main() is to get): time to the window
-//                     shown; ready_ms = fork to the library published; rss_MB = resident
-//                     memory once it is
+// way main() goes, from the application object to the main window shown and the library
+// read beside it (KaraokePlayer::load_library), over a data folder holding a library file
+// of 0 or 100,000 tracks. Beside it in the same run, the references: the same file read
+// and parsed with nothing else (nlohmann's and simdjson's parsers).
+//   StartUp/N         wall time from fork to the window shown, N tracks;
+//                     ready_ms = fork to the library published (what "Total Tracks: N"
+//                     shows); rss_MB = resident memory of that process once it is
 //   ReadAndParse_*    read_whole_file + a whole-document parse of the 100,000-track file
 // Targets: the window with 100,000 tracks at most 1.3x the empty library's; the library
 // ready within 3x the read and simdjson parse; rss_MB with 100,000 tracks at most 85.
 #include <benchmark/benchmark.h>
-#include <openssl/evp.h>
 #include <simdjson.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QWidget>
+#include <QMainWindow>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -32,7 +28,7 @@
 #include <string>
 
 #include "audio_output.h"
-#include "background_load.h"
+#include "big_library.h"
 #include "dialogs.h"
 #include "file_io.h"
 #include "karaoke_library.h"
@@ -44,21 +40,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int TRACKS = 100000;
+using big_library::TRACKS;
 const char* CHILD_FLAG = "--startup-child";
 char* self_path = nullptr;
-
-std::string md5_of(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += "0123456789abcdef"[digest[i] >> 4];
-        hex += "0123456789abcdef"[digest[i] & 0x0F];
-    }
-    return hex;
-}
 
 long resident_kb() {
     std::ifstream status("/proc/self/status");
@@ -68,21 +52,20 @@ long resident_kb() {
     return -1;
 }
 
-// In the child: main()'s steps up to the window shown and painted, then the resident
-// memory on `report_fd`, one line; with `beside`, the library is read after the window is
-// shown, and a second line follows once it is published.
-int start_up_child(const fs::path& data_dir, int report_fd, bool beside) {
-    const auto report = [report_fd] {
-        const std::string line = std::to_string(resident_kb()) + "\n";
+// In the child: main()'s steps up to the window shown and painted, then the library read
+// beside it. Reports on `report_fd` one line when the window is shown and one, the
+// resident memory, once the library is published.
+int start_up_child(const fs::path& data_dir, int report_fd) {
+    const auto report = [report_fd](long value) {
+        const std::string line = std::to_string(value) + "\n";
         return ::write(report_fd, line.data(), line.size()) > 0;
     };
     int qt_argc = 1;
     QApplication app(qt_argc, &self_path);
-    QWidget window;
+    QMainWindow window;
     window.setWindowTitle(QString("Lyrentis v") + KaraokePlayer::VERSION);
     window.resize(800, 600);
-    KaraokeLibrary library(data_dir, KaraokeLibrary::DEFAULT_FILE,
-                           beside ? KaraokeLibrary::Loading::later : KaraokeLibrary::Loading::now);
+    KaraokeLibrary library(data_dir, KaraokeLibrary::DEFAULT_FILE, KaraokeLibrary::Loading::later);
     KaraokeQueue queue;
     AudioOutput audio;
     QtDialogs dialogs;
@@ -90,11 +73,15 @@ int start_up_child(const fs::path& data_dir, int report_fd, bool beside) {
     KaraokePlayer player(&window, library, queue, audio, dialogs, data_dir, mdns_available);
     window.show();
     QCoreApplication::processEvents();
-    if (!report()) return 1;
-    if (!beside) return 0;
-    BackgroundLoad load(library);
-    load.wait();
-    return report() ? 0 : 1;
+    if (!report(0)) return 1;
+    player.load_library();
+    // The event loop runs as in main(); the library is looked at every millisecond.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (library.loaded()) app.exit(report(resident_kb()) ? 0 : 1);
+    });
+    look.start(1);
+    return app.exec();
 }
 
 struct DataFolders {
@@ -103,26 +90,7 @@ struct DataFolders {
         root = ::mkdtemp(pattern.data());
         fs::create_directories(root / "0");
         fs::create_directories(root / "100000");
-        // Written as the library writes its file; built with nlohmann's values so that this
-        // benchmark also builds against earlier versions of the library, for comparison.
-        nlohmann::ordered_json records = nlohmann::ordered_json::array();
-        for (int i = 0; i < TRACKS; ++i) {
-            const std::string folder =
-                "Artiste " + std::to_string(i / 10000) + "/Album " + std::to_string(i / 100);
-            const std::string name = "Chanteuse " + std::to_string(i / 100) + " - Été à Paris " +
-                                     std::to_string(i) + (i % 2 == 0 ? ".zip" : ".cdg");
-            const std::string full = "/home/host/Karaoke/" + folder + "/" + name;
-            nlohmann::ordered_json record;
-            record["id"] = md5_of(full);
-            record["filename"] = name;
-            record["path"] = "/" + folder;
-            record["fullPath"] = full;
-            record["type"] = "mp3+g";
-            record["size"] = 3'000'000 + i;
-            records.push_back(std::move(record));
-        }
-        write_file_atomically(root / "100000" / KaraokeLibrary::DEFAULT_FILE,
-                              records.dump(2, ' ', true));
+        big_library::write_library_file(root / "100000" / KaraokeLibrary::DEFAULT_FILE);
     }
     ~DataFolders() { fs::remove_all(root); }
 
@@ -144,7 +112,7 @@ bool read_line(int fd, std::string& line) {
     return false;
 }
 
-void start_up(benchmark::State& state, bool beside) {
+void BM_StartUp(benchmark::State& state) {
     const fs::path data_dir = folders().root / std::to_string(state.range(0));
     double rss_mb = 0;
     double ready_total = 0;
@@ -156,15 +124,14 @@ void start_up(benchmark::State& state, bool beside) {
         if (child == 0) {
             ::close(report[0]);
             const std::string fd = std::to_string(report[1]);
-            ::execl("/proc/self/exe", self_path, CHILD_FLAG, data_dir.c_str(), fd.c_str(),
-                    beside ? "beside" : "first", nullptr);
+            ::execl("/proc/self/exe", self_path, CHILD_FLAG, data_dir.c_str(), fd.c_str(), nullptr);
             ::_exit(127);
         }
         ::close(report[1]);
         std::string line;
         const bool shown_ok = read_line(report[0], line);
         const auto shown = std::chrono::steady_clock::now();
-        const bool ready_ok = shown_ok && (!beside || read_line(report[0], line));
+        const bool ready_ok = shown_ok && read_line(report[0], line);
         const auto ready = std::chrono::steady_clock::now();
         ::close(report[0]);
         int status = 0;
@@ -178,26 +145,10 @@ void start_up(benchmark::State& state, bool beside) {
         rss_mb = std::atof(line.c_str()) / 1024.0;
     }
     state.counters["rss_MB"] = rss_mb;
-    if (beside) {
-        state.counters["ready_ms"] =
-            1e3 * ready_total / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
-    }
-}
-
-void BM_StartUp(benchmark::State& state) {
-    start_up(state, false);
+    state.counters["ready_ms"] =
+        1e3 * ready_total / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_StartUp)
-    ->Arg(0)
-    ->Arg(TRACKS)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-
-void BM_StartUpLoadBeside(benchmark::State& state) {
-    start_up(state, true);
-}
-BENCHMARK(BM_StartUpLoadBeside)
     ->Arg(0)
     ->Arg(TRACKS)
     ->UseManualTime()
@@ -227,12 +178,12 @@ BENCHMARK(BM_ReadAndParse_Simdjson)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     self_path = argv[0];
-    if (argc == 5 && std::string(argv[1]) == CHILD_FLAG) {
+    if (argc == 4 && std::string(argv[1]) == CHILD_FLAG) {
         // The window needs no screen and the audio no sound card.
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::cout.setstate(std::ios::failbit);  // the program's own messages are not measured
-        return start_up_child(argv[2], std::atoi(argv[3]), std::string(argv[4]) == "beside");
+        return start_up_child(argv[2], std::atoi(argv[3]));
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -15,10 +15,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "big_library.h"
 #include "http_server.h"
 #include "karaoke_http_handler.h"
 #include "karaoke_library.h"
@@ -29,34 +28,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int TRACKS = 100000;
+using big_library::TRACKS;
 
 struct Fixture {
     Fixture() {
         std::string pattern = (fs::temp_directory_path() / "lyrentis-replies-XXXXXX").string();
         dir = ::mkdtemp(pattern.data());
         // One name in ten holds "duet"; every name holds "an".
-        nlohmann::ordered_json records = nlohmann::ordered_json::array();
-        for (int i = 0; i < TRACKS; ++i) {
-            const std::string folder =
-                "Artiste " + std::to_string(i / 10000) + "/Album " + std::to_string(i / 100);
-            const std::string name = "Chanteuse " + std::to_string(i / 100) +
-                                     (i % 10 == 0 ? " duet" : "") + " - Été à Paris " +
-                                     std::to_string(i) + (i % 2 == 0 ? ".zip" : ".cdg");
-            const std::string full = "/home/host/Karaoke/" + folder + "/" + name;
-            char id[33];
-            std::snprintf(id, sizeof id, "%032d", i);
-            nlohmann::ordered_json record;
-            record["id"] = id;
-            record["filename"] = name;
-            record["path"] = "/" + folder;
-            record["fullPath"] = full;
-            record["type"] = "mp3+g";
-            record["size"] = 3'000'000 + i;
-            records.push_back(std::move(record));
-        }
-        std::ofstream(dir / KaraokeLibrary::DEFAULT_FILE, std::ios::binary)
-            << records.dump(2, ' ', true);
+        big_library::write_library_file(dir / KaraokeLibrary::DEFAULT_FILE, TRACKS,
+                                        {.duets = true});
         library = std::make_unique<KaraokeLibrary>(dir);
         handler = std::make_unique<KaraokeHTTPHandler>(*library, queue);
         server = std::make_unique<HttpServer>(*handler);

@@ -23,12 +23,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "big_library.h"
 #include "http_server.h"
 #include "karaoke_http_handler.h"
 #include "karaoke_library.h"
@@ -39,7 +39,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int TRACKS = 100000;
 constexpr const char* NGINX = "/usr/sbin/nginx";
 
 // One request on its own connection; the whole reply, or "" when none came.
@@ -86,25 +85,7 @@ struct Fixture {
         std::string pattern = (fs::temp_directory_path() / "lyrentis-static-XXXXXX").string();
         dir = ::mkdtemp(pattern.data());
         ::chmod(dir.c_str(), 0755);  // nginx's worker may run as another user
-        nlohmann::ordered_json records = nlohmann::ordered_json::array();
-        for (int i = 0; i < TRACKS; ++i) {
-            const std::string folder =
-                "Artiste " + std::to_string(i / 10000) + "/Album " + std::to_string(i / 100);
-            const std::string name = "Chanteuse " + std::to_string(i / 100) + " - Été à Paris " +
-                                     std::to_string(i) + (i % 2 == 0 ? ".zip" : ".cdg");
-            char id[33];
-            std::snprintf(id, sizeof id, "%032x", i * 2654435761u);
-            nlohmann::ordered_json record;
-            record["id"] = id;
-            record["filename"] = name;
-            record["path"] = "/" + folder;
-            record["fullPath"] = "/home/host/Karaoke/" + folder + "/" + name;
-            record["type"] = "mp3+g";
-            record["size"] = 3'000'000 + i;
-            records.push_back(std::move(record));
-        }
-        std::ofstream(dir / KaraokeLibrary::DEFAULT_FILE, std::ios::binary)
-            << records.dump(2, ' ', true);
+        big_library::write_library_file(dir / KaraokeLibrary::DEFAULT_FILE);
         library = std::make_unique<KaraokeLibrary>(dir);
         handler = std::make_unique<KaraokeHTTPHandler>(*library, queue);
         server = std::make_unique<HttpServer>(*handler);

@@ -103,6 +103,15 @@ void CDGDisplay::stop() {
     stopped_ = true;
 }
 
+bool CDGDisplay::resize(int screen_width, int screen_height) {
+    screen_width_ = screen_width;
+    screen_height_ = screen_height;
+    size_ = target_size(screen_width, screen_height);
+    frame_.reset();
+    if (last_packet_ < 0) return false;
+    return _draw();
+}
+
 void CDGDisplay::_execute_through(long long packet) {
     const std::span<const std::uint8_t> data(cdg_data_);
     for (long long p = last_packet_ + 1; p <= packet; ++p) {

@@ -48,6 +48,11 @@ class CDGDisplay {
     /// no further tick. The picture stays as it is.
     void stop();
     bool stopped() const { return stopped_; }
+    /// The picture now goes on a screen of another size: frame() is made anew at the new
+    /// target_size() (the old one is freed) and, when anything was drawn before, holds the
+    /// same picture at once. Returns whether frame() holds a picture. Ticks and stop() go
+    /// on as before.
+    bool resize(int screen_width, int screen_height);
     /// Whether the next tick starts the replay that restart() asked for.
     bool restart_pending() const { return restart_pending_; }
 

@@ -19,6 +19,12 @@ std::vector<std::size_t> rounds_of(const Slots& slots) {
 }
 }  // namespace
 
+bool same_entry(const QueueEntry& a, const QueueEntry& b) {
+    const bool same_track =
+        a.track == b.track || (a.track && b.track && a.track->id() == b.track->id());
+    return same_track && a.user == b.user;
+}
+
 void KaraokeQueue::add(TrackPtr track, std::string user_name, std::string device_token) {
     std::string singer = singer_key(user_name);  // outside the lock: it may use ICU
     std::lock_guard guard(lock_);
@@ -87,11 +93,7 @@ bool KaraokeQueue::remove(long long index) {
 KaraokeQueue::Slot* KaraokeQueue::_unchanged_slot(long long index, const QueueEntry& shown) {
     if (index < 0 || static_cast<unsigned long long>(index) >= queue_.size()) return nullptr;
     Slot& slot = queue_[static_cast<std::size_t>(index)];
-    const QueueEntry& entry = slot.entry;
-    const bool same_track = entry.track == shown.track ||
-                            (entry.track && shown.track && entry.track->id() == shown.track->id());
-    if (!same_track || entry.user != shown.user) return nullptr;
-    return &slot;
+    return same_entry(slot.entry, shown) ? &slot : nullptr;
 }
 
 bool KaraokeQueue::remove_if_unchanged(long long index, const QueueEntry& shown) {

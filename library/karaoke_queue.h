@@ -20,6 +20,10 @@ struct QueueEntry {
     bool held = false;
 };
 
+/// Whether two entries are the same for the operator's *_if_unchanged operations: the same
+/// track (by id) and the same singer's name, byte for byte; `held` aside.
+bool same_entry(const QueueEntry& a, const QueueEntry& b);
+
 /// How new entries find their place in the queue.
 enum class QueueOrder {
     /// First come, first served: a new entry goes to the end.

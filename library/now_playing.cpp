@@ -52,11 +52,16 @@ void NowPlaying::stop() {
     paused_at_.reset();
 }
 
+void NowPlaying::set_key(int semitones) {
+    std::lock_guard guard(lock_);
+    key_ = semitones;
+}
+
 std::optional<NowPlaying::Snapshot> NowPlaying::get() const {
     const auto now = clock_();
     std::lock_guard guard(lock_);
     if (!on_stage_) return std::nullopt;
-    return Snapshot{*entry_, _elapsed(now)};
+    return Snapshot{*entry_, _elapsed(now), paused_at_.has_value(), key_};
 }
 
 milliseconds NowPlaying::_elapsed(steady_clock::time_point now) const {

@@ -15,10 +15,12 @@ class NowPlaying {
   public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    /// What is playing and for how long it has played.
+    /// What is playing, for how long it has played, whether it is paused and its key.
     struct Snapshot {
         QueueEntry entry;
         std::chrono::milliseconds elapsed{0};
+        bool paused = false;
+        int key = 0;  ///< semitones from the song's own key
     };
 
     /// `clock` is std::chrono::steady_clock::now unless a test gives its own.
@@ -33,6 +35,9 @@ class NowPlaying {
     void resume();
     /// Nothing plays any more.
     void stop();
+    /// The key the music plays in, in semitones from the song's own; kept until set again
+    /// (playback sets it at each song's start).
+    void set_key(int semitones);
     /// The song on stage, or nothing.
     std::optional<Snapshot> get() const;
 
@@ -45,4 +50,5 @@ class NowPlaying {
     bool on_stage_ = false;                          // guarded by lock_; entry_ plays
     std::chrono::steady_clock::time_point started_;  // guarded by lock_; when elapsed was 0
     std::optional<std::chrono::steady_clock::time_point> paused_at_;  // guarded by lock_
+    int key_ = 0;                                                     // guarded by lock_
 };

@@ -45,14 +45,12 @@ struct Timeouts {
 /// Bytes read from the socket at a time.
 inline constexpr std::size_t READ_CHUNK_BYTES = 16 * 1024;
 
-/// Longest singer's name a queue entry takes, in characters (Unicode code points); a
-/// longer one gets 400.
-inline constexpr std::size_t MAX_USER_NAME_CHARS = 100;
 /// The largest "limit" a search honours; a larger one, or one that is not a whole number
 /// from 1 up, is ignored.
 inline constexpr std::size_t MAX_SEARCH_LIMIT = 10000;
-/// Most entries the queue takes from the web; an add to a full queue gets 503.
-inline constexpr std::size_t MAX_QUEUE_ENTRIES = 1000;
+/// The longest singer's name and the most entries an add may leave in the queue are the
+/// rules of every singer's request, the program's own included: see song_request.h. A
+/// longer name gets 400, an add to a full queue 503.
 
 /// Wrong operator PINs one client address may send within OPERATOR_LOGIN_WINDOW; a login
 /// after that many gets 429 until the oldest of them is older than the window.

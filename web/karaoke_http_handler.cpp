@@ -11,9 +11,12 @@
 #include "json_line.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "loudness_cache.h"
 #include "now_playing.h"
 #include "operator_access.h"
+#include "operator_page.h"
 #include "singer_page.h"
+#include "song_request.h"
 #include "text.h"
 #include "track_durations.h"
 #include "track_json.h"
@@ -139,6 +142,7 @@ class OperatorRefused : public std::runtime_error {
 };
 constexpr const char* PIN_REQUIRED = R"({"error": "operator PIN required"})";
 constexpr const char* NO_PIN_SET = R"({"error": "set an operator PIN in the program first"})";
+constexpr const char* QUEUE_CHANGED = R"({"error": "the queue has changed"})";
 
 constexpr std::string_view OPERATOR_PREFIX = "/api/operator/";
 
@@ -153,13 +157,6 @@ std::string singer_token(const HttpRequest& request) {
                                   (c >= '0' && c <= '9') || c == '_' || c == '-';
                        });
     return valid ? token : std::string();
-}
-
-// Characters (Unicode code points) of valid UTF-8 text: the bytes that start one.
-std::size_t character_count(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }));
 }
 
 }  // namespace
@@ -190,6 +187,7 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
     // HEAD is routed as GET; the server leaves the body out.
     if (request.method == "GET" || request.method == "HEAD") {
         if (path == "/") return {200, "text/html", std::string(SINGER_PAGE)};
+        if (path == "/operator") return {200, "text/html", std::string(OPERATOR_PAGE)};
         if (path == "/favicon.ico") return {200, "image/png", std::string(FAVICON_PNG)};
         if (path == "/api/tracks") return _tracks();
         if (path == "/api/queue") return _queue(request);
@@ -295,17 +293,28 @@ HttpReply KaraokeHTTPHandler::_show(const HttpRequest& request) const {
 
 HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
     check_origin(request);
-    const auto body = body_object(request);
+    _add_entry(body_object(request), singer_token(request));
+    return json_reply(OK_BODY);
+}
+
+void KaraokeHTTPHandler::_add_entry(const nlohmann::json& body, std::string device_token) const {
     const std::string& track_id = string_member(body, "trackId");
     const std::string& user_name = string_member(body, "userName");
-    if (character_count(user_name) > http_limits::MAX_USER_NAME_CHARS) throw HttpError(400);
-    TrackPtr track = library_.get_by_id(track_id);
-    if (!track) throw HttpError(404);
-    if (!queue_.try_add(track, user_name, http_limits::MAX_QUEUE_ENTRIES, singer_token(request))) {
-        throw HttpError(503);
+    // The same rules as the operator's "Add for a Singer…" in the program.
+    const auto [outcome, track] =
+        song_request::add(queue_, library_, track_id, user_name, std::move(device_token));
+    switch (outcome) {
+        case song_request::Outcome::name_too_long:
+            throw HttpError(400);
+        case song_request::Outcome::no_such_track:
+            throw HttpError(404);
+        case song_request::Outcome::queue_full:
+            throw HttpError(503);
+        case song_request::Outcome::queued:
+            break;
     }
     if (show_.durations) show_.durations->request(track);  // measured on its own thread
-    return json_reply(OK_BODY);
+    if (show_.loudness) show_.loudness->request(track);    // so is its loudness
 }
 
 HttpReply KaraokeHTTPHandler::_remove(const HttpRequest& request) const {
@@ -368,7 +377,75 @@ HttpReply KaraokeHTTPHandler::_operator_action(const HttpRequest& request,
     check_origin(request);
     _check_operator(request);
     const auto body = body_object(request);
+    if (name == "state") return _operator_state();
+    if (name == "add") {
+        // A walk-in singer's song: no device of theirs may withdraw it.
+        _add_entry(body, {});
+        if (operators_.queue_changed) operators_.queue_changed();
+        return json_reply(OK_BODY);
+    }
+    if (auto edited = _operator_edit(name, body)) return std::move(*edited);
     const auto action = operators_.actions.find(name);
     if (action == operators_.actions.end()) throw HttpError(404);
     return action->second(body);
+}
+
+// What the operator's page shows: the song on stage with its state, and every entry with
+// whether it is held (which the singers' replies do not tell).
+HttpReply KaraokeHTTPHandler::_operator_state() const {
+    const auto playing = show_.now_playing ? show_.now_playing->get() : std::nullopt;
+    std::string out = "{\"nowPlaying\": ";
+    if (playing) {
+        append_entry_json(
+            out, playing->entry,
+            ", \"elapsedSeconds\": " +
+                std::to_string(
+                    std::chrono::duration_cast<std::chrono::seconds>(playing->elapsed).count()) +
+                ", \"paused\": " + (playing->paused ? "true" : "false") +
+                ", \"key\": " + std::to_string(playing->key));
+    } else {
+        out += "null";
+    }
+    out += ", \"queue\": [";
+    const auto entries = queue_.get_all();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i) out += ", ";
+        append_entry_json(out, entries[i],
+                          entries[i].held ? ", \"held\": true" : ", \"held\": false");
+    }
+    out += "]}";
+    return json_reply(std::move(out));
+}
+
+std::optional<HttpReply> KaraokeHTTPHandler::_operator_edit(std::string_view name,
+                                                            const nlohmann::json& body) const {
+    if (name != "move" && name != "hold" && name != "remove") return std::nullopt;
+    const long long index = integer_member(body, "index");
+    // The entry as the page showed it; a track gone from the library matches no entry.
+    const QueueEntry shown{library_.get_by_id(string_member(body, "trackId")),
+                           string_member(body, "userName")};
+    bool changed = false;
+    if (name == "move") {
+        const std::string& to = string_member(body, "to");
+        KaraokeQueue::Move move;
+        if (to == "up") {
+            move = KaraokeQueue::Move::up;
+        } else if (to == "down") {
+            move = KaraokeQueue::Move::down;
+        } else if (to == "top") {
+            move = KaraokeQueue::Move::top;
+        } else {
+            throw HttpError(400);
+        }
+        changed = queue_.move_if_unchanged(index, shown, move);
+    } else if (name == "hold") {
+        const auto held = body.find("held");
+        if (held == body.end() || !held->is_boolean()) throw HttpError(400);
+        changed = queue_.set_held_if_unchanged(index, shown, held->get<bool>());
+    } else {
+        changed = queue_.remove_if_unchanged(index, shown);
+    }
+    if (!changed) return HttpReply{409, JSON_TYPE, QUEUE_CHANGED};
+    if (operators_.queue_changed) operators_.queue_changed();
+    return json_reply(OK_BODY);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 
 #include "http_handler.h"
@@ -14,23 +15,30 @@ class KaraokeQueue;
 class NowPlaying;
 class OperatorAccess;
 class TrackDurations;
+class LoudnessCache;
 
 /// What GET /api/show tells beyond the queue. Either may be missing: then nothing is
 /// playing, or every song counts as ASSUMED_SONG_DURATION long.
 struct ShowSources {
     TrackDurations* durations = nullptr;
     const NowPlaying* now_playing = nullptr;
+    /// Measures each song added for even loudness, as `durations` its length; may be null.
+    LoudnessCache* loudness = nullptr;
 };
 
 /// One operator action of the web API (POST /api/operator/<name>): gets the request's JSON
 /// object and returns the reply (or throws HttpError). Runs on the web server's thread.
 using OperatorAction = std::function<HttpReply(const nlohmann::json& body)>;
 
-/// What the operator calls need: who may call them (no access: there is no PIN) and the
-/// actions by name, fixed at construction.
+/// What the operator calls need: who may call them (no access: there is no PIN), the
+/// actions by name beyond the handler's own (state, add, move, hold, remove), fixed at
+/// construction, and who hears that an operator call changed the queue.
 struct OperatorSources {
     OperatorAccess* access = nullptr;
     std::map<std::string, OperatorAction, std::less<>> actions;
+    /// Called on the web server's thread after an operator call added, moved, held,
+    /// released or removed an entry; may be empty.
+    std::function<void()> queue_changed;
 };
 
 /// Answers the singers' requests: the singer page and a JSON API over the library and the
@@ -40,6 +48,7 @@ struct OperatorSources {
 /// Routes, compared exactly on the path of the target (the query is not part of it; an
 /// absolute-form target, as proxies send, is routed on its path too):
 ///   GET  /                  the singer page, text/html
+///   GET  /operator          the operator's page, text/html
 ///   GET  /favicon.ico       the program's icon, image/png (64 x 64 pixels)
 ///   GET  /api/tracks        every track record, in library order
 ///   GET  /api/queue         the queue entries, oldest first, as {"track": ..., "user": ...}
@@ -53,6 +62,17 @@ struct OperatorSources {
 ///                           added with the request's X-Singer-Token, else 403
 ///   POST /api/operator/login {"pin": "..."} -> {"status": "ok"} and the session cookie;
 ///                           403 for a wrong PIN, 429 (with Retry-After) after too many
+///   POST /api/operator/state {} -> {"nowPlaying": {"track": ..., "user": ...,
+///                           "elapsedSeconds": N, "paused": B, "key": N} or null,
+///                           "queue": [{"track": ..., "user": ..., "held": B}, ...]}
+///   POST /api/operator/add  {"trackId": ..., "userName": ...}: as /api/queue/add
+///   POST /api/operator/move {"index": N, "trackId": ..., "userName": ..., "to": "up",
+///                           "down" or "top"}
+///   POST /api/operator/hold {"index": N, "trackId": ..., "userName": ..., "held": B}
+///   POST /api/operator/remove {"index": N, "trackId": ..., "userName": ...}
+///                           move, hold and remove act only if the entry at index is still
+///                           the track and singer named, else (or when the change goes
+///                           nowhere) 409 {"error": "the queue has changed"}
 ///   POST /api/operator/<name> a registered operator action; 404 for an unknown name
 /// An add with a valid X-Singer-Token (16 to 64 of A-Z a-z 0-9 _ -) keeps the token with
 /// the entry; GET /api/queue and /api/show with one add "mine": true or false to each
@@ -65,7 +85,8 @@ struct OperatorSources {
 /// header names another host than the request was sent to; 400 without Content-Length;
 /// 415 when Content-Type is not application/json; 400 for a body that is not UTF-8 JSON
 /// text holding an object, without the expected keys of the expected types, with an index
-/// not written as an integer or a userName longer than http_limits::MAX_USER_NAME_CHARS.
+/// not written as an integer or a userName longer than
+/// song_request::MAX_USER_NAME_CHARS.
 class KaraokeHTTPHandler : public HttpHandler {
   public:
     /// A song's length when it is not known (not measured yet, or it cannot be).
@@ -88,10 +109,16 @@ class KaraokeHTTPHandler : public HttpHandler {
     HttpReply _queue(const HttpRequest& request) const;
     HttpReply _show(const HttpRequest& request) const;
     HttpReply _add(const HttpRequest& request) const;
+    /// The add of the singer page and the operator's: 400, 404 or 503 as /api/queue/add.
+    void _add_entry(const nlohmann::json& body, std::string device_token) const;
     HttpReply _remove(const HttpRequest& request) const;
     HttpReply _withdraw(const HttpRequest& request) const;
     HttpReply _login(const HttpRequest& request) const;
     HttpReply _operator_action(const HttpRequest& request, std::string_view name) const;
+    HttpReply _operator_state() const;
+    /// move, hold or remove of the entry the body names; nothing for another name.
+    std::optional<HttpReply> _operator_edit(std::string_view name,
+                                            const nlohmann::json& body) const;
     /// Throws the 403 of an operator call unless a PIN is set and the request carries a
     /// live session; with `pin_optional`, a call without a PIN set passes.
     void _check_operator(const HttpRequest& request, bool pin_optional = false) const;

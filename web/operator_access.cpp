@@ -95,24 +95,44 @@ std::optional<std::string> make_operator_pin_hash(std::string_view digits, unsig
            to_hex(salt.data(), salt.size()) + "$" + to_hex(key.data(), key.size());
 }
 
-bool verify_operator_pin(std::string_view hash, std::string_view digits) {
+namespace {
+
+// The parts of a hash text, when it has the form make_operator_pin_hash writes.
+struct HashParts {
+    unsigned long iterations;
+    std::vector<unsigned char> salt;
+    std::vector<unsigned char> key;
+};
+
+std::optional<HashParts> parse_hash(std::string_view hash) {
     const auto fields = hash_fields(hash);
-    if (fields.size() != 4 || fields[0] != HASH_SCHEME) return false;
+    if (fields.size() != 4 || fields[0] != HASH_SCHEME) return std::nullopt;
     const std::string_view count = fields[1];
     if (count.empty() || count.size() > 8 ||
         !std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return false;
+        return std::nullopt;
     }
     const unsigned long iterations = std::stoul(std::string(count));
-    const auto salt = from_hex(fields[2]);
-    const auto expected = from_hex(fields[3]);
+    auto salt = from_hex(fields[2]);
+    auto key = from_hex(fields[3]);
     if (iterations < MIN_ITERATIONS || iterations > MAX_ITERATIONS || !salt || salt->empty() ||
-        !expected || expected->size() != KEY_BYTES) {
-        return false;
+        !key || key->size() != KEY_BYTES) {
+        return std::nullopt;
     }
-    if (!is_valid_operator_pin(digits)) return false;
-    const auto key = derive(digits, salt->data(), salt->size(), iterations);
-    return CRYPTO_memcmp(key.data(), expected->data(), KEY_BYTES) == 0;
+    return HashParts{iterations, std::move(*salt), std::move(*key)};
+}
+
+}  // namespace
+
+bool is_operator_pin_hash(std::string_view hash) {
+    return parse_hash(hash).has_value();
+}
+
+bool verify_operator_pin(std::string_view hash, std::string_view digits) {
+    const auto parts = parse_hash(hash);
+    if (!parts || !is_valid_operator_pin(digits)) return false;
+    const auto key = derive(digits, parts->salt.data(), parts->salt.size(), parts->iterations);
+    return CRYPTO_memcmp(key.data(), parts->key.data(), KEY_BYTES) == 0;
 }
 
 OperatorAccess::OperatorAccess(Clock clock) : clock_(std::move(clock)) {}

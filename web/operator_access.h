@@ -21,6 +21,10 @@ bool is_valid_operator_pin(std::string_view digits);
 std::optional<std::string> make_operator_pin_hash(std::string_view digits,
                                                   unsigned iterations = 100000);
 
+/// Whether `hash` has the form make_operator_pin_hash writes (scheme, iterations within the
+/// accepted range, a salt and a 32-byte key in lower-case hex).
+bool is_operator_pin_hash(std::string_view hash);
+
 /// Whether `digits` is the PIN `hash` was made from, compared in constant time. False for
 /// a hash text that is not of the form above.
 bool verify_operator_pin(std::string_view hash, std::string_view digits);

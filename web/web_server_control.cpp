@@ -9,12 +9,12 @@
 
 WebServerControl::WebServerControl(const KaraokeLibrary& library, KaraokeQueue& queue,
                                    ShowSources show, bool mdns_available, std::string host_label,
-                                   http_limits::Timeouts timeouts)
+                                   http_limits::Timeouts timeouts, OperatorSources operators)
     : host_address_lookup(own_host_address),
       MDNS_AVAILABLE(mdns_available),
       host_label_(std::move(host_label)),
       timeouts_(timeouts),
-      handler_(library, queue, show) {}
+      handler_(library, queue, show, std::move(operators)) {}
 
 WebServerControl::~WebServerControl() {
     // As at the end of the program: no unregistering, which could wait on the daemon.

@@ -24,10 +24,11 @@ class WebServerControl {
   public:
     /// The library, the queue and what `show` points at must outlive the control.
     /// `mdns_available` is the start-up probe's answer; `host_label` the one DNS label the
-    /// announcement uses.
+    /// announcement uses; `operators` the operator calls' access and actions (what they
+    /// point at must outlive the control too).
     WebServerControl(const KaraokeLibrary& library, KaraokeQueue& queue, ShowSources show,
                      bool mdns_available, std::string host_label,
-                     http_limits::Timeouts timeouts = {});
+                     http_limits::Timeouts timeouts = {}, OperatorSources operators = {});
     WebServerControl(const KaraokeLibrary& library, KaraokeQueue& queue, bool mdns_available,
                      std::string host_label, http_limits::Timeouts timeouts = {})
         : WebServerControl(library, queue, ShowSources{}, mdns_available, std::move(host_label),

@@ -349,6 +349,81 @@ TEST(KeyShifterTest, NothingOfThePreviousSongLeaksIntoTheNext) {
     EXPECT_EQ(loud_span(out, 1e-6f).first, -1) << "the previous song leaked";
 }
 
+// At key 0 the output is the input delayed by the latency, sample for sample, and the
+// stretcher does nothing; a key away from 0 sets it to work, and back at 0 it rests again.
+TEST(KeyShifterTest, AtKeyZeroItIsAPlainDelay) {
+    const KeyShifter::Format format{RATE, AUDIO_F32SYS, 1};
+    std::vector<float> in(RATE * 3 / 2);
+    std::uint32_t seed = 5;
+    for (float& x : in) {
+        seed = seed * 1664525u + 1013904223u;
+        x = static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) - 0.5f;
+    }
+    for (const int block : {256, BLOCK, 4410}) {
+        SCOPED_TRACE(block);
+        KeyShifter shifter;
+        ASSERT_TRUE(shifter.prepare(format));
+        bool ever_shifting = false;
+        const auto out = run_through(shifter, format, in, block, [&](long long) {
+            ever_shifting = ever_shifting || shifter.shifting();
+        });
+        EXPECT_FALSE(ever_shifting);
+        const long long delay = latency_frames(shifter);
+        ASSERT_EQ(out.size(), in.size());
+        long long wrong = 0;
+        for (long long i = 0; i < static_cast<long long>(out.size()); ++i) {
+            if (out[i] != (i < delay ? 0.0f : in[i - delay])) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+
+    KeyShifter shifter;
+    ASSERT_TRUE(shifter.prepare(format));
+    const double latency = shifter.latency_ms();
+    std::vector<bool> shifting;
+    run_through(shifter, format, sine(440, 2), BLOCK, [&](long long frame) {
+        shifting.push_back(shifter.shifting());
+        shifter.set_key(frame >= RATE / 2 && frame < RATE ? 2 : 0);
+    });
+    EXPECT_FALSE(shifting[RATE / 2 / BLOCK]) << "before the key left 0";
+    EXPECT_TRUE(shifting[RATE / 2 / BLOCK + 2]) << "on its way to +2";
+    EXPECT_FALSE(shifting.back()) << "resting again at 0";
+    EXPECT_EQ(shifter.latency_ms(), latency) << "the same at every key";
+}
+
+// Leaving key 0 and coming back, at every block size: the tone never falls silent for 5 ms
+// nor clicks, plays at the new key within a quarter of a second of the change, and at its
+// own key again after it; nothing is left unfilled and the latency stays.
+TEST(KeyShifterTest, CrossesToTheKeyAndBackWithoutGapOrClick) {
+    const KeyShifter::Format format{RATE, AUDIO_S16SYS, 2};
+    const auto in = sine(440, 3);
+    constexpr long long AWAY = RATE / 2;      // the key leaves 0
+    constexpr long long BACK = RATE * 7 / 4;  // and comes back
+    constexpr long long SETTLE = RATE / 4;    // to cross over, at most
+    for (const int key : {3, -6, 6}) {
+        for (const int block : {256, BLOCK, 4410}) {
+            SCOPED_TRACE(::testing::Message() << "key " << key << ", block " << block);
+            KeyShifter shifter;
+            ASSERT_TRUE(shifter.prepare(format));
+            const double latency = shifter.latency_ms();
+            const auto out = run_through(shifter, format, in, block, [&](long long frame) {
+                shifter.set_key(frame >= AWAY && frame < BACK ? key : 0);
+            });
+            EXPECT_EQ(shifter.underrun_frames(), 0);
+            EXPECT_EQ(shifter.latency_ms(), latency);
+            const long long from = latency_frames(shifter) + RATE / 20;
+            const auto to = static_cast<long long>(out.size());
+            EXPECT_LT(longest_quiet_run(out, from, to), MAX_QUIET_RUN);
+            EXPECT_LT(largest_step(out, from, to), MAX_STEP);
+            EXPECT_NEAR(tone_hz(out, from, AWAY), 440, 440 * 0.005);
+            EXPECT_NEAR(tone_hz(out, AWAY + block + SETTLE, BACK), key_hz(440, key),
+                        key_hz(440, key) * 0.005);
+            EXPECT_NEAR(tone_hz(out, BACK + block + SETTLE, to), 440, 440 * 0.005);
+            EXPECT_FALSE(shifter.shifting());
+        }
+    }
+}
+
 // ---- The real output, captured -----------------------------------------------------------
 
 namespace {
@@ -530,6 +605,46 @@ TEST(KeyShifterOutputTest, KeyChangesLeaveNoGap) {
     const long long last_key_block = (key_from(std::size(keys) - 1) + BLOCK - 1) / BLOCK * BLOCK;
     EXPECT_NEAR(tone_hz(out.wet, last_key_block + out.latency + RATE / 20, wet.last - RATE / 20),
                 key_hz(440, -3), key_hz(440, -3) * 0.005);
+}
+
+// On the real output: the key leaves 0 at 1.0 s of the music and comes back at 2.5 s. The
+// device gets the tone without a 5 ms gap or a click at either crossing, at +3 between
+// them, and the latency is the same all through.
+TEST(KeyShifterOutputTest, CrossingsLeaveNoGapOrClick) {
+    constexpr long long AWAY = RATE;
+    constexpr long long BACK = RATE * 5 / 2;
+    constexpr long long SETTLE = RATE / 4;
+    std::atomic<double> latency_at_start{-1};
+    std::atomic<double> latency_between{-1};
+    const Captured out =
+        play_captured(tone_mp3(440, 4.0), 0, [&](KeyShifter& shifter, long long frame) {
+            if (frame == 0) latency_at_start = shifter.latency_ms();
+            if (frame >= AWAY && frame < BACK) latency_between = shifter.latency_ms();
+            shifter.set_key(frame >= AWAY && frame < BACK ? 3 : 0);
+        });
+    EXPECT_EQ(out.underruns, 0);
+    const Span wet = loud_span(out.wet, 0.05f);
+    ASSERT_GT(wet.length(), 3 * RATE) << "the tone did not come out";
+    EXPECT_EQ(latency_at_start.load(), latency_between.load());
+    EXPECT_EQ(std::lround(latency_between * RATE / 1000.0), out.latency);
+    // Each crossing, from the change to a quarter of a second after it.
+    const long long edge = RATE / 20;
+    for (const long long at : {AWAY, BACK}) {
+        SCOPED_TRACE(at);
+        const long long quiet = longest_quiet_run(out.wet, at, at + SETTLE);
+        const float step = largest_step(out.wet, at, at + SETTLE);
+        EXPECT_LT(quiet, MAX_QUIET_RUN);
+        EXPECT_LT(step, MAX_STEP);
+        std::cout << "crossing at " << at * 1000.0 / RATE << " ms: longest quiet run "
+                  << quiet * 1000.0 / RATE << " ms, largest step " << step * 32768
+                  << " (of a 6000 tone), latency " << out.latency * 1000.0 / RATE << " ms"
+                  << std::endl;
+    }
+    EXPECT_LT(longest_quiet_run(out.wet, wet.first + edge, wet.last - edge), MAX_QUIET_RUN);
+    EXPECT_LT(largest_step(out.wet, wet.first + edge, wet.last - edge), MAX_STEP);
+    EXPECT_NEAR(tone_hz(out.wet, wet.first + edge, AWAY), 440, 440 * 0.005);
+    EXPECT_NEAR(tone_hz(out.wet, AWAY + SETTLE, BACK), key_hz(440, 3), key_hz(440, 3) * 0.005);
+    EXPECT_NEAR(tone_hz(out.wet, BACK + SETTLE, wet.last - edge), 440, 440 * 0.005);
 }
 
 // A click at 2.000 s of the song leaves the output 2.000 s after the song started there

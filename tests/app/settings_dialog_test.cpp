@@ -52,9 +52,11 @@ TEST(SettingsDialog, OpensFromTheMenuWithARowPerSetting) {
     ASSERT_NE(dialog->number_box(Settings::LYRICS_DELAY), nullptr);
     EXPECT_EQ(dialog->on_box(Settings::LYRICS_DELAY), nullptr) << "a delay is never off";
     EXPECT_EQ(dialog->number_box(Settings::QUEUE_ORDER), nullptr) << "chosen above the queue";
+    ASSERT_NE(dialog->screen_box(), nullptr) << "a list, not a number";
+    EXPECT_EQ(dialog->number_box(Settings::LYRICS_SCREEN), nullptr);
     // Their texts are in the dialog, and no longer in the main window.
     for (const char* text : {"Between Songs:", "Start the next song by itself after", "seconds",
-                             "Lyrics delay", "ms"}) {
+                             "Lyrics delay", "ms", "Lyrics screen"}) {
         EXPECT_TRUE(texts_under(dialog).contains(text)) << text;
         EXPECT_FALSE(texts_under(program.master.centralWidget()).contains(text)) << text;
     }

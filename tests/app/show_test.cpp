@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -139,6 +140,44 @@ TEST(UpNext, FollowsTheQueueWithinASecond) {
     ASSERT_TRUE(wait_for([&] { return !up_next(window).isEmpty(); }, 1000));
     s.player->playback_panel().stop_button->click();
     EXPECT_EQ(up_next(window), "");
+}
+
+TEST(UpNext, PassesOverHeldEntriesAsPlayNextDoes) {
+    Show s;
+    s.add_song("First", "Ann");
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    s.add_song("Second", "Bob");
+    s.add_song("Third", "Cy");
+    ASSERT_TRUE(wait_for([&] { return !up_next(window).isEmpty(); }, 1000));
+    EXPECT_EQ(up_next(window), "Up next: Second \u2013 Bob");
+
+    // The operator holds Second: the line names Third at once; released, Second again.
+    QListWidget* list = s.player->queue_panel().queue_listbox;
+    s.button("Refresh")->click();
+    list->setCurrentRow(0);
+    s.button("Hold")->click();
+    EXPECT_EQ(up_next(window), "Up next: Third \u2013 Cy");
+    s.button("Release")->click();
+    EXPECT_EQ(up_next(window), "Up next: Second \u2013 Bob");
+
+    // Held again, Second keeps its place while Space starts Third; with only held songs
+    // left, the line is empty and the card says there is nothing more.
+    s.button("Hold")->click();
+    QPointer<PlayerWindow> first(window);
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(wait_for([&] { return first.isNull() && s.player->open_windows().size() == 1; }));
+    PlayerWindow* third = s.player->open_windows().front();
+    EXPECT_EQ(third->windowTitle(), "Third");
+    EXPECT_EQ(rows(list), QStringList{"1. Second - Bob (held)"});
+    third->show();
+    s.pass(0ms);
+    EXPECT_EQ(up_next(third), "");
+    s.end_song();
+    s.pass(3s);
+    ASSERT_TRUE(third->card_shown());
+    EXPECT_EQ(texts(third), QStringList{"That was the last song in the queue."});
 }
 
 TEST(UpNext, NeverCoversTheLyricsAndReadsAcrossARoom) {

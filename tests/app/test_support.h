@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 
 #include <QTest>
 
+#include "add_singer_dialog.h"
 #include "audio_output.h"
 #include "dialogs.h"
 #include "fake_clock.h"
@@ -69,10 +71,18 @@ class FakeDialogs : public Dialogs {
         folder_choices.pop_front();
         return choice;
     }
+    void add_for_singer(QWidget* parent, const AddSingerSources& sources) override {
+        ++singer_dialogs;
+        if (operator_adds) operator_adds(parent, sources);
+    }
 
     std::vector<Box> boxes;
     std::deque<bool> answers;
     std::deque<QString> folder_choices;
+    /// Plays the operator's part in "Add for a Singer…" (AddSingerDialog can be built over
+    /// the sources and driven); none: the dialog is cancelled at once.
+    std::function<void(QWidget* parent, const AddSingerSources& sources)> operator_adds;
+    int singer_dialogs = 0;  ///< times "Add for a Singer…" was opened
 };
 
 /// A socket listening on every IPv4 interface at a free port, held until destroyed.
@@ -196,7 +206,8 @@ struct StageFolders {
     FakeClock clock{0};
 };
 
-/// The program on a screen of `screen` pixels (1920 x 1080 unless told) over folders of
+/// The program on a screen of `screen` pixels (1920 x 1080 unless told; an invalid size:
+/// the size of the screen the player window goes to) over folders of
 /// its own, with songs to queue and play. The session follows the audio output's clock,
 /// or with Music::faked the test's `clock`. `seams` may set the player's other seams.
 struct Stage : StageFolders, Program {
@@ -250,7 +261,7 @@ struct Stage : StageFolders, Program {
   private:
     static KaraokePlayer::Seams stage_seams(StageFolders& folders, Music music, QSize screen,
                                             KaraokePlayer::Seams seams) {
-        seams.screen_size = [screen] { return screen; };
+        if (screen.isValid()) seams.screen_size = [screen] { return screen; };
         seams.session.temp_dir = folders.temp.path();
         if (music == Music::faked) seams.session.audio_clock = &folders.clock;
         return seams;

@@ -22,7 +22,9 @@ TEST(NowPlaying, ElapsedTimeFollowsPlayback) {
     EXPECT_EQ(playing.get()->entry.user, "Ann");
     EXPECT_EQ(playing.get()->entry.track, track);
 
+    EXPECT_FALSE(playing.get()->paused);
     playing.pause();
+    EXPECT_TRUE(playing.get()->paused);
     now += 30s;
     playing.pause();  // a second pause keeps the first one's time
     EXPECT_EQ(elapsed(), 10s);
@@ -30,6 +32,10 @@ TEST(NowPlaying, ElapsedTimeFollowsPlayback) {
     playing.resume();
     now += 2500ms;
     EXPECT_EQ(elapsed(), 12500ms);
+    EXPECT_FALSE(playing.get()->paused);
+    EXPECT_EQ(playing.get()->key, 0);
+    playing.set_key(-3);  // kept until set again, as the player sets it at each start
+    EXPECT_EQ(playing.get()->key, -3);
 
     playing.pause();
     now += 1s;

@@ -49,7 +49,9 @@ TEST(OperatorPin, MalformedHashTextsMatchNothing) {
              hash + "$", hash.substr(0, at(2)) + "$" + hash.substr(at(2) + 1, 63) + "G",  // not hex
          }) {
         EXPECT_FALSE(verify_operator_pin(bad, "1234")) << bad;
+        EXPECT_FALSE(is_operator_pin_hash(bad)) << bad;  // the settings file's check
     }
+    EXPECT_TRUE(is_operator_pin_hash(hash));
 }
 
 struct TestClock {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <regex>
 
 #include "http_server.h"
 #include "karaoke_http_handler.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
+#include "now_playing.h"
 #include "operator_access.h"
 #include "web_test_support.h"
 
@@ -86,15 +88,19 @@ class OperatorApi : public ::testing::Test {
         return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(now_ns_.load()));
     }};
     std::atomic<int> pings_{0};
+    std::atomic<int> queue_news_{0};  // calls of OperatorSources::queue_changed
+    NowPlaying now_playing_{[this] {
+        return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(now_ns_.load()));
+    }};
     KaraokeHTTPHandler handler_{
-        library_,
-        queue_,
-        {},
+        library_, queue_, ShowSources{nullptr, &now_playing_},
         OperatorSources{&access_,
-                        {{"ping", [this](const nlohmann::json&) {
+                        {{"ping",
+                          [this](const nlohmann::json&) {
                               ++pings_;
                               return HttpReply{200, "application/json", R"({"pong": true})"};
-                          }}}}};
+                          }}},
+                        [this] { ++queue_news_; }}};
     HttpServer server_{handler_};
 };
 
@@ -307,6 +313,199 @@ TEST_F(OperatorApi, SingersWithdrawOnlyTheirOwnEntriesAndNoReplyShowsAToken) {
                   .status,
               403u);
     EXPECT_EQ(queue_.size(), 2u);
+}
+
+// The queue rows as the operator sees them: "track id/user" or "track id/user (held)".
+std::vector<std::string> rows(const KaraokeQueue& queue) {
+    std::vector<std::string> out;
+    for (const auto& entry : queue.get_all()) {
+        out.push_back(std::string(entry.track->id()).substr(0, 1) + "/" + entry.user +
+                      (entry.held ? " (held)" : ""));
+    }
+    return out;
+}
+
+// The page's own calls in each state of access; only a session lets them act.
+TEST_F(OperatorApi, QueueCallsActOnlyWithASession) {
+    add(ID1, "Ann");
+    add(ID2, "Bob");
+    const std::vector<std::pair<std::string, std::string>> calls = {
+        {"/api/operator/state", "{}"},
+        {"/api/operator/add", R"({"trackId": ")" + ID2 + R"(", "userName": "Cy"})"},
+        {"/api/operator/move",
+         R"({"index": 1, "trackId": ")" + ID2 + R"(", "userName": "Bob", "to": "top"})"},
+        {"/api/operator/hold",
+         R"({"index": 1, "trackId": ")" + ID1 + R"(", "userName": "Ann", "held": true})"},
+        {"/api/operator/remove", R"({"index": 0, "trackId": ")" + ID2 + R"(", "userName": "Bob"})"},
+    };
+    const std::vector<std::string> untouched = {"1/Ann", "2/Bob"};
+    const auto refused = [&](const char* state, const std::string& cookie,
+                             const std::string& body) {
+        for (const auto& [path, json] : calls) {
+            const Reply reply =
+                ask(post(path, json, cookie.empty() ? "" : "Cookie: " + cookie + "\r\n"));
+            EXPECT_EQ(reply.status, 403u) << state << " " << path;
+            EXPECT_EQ(reply.body, body) << state << " " << path;
+        }
+        EXPECT_EQ(rows(queue_), untouched) << state;
+        EXPECT_EQ(queue_news_, 0) << state;
+    };
+    refused("no PIN", "", NO_PIN_SET);
+    set_pin("1234");
+    refused("no session", "", PIN_REQUIRED);
+    refused("after a wrong PIN", login("9999"), PIN_REQUIRED);
+
+    const std::string cookie = "Cookie: " + login("1234") + "\r\n";
+    EXPECT_EQ(ask(post(calls[0].first, calls[0].second, cookie)).status, 200u);
+    EXPECT_EQ(queue_news_, 0);  // the state changes nothing
+    for (std::size_t i = 1; i < calls.size(); ++i) {
+        const Reply reply = ask(post(calls[i].first, calls[i].second, cookie));
+        EXPECT_EQ(reply.status, 200u) << calls[i].first;
+        EXPECT_EQ(reply.body, OK) << calls[i].first;
+    }
+    // Cy added at the end, Bob moved to the top, Ann held, Bob removed.
+    EXPECT_EQ(rows(queue_), (std::vector<std::string>{"1/Ann (held)", "2/Cy"}));
+    EXPECT_EQ(queue_news_, 4);
+}
+
+// A page that is out of date acts on nothing: each edit names the entry it saw.
+TEST_F(OperatorApi, EditsOfAnEntryThatMovedOnAre409) {
+    add(ID1, "Ann");
+    add(ID2, "Bob");
+    add(ID1, "Cy");
+    set_pin("1234");
+    const std::string cookie = "Cookie: " + login("1234") + "\r\n";
+    const auto edit = [&](const std::string& name, int index, const std::string& id,
+                          const std::string& user, const std::string& more = {}) {
+        return ask(post("/api/operator/" + name,
+                        R"({"index": )" + std::to_string(index) + R"(, "trackId": ")" + id +
+                            R"(", "userName": ")" + user + "\"" + more + "}",
+                        cookie));
+    };
+    struct Case {
+        const char* what;
+        std::function<Reply()> call;
+        unsigned status;
+        std::vector<std::string> after;
+    };
+    const std::string CHANGED = R"({"error": "the queue has changed"})";
+    const std::vector<Case> cases = {
+        {"wrong singer",
+         [&] { return edit("move", 1, ID2, "Ann", R"(, "to": "top")"); },
+         409,
+         {"1/Ann", "2/Bob", "1/Cy"}},
+        {"wrong track",
+         [&] { return edit("remove", 2, ID2, "Cy"); },
+         409,
+         {"1/Ann", "2/Bob", "1/Cy"}},
+        {"unknown track",
+         [&] { return edit("hold", 0, std::string(32, '9'), "Ann", R"(, "held": true)"); },
+         409,
+         {"1/Ann", "2/Bob", "1/Cy"}},
+        {"out of range",
+         [&] { return edit("remove", 3, ID1, "Cy"); },
+         409,
+         {"1/Ann", "2/Bob", "1/Cy"}},
+        {"first up",
+         [&] { return edit("move", 0, ID1, "Ann", R"(, "to": "up")"); },
+         409,
+         {"1/Ann", "2/Bob", "1/Cy"}},
+        {"last down",
+         [&] { return edit("move", 2, ID1, "Cy", R"(, "to": "down")"); },
+         409,
+         {"1/Ann", "2/Bob", "1/Cy"}},
+        {"Cy up",
+         [&] { return edit("move", 2, ID1, "Cy", R"(, "to": "up")"); },
+         200,
+         {"1/Ann", "1/Cy", "2/Bob"}},
+        {"Ann down",
+         [&] { return edit("move", 0, ID1, "Ann", R"(, "to": "down")"); },
+         200,
+         {"1/Cy", "1/Ann", "2/Bob"}},
+        {"Bob held",
+         [&] { return edit("hold", 2, ID2, "Bob", R"(, "held": true)"); },
+         200,
+         {"1/Cy", "1/Ann", "2/Bob (held)"}},
+        {"Bob held again",
+         [&] { return edit("hold", 2, ID2, "Bob", R"(, "held": true)"); },
+         409,
+         {"1/Cy", "1/Ann", "2/Bob (held)"}},
+        {"Bob to the top",
+         [&] { return edit("move", 2, ID2, "Bob", R"(, "to": "top")"); },
+         200,
+         {"2/Bob (held)", "1/Cy", "1/Ann"}},
+        {"stale Ann",
+         [&] { return edit("remove", 1, ID1, "Ann"); },
+         409,
+         {"2/Bob (held)", "1/Cy", "1/Ann"}},
+        {"Bob released",
+         [&] { return edit("hold", 0, ID2, "Bob", R"(, "held": false)"); },
+         200,
+         {"2/Bob", "1/Cy", "1/Ann"}},
+        {"Cy removed", [&] { return edit("remove", 1, ID1, "Cy"); }, 200, {"2/Bob", "1/Ann"}},
+        {"bad direction",
+         [&] { return edit("move", 0, ID2, "Bob", R"(, "to": "sideways")"); },
+         400,
+         {"2/Bob", "1/Ann"}},
+        {"held not a bool",
+         [&] { return edit("hold", 0, ID2, "Bob", R"(, "held": 1)"); },
+         400,
+         {"2/Bob", "1/Ann"}},
+    };
+    int changes = 0;
+    for (const Case& c : cases) {
+        const Reply reply = c.call();
+        EXPECT_EQ(reply.status, c.status) << c.what;
+        if (c.status == 409) {
+            EXPECT_EQ(reply.body, CHANGED) << c.what;
+        }
+        changes += c.status == 200;
+        EXPECT_EQ(rows(queue_), c.after) << c.what;
+    }
+    EXPECT_EQ(queue_news_, changes);
+}
+
+// What the page draws: the song on stage with its pause and key, and every entry held or
+// not; the singers' replies keep their bytes and never tell what is held.
+TEST_F(OperatorApi, StateTellsTheStageAndWhatIsHeld) {
+    add(ID1, "Ann");
+    add(ID2, "Bob");
+    ASSERT_TRUE(queue_.set_held_if_unchanged(1, queue_.get_all()[1], true));
+    set_pin("1234");
+    const std::string cookie = "Cookie: " + login("1234") + "\r\n";
+    const auto state = [&] {
+        return nlohmann::json::parse(ask(post("/api/operator/state", "{}", cookie)).body);
+    };
+
+    nlohmann::json idle = state();
+    EXPECT_TRUE(idle["nowPlaying"].is_null());
+    ASSERT_EQ(idle["queue"].size(), 2u);
+    EXPECT_EQ(idle["queue"][0]["held"], false);
+    EXPECT_EQ(idle["queue"][1]["held"], true);
+    EXPECT_EQ(idle["queue"][1]["track"]["id"], ID2);
+    EXPECT_EQ(idle["queue"][1]["user"], "Bob");
+    EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n").body.find("held"), std::string::npos);
+
+    now_playing_.start(*queue_.get_next());
+    now_ns_ += std::chrono::nanoseconds(42s).count();
+    now_playing_.pause();
+    now_playing_.set_key(-2);
+    const nlohmann::json playing = state()["nowPlaying"];
+    EXPECT_EQ(playing["track"]["id"], ID1);
+    EXPECT_EQ(playing["user"], "Ann");
+    EXPECT_EQ(playing["elapsedSeconds"], 42);
+    EXPECT_EQ(playing["paused"], true);
+    EXPECT_EQ(playing["key"], -2);
+    EXPECT_EQ(ask("GET /api/show HTTP/1.0\r\n\r\n").body.find("paused"), std::string::npos);
+}
+
+TEST_F(OperatorApi, TheOperatorPageIsServedWithoutASession) {
+    set_pin("1234");
+    const Reply page = ask("GET /operator HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(page.status, 200u);
+    EXPECT_NE(page.head.find("\r\nContent-type: text/html\r\n"), std::string::npos) << page.head;
+    EXPECT_NE(page.body.find("Operator PIN"), std::string::npos);
+    EXPECT_NE(page.body.find("/api/operator/"), std::string::npos);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
 #include "singer_page.h"
+#include "song_request.h"
 #include "web_test_support.h"
 
 namespace {
@@ -384,9 +385,10 @@ TEST_F(WebApi, AddBoundsTheNameAndTheQueue) {
     });
     EXPECT_EQ(queue_.size(), 3u);
 
-    while (queue_.size() < http_limits::MAX_QUEUE_ENTRIES) queue_.add(library_.get_by_id(ID2), "x");
+    while (queue_.size() < song_request::MAX_QUEUE_ENTRIES)
+        queue_.add(library_.get_by_id(ID2), "x");
     EXPECT_EQ(ask(post(add, add_as("late"))), error("503 Service Unavailable"));
-    EXPECT_EQ(queue_.size(), http_limits::MAX_QUEUE_ENTRIES);
+    EXPECT_EQ(queue_.size(), song_request::MAX_QUEUE_ENTRIES);
     EXPECT_EQ(ask(post(add, R"({"trackId": "none", "userName": "late"})")), error("404 Not Found"));
     EXPECT_EQ(ask(post("/api/queue/remove", R"({"index": 0})")), json(OK));
     EXPECT_EQ(ask(post(add, add_as("late"))), json(OK));

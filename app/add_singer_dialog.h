@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "song_request.h"
+#include "track.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+/// What "Add for a Singer…" works with; both are called on the main thread.
+struct AddSingerSources {
+    /// The library's search: the records whose file name holds `query`, the first `limit`.
+    std::function<std::vector<TrackPtr>(const std::string& query, std::size_t limit)> search;
+    /// Queues `track` for `singer` as a singer's request from a phone is queued.
+    std::function<song_request::Outcome(const TrackPtr& track, const std::string& singer)> add;
+};
+
+/// "Add for a Singer": queues a song for a singer who has no phone. A search field over the
+/// library (two characters or more, as on the singers' page), the songs found, named as the
+/// page names them, a field for the singer's name and "Add", which is enabled once a song
+/// is chosen and a name typed. A song queued closes the dialog; a request refused leaves it
+/// open with the reason, in the words the page uses.
+class AddSingerDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    /// Songs listed at most, as on the singers' page.
+    static constexpr std::size_t SHOWN_RESULTS = 200;
+    /// Characters a search needs before it runs, as on the singers' page.
+    static constexpr std::size_t MIN_QUERY_CHARS = 2;
+
+    AddSingerDialog(AddSingerSources sources, QWidget* parent);
+
+    QLineEdit* search_field = nullptr;
+    QListWidget* results = nullptr;  ///< the songs found, in library order
+    QLineEdit* singer_field = nullptr;
+    QPushButton* add_button = nullptr;
+    /// Below the fields: no songs found, more songs than shown, or why a song was refused.
+    QLabel* message = nullptr;
+
+  private:
+    void _search();
+    void _update_add_button();
+    void _add();
+
+    AddSingerSources sources_;
+    std::vector<TrackPtr> found_;  ///< the records behind the rows of `results`
+};
