@@ -145,6 +145,9 @@ class PlaybackSession : public QObject {
     bool playing_video() const { return video_song_; }
     /// The engine of video tracks.
     const VideoPlayer& video() const { return video_; }
+    /// The gain on a video song's sound in dB (even loudness; the audio output's own gain
+    /// does not reach the video engine's sound); at once, and for the video songs after.
+    void set_video_gain_db(double db) { video_.set_gain_db(db); }
     /// Audio most recently started; Restart loads it again. When it is a copy from a ZIP,
     /// the copy lives until another file takes its place or the session goes.
     const std::string& current_mp3_path() const { return current_mp3_path_; }

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,11 @@ struct mpv_render_context;
 /// the card are ordinary widgets over it, and the same path works on any X server, without
 /// one, and without OpenGL.
 ///
-/// Each song gets a fresh mpv core, destroyed when it stops, so the decoders' memory goes
-/// back with it. Main thread only: mpv's threads reach it through queued calls.
+/// The frames are drawn on a thread of our own (the render thread, one per song), straight
+/// into the pixels of the QImage that is then painted, in the screen's format: the main
+/// thread only paints them. Each song gets a fresh mpv core, destroyed when it stops, so the
+/// decoders' memory goes back with it. Main thread only: mpv's threads and the render
+/// thread reach it through queued calls.
 class VideoPlayer : public QObject, public AudioClock {
     Q_OBJECT
 
@@ -37,6 +41,7 @@ class VideoPlayer : public QObject, public AudioClock {
     struct Stats {
         std::int64_t dropped_frames = 0;   ///< frames the output dropped ("frame-drop-count")
         std::int64_t decoder_dropped = 0;  ///< frames the decoder dropped
+        std::int64_t delayed_frames = 0;   ///< frames shown late ("vo-delayed-frame-count")
         double fps = 0;                    ///< the stream's frame rate ("container-fps")
         std::int64_t frames_rendered = 0;  ///< frames handed to the screen
     };
@@ -58,6 +63,14 @@ class VideoPlayer : public QObject, public AudioClock {
     void stop();
     /// Whether a song is loaded (playing, paused, or ended but not stopped).
     bool active() const { return mpv_ != nullptr; }
+    /// Whether a song is loaded and has neither ended nor failed: about to play, playing
+    /// or paused.
+    bool has_song() const { return mpv_ != nullptr && !ended_; }
+
+    /// The gain on the song's sound in dB (even loudness), at once and for the songs after;
+    /// 0 leaves it as it is. Negative infinity is silence.
+    void set_gain_db(double db);
+    double gain_db() const { return gain_db_; }
 
     /// The music's pitch in semitones from the song's own; the tempo stays.
     void set_key(int semitones);
@@ -79,22 +92,24 @@ class VideoPlayer : public QObject, public AudioClock {
     void failed(const QString& reason);
 
   private:
+    class Renderer;
+
     void _start_core();
     void _end_core();
     void _drain_events();
-    void _render();
+    /// A frame the render thread finished, for the song numbered `song`.
+    void _show_frame(const QImage& frame, std::uint64_t song);
     void _command(std::initializer_list<const char*> args);
 
     Options options_;
     mpv_handle* mpv_ = nullptr;
-    mpv_render_context* render_ = nullptr;  ///< freed before mpv_
+    std::unique_ptr<Renderer> renderer_;  ///< owns the render context; ends before mpv_
+    std::uint64_t song_ = 0;              ///< counts cores started: frames of an old one go
     std::string path_;
     QSize frame_size_;
-    /// frame_'s pixels: 64-byte aligned for mpv's converters; freed with the last copy of
-    /// the image that wraps them.
-    std::uint8_t* pixels_ = nullptr;
-    QImage frame_;
+    QImage frame_;  ///< the latest frame shown; drawn over only once every copy of it is gone
     int key_ = 0;
+    double gain_db_ = 0;
     double position_ms_ = -1;
     bool ended_ = false;  ///< the latest file ended (or failed); position stays -1
     Stats stats_;         ///< of the current or latest song

@@ -126,10 +126,12 @@ int main(int argc, char** argv) {
     const double cpu = cpu_seconds() - cpu_start;
     std::printf("screen %dx%d, played %.1f s at %.2f fps\n", screen->screen_size().width(),
                 screen->screen_size().height(), played, stats.fps);
-    std::printf("dropped frames (mpv frame-drop-count): %lld, decoder drops: %lld, painted: %lld\n",
-                static_cast<long long>(stats.dropped_frames),
-                static_cast<long long>(stats.decoder_dropped),
-                static_cast<long long>(stats.frames_rendered));
+    std::printf(
+        "dropped frames (mpv frame-drop-count): %lld, decoder drops: %lld, delayed "
+        "(vo-delayed-frame-count): %lld, painted: %lld\n",
+        static_cast<long long>(stats.dropped_frames), static_cast<long long>(stats.decoder_dropped),
+        static_cast<long long>(stats.delayed_frames),
+        static_cast<long long>(stats.frames_rendered));
     std::printf("CPU %.1f s in %.1f s: %.0f %% of one core\n", cpu, played, 100 * cpu / played);
     std::printf("resident memory: %.0f MiB before, %.0f MiB at most while playing\n", before, peak);
     screen->exit();

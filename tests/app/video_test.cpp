@@ -2,7 +2,8 @@
 // Video tracks through the program as the operator plays them: the MP4 and WebM fixtures
 // (SMPTE colour bars over a 440 Hz tone, tests/media) in the player window, their sound
 // written by mpv's file output, Key +, Skip, the "Up next" line; a damaged MP4 and a
-// record of an unknown type refused with "Playback Error" while the show goes on.
+// record of an unknown type refused with "Playback Error" while the show goes on; even
+// loudness on a video's sound, and break music that gives way to a video song.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -15,10 +16,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "break_music.h"
+#include "loudness_cache.h"
 #include "player_canvas.h"
 #include "test_support.h"
+#include "track_loudness.h"
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -65,6 +70,21 @@ double tone_hz(const std::string& pcm, double from_s, double to_s) {
     }
     if (crossings.size() < 2) return 0;
     return (crossings.size() - 1) * PCM_RATE / (crossings.back() - crossings.front());
+}
+
+/// Root mean square of the left channel of raw s16 stereo from `from_s` to `to_s` seconds,
+/// as a fraction of full scale.
+double left_rms(const std::string& pcm, double from_s, double to_s) {
+    const std::size_t frames = pcm.size() / 4;
+    const auto first = static_cast<std::size_t>(from_s * PCM_RATE);
+    const auto last = std::min(frames, static_cast<std::size_t>(to_s * PCM_RATE));
+    double sum = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        std::int16_t sample;
+        std::memcpy(&sample, pcm.data() + 4 * i, 2);
+        sum += double{sample} * sample;
+    }
+    return last > first ? std::sqrt(sum / static_cast<double>(last - first)) / 32768.0 : 0.0;
 }
 
 /// Whether the pixel is near the colour, each channel within 40.
@@ -193,4 +213,55 @@ TEST(VideoTracks, DamagedFileOrUnknownTypeGivesPlaybackErrorAndTheShowGoesOn) {
     EXPECT_EQ(s.dialogs.boxes.size(), 2u);
     third->exit();
     EXPECT_FALSE(s.session().video().active());
+}
+
+// The video's sound is measured as any track's (its audio stream, by FFmpeg) and gets the
+// same even-loudness gain, through the video engine. Break music playing by hand stops
+// when a video song starts, will not start under it (B), and comes back at the card.
+TEST(VideoTracks, EvenLoudnessAndBreakMusicAsForCdgSongs) {
+    TempDir sound;
+    const fs::path pcm = sound.path() / "out.raw";
+    Stage s(Music::real, QSize(640, 480), video_seams(pcm));
+    fs::copy(MEDIA / "pattern.mp4", s.music.path() / "pattern.mp4");
+    fs::create_directories(s.music.path() / "break");
+    fs::copy(MEDIA / "tone.wav", s.music.path() / "break/tone.wav");
+    s.player->change_text_setting(Settings::BREAK_MUSIC_FOLDER,
+                                  (s.music.path() / "break").string());
+    const auto track = std::make_shared<const Track>(
+        "pattern-id", "pattern.mp4", "/.", (s.music.path() / "pattern.mp4").string(), "video", 1);
+    s.player->loudness_cache().request(track);
+    ASSERT_TRUE(s.player->loudness_cache().wait_idle(60s));
+    const auto loudness = s.player->loudness_cache().loudness("pattern-id");
+    ASSERT_TRUE(loudness.has_value()) << "the video's audio stream was not measured";
+    // FFmpeg's tone, a sine at 1/8 of full scale made stereo at -3 dB in each channel:
+    // -21.76 LUFS, raised by 5.76 dB to the target.
+    constexpr double TONE_PEAK = 0.125 * M_SQRT1_2;
+    EXPECT_NEAR(loudness->integrated_lufs, -21.76, 0.5);
+    const double gain_db = loudness_gain_db(*loudness);
+    EXPECT_GT(gain_db, 5.0);
+
+    s.player->break_music_button()->click();
+    ASSERT_TRUE(s.player->break_music().playing());
+    s.queue.add(track, "Ann");
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(s.session().playing_video());
+    EXPECT_FALSE(s.player->break_music().playing()) << "cut when the video starts";
+    EXPECT_NEAR(s.player->even_loudness().gain_db(), gain_db, 1e-9);
+    EXPECT_NEAR(s.session().video().gain_db(), gain_db, 1e-9);
+    QTest::keyClick(window, Qt::Key_B);
+    EXPECT_FALSE(s.player->break_music().playing()) << "not under a video song";
+
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return s.session().display_clock().position_ms() > 0; }, WAIT_MS));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.session().video().position_ms() < 0; }, WAIT_MS));
+    // The card comes up after the song, and the break music with it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.player->break_music().playing(); }, WAIT_MS));
+    window->exit();
+
+    // The tone as it left the engine: its level raised by the gain (within 0.5 dB).
+    const std::string played = playback_fixtures::read_file(pcm);
+    ASSERT_GT(played.size(), 2u * PCM_RATE * 4);
+    const double expected_rms = TONE_PEAK * M_SQRT1_2 * std::pow(10.0, gain_db / 20.0);
+    EXPECT_NEAR(20 * std::log10(left_rms(played, 0.5, 2.5) / expected_rms), 0.0, 0.5);
 }
