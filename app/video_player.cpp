@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <condition_variable>
@@ -23,6 +24,10 @@ constexpr std::size_t PIXEL_ALIGNMENT = 64;  // what mpv's converters want of ro
 constexpr const char* KEY_FILTER = "key";    // label of our rubberband filter
 /// Frames in flight at most: one painted, one on its way to the main thread, one drawn.
 constexpr std::size_t MAX_BUFFERS = 4;
+/// Blocks at least this large get pages of their own from the system (mallopt).
+constexpr std::size_t MAP_ON_ITS_OWN_BYTES = 256 * 1024;
+/// From a song's end to the second return of free memory to the system.
+constexpr std::chrono::milliseconds TRIM_DELAY{1500};
 
 // The properties we observe, by the number their changes come with.
 enum Observed : std::uint64_t { TIME_POS = 1, DROPPED, DECODER_DROPPED, DELAYED, FPS };
@@ -178,7 +183,17 @@ class VideoPlayer::Renderer {
     std::thread thread_;
 };
 
-VideoPlayer::VideoPlayer(Options options) : options_(std::move(options)) {}
+VideoPlayer::VideoPlayer(Options options) : options_(std::move(options)) {
+    // The decoders' frame pools (3 MiB a 1080p frame) and our pictures (8 MiB) are freed
+    // on mpv's threads and ours, into glibc's per-thread heaps, which keep them once the
+    // song is over; glibc would also raise this threshold after the first such free.
+    // Blocks this large are mapped on their own and go back to the system when freed.
+    // (Process-wide; small blocks, the bulk of the rest of the program, are not affected.)
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(MAP_ON_ITS_OWN_BYTES));
+    trim_timer_.setSingleShot(true);
+    trim_timer_.setInterval(TRIM_DELAY);
+    connect(&trim_timer_, &QTimer::timeout, this, [] { ::malloc_trim(0); });
+}
 
 VideoPlayer::~VideoPlayer() {
     _end_core();
@@ -309,6 +324,9 @@ void VideoPlayer::_end_core() {
     // buffers were freed on mpv's threads, whose heap arenas glibc keeps unless asked.
     frame_ = QImage();
     ::malloc_trim(0);
+    // Once the screen has let go of the last picture (its window goes after the song)
+    // and nothing of the song is left, what is free goes back again.
+    trim_timer_.start();
 }
 
 void VideoPlayer::_command(std::initializer_list<const char*> args) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -110,6 +111,7 @@ class VideoPlayer : public QObject, public AudioClock {
     QImage frame_;  ///< the latest frame shown; drawn over only once every copy of it is gone
     int key_ = 0;
     double gain_db_ = 0;
+    QTimer trim_timer_;  ///< gives free memory back a while after a song stopped
     double position_ms_ = -1;
     bool ended_ = false;  ///< the latest file ended (or failed); position stays -1
     Stats stats_;         ///< of the current or latest song

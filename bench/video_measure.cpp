@@ -48,6 +48,7 @@ class PrintedDialogs : public Dialogs {
     void error(QWidget*, const QString& title, const QString& text) override { print(title, text); }
     bool ask_yes_no(QWidget*, const QString&, const QString&) override { return false; }
     QString choose_folder(QWidget*) override { return {}; }
+    void add_for_singer(QWidget*, const AddSingerSources&) override {}
 
   private:
     static void print(const QString& title, const QString& text) {
