@@ -18,52 +18,23 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "cdg_display.h"
 #include "cdg_view.h"
+#include "playback_material.h"
 #include "player_canvas.h"
 
 namespace {
 
+using namespace playback_material;
+
 constexpr int SCREEN_W = 1920;
 constexpr int SCREEN_H = 1080;
 constexpr int PACKETS_PER_TICK = 10;
-constexpr int STREAM_PACKETS = CDGPlayer::PACKETS_PER_SECOND * 600;  // ten minutes
-
-struct FakeClock : AudioClock {
-    double position_ms() const override { return ms; }
-    double ms = 0;
-};
-
-/// Ten minutes of lyrics-like packets: tiles and XOR tiles all over the screen, empty
-/// packets, now and then a colour load or a screen clear.
-std::vector<std::uint8_t> make_stream() {
-    std::mt19937 rng(7);
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(STREAM_PACKETS) *
-                                   CDGPlayer::PACKET_SIZE);
-    for (int p = 0; p < STREAM_PACKETS; ++p) {
-        std::uint8_t* packet = data.data() + static_cast<std::size_t>(p) * CDGPlayer::PACKET_SIZE;
-        const int roll = static_cast<int>(rng() % 1000);
-        const int instruction = roll < 600   ? CDGPlayer::TILE_BLOCK
-                                : roll < 850 ? CDGPlayer::TILE_BLOCK_XOR
-                                : roll < 990 ? 0
-                                : roll < 995 ? CDGPlayer::LOAD_COLOR_TABLE_LO
-                                             : CDGPlayer::MEMORY_PRESET;
-        packet[0] = instruction == 0 ? 0 : CDGPlayer::CDG_COMMAND;
-        packet[1] = static_cast<std::uint8_t>(instruction);
-        for (int i = 4; i < 20; ++i) packet[i] = static_cast<std::uint8_t>(rng() & 0x3F);
-        if (instruction == CDGPlayer::TILE_BLOCK || instruction == CDGPlayer::TILE_BLOCK_XOR) {
-            packet[6] = static_cast<std::uint8_t>(rng() % 18);
-            packet[7] = static_cast<std::uint8_t>(rng() % 50);
-        }
-    }
-    return data;
-}
 
 const std::vector<std::uint8_t>& stream() {
-    static const std::vector<std::uint8_t> data = make_stream();
+    static const std::vector<std::uint8_t> data = busy_stream(true);
     return data;
 }
 

@@ -10,37 +10,21 @@
 // the percentage of one core; the counter core_pct says it directly (CPU time).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "key_shifter.h"
+#include "playback_material.h"
 
 namespace {
 
-constexpr int RATE = 44100;
+using namespace playback_material;
+
 constexpr int BLOCK = 1024;
 constexpr int BLOCKS_PER_SECOND = (RATE + BLOCK - 1) / BLOCK;
 
-/// Ten seconds of something like music: a chord of three tones with a beat, and some noise.
-std::vector<std::int16_t> make_music() {
-    std::mt19937 rng(11);
-    std::uniform_real_distribution<double> noise(-1.0, 1.0);
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(RATE) * 10 * 2);
-    for (std::size_t i = 0; i < samples.size() / 2; ++i) {
-        const double t = static_cast<double>(i) / RATE;
-        const double beat = std::fmod(t, 0.5) < 0.05 ? 1.0 : 0.3;
-        const double v = 0.2 * std::sin(2 * M_PI * 220 * t) +
-                         0.15 * std::sin(2 * M_PI * 277.2 * t) +
-                         0.15 * std::sin(2 * M_PI * 329.6 * t) + 0.1 * beat * noise(rng);
-        samples[2 * i] = samples[2 * i + 1] = static_cast<std::int16_t>(v * 32767 * 0.8);
-    }
-    return samples;
-}
-
 void run(benchmark::State& state, KeyShifter::Window window, int key, bool moving) {
-    static const std::vector<std::int16_t> music = make_music();
+    static const std::vector<std::int16_t> samples = music();
     KeyShifter shifter(window);
     if (!shifter.prepare({RATE, AUDIO_S16SYS, 2})) {
         state.SkipWithError("prepare failed");
@@ -51,8 +35,8 @@ void run(benchmark::State& state, KeyShifter::Window window, int key, bool movin
     std::size_t at = 0;
     long long blocks = 0;
     auto one_block = [&] {
-        if (at + block.size() > music.size()) at = 0;
-        std::copy_n(music.begin() + static_cast<std::ptrdiff_t>(at), block.size(), block.begin());
+        if (at + block.size() > samples.size()) at = 0;
+        std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(at), block.size(), block.begin());
         at += block.size();
         if (moving && ++blocks % (BLOCKS_PER_SECOND / 2) == 0) {
             shifter.set_key(shifter.key() == key ? -key : key);

@@ -15,79 +15,34 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "cdg_view.h"
 #include "key_shifter.h"
+#include "playback_material.h"
 #include "player_canvas.h"
 
 namespace {
 
+using namespace playback_material;
+
 constexpr int SCREEN_W = 1920;
 constexpr int SCREEN_H = 1080;
-constexpr int RATE = 44100;
 constexpr int BLOCK = 1024;
 constexpr int BLOCKS_PER_SECOND = (RATE + BLOCK - 1) / BLOCK;
 constexpr int TICKS_PER_SECOND = 30;
 constexpr int PACKETS_PER_TICK = CDGPlayer::PACKETS_PER_SECOND / TICKS_PER_SECOND;
-constexpr int STREAM_PACKETS = CDGPlayer::PACKETS_PER_SECOND * 600;  // ten minutes
-
-struct FakeClock : AudioClock {
-    double position_ms() const override { return ms; }
-    double ms = 0;
-};
-
-/// Ten minutes of lyrics-like packets, busier than real lyrics: tiles and XOR tiles all
-/// over the screen, now and then a colour load or a screen clear.
-std::vector<std::uint8_t> make_stream() {
-    std::mt19937 rng(7);
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(STREAM_PACKETS) *
-                                   CDGPlayer::PACKET_SIZE);
-    for (int p = 0; p < STREAM_PACKETS; ++p) {
-        std::uint8_t* packet = data.data() + static_cast<std::size_t>(p) * CDGPlayer::PACKET_SIZE;
-        const int roll = static_cast<int>(rng() % 1000);
-        const int instruction = roll < 600   ? CDGPlayer::TILE_BLOCK
-                                : roll < 850 ? CDGPlayer::TILE_BLOCK_XOR
-                                : roll < 995 ? CDGPlayer::LOAD_COLOR_TABLE_LO
-                                             : CDGPlayer::MEMORY_PRESET;
-        packet[0] = CDGPlayer::CDG_COMMAND;
-        packet[1] = static_cast<std::uint8_t>(instruction);
-        for (int i = 4; i < 20; ++i) packet[i] = static_cast<std::uint8_t>(rng() & 0x3F);
-        if (instruction == CDGPlayer::TILE_BLOCK || instruction == CDGPlayer::TILE_BLOCK_XOR) {
-            packet[6] = static_cast<std::uint8_t>(rng() % 18);
-            packet[7] = static_cast<std::uint8_t>(rng() % 50);
-        }
-    }
-    return data;
-}
-
-/// Ten seconds of something like music: a chord with a beat and some noise.
-std::vector<std::int16_t> make_music() {
-    std::mt19937 rng(11);
-    std::uniform_real_distribution<double> noise(-1.0, 1.0);
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(RATE) * 10 * 2);
-    for (std::size_t i = 0; i < samples.size() / 2; ++i) {
-        const double t = static_cast<double>(i) / RATE;
-        const double beat = std::fmod(t, 0.5) < 0.05 ? 1.0 : 0.3;
-        const double v = 0.2 * std::sin(2 * M_PI * 220 * t) +
-                         0.15 * std::sin(2 * M_PI * 277.2 * t) + 0.1 * beat * noise(rng);
-        samples[2 * i] = samples[2 * i + 1] = static_cast<std::int16_t>(v * 32767 * 0.8);
-    }
-    return samples;
-}
 
 /// The player window's picture and the audio output's blocks, with or without the effect.
 class Playback {
   public:
     Playback(std::optional<int> key, bool crossing)
         : crossing_(crossing),
-          stream_(make_stream()),
-          music_(make_music()),
+          stream_(busy_stream(false)),
+          music_(music()),
           backing_(SCREEN_W, SCREEN_H, QImage::Format_RGB32) {
         window_.resize(SCREEN_W, SCREEN_H);
         canvas_ = new PlayerCanvas(&window_);

@@ -31,34 +31,7 @@ constexpr int WAIT_MS = 60000;
 
 /// A 16-bit stereo WAV of a sine of `hertz` whose peak is `dbfs` below full scale.
 std::string sine_wav(double hertz, double dbfs, double seconds) {
-    const auto frames = static_cast<std::uint32_t>(seconds * RATE);
-    std::string wav;
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    auto put16 = [&](std::uint16_t v) {
-        for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    wav += "RIFF";
-    put32(36 + frames * 4);
-    wav += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(2);
-    put32(RATE);
-    put32(RATE * 4);
-    put16(4);
-    put16(16);
-    wav += "data";
-    put32(frames * 4);
-    const double amplitude = 32767 * std::pow(10.0, dbfs / 20.0);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<std::int16_t>(
-            std::lround(amplitude * std::sin(2 * M_PI * hertz * i / RATE)));
-        put16(static_cast<std::uint16_t>(v));
-        put16(static_cast<std::uint16_t>(v));
-    }
-    return wav;
+    return playback_fixtures::wav_of(2, seconds, playback_fixtures::sine_dbfs(hertz, dbfs));
 }
 
 }  // namespace

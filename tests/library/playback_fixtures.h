@@ -41,11 +41,13 @@ inline void write_file(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-/// An MP3 of `mono` (44.1 kHz samples), the same in both channels, encoded by the lame
-/// command.
-inline std::string mp3_of(const std::vector<std::int16_t>& mono) {
-    constexpr int RATE = 44100;
-    const auto frames = static_cast<std::uint32_t>(mono.size());
+/// A 16-bit PCM WAV file at 44.1 kHz of `channels` channels, `seconds` long, each frame's
+/// samples from `sample(frame)` (-1..1), the same in every channel.
+template <typename Sample>
+std::string wav_of(int channels, double seconds, Sample sample) {
+    constexpr std::uint32_t RATE = 44100;
+    const auto frames = static_cast<std::uint32_t>(std::lround(seconds * RATE));
+    const auto block = static_cast<std::uint16_t>(channels * 2);
     std::string wav;
     auto put32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
@@ -54,21 +56,35 @@ inline std::string mp3_of(const std::vector<std::int16_t>& mono) {
         for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
     };
     wav += "RIFF";
-    put32(36 + frames * 4);
+    put32(36 + frames * block);
     wav += "WAVEfmt ";
     put32(16);
     put16(1);  // PCM
-    put16(2);
+    put16(static_cast<std::uint16_t>(channels));
     put32(RATE);
-    put32(RATE * 4);
-    put16(4);
+    put32(RATE * block);
+    put16(block);
     put16(16);
     wav += "data";
-    put32(frames * 4);
-    for (const std::int16_t sample : mono) {
-        put16(static_cast<std::uint16_t>(sample));
-        put16(static_cast<std::uint16_t>(sample));
+    put32(frames * block);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const auto value = static_cast<std::int16_t>(std::lround(32767 * sample(i)));
+        for (int c = 0; c < channels; ++c) put16(static_cast<std::uint16_t>(value));
     }
+    return wav;
+}
+
+/// A sine of `hertz` at 44.1 kHz whose peak is `dbfs` below full scale, for wav_of.
+inline auto sine_dbfs(double hertz, double dbfs) {
+    const double amplitude = std::pow(10.0, dbfs / 20.0);
+    return [=](std::uint32_t i) { return amplitude * std::sin(2 * M_PI * hertz * i / 44100.0); };
+}
+
+/// An MP3 of `mono` (44.1 kHz samples), the same in both channels, encoded by the lame
+/// command.
+inline std::string mp3_of(const std::vector<std::int16_t>& mono) {
+    const std::string wav = wav_of(2, static_cast<double>(mono.size()) / 44100.0,
+                                   [&](std::uint32_t i) { return mono[i] / 32767.0; });
 
     std::string pattern = (fs::temp_directory_path() / "lyrentis-tone-XXXXXX").string();
     const fs::path dir = ::mkdtemp(pattern.data());

@@ -20,44 +20,6 @@ namespace {
 
 constexpr milliseconds WAIT{30000};
 
-/// A 16-bit PCM WAV file of `channels` channels at 44.1 kHz, each frame's samples from
-/// `sample(frame)` (-1..1), the same in every channel.
-std::string wav_of(int channels, double seconds, const std::function<double(int)>& sample) {
-    constexpr std::uint32_t RATE = 44100;
-    const auto frames = static_cast<std::uint32_t>(seconds * RATE);
-    const auto block = static_cast<std::uint16_t>(channels * 2);
-    std::string wav;
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    auto put16 = [&](std::uint16_t v) {
-        for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    wav += "RIFF";
-    put32(36 + frames * block);
-    wav += "WAVEfmt ";
-    put32(16);
-    put16(1);  // PCM
-    put16(static_cast<std::uint16_t>(channels));
-    put32(RATE);
-    put32(RATE * block);
-    put16(block);
-    put16(16);
-    wav += "data";
-    put32(frames * block);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto value = static_cast<std::int16_t>(std::lround(32767 * sample(i)));
-        for (int c = 0; c < channels; ++c) put16(static_cast<std::uint16_t>(value));
-    }
-    return wav;
-}
-
-/// A sine of `hertz` whose peak is `dbfs` below full scale.
-std::function<double(int)> sine(double hertz, double dbfs) {
-    const double amplitude = std::pow(10.0, dbfs / 20.0);
-    return [=](int i) { return amplitude * std::sin(2 * M_PI * hertz * i / 44100.0); };
-}
-
 }  // namespace
 
 // EBU Tech 3341 case 1: a 1 kHz stereo sine at -23 dBFS reads -23 LUFS. Mono plays in both
@@ -78,7 +40,7 @@ TEST(TrackLoudnessTest, MeasuresSinesAsR128Says) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path file = dir.path() / "sine.wav";
-        write_file(file, wav_of(c.channels, 5.0, sine(1000, c.dbfs)));
+        write_file(file, wav_of(c.channels, 5.0, sine_dbfs(1000, c.dbfs)));
         const auto measured = measure_loudness(file.string());
         ASSERT_TRUE(measured.has_value());
         EXPECT_NEAR(measured->integrated_lufs, c.lufs, 0.1);
