@@ -89,7 +89,8 @@ void AddSingerDialog::_add() {
     // The name as the page sends it: without the blanks around it.
     const std::string singer = singer_field->text().trimmed().toStdString();
     if (singer.empty()) return;
-    switch (sources_.add(found_[static_cast<std::size_t>(row)], singer)) {
+    const song_request::Result result = sources_.add(found_[static_cast<std::size_t>(row)], singer);
+    switch (result.outcome) {
         case song_request::Outcome::queued:
             accept();
             return;
@@ -104,6 +105,14 @@ void AddSingerDialog::_add() {
             return;
         case song_request::Outcome::queue_full:
             message->setText("The queue is full. Please try again later.");
+            return;
+        case song_request::Outcome::singer_limit:
+            message->setText(QString("You already have %1 songs waiting. Please wait until one "
+                                     "has been sung.")
+                                 .arg(result.singer_waiting));
+            return;
+        case song_request::Outcome::duplicate:
+            message->setText("That song is already in the queue.");
             return;
     }
 }

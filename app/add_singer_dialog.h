@@ -19,8 +19,9 @@ class QPushButton;
 struct AddSingerSources {
     /// The library's search: the records whose file name holds `query`, the first `limit`.
     std::function<std::vector<TrackPtr>(const std::string& query, std::size_t limit)> search;
-    /// Queues `track` for `singer` as a singer's request from a phone is queued.
-    std::function<song_request::Outcome(const TrackPtr& track, const std::string& singer)> add;
+    /// Queues `track` for `singer` as a singer's request from a phone is queued, under the
+    /// same fair limits.
+    std::function<song_request::Result(const TrackPtr& track, const std::string& singer)> add;
 };
 
 /// "Add for a Singer": queues a song for a singer who has no phone. A search field over the

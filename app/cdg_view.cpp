@@ -14,7 +14,15 @@ CDGView::CDGView(PlayerCanvas* canvas, const AudioClock& clock, std::vector<std:
       display_(clock, std::move(cdg_data), screen.width(), screen.height()) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);  // 33 ms ticks: coarse timers would drift by up to 5 %
-    connect(&timer_, &QTimer::timeout, this, [this] { render_frame(); });
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        const auto late = std::chrono::steady_clock::now() - due_;
+        if (late > LATE_TICK) {
+            std::cout << "Late lyrics tick: "
+                      << std::chrono::duration_cast<std::chrono::milliseconds>(late).count()
+                      << " ms" << std::endl;
+        }
+        render_frame();
+    });
 }
 
 void CDGView::start() {
@@ -46,7 +54,10 @@ void CDGView::render_frame() {
         if (result.cleared) canvas_->clear();
         if (result.drew) _show_frame();
     }
-    if (result.next_delay_ms != CDGDisplay::TickResult::STOP) timer_.start(result.next_delay_ms);
+    if (result.next_delay_ms != CDGDisplay::TickResult::STOP) {
+        due_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(result.next_delay_ms);
+        timer_.start(result.next_delay_ms);
+    }
 }
 
 void CDGView::_show_frame() {

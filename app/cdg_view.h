@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,10 @@ class PlayerCanvas;
 /// dies with the window and no tick runs after the window has gone.
 class CDGView : public QObject {
   public:
+    /// A tick that runs this much after its time is reported on standard output
+    /// ("Late lyrics tick: N ms"): the lyrics visibly stalled. The soak script counts them.
+    static constexpr std::chrono::milliseconds LATE_TICK{100};
+
     /// `clock` must outlive the view.
     CDGView(PlayerCanvas* canvas, const AudioClock& clock, std::vector<std::uint8_t> cdg_data,
             QSize screen, QObject* parent);
@@ -45,4 +50,5 @@ class CDGView : public QObject {
     QPointer<PlayerCanvas> canvas_;
     CDGDisplay display_;
     QTimer timer_;
+    std::chrono::steady_clock::time_point due_;  ///< when the armed tick should run
 };

@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "add_singer_dialog.h"
 
@@ -37,6 +38,23 @@ bool QtDialogs::ask_yes_no(QWidget* parent, const QString& title, const QString&
 
 QString QtDialogs::choose_folder(QWidget* parent) {
     return QFileDialog::getExistingDirectory(parent);
+}
+
+bool QtDialogs::ask_choice(QWidget* parent, const QString& title, const QString& text,
+                           const QString& accept, const QString& reject) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* accept_button = box.addButton(accept, QMessageBox::AcceptRole);
+    QPushButton* reject_button = box.addButton(reject, QMessageBox::RejectRole);
+    box.setDefaultButton(accept_button);
+    box.setEscapeButton(reject_button);
+    box.exec();
+    return box.clickedButton() == accept_button;
+}
+
+QString QtDialogs::choose_save_file(QWidget* parent, const QString& suggested,
+                                    const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
 }
 
 void QtDialogs::add_for_singer(QWidget* parent, const AddSingerSources& sources) {

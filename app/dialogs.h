@@ -19,6 +19,21 @@ class Dialogs {
     virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
     /// The chosen folder, or an empty text when the operator cancelled.
     virtual QString choose_folder(QWidget* parent) = 0;
+    /// The file to save to, chosen by the operator (`suggested` the name offered, `filter`
+    /// as QFileDialog takes it); an empty text when cancelled. By default cancelled.
+    virtual QString choose_save_file(QWidget* parent, const QString& suggested,
+                                     const QString& filter) {
+        (void)parent, (void)suggested, (void)filter;
+        return {};
+    }
+    /// A question with two named answers; true for `accept` ("Restore"), false for
+    /// `reject` ("Start Fresh") or when the box is closed. By default asked as yes or no.
+    virtual bool ask_choice(QWidget* parent, const QString& title, const QString& text,
+                            const QString& accept, const QString& reject) {
+        (void)accept;
+        (void)reject;
+        return ask_yes_no(parent, title, text);
+    }
     /// "Add for a Singer…" (AddSingerDialog) over `sources`; returns when it closes.
     virtual void add_for_singer(QWidget* parent, const AddSingerSources& sources) = 0;
 };
@@ -31,5 +46,9 @@ class QtDialogs : public Dialogs {
     void error(QWidget* parent, const QString& title, const QString& text) override;
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
     QString choose_folder(QWidget* parent) override;
+    bool ask_choice(QWidget* parent, const QString& title, const QString& text,
+                    const QString& accept, const QString& reject) override;
+    QString choose_save_file(QWidget* parent, const QString& suggested,
+                             const QString& filter) override;
     void add_for_singer(QWidget* parent, const AddSingerSources& sources) override;
 };

@@ -20,13 +20,16 @@
 #include "audio_output.h"
 #include "background_load.h"
 #include "dialogs.h"
+#include "file_io.h"
 #include "folders_panel.h"
+#include "history_keeper.h"
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
 #include "lyrics_screen.h"
 #include "playback_panel.h"
 #include "player_window.h"
 #include "server_panel.h"
+#include "session_keeper.h"
 #include "settings_dialog.h"
 #include "ui_style.h"
 
@@ -40,9 +43,14 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
       dialogs_(dialogs),
       seams_(std::move(seams)),
       settings_(app_dir / Settings::FILE_NAME),
+      history_(app_dir / SongHistory::FILE_NAME),
       loudness_(app_dir / LoudnessCache::FILE_NAME),
-      server_(library, queue, ShowSources{&durations_, &now_singing_, &loudness_}, mdns_available,
-              HOST_LABEL, http_limits::Timeouts{}, _operator_sources()) {
+      server_(library, queue,
+              ShowSources{.durations = &durations_,
+                          .now_playing = &now_singing_,
+                          .history = &history_,
+                          .loudness = &loudness_},
+              mdns_available, HOST_LABEL, http_limits::Timeouts{}, _operator_sources()) {
     if (seams_.host_address_lookup) server_.host_address_lookup = seams_.host_address_lookup;
     if (!seams_.screens) seams_.screens = [] { return QGuiApplication::screens(); };
     // A screen plugged in or out during a song: the window goes where the setting now
@@ -75,6 +83,9 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
         session_->install_key_change();
         loudness_gain_.install();
     }
+    history_keeper_ = std::make_unique<HistoryKeeper>(*session_, history_, [this] {
+        return settings_.value(Settings::REMEMBER_SINGER_KEY) != 0;
+    });
     _load_settings();
     _setup_ui();
     _wire_session();
@@ -82,6 +93,7 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
 }
 
 KaraokePlayer::~KaraokePlayer() {
+    session_keeper_.reset();  // the last write, then the file goes
     // A web call waiting for the main thread is answered now, so the server stops at once.
     operator_desk_.close();
     // The windows' buttons and displays call into the session, the dialog into the player.
@@ -130,6 +142,10 @@ void KaraokePlayer::_apply(const SettingSpec& setting) {
         session_->set_auto_advance_seconds(value);
     } else if (&setting == &Settings::QUEUE_ORDER) {
         queue_.set_order(static_cast<QueueOrder>(value));
+    } else if (&setting == &Settings::MAX_SONGS_PER_SINGER ||
+               &setting == &Settings::REFUSE_DUPLICATES) {
+        // Every way of adding (the page, the operator, the window) goes through the queue.
+        queue_.set_limits(settings_.queue_limits());
     } else if (&setting == &Settings::LYRICS_DELAY) {
         // Takes effect at the display's next tick, also while a song plays.
         session_->set_lyrics_delay(std::chrono::milliseconds(value));
@@ -183,11 +199,24 @@ void KaraokePlayer::load_library() {
     // on_loaded runs on the load's thread: the label is brought up to date on this one.
     load_ = std::make_unique<BackgroundLoad>(
         library_,
-        [news, folders] {
+        [this, news, folders] {
             QMetaObject::invokeMethod(
-                news, [folders] { folders->show_track_count(); }, Qt::QueuedConnection);
+                news,
+                [this, folders] {
+                    folders->show_track_count();
+                    _keep_session();
+                },
+                Qt::QueuedConnection);
         },
         seams_.library_load_hold);
+}
+
+void KaraokePlayer::_keep_session() {
+    if (!seams_.session_writer || session_keeper_) return;
+    // Offers the restore box, if a crash left a file, then keeps the file current.
+    session_keeper_ = std::make_unique<SessionKeeper>(SessionKeeper::Uses{
+        *seams_.session_writer, library_, queue_, *session_, now_singing_, dialogs_, master_});
+    refresh_queue();  // a restored queue shows at once
 }
 
 void KaraokePlayer::refresh_queue() {
@@ -362,6 +391,21 @@ void KaraokePlayer::_build_menu() {
     settings->setShortcut(QKeySequence("Ctrl+,"));
     settings->setMenuRole(QAction::PreferencesRole);
     QObject::connect(settings, &QAction::triggered, main_window, [this] { open_settings(); });
+    QAction* export_history = menu->addAction("Export History\u2026");
+    QObject::connect(export_history, &QAction::triggered, main_window,
+                     [this] { this->export_history(); });
+}
+
+void KaraokePlayer::export_history() {
+    const QString file = dialogs_.choose_save_file(master_, "history.csv", "CSV files (*.csv)");
+    if (file.isEmpty()) return;
+    try {
+        write_file_atomically(file.toStdString(), sung_songs_csv(history_.all()));
+    } catch (const std::exception& error) {
+        dialogs_.error(
+            master_, "Export Error",
+            QString("Could not write %1: %2").arg(file, QString::fromStdString(error.what())));
+    }
 }
 
 void KaraokePlayer::_build_player_frame() {

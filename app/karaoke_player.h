@@ -24,6 +24,7 @@
 #include "program_identity.h"
 #include "queue_panel.h"
 #include "settings.h"
+#include "song_history.h"
 #include "track_durations.h"
 #include "web_server_control.h"
 
@@ -41,6 +42,9 @@ class FoldersPanel;
 class PlaybackPanel;
 class PlayerWindow;
 class ServerPanel;
+class HistoryKeeper;
+class SessionKeeper;
+class SessionWriter;
 class SettingsDialog;
 
 /// The application object: holds the desktop state (folder list, settings, the web server,
@@ -67,13 +71,17 @@ class KaraokePlayer : public MusicFolders {
         std::chrono::milliseconds queue_refresh = QueuePanel::AUTO_REFRESH;
         /// This computer's IPv4 address for the web server; none: the system's.
         std::function<std::string()> host_address_lookup;
+        /// Keeps the session file (see SessionKeeper); none: the show is not kept. It must
+        /// outlive the player; the queue tells it its changes. Its restore box comes once
+        /// the library file's load (load_library) has ended.
+        SessionWriter* session_writer = nullptr;
         /// Runs on the library load's thread before the file is read; tests hold the load
         /// back with it.
         std::function<void()> library_load_hold;
     };
 
-    /// Opens the audio output, loads the settings, builds the window content and starts
-    /// the queue list's periodic refresh. `master` must outlive the player.
+    /// Opens the audio output, loads the settings, builds the window content and starts the
+    /// queue list's periodic refresh. `master` must outlive the player.
     /// `mdns_available`: whether the start-up probe found an mDNS publisher.
     KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue, AudioOutput& audio,
                   Dialogs& dialogs, const std::filesystem::path& app_dir, bool mdns_available,
@@ -92,8 +100,9 @@ class KaraokePlayer : public MusicFolders {
     /// The songs' measured loudness (the web server asks for each song queued).
     LoudnessCache& loudness_cache() { return loudness_; }
 
-    /// Closes any player window and the Settings dialog still open, then the web server
-    /// stops and the session (and its MP3 copy) goes.
+    /// Closes any player window and the Settings dialog still open, deletes the session
+    /// file (a clean end), then the web server stops and the session (and its MP3 copy)
+    /// goes.
     ~KaraokePlayer() override;
     KaraokePlayer(const KaraokePlayer&) = delete;
     KaraokePlayer& operator=(const KaraokePlayer&) = delete;
@@ -123,8 +132,11 @@ class KaraokePlayer : public MusicFolders {
     /// Reads the library file on a thread of its own, once; the window, the settings, the
     /// web server and the queue go on meanwhile (the library answers as an empty one and a
     /// scan waits for the load). "Total Tracks: " shows "Loading…" until the records are
-    /// published, then the count, brought up to date on this (the main) thread.
+    /// published, then the count, brought up to date on this (the main) thread. Then, with
+    /// Seams::session_writer, the session is kept: a restore box if a crash left a file.
     void load_library();
+    /// Whether the session file is kept (the load has ended, with Seams::session_writer).
+    bool keeping_session() const { return session_keeper_ != nullptr; }
 
     /// Rebuilds the queue list from the queue.
     void refresh_queue();
@@ -140,6 +152,10 @@ class KaraokePlayer : public MusicFolders {
     void open_settings();
     /// The Settings dialog while it is open; else null.
     SettingsDialog* settings_dialog() const;
+    /// "Lyrentis" → "Export History…": the whole history as CSV, to a file the operator
+    /// chooses; a file that cannot be written is reported in a box.
+    void export_history();
+    const SongHistory& history() const { return history_; }
 
     /// What a running song is; the blocks and the player windows drive it.
     PlaybackSession& session() { return *session_; }
@@ -168,6 +184,8 @@ class KaraokePlayer : public MusicFolders {
     void _build_player_frame();
     /// Connects the session's news to the blocks that show it.
     void _wire_session();
+    /// Starts the SessionKeeper once the library is published; on the main thread.
+    void _keep_session();
     PlayerWindow* _open_player_window(const QString& title);
     /// The operator calls: the access, the page's playback actions (run on the main thread
     /// through the desk) and the news of queue edits.
@@ -190,6 +208,8 @@ class KaraokePlayer : public MusicFolders {
     /// `now_singing_` up to date. Declared before the server, so they outlive it.
     NowPlaying now_singing_;
     TrackDurations durations_;
+    /// history.jsonl in the data folder and tonight's songs, for the page and the export.
+    SongHistory history_;
     /// Each song's loudness, measured when it is queued, kept in the data folder.
     LoudnessCache loudness_;
     /// The output gain that evens loudness out; on the output after the key change.
@@ -208,6 +228,8 @@ class KaraokePlayer : public MusicFolders {
     WebServerControl server_;
     /// What a running song is: audio, queue, `playing`, the current entry and its MP3.
     std::unique_ptr<PlaybackSession> session_;
+    /// Writes a history line for each song the session starts from the queue.
+    std::unique_ptr<HistoryKeeper> history_keeper_;
     /// Plays between songs on the session's output; goes before the session.
     std::unique_ptr<BreakMusic> break_music_;
 
@@ -226,6 +248,9 @@ class KaraokePlayer : public MusicFolders {
     /// Receives the load's news on the main thread; news still posted when the player goes
     /// goes with it.
     QObject load_news_;
+    /// Made when the library load ends (the restore box finds tracks by id); reset first
+    /// in the destructor: its writer reads the queue and the stage until then.
+    std::unique_ptr<SessionKeeper> session_keeper_;
     /// The library file's load; declared last, so it ends (and posts nothing more) before
     /// anything it reaches goes.
     std::unique_ptr<BackgroundLoad> load_;

@@ -3,14 +3,21 @@
 // application object, shows the window, then reads the library file beside it and runs the
 // event loop until the main window is closed.
 // "--version" and "--help" answer on standard output without opening a window.
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QSocketNotifier>
 #include <QWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "audio_output.h"
@@ -20,6 +27,8 @@
 #include "karaoke_player.h"
 #include "karaoke_queue.h"
 #include "mdns_publisher.h"
+#include "server_panel.h"
+#include "session_file.h"
 
 namespace {
 constexpr const char* USAGE =
@@ -87,6 +96,95 @@ void load_icon(QWidget& window, const std::filesystem::path& app_dir,
     }
     if (!installed.isNull()) window.setWindowIcon(installed);
 }
+/// SIGTERM and SIGINT end the program as closing the main window does, so the session file
+/// is deleted: the handler only writes a byte to a pipe, and the event loop, woken by it,
+/// quits (nothing else is safe in a signal handler).
+class StopSignals {
+  public:
+    StopSignals() {
+        if (::pipe2(fds_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        write_end_ = fds_[1];
+        notifier_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                         [] { QCoreApplication::quit(); });
+        struct sigaction action {};
+        action.sa_handler = [](int) {
+            const char byte = 1;
+            [[maybe_unused]] const auto written = ::write(write_end_, &byte, 1);
+        };
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &action, nullptr);
+        ::sigaction(SIGINT, &action, nullptr);
+    }
+    ~StopSignals() {
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGINT, SIG_DFL);
+        notifier_.reset();
+        if (write_end_ >= 0) {
+            ::close(fds_[0]);
+            ::close(fds_[1]);
+        }
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+  private:
+    static inline int write_end_ = -1;  // read by the signal handler
+    int fds_[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+/// For the crash test alone (tests/app/crash), never for an operator:
+/// LYRENTIS_TEST_ANSWER=restore answers the restore box "Restore" (its question is still
+/// printed) and prints the boxes that would follow instead of waiting on them, so that a
+/// script can restart the real program after kill -9 without a display. Unset (or any
+/// other value), every box is Qt's own.
+class TestAnswers : public Dialogs {
+  public:
+    explicit TestAnswers(Dialogs& real) : real_(real) {
+        const char* answer = std::getenv("LYRENTIS_TEST_ANSWER");
+        active_ = answer && std::string_view(answer) == "restore";
+    }
+    bool active() const { return active_; }
+    void information(QWidget*, const QString&, const QString& text) override {
+        std::cout << text.toStdString() << std::endl;
+    }
+    void warning(QWidget* parent, const QString& title, const QString& text) override {
+        information(parent, title, text);
+    }
+    void error(QWidget* parent, const QString& title, const QString& text) override {
+        information(parent, title, text);
+    }
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override {
+        return real_.ask_yes_no(parent, title, text);
+    }
+    QString choose_folder(QWidget* parent) override { return real_.choose_folder(parent); }
+    void add_for_singer(QWidget* parent, const AddSingerSources& sources) override {
+        real_.add_for_singer(parent, sources);
+    }
+    bool ask_choice(QWidget*, const QString&, const QString&, const QString&,
+                    const QString&) override {
+        return true;  // "Restore", the box's default button
+    }
+
+  private:
+    Dialogs& real_;
+    bool active_ = false;
+};
+
+/// For the crash test alone: LYRENTIS_TEST_SERVER_PORT=N (1024 to 65535) starts the web
+/// server on port N at once, as "Start Server" would; the program has no setting that
+/// starts it. Anything else is ignored.
+void start_test_server(ServerPanel& panel) {
+    const char* text = std::getenv("LYRENTIS_TEST_SERVER_PORT");
+    if (!text) return;
+    char* end = nullptr;
+    const long port = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || port < 1024 || port > 65535) return;
+    panel.port_var->setText(QString::number(port));
+    panel.start_server();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,14 +206,25 @@ int main(int argc, char** argv) {
 
     // Read once the window is shown: with a large library the window comes up at once.
     KaraokeLibrary library(data_dir, KaraokeLibrary::DEFAULT_FILE, KaraokeLibrary::Loading::later);
-    KaraokeQueue queue;
+    // The session file follows every change of the queue from its own thread.
+    SessionWriter session_writer(data_dir / SessionWriter::FILE_NAME);
+    KaraokeQueue queue([&session_writer] { session_writer.mark_changed(); });
     AudioOutput audio;
-    QtDialogs dialogs;
+    QtDialogs qt_dialogs;
+    TestAnswers test_answers(qt_dialogs);
+    Dialogs& dialogs = test_answers.active() ? static_cast<Dialogs&>(test_answers) : qt_dialogs;
     const bool mdns_available = probe_mdns();  // fixed for the run
+    StopSignals stop_signals;
     // The player keeps its settings file in the data folder, beside the library file.
-    KaraokePlayer player(&window, library, queue, audio, dialogs, data_dir, mdns_available);
+    KaraokePlayer::Seams seams;
+    seams.session_writer = &session_writer;
+    KaraokePlayer player(&window, library, queue, audio, dialogs, data_dir, mdns_available,
+                         std::move(seams));
+    start_test_server(player.server_panel());
 
     window.show();
+    // The restore box, if any, comes once the library is read (its songs are found by id).
     player.load_library();
+    // Closing the main window ends the loop; the player then deletes the session file.
     return app.exec();
 }

@@ -245,7 +245,7 @@ void QueuePanel::add_for_singer() {
             refresh_queue();
             _edited();
         }
-        return result.outcome;
+        return result;
     };
     dialogs_.add_for_singer(master_, sources);
 }

@@ -71,10 +71,12 @@ struct SettingSpec {
 /// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo); "lyricsDelayMs" the
 /// "Lyrics delay" in milliseconds (absent: 0); "operatorPin" the operator PIN's salted hash
 /// (absent or empty: no PIN); "lyricsScreen" the "Lyrics screen" (absent: "auto");
-/// "evenLoudness" true or false (absent: true); "breakMusicFolder" a path (absent or empty:
-/// none); "breakMusicVolume" 0 to 100 (absent: 40). Keys this version does not know are kept as
-/// they were read, in their place, when the file is written again. Written in the library
-/// file's form (two-space indent, \uXXXX escapes) and replaced atomically.
+/// "maxSongsPerSinger" the fair limit's N (0 or absent: no limit); "refuseDuplicates" true or
+/// false (absent: false); "rememberSingerKey" true or false (absent: true); "evenLoudness"
+/// true or false (absent: true); "breakMusicFolder" a path (absent or empty: none);
+/// "breakMusicVolume" 0 to 100 (absent: 40). Keys this version does not know are kept as they
+/// were read, in their place, when the file is written again. Written in the library file's
+/// form (two-space indent, \uXXXX escapes) and replaced atomically.
 ///
 /// Every setting but the folders is a SettingSpec in ALL; a setting is written only once it
 /// has been set or read, so a file saved by a program that never touched it looks as it
@@ -133,6 +135,41 @@ class Settings {
         .absent_text = "auto",
         .row = {.text = "Lyrics screen", .accessible_name = "Lyrics screen"}};
 
+    /// "At most N songs waiting per singer": 0 (no limit), or 1 to 50; the dialog offers 3
+    /// while off. The queue applies it to every add.
+    static constexpr SettingSpec MAX_SONGS_PER_SINGER{
+        .key = "maxSongsPerSinger",
+        .absent = 0,
+        .min = 1,
+        .max = 50,
+        .can_be_off = true,
+        .shown_when_off = 3,
+        .row = {.heading = "Fair Limits:",
+                .text = "At most",
+                .unit = "songs waiting per singer",
+                .accessible_name = "Songs waiting per singer at most"}};
+    /// "Refuse a song that is already waiting": off (0) or on (1); the queue applies it to
+    /// every add.
+    static constexpr SettingSpec REFUSE_DUPLICATES{
+        .key = "refuseDuplicates",
+        .absent = 0,
+        .min = 0,
+        .max = 1,
+        .is_switch = true,
+        .row = {.text = "Refuse a song that is already waiting",
+                .accessible_name = "Refuse a song that is already waiting"}};
+
+    /// "Start each singer at their last key for the song": on (1, the default) or off (0).
+    static constexpr SettingSpec REMEMBER_SINGER_KEY{
+        .key = "rememberSingerKey",
+        .absent = 1,
+        .min = 0,
+        .max = 1,
+        .is_switch = true,
+        .row = {.heading = "Key:",
+                .text = "Start each singer at their last key for the song",
+                .accessible_name = "Start each singer at their last key for the song"}};
+
     /// "Even out loudness": each song is played at the gain that brings it to the same
     /// loudness (1, the default) or as it is (0).
     static constexpr SettingSpec EVEN_LOUDNESS{.key = "evenLoudness",
@@ -165,9 +202,10 @@ class Settings {
         .row = {.text = "Break music folder", .accessible_name = "Break music folder"}};
 
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 8> ALL = {
-        &AUTO_ADVANCE,  &QUEUE_ORDER,   &LYRICS_DELAY,       &OPERATOR_PIN,
-        &LYRICS_SCREEN, &EVEN_LOUDNESS, &BREAK_MUSIC_FOLDER, &BREAK_MUSIC_VOLUME};
+    static constexpr std::array<const SettingSpec*, 11> ALL = {
+        &AUTO_ADVANCE,  &QUEUE_ORDER,          &LYRICS_DELAY,      &OPERATOR_PIN,
+        &LYRICS_SCREEN, &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES, &REMEMBER_SINGER_KEY,
+        &EVEN_LOUDNESS, &BREAK_MUSIC_FOLDER,   &BREAK_MUSIC_VOLUME};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
@@ -199,6 +237,11 @@ class Settings {
     QueueOrder queue_order() const { return static_cast<QueueOrder>(value(QUEUE_ORDER)); }
     void set_queue_order(QueueOrder order) { set(QUEUE_ORDER, static_cast<int>(order)); }
     int lyrics_delay_ms() const { return value(LYRICS_DELAY); }
+    /// The queue's fair limits as the settings hold them.
+    QueueLimits queue_limits() const {
+        return {.max_per_singer = static_cast<std::size_t>(value(MAX_SONGS_PER_SINGER)),
+                .refuse_duplicates = value(REFUSE_DUPLICATES) != 0};
+    }
     void set_lyrics_delay_ms(int ms) { set(LYRICS_DELAY, ms); }
 
     /// The break music folder as last read or set; empty when none.

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,6 +35,30 @@ enum class QueueOrder {
     rotation,
 };
 
+/// The fair limits on adding, applied by every add (the singers' page, the operator's,
+/// the main window's); both off by default.
+struct QueueLimits {
+    /// At most this many waiting entries per singer (by singer_key); 0: no limit.
+    std::size_t max_per_singer = 0;
+    /// Refuses a track (by id) that already has a waiting entry, whoever added it.
+    bool refuse_duplicates = false;
+};
+
+/// What an add did. True when the entry was added.
+struct AddResult {
+    enum class Status {
+        added,
+        full,          ///< the queue holds `capacity` entries (try_add only)
+        singer_limit,  ///< the singer already has QueueLimits::max_per_singer waiting
+        duplicate,     ///< the track is already waiting and duplicates are refused
+    };
+    Status status = Status::added;
+    /// The entries the singer has waiting, this one included when it was added.
+    std::size_t singer_waiting = 0;
+
+    explicit operator bool() const { return status == Status::added; }
+};
+
 /// The list of songs waiting to be sung, in the order they will be sung, shared by the web
 /// server thread (adds) and the main thread (takes, removes, clears). Every operation holds
 /// the lock for its whole duration and calls nothing outside the class while holding it.
@@ -54,13 +79,29 @@ class KaraokeQueue {
         bool mine = false;
     };
 
+    /// An entry with what only the program itself sees: the device token it was added with.
+    /// For the session file, which puts the queue back after a crash.
+    struct SavedEntry {
+        QueueEntry entry;
+        std::string device_token;
+    };
+
+    /// `changed`, when given, is called after every change of the entries or their order,
+    /// on the thread that made it and outside the lock; it must be cheap and must not call
+    /// back into the queue's writers (a session file's writer marks itself dirty).
+    explicit KaraokeQueue(std::function<void()> changed = {}) : changed_(std::move(changed)) {}
+
+    /// Adds an entry unless the limits (set_limits) refuse it; then nothing changes.
     /// `device_token`, when not empty, is kept with the entry (and never handed out) so
     /// that the device that added it can withdraw it.
-    void add(TrackPtr track, std::string user_name, std::string device_token = {});
+    AddResult add(TrackPtr track, std::string user_name, std::string device_token = {});
     /// Adds like add while the queue holds fewer than `capacity` entries; when it is
-    /// full, changes nothing and returns false.
-    bool try_add(TrackPtr track, std::string user_name, std::size_t capacity,
-                 std::string device_token = {});
+    /// full, changes nothing and answers Status::full (false).
+    AddResult try_add(TrackPtr track, std::string user_name, std::size_t capacity,
+                      std::string device_token = {});
+    /// The limits every later add obeys; entries already waiting stay.
+    void set_limits(QueueLimits limits);
+    QueueLimits limits() const;
     /// Removes and returns the first entry that is not held; nothing when there is none.
     /// Held entries stay where they are.
     std::optional<QueueEntry> get_next();
@@ -93,6 +134,12 @@ class KaraokeQueue {
     std::vector<QueueEntry> get_all() const;
     /// get_all, each entry marked when it was added with `device_token` (not empty).
     std::vector<OwnedEntry> get_all_owned(std::string_view device_token) const;
+    /// The whole list with the device tokens, for the session file alone (no reply may
+    /// hold a token).
+    std::vector<SavedEntry> get_all_saved() const;
+    /// Puts saved entries back at the end, in their order, as they were (held flags and
+    /// tokens included); no limit or capacity applies: they had been accepted once.
+    void restore(std::vector<SavedEntry> entries);
     void clear();
     std::size_t size() const;
 
@@ -117,8 +164,17 @@ class KaraokeQueue {
     std::deque<Slot>::const_iterator _first_not_held() const;
     void _insert(TrackPtr track, std::string user_name, std::string singer,
                  std::string device_token);
+    /// The one add path: the capacity, the limits, then the insert, under the lock.
+    AddResult _add(TrackPtr track, std::string user_name, std::size_t capacity,
+                   std::string device_token);
+    /// set_order's work under the lock; true when the order or the entries changed.
+    bool _set_order(QueueOrder order);
+    /// Tells `changed_` (outside the lock) when `did` is true; returns `did`.
+    bool _told(bool did) const;
 
     mutable std::mutex lock_;
     std::deque<Slot> queue_;               // guarded by lock_; taken from the front
     QueueOrder order_ = QueueOrder::fifo;  // guarded by lock_
+    QueueLimits limits_;                   // guarded by lock_
+    const std::function<void()> changed_;
 };

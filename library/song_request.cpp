@@ -20,10 +20,19 @@ Result add(KaraokeQueue& queue, const KaraokeLibrary& library, std::string_view 
     if (character_count(user_name) > MAX_USER_NAME_CHARS) return {Outcome::name_too_long, {}};
     TrackPtr track = library.get_by_id(track_id);
     if (!track) return {Outcome::no_such_track, {}};
-    if (!queue.try_add(track, std::move(user_name), MAX_QUEUE_ENTRIES, std::move(device_token))) {
-        return {Outcome::queue_full, {}};
+    const AddResult added =
+        queue.try_add(track, std::move(user_name), MAX_QUEUE_ENTRIES, std::move(device_token));
+    switch (added.status) {
+        case AddResult::Status::full:
+            return {Outcome::queue_full, {}, added.singer_waiting};
+        case AddResult::Status::singer_limit:
+            return {Outcome::singer_limit, {}, added.singer_waiting};
+        case AddResult::Status::duplicate:
+            return {Outcome::duplicate, {}, added.singer_waiting};
+        case AddResult::Status::added:
+            break;
     }
-    return {Outcome::queued, std::move(track)};
+    return {Outcome::queued, std::move(track), added.singer_waiting};
 }
 
 }  // namespace song_request

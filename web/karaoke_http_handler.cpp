@@ -16,6 +16,7 @@
 #include "operator_access.h"
 #include "operator_page.h"
 #include "singer_page.h"
+#include "song_history.h"
 #include "song_request.h"
 #include "text.h"
 #include "track_durations.h"
@@ -25,6 +26,10 @@ namespace {
 
 constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* OK_BODY = R"({"status": "ok"})";
+// The fair limits' refusals of an add (429 and 409).
+constexpr const char* LIMIT_BODY = R"({"error": "limit"})";
+constexpr const char* DUPLICATE_BODY = R"({"error": "duplicate"})";
+constexpr const char* SONGS_WAITING_HEADER = "X-Songs-Waiting";
 
 HttpReply json_reply(std::string body) {
     return {200, JSON_TYPE, std::move(body)};
@@ -193,6 +198,7 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
         if (path == "/api/queue") return _queue(request);
         if (path == "/api/search") return _search(query);
         if (path == "/api/show") return _show(request);
+        if (path == "/api/history") return _history();
         throw HttpError(404);
     }
     if (request.method == "POST") {
@@ -291,17 +297,32 @@ HttpReply KaraokeHTTPHandler::_show(const HttpRequest& request) const {
     return json_reply(std::move(out));
 }
 
-HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
-    check_origin(request);
-    _add_entry(body_object(request), singer_token(request));
-    return json_reply(OK_BODY);
+HttpReply KaraokeHTTPHandler::_history() const {
+    auto songs = nlohmann::ordered_json::array();
+    if (show_.history) {
+        for (const auto& song : show_.history->tonight()) {
+            songs.push_back({{"time", song.time},
+                             {"singer", song.singer},
+                             {"trackId", song.track_id},
+                             {"fileName", song.file_name},
+                             {"key", song.key},
+                             {"seconds", song.seconds}});
+        }
+    }
+    return json_reply(dump_json_line(songs));
 }
 
-void KaraokeHTTPHandler::_add_entry(const nlohmann::json& body, std::string device_token) const {
+HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
+    check_origin(request);
+    return _add_entry(body_object(request), singer_token(request));
+}
+
+HttpReply KaraokeHTTPHandler::_add_entry(const nlohmann::json& body,
+                                         std::string device_token) const {
     const std::string& track_id = string_member(body, "trackId");
     const std::string& user_name = string_member(body, "userName");
     // The same rules as the operator's "Add for a Singer…" in the program.
-    const auto [outcome, track] =
+    const auto [outcome, track, singer_waiting] =
         song_request::add(queue_, library_, track_id, user_name, std::move(device_token));
     switch (outcome) {
         case song_request::Outcome::name_too_long:
@@ -310,11 +331,20 @@ void KaraokeHTTPHandler::_add_entry(const nlohmann::json& body, std::string devi
             throw HttpError(404);
         case song_request::Outcome::queue_full:
             throw HttpError(503);
+        case song_request::Outcome::singer_limit: {
+            // The page names the count: "You already have N songs waiting."
+            HttpReply reply{429, JSON_TYPE, LIMIT_BODY};
+            reply.headers.emplace_back(SONGS_WAITING_HEADER, std::to_string(singer_waiting));
+            return reply;
+        }
+        case song_request::Outcome::duplicate:
+            return {409, JSON_TYPE, DUPLICATE_BODY};
         case song_request::Outcome::queued:
             break;
     }
     if (show_.durations) show_.durations->request(track);  // measured on its own thread
     if (show_.loudness) show_.loudness->request(track);    // so is its loudness
+    return json_reply(OK_BODY);
 }
 
 HttpReply KaraokeHTTPHandler::_remove(const HttpRequest& request) const {
@@ -380,9 +410,9 @@ HttpReply KaraokeHTTPHandler::_operator_action(const HttpRequest& request,
     if (name == "state") return _operator_state();
     if (name == "add") {
         // A walk-in singer's song: no device of theirs may withdraw it.
-        _add_entry(body, {});
-        if (operators_.queue_changed) operators_.queue_changed();
-        return json_reply(OK_BODY);
+        HttpReply reply = _add_entry(body, {});
+        if (reply.status == 200 && operators_.queue_changed) operators_.queue_changed();
+        return reply;
     }
     if (auto edited = _operator_edit(name, body)) return std::move(*edited);
     const auto action = operators_.actions.find(name);

@@ -14,6 +14,7 @@ class KaraokeLibrary;
 class KaraokeQueue;
 class NowPlaying;
 class OperatorAccess;
+class SongHistory;
 class TrackDurations;
 class LoudnessCache;
 
@@ -22,6 +23,8 @@ class LoudnessCache;
 struct ShowSources {
     TrackDurations* durations = nullptr;
     const NowPlaying* now_playing = nullptr;
+    /// Tonight's songs for GET /api/history; none: the night has none.
+    const SongHistory* history = nullptr;
     /// Measures each song added for even loudness, as `durations` its length; may be null.
     LoudnessCache* loudness = nullptr;
 };
@@ -54,8 +57,12 @@ struct OperatorSources {
 ///   GET  /api/queue         the queue entries, oldest first, as {"track": ..., "user": ...}
 ///   GET  /api/search?q=...  the records whose file name contains q (form-decoded)
 ///   GET  /api/show          the song on stage and the queue with when each entry starts
+///   GET  /api/history       tonight's songs, newest first, as {"time", "singer",
+///                           "trackId", "fileName", "key", "seconds"}
 ///   POST /api/queue/add     {"trackId": ..., "userName": ...} -> {"status": "ok"}; 404 for
-///                           an unknown id, 503 when the queue is full
+///                           an unknown id, 503 when the queue is full; under the queue's
+///                           fair limits 429 {"error": "limit"} (with X-Songs-Waiting: the
+///                           singer's waiting count) or 409 {"error": "duplicate"}
 ///   POST /api/queue/remove  {"index": ...} -> {"status": "ok"}, whether or not it existed;
 ///                           an operator call when an operator PIN is set
 ///   POST /api/queue/withdraw {"index": ...} -> {"status": "ok"} when the entry there was
@@ -108,9 +115,11 @@ class KaraokeHTTPHandler : public HttpHandler {
     HttpReply _tracks() const;
     HttpReply _queue(const HttpRequest& request) const;
     HttpReply _show(const HttpRequest& request) const;
+    HttpReply _history() const;
     HttpReply _add(const HttpRequest& request) const;
-    /// The add of the singer page and the operator's: 400, 404 or 503 as /api/queue/add.
-    void _add_entry(const nlohmann::json& body, std::string device_token) const;
+    /// The add of the singer page and the operator's: 200, or 400, 404, 503, 429 or 409 as
+    /// /api/queue/add.
+    HttpReply _add_entry(const nlohmann::json& body, std::string device_token) const;
     HttpReply _remove(const HttpRequest& request) const;
     HttpReply _withdraw(const HttpRequest& request) const;
     HttpReply _login(const HttpRequest& request) const;

@@ -142,7 +142,7 @@ async function call(name, body) {
                       ? 'Set an operator PIN in the program first.' : '');
         return null;
     }
-    return {status: response.status, data: data};
+    return {status: response.status, data: data, headers: response.headers};
 }
 
 async function login(event) {
@@ -298,6 +298,12 @@ async function addForSinger(trackId) {
             searchNow();
         } else if (reply.status === 503) {
             say('The queue is full.');
+        } else if (reply.status === 429) {
+            // The fair limits, in the singers' page's words.
+            say('You already have ' + reply.headers.get('X-Songs-Waiting') + ' songs waiting. ' +
+                'Please wait until one has been sung.');
+        } else if (reply.status === 409) {
+            say('That song is already in the queue.');
         } else {
             say('Could not add the song.');
         }

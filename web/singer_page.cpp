@@ -44,6 +44,7 @@ button:hover { background: #11a67d; }
 <div role="tablist">
 <button type="button" role="tab" id="searchTabButton" class="tab active" data-tab="search" aria-controls="searchTab" aria-selected="true" onclick="showTab('search')">Search</button>
 <button type="button" role="tab" id="queueTabButton" class="tab" data-tab="queue" aria-controls="queueTab" aria-selected="false" onclick="showTab('queue')">Queue</button>
+<button type="button" role="tab" id="historyTabButton" class="tab" data-tab="history" aria-controls="historyTab" aria-selected="false" onclick="showTab('history')">Sung Tonight</button>
 </div>
 <div id="searchTab" class="tab-content active" role="tabpanel" aria-labelledby="searchTabButton">
 <input type="text" id="searchBox" placeholder="Search for a song..." onkeyup="search()">
@@ -54,6 +55,9 @@ button:hover { background: #11a67d; }
 <div id="nowSinging" class="now-singing" hidden></div>
 <p id="yourNext" class="your-next" hidden></p>
 <div id="queue"></div>
+</div>
+<div id="historyTab" class="tab-content" role="tabpanel" aria-labelledby="historyTabButton">
+<div id="history"></div>
 </div>
 </main>
 <script>
@@ -127,10 +131,32 @@ function showTab(tabName) {
     document.getElementById(tabName + 'Tab').classList.add('active');
     clearInterval(queueRefresh);
     queueRefresh = null;
+    if (tabName === 'history') loadHistory();
     if (tabName === 'queue') {
         loadQueue();
         queueRefresh = setInterval(loadQueue, QUEUE_REFRESH_MS);
     }
+}
+
+// "21:05 Ann - Love Song" for each song sung tonight, newest first.
+async function loadHistory() {
+    let songs;
+    try {
+        songs = await (await fetch('/api/history')).json();
+    } catch (error) {
+        return;  // a failed request leaves the list as it was
+    }
+    if (songs.length === 0) {
+        fill('history', [paragraph('Nobody has sung yet tonight.')]);
+        return;
+    }
+    fill('history', songs.map(song => {
+        const row = document.createElement('div');
+        row.className = 'queue-item';
+        row.textContent = String(song.time).slice(11, 16) + ' ' + song.singer + ' - ' +
+                          displayName(song.fileName);
+        return row;
+    }));
 }
 
 // The tabs from the keyboard (WAI-ARIA tabs pattern): Tab reaches each, Enter or Space
@@ -218,6 +244,12 @@ async function addToQueue(trackId) {
         searchNow();
     } else if (response.status === 503) {
         alert('The queue is full. Please try again later.');
+    } else if (response.status === 429) {
+        const waiting = response.headers.get('X-Songs-Waiting');
+        alert('You already have ' + waiting + ' songs waiting. ' +
+              'Please wait until one has been sung.');
+    } else if (response.status === 409) {
+        alert('That song is already in the queue.');
     } else {
         alert('Could not add the song. Please try again.');
     }

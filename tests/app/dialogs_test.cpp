@@ -58,7 +58,7 @@ TEST(QtDialogs, AddForASingerRunsTheDialogUntilASongIsQueued) {
     std::vector<std::string> added;
     sources.add = [&](const TrackPtr& track, const std::string& singer) {
         added.push_back(std::string(track->id()) + "/" + singer);
-        return song_request::Outcome::queued;
+        return song_request::Result{song_request::Outcome::queued, track, 1};
     };
     // Once the modal dialog shows, the operator searches, picks the song, names the singer
     // and presses Add; the call then returns.

@@ -412,12 +412,20 @@ TEST(AddForASinger, ARefusedRequestKeepsTheDialogOpenWithTheReason) {
         bool fill_queue;
         bool pick_gone;
         const char* message;
+        const SettingSpec* setting = nullptr;  ///< a fair limit, set as the dialog sets it
+        int value = 0;
+        int waiting_for_wes = 0;  ///< "Alpha Song" entries Wes has waiting before
     } cases[] = {
         {"a name of 101 characters", std::string(101, 'n'), false, false,
          "Please use a shorter name (at most 100 characters)."},
         {"a full queue", "Wes", true, false, "The queue is full. Please try again later."},
         {"a song scanned away since the search", "Wes", false, true,
          "That song is no longer in the library. Please search again."},
+        {"the singer's limit", "wes", false, false,
+         "You already have 2 songs waiting. Please wait until one has been sung.",
+         &Settings::MAX_SONGS_PER_SINGER, 2, 2},
+        {"a song already waiting", "Ann", false, false, "That song is already in the queue.",
+         &Settings::REFUSE_DUPLICATES, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -427,6 +435,8 @@ TEST(AddForASinger, ARefusedRequestKeepsTheDialogOpenWithTheReason) {
                 desk.queue.add(track("Alpha Song"), "x");
             }
         }
+        for (int i = 0; i < c.waiting_for_wes; ++i) desk.queue.add(track("Alpha Song"), "Wes");
+        if (c.setting) desk.player->change_setting(*c.setting, c.value);
         const std::size_t size = desk.queue.size();
         desk.dialogs.operator_adds = [&](QWidget* parent, const AddSingerSources& sources) {
             AddSingerSources changed = sources;

@@ -54,9 +54,19 @@ TEST(SettingsDialog, OpensFromTheMenuWithARowPerSetting) {
     EXPECT_EQ(dialog->number_box(Settings::QUEUE_ORDER), nullptr) << "chosen above the queue";
     ASSERT_NE(dialog->screen_box(), nullptr) << "a list, not a number";
     EXPECT_EQ(dialog->number_box(Settings::LYRICS_SCREEN), nullptr);
+    ASSERT_NE(dialog->on_box(Settings::MAX_SONGS_PER_SINGER), nullptr);
+    ASSERT_NE(dialog->number_box(Settings::MAX_SONGS_PER_SINGER), nullptr);
+    ASSERT_NE(dialog->on_box(Settings::REFUSE_DUPLICATES), nullptr);
+    EXPECT_EQ(dialog->number_box(Settings::REFUSE_DUPLICATES), nullptr) << "yes or no";
+    EXPECT_FALSE(dialog->on_box(Settings::MAX_SONGS_PER_SINGER)->isChecked()) << "off at first";
+    EXPECT_FALSE(dialog->on_box(Settings::REFUSE_DUPLICATES)->isChecked()) << "off at first";
+    ASSERT_NE(dialog->on_box(Settings::REMEMBER_SINGER_KEY), nullptr);
+    EXPECT_TRUE(dialog->on_box(Settings::REMEMBER_SINGER_KEY)->isChecked()) << "on at first";
     // Their texts are in the dialog, and no longer in the main window.
     for (const char* text : {"Between Songs:", "Start the next song by itself after", "seconds",
-                             "Lyrics delay", "ms", "Lyrics screen"}) {
+                             "Lyrics delay", "ms", "Lyrics screen", "Fair Limits:", "At most",
+                             "songs waiting per singer", "Refuse a song that is already waiting",
+                             "Key:", "Start each singer at their last key for the song"}) {
         EXPECT_TRUE(texts_under(dialog).contains(text)) << text;
         EXPECT_FALSE(texts_under(program.master.centralWidget()).contains(text)) << text;
     }
@@ -89,7 +99,7 @@ TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
         std::function<void(SettingsDialog&)> change;  // what the operator does
         int value;                                    // what the settings then hold
         const char* saved;                            // the file's line for it
-        std::function<int(PlaybackSession&)> applied;
+        std::function<int(Program&)> applied;         // where it works
     } cases[] = {
         {&Settings::AUTO_ADVANCE,
          [](SettingsDialog& d) {
@@ -97,11 +107,27 @@ TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
              d.number_box(Settings::AUTO_ADVANCE)->setValue(25);
          },
          25, "\"autoAdvanceSeconds\": 25",
-         [](PlaybackSession& s) { return s.auto_advance_seconds(); }},
+         [](Program& p) { return p.player->session().auto_advance_seconds(); }},
         {&Settings::LYRICS_DELAY,
          [](SettingsDialog& d) { d.number_box(Settings::LYRICS_DELAY)->setValue(-120); }, -120,
          "\"lyricsDelayMs\": -120",
-         [](PlaybackSession& s) { return static_cast<int>(s.lyrics_delay().count()); }},
+         [](Program& p) { return static_cast<int>(p.player->session().lyrics_delay().count()); }},
+        {&Settings::MAX_SONGS_PER_SINGER,
+         [](SettingsDialog& d) {
+             d.on_box(Settings::MAX_SONGS_PER_SINGER)->setChecked(true);
+             d.number_box(Settings::MAX_SONGS_PER_SINGER)->setValue(2);
+         },
+         2, "\"maxSongsPerSinger\": 2",
+         [](Program& p) { return static_cast<int>(p.queue.limits().max_per_singer); }},
+        {&Settings::REFUSE_DUPLICATES,
+         [](SettingsDialog& d) { d.on_box(Settings::REFUSE_DUPLICATES)->setChecked(true); }, 1,
+         "\"refuseDuplicates\": true",
+         [](Program& p) { return p.queue.limits().refuse_duplicates ? 1 : 0; }},
+    };
+    // What the dialog shows: the number, or for a yes-or-no setting its check box.
+    const auto shown = [](SettingsDialog& d, const SettingSpec& setting) {
+        return d.number_box(setting) ? d.number_box(setting)->value()
+                                     : static_cast<int>(d.on_box(setting)->isChecked());
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting->key);
@@ -113,7 +139,7 @@ TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
             SettingsDialog* dialog = open_settings(program);
             ASSERT_NE(dialog, nullptr);
             c.change(*dialog);
-            EXPECT_EQ(c.applied(program.player->session()), c.value) << "at once";
+            EXPECT_EQ(c.applied(program), c.value) << "at once";
             EXPECT_EQ(program.player->settings().value(*c.setting), c.value);
             EXPECT_THAT(read_whole_file(file), HasSubstr(c.saved));
             EXPECT_THAT(read_whole_file(file), HasSubstr("\"later\": true")) << "kept";
@@ -125,14 +151,14 @@ TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 5000));
             dialog = open_settings(program);
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->number_box(*c.setting)->value(), c.value);
+            EXPECT_EQ(shown(*dialog, *c.setting), c.value);
         }
         // The next start reads it back, applies it and shows it.
         Program restarted(dir.path());
-        EXPECT_EQ(c.applied(restarted.player->session()), c.value);
+        EXPECT_EQ(c.applied(restarted), c.value);
         SettingsDialog* dialog = open_settings(restarted);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->number_box(*c.setting)->value(), c.value);
+        EXPECT_EQ(shown(*dialog, *c.setting), c.value);
         if (QCheckBox* on = dialog->on_box(*c.setting)) {
             EXPECT_TRUE(on->isChecked());
         }

@@ -124,6 +124,48 @@ TEST(Settings, AutoAdvanceSecondsAreBroughtIntoRange) {
     }
 }
 
+// The fair limits as the file holds them: a count that can be off, and true or false.
+TEST(Settings, FairLimitsReadFromTheFile) {
+    struct Case {
+        const char* members;  // after "folders"
+        QueueLimits limits;
+        const char* printed;
+    } cases[] = {
+        {"", {}, ""},
+        {R"("maxSongsPerSinger": 3, "refuseDuplicates": true)", {3, true}, ""},
+        {R"("maxSongsPerSinger": 0, "refuseDuplicates": false)", {0, false}, ""},
+        {R"("maxSongsPerSinger": -2)", {0, false}, ""},
+        {R"("maxSongsPerSinger": 999)", {50, false}, ""},
+        {R"("refuseDuplicates": 1)",
+         {0, false},
+         "Error loading settings: 'refuseDuplicates' is not true or false\n"},
+        {R"("refuseDuplicates": "true")",
+         {0, false},
+         "Error loading settings: 'refuseDuplicates' is not true or false\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        TempDir dir;
+        Settings settings(dir.path() / Settings::FILE_NAME);
+        write_file_atomically(
+            settings.settings_file(),
+            std::string(R"({"folders": ["/m"])") + (*c.members ? ", " : "") + c.members + "}");
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(settings.load_settings(), std::vector<std::string>{"/m"});
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(settings.queue_limits().max_per_singer, c.limits.max_per_singer);
+        EXPECT_EQ(settings.queue_limits().refuse_duplicates, c.limits.refuse_duplicates);
+    }
+    // Written back as a number and as true or false.
+    TempDir dir;
+    Settings settings(dir.path() / Settings::FILE_NAME);
+    settings.set(Settings::MAX_SONGS_PER_SINGER, 4);
+    settings.set(Settings::REFUSE_DUPLICATES, 1);
+    settings.save_settings({});
+    EXPECT_THAT(read_whole_file(settings.settings_file()),
+                ::testing::EndsWith("\"maxSongsPerSinger\": 4,\n  \"refuseDuplicates\": true\n}"));
+}
+
 TEST(Settings, MissingFileIsSilentAndNotCreated) {
     TempDir dir;
     Settings settings(dir.path() / Settings::FILE_NAME);

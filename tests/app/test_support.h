@@ -65,6 +65,20 @@ class FakeDialogs : public Dialogs {
         answers.pop_front();
         return answer;
     }
+    /// Recorded as a "question" whose text ends with " [accept|reject]"; answered from
+    /// `answers` as ask_yes_no is.
+    bool ask_choice(QWidget* parent, const QString& title, const QString& text,
+                    const QString& accept, const QString& reject) override {
+        return ask_yes_no(parent, title, text + " [" + accept + "|" + reject + "]");
+    }
+    /// The next of `save_choices` (recorded as a "save" box); cancelled when none is left.
+    QString choose_save_file(QWidget*, const QString& suggested, const QString&) override {
+        boxes.push_back({"save", QString(), suggested});
+        if (save_choices.empty()) return {};
+        const QString choice = save_choices.front();
+        save_choices.pop_front();
+        return choice;
+    }
     QString choose_folder(QWidget*) override {
         if (folder_choices.empty()) return {};
         QString choice = folder_choices.front();
@@ -79,6 +93,7 @@ class FakeDialogs : public Dialogs {
     std::vector<Box> boxes;
     std::deque<bool> answers;
     std::deque<QString> folder_choices;
+    std::deque<QString> save_choices;
     /// Plays the operator's part in "Add for a Singer…" (AddSingerDialog can be built over
     /// the sources and driven); none: the dialog is cancelled at once.
     std::function<void(QWidget* parent, const AddSingerSources& sources)> operator_adds;

@@ -401,3 +401,111 @@ TEST(Queue, WithdrawNeedsTheTokenTheEntryWasAddedWith) {
     EXPECT_EQ(queue.get_all()[0].track->id(), "A");
     EXPECT_EQ(queue.get_all()[1].track->id(), "D");
 }
+
+// Both fair limits, alone and together, over add and try_add (the one path every way of
+// adding goes through): which adds pass, why the others are refused, and that a refused
+// add changes nothing.
+TEST(Queue, FairLimitsTable) {
+    using Status = AddResult::Status;
+    struct Add {
+        const char* track;
+        const char* singer;
+        Status expected;
+        std::size_t singer_waiting;
+    };
+    struct Case {
+        const char* name;
+        QueueLimits limits;
+        std::vector<Add> adds;
+    };
+    const std::vector<Case> cases = {
+        {"off",
+         {},
+         {{"A", "ann", Status::added, 1},
+          {"A", "ann", Status::added, 2},
+          {"A", "bob", Status::added, 1}}},
+        {"two per singer",
+         {.max_per_singer = 2},
+         {{"A", "ann", Status::added, 1},
+          {"B", " ANN ", Status::added, 2},  // the same singer: blanks and case aside
+          {"C", "Ann", Status::singer_limit, 2},
+          {"C", "bob", Status::added, 1}}},
+        {"no duplicates",
+         {.refuse_duplicates = true},
+         {{"A", "ann", Status::added, 1},
+          {"A", "bob", Status::duplicate, 0},
+          {"A", "ann", Status::duplicate, 1},
+          {"B", "bob", Status::added, 1}}},
+        {"both: the singer's limit is told first",
+         {.max_per_singer = 1, .refuse_duplicates = true},
+         {{"A", "ann", Status::added, 1},
+          {"A", "ann", Status::singer_limit, 1},
+          {"A", "bob", Status::duplicate, 0},
+          {"B", "bob", Status::added, 1}}},
+    };
+    for (const bool with_capacity : {false, true}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(std::string(test.name) + (with_capacity ? " (try_add)" : " (add)"));
+            KaraokeQueue queue;
+            queue.set_limits(test.limits);
+            std::size_t expected_size = 0;
+            for (const auto& add : test.adds) {
+                SCOPED_TRACE(std::string(add.track) + " by '" + add.singer + "'");
+                const AddResult result = with_capacity
+                                             ? queue.try_add(track(add.track), add.singer, 100)
+                                             : queue.add(track(add.track), add.singer);
+                EXPECT_EQ(result.status, add.expected);
+                EXPECT_EQ(static_cast<bool>(result), add.expected == Status::added);
+                EXPECT_EQ(result.singer_waiting, add.singer_waiting);
+                expected_size += add.expected == Status::added;
+                EXPECT_EQ(queue.size(), expected_size);
+            }
+        }
+    }
+}
+
+TEST(Queue, LimitsCountHeldEntriesAndFreeAPlaceWhenASongIsTaken) {
+    KaraokeQueue queue;
+    queue.set_limits({.max_per_singer = 1, .refuse_duplicates = true});
+    ASSERT_TRUE(queue.add(track("A"), "ann"));
+    ASSERT_TRUE(queue.set_held_if_unchanged(0, queue.get_all()[0], true));
+    EXPECT_EQ(queue.add(track("B"), "ann").status, AddResult::Status::singer_limit);
+    EXPECT_EQ(queue.add(track("A"), "bob").status, AddResult::Status::duplicate);
+    ASSERT_TRUE(queue.set_held_if_unchanged(0, queue.get_all()[0], false));
+    ASSERT_TRUE(queue.get_next());
+    EXPECT_TRUE(queue.add(track("A"), "ann")) << "sung songs are no longer waiting";
+    // A full queue is told before the limits.
+    EXPECT_EQ(queue.try_add(track("A"), "ann", 1).status, AddResult::Status::full);
+}
+
+TEST(Queue, TellsEveryChangeAndNothingElse) {
+    int told = 0;
+    KaraokeQueue queue([&told] { ++told; });
+    const auto expect_told = [&](int times, const char* what) {
+        EXPECT_EQ(told, times) << what;
+        told = 0;
+    };
+    queue.add(track("A"), "ann", "token-of-the-phone-1");
+    queue.add(track("B"), "bob");
+    expect_told(2, "adds");
+    queue.set_limits({.refuse_duplicates = true});
+    queue.add(track("A"), "cy");
+    EXPECT_FALSE(queue.try_add(track("C"), "cy", 2));
+    EXPECT_FALSE(queue.remove(7));
+    EXPECT_FALSE(queue.withdraw(0, "another-phone-token"));
+    EXPECT_FALSE(queue.move_if_unchanged(0, queue.get_all()[0], KaraokeQueue::Move::up));
+    queue.peek_next();
+    queue.get_all();
+    queue.set_order(QueueOrder::fifo);
+    expect_told(0, "refusals and reads");
+    EXPECT_TRUE(queue.move_if_unchanged(0, queue.get_all()[0], KaraokeQueue::Move::down));
+    EXPECT_TRUE(queue.set_held_if_unchanged(0, queue.get_all()[0], true));
+    queue.set_order(QueueOrder::rotation);
+    EXPECT_TRUE(queue.withdraw(1, "token-of-the-phone-1"));
+    queue.add(track("C"), "cy");
+    EXPECT_TRUE(queue.remove_if_unchanged(1, queue.get_all()[1]));
+    EXPECT_FALSE(queue.get_next().has_value());  // the one left is held
+    queue.clear();
+    queue.clear();
+    expect_told(7, "move, hold, order, withdraw, add, remove, clear");
+}

@@ -106,3 +106,41 @@ TEST(SongRequest, TheTokenAndTheQueueOrderApply) {
     EXPECT_FALSE(queue.withdraw(1, "phone-token-0123456789"));
     EXPECT_TRUE(queue.withdraw(0, "phone-token-0123456789"));
 }
+
+// The fair limits live in the queue and the one add path reports them with the singer's
+// waiting count (the page's "You already have N songs waiting"); the name and the track
+// are checked first, and a refusal changes nothing.
+TEST(SongRequest, TheFairLimitsRefuseWithTheWaitingCount) {
+    using song_request::Outcome;
+    SmallLibrary small({"A", "B", "C"});
+    struct Case {
+        QueueLimits limits;
+        const char* track;
+        const char* user;
+        Outcome outcome;
+        std::size_t singer_waiting;
+    };
+    // The queue holds A for Ann and B for Ann, then each case is tried on its own.
+    const Case cases[] = {
+        {{}, "A", "Ann", Outcome::queued, 3},
+        {{.max_per_singer = 2}, "C", " ANN ", Outcome::singer_limit, 2},
+        {{.max_per_singer = 3}, "C", "Ann", Outcome::queued, 3},
+        {{.max_per_singer = 2}, "C", "Bob", Outcome::queued, 1},
+        {{.refuse_duplicates = true}, "A", "Bob", Outcome::duplicate, 0},
+        {{.refuse_duplicates = true}, "C", "Bob", Outcome::queued, 1},
+        {{.max_per_singer = 2, .refuse_duplicates = true}, "A", "Ann", Outcome::singer_limit, 2},
+        {{.max_per_singer = 1}, "missing", "Ann", Outcome::no_such_track, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.track) + " for " + c.user);
+        KaraokeQueue queue;
+        queue.add(small.library.get_by_id("A"), "Ann");
+        queue.add(small.library.get_by_id("B"), "Ann");
+        queue.set_limits(c.limits);
+        const auto result = song_request::add(queue, small.library, c.track, c.user);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.singer_waiting, c.singer_waiting);
+        EXPECT_EQ(queue.size(), c.outcome == Outcome::queued ? 3u : 2u);
+        EXPECT_EQ(result.track != nullptr, c.outcome == Outcome::queued);
+    }
+}

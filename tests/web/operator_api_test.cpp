@@ -509,3 +509,27 @@ TEST_F(OperatorApi, TheOperatorPageIsServedWithoutASession) {
 }
 
 }  // namespace
+
+// The operator's add goes through the same fair limits as the singers' (one add path): a
+// refusal tells why and changes nothing, so the main window hears no news of it.
+TEST_F(OperatorApi, AddObeysTheFairLimits) {
+    set_pin("2468");
+    const std::string cookie = "Cookie: " + login("2468") + "\r\n";
+    const auto operator_add = [&](const std::string& id, const std::string& user) {
+        return ask(post("/api/operator/add",
+                        R"({"trackId": ")" + id + R"(", "userName": ")" + user + "\"}", cookie));
+    };
+    queue_.set_limits({.max_per_singer = 1, .refuse_duplicates = true});
+    ASSERT_EQ(operator_add(ID1, "Ann").status, 200u);
+    EXPECT_EQ(queue_news_, 1);
+
+    const Reply limited = operator_add(ID2, "ann ");
+    EXPECT_EQ(limited.status, 429u);
+    EXPECT_EQ(limited.body, R"({"error": "limit"})");
+    EXPECT_NE(limited.head.find("\r\nX-Songs-Waiting: 1"), std::string::npos) << limited.head;
+    const Reply duplicate = operator_add(ID1, "Bob");
+    EXPECT_EQ(duplicate.status, 409u);
+    EXPECT_EQ(duplicate.body, R"({"error": "duplicate"})");
+    EXPECT_EQ(queue_.size(), 1u);
+    EXPECT_EQ(queue_news_, 1) << "a refusal is no change";
+}

@@ -11,6 +11,7 @@
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
 #include "now_playing.h"
+#include "song_history.h"
 #include "track_durations.h"
 #include "web_test_support.h"
 
@@ -205,3 +206,24 @@ TEST_F(ShowApi, ServedOnTheWireAsJson) {
 }
 
 }  // namespace
+
+// Tonight's songs, newest first, in the API's one-line JSON; none without a history.
+TEST_F(ShowApi, HistoryListsTonightsSongsNewestFirst) {
+    EXPECT_EQ(handler_.handle(request("GET", "/api/history")).body, "[]");
+    SongHistory history(dir_.path() / SongHistory::FILE_NAME);
+    KaraokeHTTPHandler with_history(library_, queue_, {&durations_, &now_playing_, &history});
+    EXPECT_EQ(with_history.handle(request("GET", "/api/history")).body, "[]");
+    history.add({"2026-12-16T21:05:09+01:00", "Ann", ID1, "Love Song.zip", 2, 185});
+    history.add(
+        {"2026-12-16T21:09:40+01:00", "\xC3\x89lise", ID2, "\xC3\xA9t\xC3\xA9.cdg", -1, 95});
+    const HttpReply reply = with_history.handle(request("GET", "/api/history"));
+    EXPECT_EQ(reply.status, 200u);
+    EXPECT_EQ(reply.content_type, "application/json");
+    EXPECT_EQ(reply.cache_control, "no-store");
+    EXPECT_EQ(reply.body,
+              R"([{"time": "2026-12-16T21:09:40+01:00", "singer": "\u00c9lise", "trackId": ")" +
+                  ID2 +
+                  R"(", "fileName": "\u00e9t\u00e9.cdg", "key": -1, "seconds": 95}, )"
+                  R"({"time": "2026-12-16T21:05:09+01:00", "singer": "Ann", "trackId": ")" +
+                  ID1 + R"(", "fileName": "Love Song.zip", "key": 2, "seconds": 185}])");
+}

@@ -395,6 +395,49 @@ TEST_F(WebApi, AddBoundsTheNameAndTheQueue) {
     EXPECT_EQ(queue_.get_all().back().user, "late");
 }
 
+// The queue's fair limits answer on the wire: 429 with the singer's waiting count, 409 for
+// a song already waiting; a refused add leaves the queue as it was.
+TEST_F(WebApi, AddUnderTheFairLimitsTable) {
+    const auto add = [](const std::string& id, const std::string& name) {
+        return post("/api/queue/add",
+                    R"({"trackId": ")" + id + R"(", "userName": ")" + name + "\"}");
+    };
+    const auto refused = [](const std::string& status, const std::string& body,
+                            const std::string& extra = "") {
+        std::string reply = wire(status, "application/json", body, "no-store");
+        if (!extra.empty()) reply.insert(reply.find("\r\n\r\n"), "\r\n" + extra);
+        return reply;
+    };
+    const std::string limit = R"({"error": "limit"})", duplicate = R"({"error": "duplicate"})";
+    struct Case {
+        QueueLimits limits;
+        std::vector<Exchange> exchanges;
+        std::size_t size;
+    };
+    const std::vector<Case> cases = {
+        {{}, {{add(ID1, "ann"), json(OK)}, {add(ID1, "ann"), json(OK)}}, 2},
+        {{.max_per_singer = 2},
+         {{add(ID1, "ann"), json(OK)},
+          {add(ID2, "ann"), json(OK)},
+          {add(ID3, " ANN"), refused("429 Too Many Requests", limit, "X-Songs-Waiting: 2")},
+          {add(ID3, "bob"), json(OK)}},
+         3},
+        {{.refuse_duplicates = true},
+         {{add(ID1, "ann"), json(OK)},
+          {add(ID1, "bob"), refused("409 Conflict", duplicate)},
+          {add(ID2, "bob"), json(OK)}},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "limit " << c.limits.max_per_singer << ", duplicates "
+                                          << (c.limits.refuse_duplicates ? "refused" : "allowed"));
+        queue_.clear();
+        queue_.set_limits(c.limits);
+        expect_exchanges(c.exchanges);
+        EXPECT_EQ(queue_.size(), c.size);
+    }
+}
+
 TEST_F(WebApi, OversizedRequestsGet413And431) {
     const std::string big_body =
         "{\"trackId\": \"" + std::string(70000, 'a') + "\", \"userName\": \"x\"}";

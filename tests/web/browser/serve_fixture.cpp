@@ -9,6 +9,9 @@
 //   advance <s>   the stage's clock moves on by <s> seconds
 //   rotation      the queue order becomes singer rotation (fifo: first come, first served)
 //   clear         the queue is emptied
+//   sung          the song on stage is sung: a line of tonight's history (key +2, 61 s)
+//   limits <n> <d> the queue's fair limits: n songs per singer (0: none), d 1 to refuse
+//                 a song already waiting
 //   sync          returns once every queued song's length is measured
 // Track lengths are fixed per track, in seconds: its size in the library.
 #include <pthread.h>
@@ -29,6 +32,7 @@
 #include "karaoke_library.h"
 #include "karaoke_queue.h"
 #include "now_playing.h"
+#include "song_history.h"
 #include "track_durations.h"
 
 int main(int argc, char** argv) {
@@ -70,7 +74,8 @@ int main(int argc, char** argv) {
     TrackDurations durations([](const Track& track) -> std::optional<std::chrono::milliseconds> {
         return std::chrono::seconds(track.size());
     });
-    KaraokeHTTPHandler handler(library, queue, {&durations, &now_playing});
+    SongHistory history(dir.path() / SongHistory::FILE_NAME);
+    KaraokeHTTPHandler handler(library, queue, {&durations, &now_playing, &history});
     HttpServer server(handler);
     server.start("127.0.0.1", port);
     std::cout << "LISTENING " << server.port() << std::endl;
@@ -93,6 +98,18 @@ int main(int argc, char** argv) {
                 queue.set_order(command == "rotation" ? QueueOrder::rotation : QueueOrder::fifo);
             } else if (command == "clear") {
                 queue.clear();
+            } else if (command == "sung") {
+                if (const auto on_stage = now_playing.get()) {
+                    const QueueEntry& entry = on_stage->entry;
+                    history.add({"2026-12-16T21:05:09+01:00", entry.user,
+                                 std::string(entry.track->id()),
+                                 std::string(entry.track->filename()), 2, 61});
+                }
+            } else if (command == "limits") {
+                std::size_t per_singer = 0;
+                int refuse = 0;
+                words >> per_singer >> refuse;
+                queue.set_limits({.max_per_singer = per_singer, .refuse_duplicates = refuse != 0});
             } else if (command == "sync") {
                 for (const auto& entry : queue.get_all()) durations.request(entry.track);
                 durations.wait_idle(std::chrono::seconds(10));

@@ -530,6 +530,49 @@ try {
         await page.click('.tab:text-is("Search")');
     });
 
+    await step('the Sung Tonight tab lists the night\'s songs, newest first', async () => {
+        await page.click('.tab[data-tab="history"]');
+        await waitFor(async () => (await texts('#history > *')).length > 0, 'the history');
+        assert.deepEqual(await texts('#history > *'), ['Nobody has sung yet tonight.']);
+        for (const [name, id] of [['Ann', '1'], ['Bob', '5']]) {
+            await fetch(base + '/api/queue/add', {
+                method: 'POST', headers: { 'Content-Type': 'application/json' },
+                body: JSON.stringify({ trackId: id.repeat(32), userName: name }),
+            });
+            await tell('next');
+            await tell('sung');
+        }
+        await tell('stop');
+        await page.click('.tab[data-tab="search"]');
+        await page.click('.tab[data-tab="history"]');
+        await waitFor(async () => (await texts('#history > *')).length === 2, 'two songs');
+        assert.deepEqual(await texts('#history > *'),
+                         ['21:05 Bob - <i>Markup</i> & Co', '21:05 Ann - Love Song']);
+        await tell('clear');
+        await page.click('.tab[data-tab="search"]');
+    });
+
+    await step('the fair limits say why a song was refused', async () => {
+        await tell('limits 2 1');
+        await page.fill('#userName', 'Zed');
+        const add = async (search, name, status, text) => {
+            await searchFor(search);
+            const response = page.waitForResponse(r => r.url().endsWith('/api/queue/add'));
+            const alert = nextDialog();
+            await page.click(`#results .track:text-is("${name}")`);
+            assert.equal((await response).status(), status, `the status for ${name}`);
+            assert.equal(await alert, text, `the alert for ${name}`);
+        };
+        await add('best', 'Best.zip', 200, 'Added to queue!');
+        await add('best', 'Best.zip', 409, 'That song is already in the queue.');
+        await add('song', 'Song', 200, 'Added to queue!');
+        await add('song', 'Love Song', 429,
+                  'You already have 2 songs waiting. Please wait until one has been sung.');
+        assert.deepEqual((await queueNow()).map(e => e.user), ['Zed', 'Zed']);
+        await tell('limits 0 0');
+        await tell('clear');
+    });
+
     await step('a full queue says so and keeps the results', async () => {
         // Fill the queue to its 1,000 entries from here, a few requests at a time.
         let missing = 1000 - (await queueNow()).length;

@@ -108,6 +108,8 @@ try {
         assert.equal(await page.getByRole('tablist').count(), 1);
         assert.equal(await page.getByRole('tab', { name: 'Search', selected: true }).count(), 1);
         assert.equal(await page.getByRole('tab', { name: 'Queue', selected: false }).count(), 1);
+        assert.equal(await page.getByRole('tab', { name: 'Sung Tonight', selected: false }).count(),
+                     1);
         assert.equal(await page.getByRole('tabpanel').count(), 1);  // the other one is hidden
         assert.equal(await page.getByRole('textbox', { name: 'Enter your name' }).count(), 1);
     });
@@ -130,13 +132,18 @@ try {
         assert.deepEqual(await selectedTab(), ['Search']);
         assert.ok(!(await page.isVisible('#queueTab')));
 
-        // Arrows move to the other tab and open it, and wrap around.
+        // Arrows move to the next tab and open it, and wrap around.
         await page.keyboard.press('ArrowRight');
         assert.deepEqual(await selectedTab(), ['Queue']);
         assert.match(await focused(), /"Queue"$/);
         await page.keyboard.press('ArrowRight');
+        assert.deepEqual(await selectedTab(), ['Sung Tonight']);
+        assert.ok(await page.isVisible('#historyTab'));
+        await page.keyboard.press('ArrowRight');
         assert.deepEqual(await selectedTab(), ['Search']);
         await page.keyboard.press('End');
+        assert.deepEqual(await selectedTab(), ['Sung Tonight']);
+        await page.keyboard.press('ArrowLeft');
         assert.deepEqual(await selectedTab(), ['Queue']);
         await page.keyboard.press('ArrowLeft');
         assert.deepEqual(await selectedTab(), ['Search']);

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tonight's history in the program: a line for each song started from the queue with the
+// key it ended in, the remembered key, the page's list and the CSV export.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+#include "file_io.h"
+#include "player_window.h"
+#include "settings.h"
+#include "song_history.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+QString key_shown(const PlayerWindow* window) {
+    return window->key_label()->isVisible() ? window->key_label()->text() : QString();
+}
+
+QAction* menu_item(QMainWindow& window, const QString& text) {
+    for (QAction* menu : window.menuBar()->actions()) {
+        if (!menu->menu()) continue;
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->text() == text) return item;
+        }
+    }
+    ADD_FAILURE() << "no menu item " << text.toStdString();
+    return nullptr;
+}
+
+// Plays the next song, moves its key by `steps` (+ or -) and stops it: its window.
+PlayerWindow* sing(Stage& s, int steps) {
+    PlayerWindow* window = s.play_next();
+    if (!window) return nullptr;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        QTest::keyClick(window, steps > 0 ? Qt::Key_Plus : Qt::Key_Minus);
+    }
+    s.session().stop_playback();
+    return window;
+}
+}  // namespace
+
+TEST(History, EachSongFromTheQueueIsOneLineWithItsEndKey) {
+    Stage s(Music::faked);
+    s.add_song("First", "Ann");
+    s.add_song("Second", "Bob");
+    ASSERT_NE(sing(s, 2), nullptr);
+    PlayerWindow* second = s.play_next();
+    ASSERT_NE(second, nullptr);
+    QTest::keyClick(second, Qt::Key_R);  // started over: still one song
+    s.session().stop_playback();
+
+    const auto songs = s.player->history().all();
+    ASSERT_EQ(songs.size(), 2u) << read_whole_file(s.app_dir.path() / SongHistory::FILE_NAME);
+    EXPECT_EQ(songs[0].singer, "Ann");
+    EXPECT_EQ(songs[0].file_name, "First.zip");
+    EXPECT_EQ(songs[0].track_id, "First.zip");
+    EXPECT_EQ(songs[0].key, 2);
+    EXPECT_GE(songs[0].seconds, 0);
+    EXPECT_EQ(songs[1].singer, "Bob");
+    EXPECT_EQ(songs[1].key, 0);
+    EXPECT_EQ(s.player->history().tonight().front().singer, "Bob") << "newest first";
+}
+
+TEST(History, ASingerStartsAtTheirLastKeyForTheSong) {
+    for (const bool remember : {true, false}) {
+        SCOPED_TRACE(remember ? "remembered" : "setting off");
+        Stage s(Music::faked);
+        if (!remember) s.player->change_setting(Settings::REMEMBER_SINGER_KEY, 0);
+        s.add_song("First", "Ann");
+        ASSERT_NE(sing(s, -3), nullptr);
+        s.add_song("First", "  ann ");  // the same singer by the rotation's rule
+        s.add_song("First", "Bob");
+        PlayerWindow* again = s.play_next();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(s.session().key(), remember ? -3 : 0);
+        EXPECT_EQ(key_shown(again), remember ? "Key -3" : "");
+        s.session().stop_playback();
+        s.play_next();
+        EXPECT_EQ(s.session().key(), 0) << "another singer starts at the song's own key";
+        s.session().stop_playback();
+    }
+}
+
+TEST(History, ExportWritesTheWholeHistoryAsCsv) {
+    Stage s(Music::faked);
+    // An earlier night, then one song tonight.
+    std::string earlier = sung_song_line(
+        {"2026-12-01T20:00:00+01:00", "Bob \"B\", Jr.", "X", "caf\xC3\xA9.zip", 1, 30});
+    write_file_atomically(s.app_dir.path() / SongHistory::FILE_NAME, earlier);
+    s.add_song("First", "Ann");
+    ASSERT_NE(sing(s, 0), nullptr);
+
+    TempDir out;
+    const fs::path csv = out.path() / "night.csv";
+    s.dialogs.save_choices = {QString::fromStdString(csv.string())};
+    QAction* item = menu_item(s.master, "Export History\u2026");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    const std::string text = read_whole_file(csv);
+    EXPECT_THAT(text, ::testing::StartsWith("Time,Singer,Track ID,File Name,Key,Seconds Played\r\n"
+                                            "2026-12-01T20:00:00+01:00,\"Bob \"\"B\"\", Jr.\",X,"
+                                            "caf\xC3\xA9.zip,1,30\r\n"));
+    EXPECT_THAT(text, ::testing::HasSubstr(",Ann,First.zip,First.zip,0,"));
+    EXPECT_EQ(s.player->history().tonight().size(), 1u) << "tonight is this run's";
+
+    // Cancelled: nothing written, no box.
+    const auto boxes = s.dialogs.boxes.size();
+    item->trigger();
+    EXPECT_EQ(s.dialogs.boxes.size(), boxes + 1) << "only the chooser";
+}
