@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "text.h"
+#include "track_files.h"
 #include "ui_style.h"
 
 AddSingerDialog::AddSingerDialog(AddSingerSources sources, QWidget* parent)

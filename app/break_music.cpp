@@ -74,6 +74,7 @@ BreakMusic::BreakMusic(Uses uses)
     : audio_(uses.audio),
       loudness_(uses.loudness),
       card_shown_(std::move(uses.card_shown)),
+      video_song_(std::move(uses.video_song)),
       before_file_(std::move(uses.before_file)),
       order_(uses.seed) {
     timer_.setInterval(WATCH);
@@ -97,6 +98,7 @@ bool BreakMusic::start() {
     // A song's stream, playing or paused, is never cut or played under. (Our own stream
     // fading out is taken over at once.)
     if (state_ == State::off && audio_.playing()) return false;
+    if (video_song_ && video_song_()) return false;
     files_ = break_music_files(folder_);
     if (files_.empty()) {
         std::cout << "No break music in " << folder_ << std::endl;

@@ -62,6 +62,9 @@ class BreakMusic : public QObject {
         EvenLoudness& loudness;
         /// Whether the card between songs is up.
         std::function<bool()> card_shown;
+        /// Whether a video song has the stage (playing or paused): its sound comes from the
+        /// video engine, not the output. None: never.
+        std::function<bool()> video_song;
         /// Called before each file starts: the output's effects forget the song.
         std::function<void()> before_file;
         /// Seed of the shuffle.
@@ -77,7 +80,7 @@ class BreakMusic : public QObject {
     void set_volume_percent(int percent);
 
     /// Starts unless it plays, no folder is chosen, the folder has no audio, or a song has
-    /// the music stream (playing or paused); whether it plays now.
+    /// the music stream or a video song the stage (playing or paused); whether it plays now.
     bool start();
     /// Fades out what plays over FADE_OUT, then stays off.
     void stop();
@@ -104,6 +107,7 @@ class BreakMusic : public QObject {
     AudioOutput& audio_;
     EvenLoudness& loudness_;
     std::function<bool()> card_shown_;
+    std::function<bool()> video_song_;
     std::function<void()> before_file_;
     BreakOrder order_;
     std::string folder_;

@@ -46,4 +46,5 @@ void EvenLoudness::_apply() {
     const double even = enabled_ && measured_ ? even_db_ : 0.0;
     gain_db_ = volume_ > 0 ? even + 20.0 * std::log10(volume_) : -INFINITY;
     gain_.set_gain(volume_ > 0 ? std::pow(10.0, gain_db_ / 20.0) : 0.0);
+    if (follower_) follower_(gain_db_);
 }

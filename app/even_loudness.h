@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "track.h"
 
@@ -15,8 +17,13 @@ class LoudnessGain;
 /// brought to its volume. Main thread.
 class EvenLoudness {
   public:
+    /// Where the gain goes besides `gain`, in dB: the video engine's sound, which does not
+    /// go through the audio output.
+    using Follower = std::function<void(double db)>;
+
     /// Both must outlive this object.
-    EvenLoudness(LoudnessCache& cache, LoudnessGain& gain) : cache_(cache), gain_(gain) {}
+    EvenLoudness(LoudnessCache& cache, LoudnessGain& gain, Follower follower = {})
+        : cache_(cache), gain_(gain), follower_(std::move(follower)) {}
 
     /// On: the gain evens loudness out; off: songs play as they are (break music still at
     /// its volume). Takes effect at once on what plays.
@@ -40,6 +47,7 @@ class EvenLoudness {
 
     LoudnessCache& cache_;
     LoudnessGain& gain_;
+    Follower follower_;
     bool enabled_ = true;
     std::string id_;         ///< what plays now, by its id in the cache; empty: nothing
     bool measured_ = false;  ///< its loudness was known when it started

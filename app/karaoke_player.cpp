@@ -74,6 +74,7 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
         BreakMusic::Uses{.audio = audio_,
                          .loudness = even_loudness_,
                          .card_shown = [session] { return session->card().has_value(); },
+                         .video_song = [session] { return session->video().has_song(); },
                          .before_file = [session] { session->other_music_starting(); }});
     // The key change works on what the open output plays; without an output there is
     // nothing to change (and the output's failure has been reported).

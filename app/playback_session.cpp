@@ -10,7 +10,8 @@
 #include "audio_output.h"
 #include "dialogs.h"
 #include "settings.h"
-#include "text.h"
+#include "track_files.h"
+#include "track_media.h"
 
 namespace {
 
@@ -32,13 +33,22 @@ PlaybackSession::PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialog
       dialogs_(dialogs),
       master_(master),
       seams_(std::move(seams)),
-      clock_(seams_.audio_clock ? seams_.audio_clock : &audio) {
+      clock_(seams_.audio_clock ? seams_.audio_clock : &audio),
+      video_(seams_.video_options) {
     if (seams_.temp_dir.empty()) seams_.temp_dir = std::filesystem::temp_directory_path();
     if (!seams_.now) seams_.now = [] { return std::chrono::steady_clock::now(); };
     // Copies left by a run that ended without cleaning up (a crash, a kill) would pile up in
     // a folder that is often held in memory. Done once the event loop runs: the window
     // shows first.
     QTimer::singleShot(0, this, [this] { remove_stale_copies(seams_.temp_dir, started_); });
+
+    connect(&video_, &VideoPlayer::frame_ready, this, [this](const QImage& frame) {
+        if (SongScreen* screen = _current_screen(); screen && video_song_ && !card_) {
+            screen->show_video_frame(frame);
+        }
+    });
+    connect(&video_, &VideoPlayer::failed, this,
+            [this](const QString& reason) { _video_failed(reason); });
 
     watch_timer_.setInterval(WATCH_MS);
     connect(&watch_timer_, &QTimer::timeout, this, [this] { watch(); });
@@ -66,10 +76,20 @@ void PlaybackSession::play_track(const QueueEntry& entry) {
     current_widget_ = screen->widget();
     starting_entry_ = entry;
     try {
-        if (_extract_and_play(std::string(entry.track->fullPath()), title, *screen)) {
-            current_entry_ = entry;
-            emit entry_started(entry);
+        const std::string full_path(entry.track->fullPath());
+        switch (kind_of_type(entry.track->type())) {
+            case TrackKind::video:
+                _play_video(full_path, title, *screen);
+                break;
+            case TrackKind::none:
+                throw std::runtime_error("'" + full_path + "' is a track of type \"" +
+                                         std::string(entry.track->type()) +
+                                         "\", which this version cannot play");
+            default:
+                if (!_extract_and_play(full_path, title, *screen)) return;
         }
+        current_entry_ = entry;
+        emit entry_started(entry);
     } catch (const std::exception& e) {
         dialogs_.error(screen->widget(), "Playback Error",
                        QString("Error playing track: ") + QString::fromStdString(e.what()));
@@ -89,6 +109,8 @@ bool PlaybackSession::_extract_and_play(const std::string& full_path, const QStr
     // A file the audio output refuses leaves the current one as it was; its copy, if any,
     // goes with `media`.
     audio_.load(media.audio_path);
+    video_.stop();
+    video_song_ = false;
     // Every song starts in its own key, with nothing of the previous one left in the effect.
     key_shifter_.new_song();
     if (starting_entry_) emit entry_starting(*starting_entry_);
@@ -108,6 +130,36 @@ bool PlaybackSession::_extract_and_play(const std::string& full_path, const QStr
     return true;
 }
 
+void PlaybackSession::_play_video(const std::string& full_path, const QString& display_name,
+                                  SongScreen& screen) {
+    // A FIFO or a device would block the engine or never end.
+    require_regular_file(full_path);
+    audio_.stop();
+    // Every song starts in its own key: the engine's pitch, and the label's key.
+    key_shifter_.new_song();
+    video_.set_key(0);
+    video_song_ = true;
+    // The even-loudness gain is in place before the engine starts: no jump in level.
+    if (starting_entry_) emit entry_starting(*starting_entry_);
+    video_.play(full_path, screen.video_size());
+    // Only the current audio is ever loaded again; a video track has no copy.
+    current_mp3_path_ = full_path;
+    current_copy_ = TempCopy();
+    current_name_ = display_name;
+    _set_playing(true);
+    _song_started();
+    _show_now_playing("Now Playing: " + display_name);
+}
+
+void PlaybackSession::_video_failed(const QString& reason) {
+    SongScreen* screen = _current_screen();
+    _stop_music();
+    _show_now_playing("Not playing");
+    dialogs_.error(screen ? screen->widget() : master_, "Playback Error",
+                   "Error playing track: " + reason);
+    if (screen) screen->close_screen();
+}
+
 void PlaybackSession::stop_playback() {
     _stop_music();
     cancel_countdown();
@@ -117,7 +169,9 @@ void PlaybackSession::stop_playback() {
 void PlaybackSession::toggle_pause() {
     cancel_countdown();
     paused_ = !paused_;
-    if (paused_) {
+    if (video_song_) {
+        paused_ ? video_.pause() : video_.resume();
+    } else if (paused_) {
         audio_.pause();
     } else {
         audio_.resume();
@@ -128,11 +182,19 @@ void PlaybackSession::toggle_pause() {
 bool PlaybackSession::restart() {
     audio_.stop();
     try {
-        audio_.load(current_mp3_path_);
-        // The same song again, for the same singer: it keeps the key it was moved to.
-        key_shifter_.new_song(key_shifter_.key());
-        if (current_entry_) emit entry_starting(*current_entry_);
-        audio_.play();
+        if (video_song_) {
+            // The same song again, for the same singer, in the key it was moved to.
+            key_shifter_.new_song(key_shifter_.key());
+            video_.set_key(key_shifter_.key());
+            if (current_entry_) emit entry_starting(*current_entry_);
+            if (!video_.restart()) return false;
+        } else {
+            audio_.load(current_mp3_path_);
+            // The same song again, for the same singer: it keeps the key it was moved to.
+            key_shifter_.new_song(key_shifter_.key());
+            if (current_entry_) emit entry_starting(*current_entry_);
+            audio_.play();
+        }
     } catch (const std::exception& e) {
         // The file may have gone since the song started.
         std::cout << "Error restarting track: " << e.what() << std::endl;
@@ -175,6 +237,7 @@ void PlaybackSession::set_auto_advance_seconds(int seconds) {
 
 int PlaybackSession::set_key(int semitones) {
     const int key = key_shifter_.set_key(semitones);
+    if (video_song_) video_.set_key(key);
     emit key_changed(key);
     return key;
 }
@@ -195,7 +258,7 @@ void PlaybackSession::watch() {
     if (stage_ == Stage::playing && playing_) {
         // Ended by itself: the clock turned negative after it had run, with nobody having
         // stopped the music (every stop clears `playing` at once).
-        if (clock_->position_ms() >= 0) {
+        if (music_clock_.position_ms() >= 0) {
             heard_ = true;
         } else if (heard_) {
             stage_ = Stage::ended;
@@ -247,6 +310,8 @@ void PlaybackSession::_update_up_next() {
 
 void PlaybackSession::_stop_music() {
     audio_.stop();
+    // The engine's core goes with the song, and its memory with it.
+    video_.stop();
     _set_playing(false);
 }
 
@@ -263,7 +328,7 @@ void PlaybackSession::_show_now_playing(const QString& text) {
 void PlaybackSession::_song_started() {
     paused_ = false;  // the stream just started plays
     stage_ = Stage::playing;
-    heard_ = clock_->position_ms() >= 0;
+    heard_ = music_clock_.position_ms() >= 0;
     countdown_cancelled_ = false;
     countdown_from_.reset();
     card_.reset();

@@ -18,6 +18,7 @@
 #include "karaoke_queue.h"
 #include "key_shifter.h"
 #include "track_media.h"
+#include "video_player.h"
 
 class AudioOutput;
 class Dialogs;
@@ -43,6 +44,11 @@ class SongScreen {
     virtual void show_graphics(std::vector<std::uint8_t> cdg_data) = 0;
     /// Says that the song has no lyrics graphics.
     virtual void show_audio_only() = 0;
+    /// The size in pixels of the video frames the screen shows (its own size).
+    virtual QSize video_size() const = 0;
+    /// Shows a frame of a video track over the whole screen; the buttons and the "Up next"
+    /// line stay above it. The image's pixels stay valid until the next frame.
+    virtual void show_video_frame(const QImage& frame) = 0;
     /// Covers the screen with the card between songs, or brings it up to date.
     virtual void show_card(const BetweenSongsCard& card) = 0;
     /// Closes the screen (a player window deletes itself).
@@ -82,6 +88,9 @@ class PlaybackSession : public QObject {
         /// The music's clock for what the session and the lyrics read; null: the audio
         /// output's. Must outlive the session.
         const AudioClock* audio_clock = nullptr;
+        /// mpv options for video tracks beside the program's own (tests write the sound to
+        /// a file with "ao" = "pcm").
+        VideoPlayer::Options video_options;
     };
 
     /// `master` is the parent of the boxes not tied to a song. Once the event loop runs,
@@ -96,8 +105,9 @@ class PlaybackSession : public QObject {
 
     /// Takes the next queue entry and plays it; "Queue Empty" when there is none.
     void play_next();
-    /// Opens a screen for the entry's track and starts it; on a failure shows
-    /// "Playback Error" and closes the screen.
+    /// Opens a screen for the entry's track and starts it, as CD+G graphics with their audio
+    /// or as a video by the track's type; on a failure (a type this program does not know,
+    /// a file the video engine cannot play) shows "Playback Error" and closes the screen.
     void play_track(const QueueEntry& entry);
     /// Opens the container at `full_path`, starts its audio, then hands the screen its
     /// graphics or has it show the audio-only notice. Without audio it shows "No audio
@@ -105,6 +115,10 @@ class PlaybackSession : public QObject {
     /// std::runtime_error when the track cannot be read or played.
     bool _extract_and_play(const std::string& full_path, const QString& display_name,
                            SongScreen& screen);
+    /// Starts the video file at `full_path` on `screen`. Throws std::runtime_error when it
+    /// is not a regular file or the video engine cannot start; a file the engine cannot
+    /// play is reported later ("Playback Error").
+    void _play_video(const std::string& full_path, const QString& display_name, SongScreen& screen);
     /// Stop Playback: stops the music; open screens stay on their last picture. Also
     /// cancels a countdown.
     void stop_playback();
@@ -127,6 +141,13 @@ class PlaybackSession : public QObject {
 
     /// A track's audio was started and not stopped since.
     bool playing() const { return playing_; }
+    /// Whether the current song is a video track.
+    bool playing_video() const { return video_song_; }
+    /// The engine of video tracks.
+    const VideoPlayer& video() const { return video_; }
+    /// The gain on a video song's sound in dB (even loudness; the audio output's own gain
+    /// does not reach the video engine's sound); at once, and for the video songs after.
+    void set_video_gain_db(double db) { video_.set_gain_db(db); }
     /// Audio most recently started; Restart loads it again. When it is a copy from a ZIP,
     /// the copy lives until another file takes its place or the session goes.
     const std::string& current_mp3_path() const { return current_mp3_path_; }
@@ -207,7 +228,10 @@ class PlaybackSession : public QObject {
     class MusicClock : public AudioClock {
       public:
         explicit MusicClock(const PlaybackSession& session) : session_(session) {}
-        double position_ms() const override { return session_.clock_->position_ms(); }
+        double position_ms() const override {
+            return session_.video_song_ ? session_.video_.position_ms()
+                                        : session_.clock_->position_ms();
+        }
 
       private:
         const PlaybackSession& session_;
@@ -221,6 +245,8 @@ class PlaybackSession : public QObject {
     };
 
     void _stop_music();
+    /// The video engine could not play the current file: "Playback Error" with its reason.
+    void _video_failed(const QString& reason);
     /// Leaves the song: the music stops, its screen closes and no card is pending.
     void _leave(SongScreen& screen);
     void _set_playing(bool playing);
@@ -238,7 +264,9 @@ class PlaybackSession : public QObject {
     Seams seams_;  ///< the constructor fills in the defaults of all but open_screen
     const AudioClock* clock_;
     MusicClock music_clock_{*this};
-    KeyShifter key_shifter_;  ///< one per audio output; installed by install_key_change()
+    VideoPlayer video_;        ///< plays video tracks; stopped while CD+G tracks play
+    bool video_song_ = false;  ///< the current song is video_'s
+    KeyShifter key_shifter_;   ///< one per audio output; installed by install_key_change()
     ::DisplayClock display_clock_{music_clock_, [this] { return key_shifter_.latency_ms(); }};
 
     bool playing_ = false;

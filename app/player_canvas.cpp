@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 PlayerCanvas::PlayerCanvas(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
@@ -33,8 +34,19 @@ void PlayerCanvas::set_image(const QImage& image, QPoint top_left) {
 
 void PlayerCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::black);
-    if (has_image_) painter.drawImage(image_position_, image_);
+    if (has_image_) {
+        // A video frame covers most of the canvas at 25 to 60 frames a second: only the
+        // rest is cleared, and the frame is copied as it is (it has no transparency).
+        const QRect picture(image_position_, image_.size());
+        for (const QRect& rest : QRegion(event->rect()).subtracted(picture)) {
+            painter.fillRect(rest, Qt::black);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(image_position_, image_);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        painter.fillRect(event->rect(), Qt::black);
+    }
     for (const auto& item : texts_) {
         painter.setFont(item.font);
         painter.setPen(item.color);

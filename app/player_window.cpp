@@ -14,7 +14,7 @@
 #include "cdg_view.h"
 #include "player_canvas.h"
 #include "screen_layout.h"
-#include "text.h"
+#include "track_files.h"
 #include "ui_style.h"
 
 namespace {
@@ -233,6 +233,18 @@ void PlayerWindow::show_audio_only() {
                       QPoint(screen_.width() / 2, screen_.height() / 2));
 }
 
+void PlayerWindow::show_video_frame(const QImage& frame) {
+    if (!video_shown_) {
+        // The video fills the screen: the title goes; the buttons and the "Up next" line,
+        // which are widgets over the canvas, stay above the picture.
+        canvas_->clear();
+        video_shown_ = true;
+    }
+    canvas_->set_image(frame, QPoint((screen_.width() - frame.width()) / 2,
+                                     (screen_.height() - frame.height()) / 2));
+    canvas_->update();
+}
+
 void PlayerWindow::_draw_audio_only() {
     canvas_->add_text(title_, ui::arial(24, true), Qt::white, QPoint(screen_.width() / 2, 50));
     show_audio_only();
@@ -241,6 +253,7 @@ void PlayerWindow::_draw_audio_only() {
 void PlayerWindow::show_card(const BetweenSongsCard& card) {
     if (cdg_view_) cdg_view_->stop();
     card_shown_ = true;
+    video_shown_ = false;
     canvas_->clear();
     const int width = screen_.width();
     const int height = screen_.height();

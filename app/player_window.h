@@ -64,6 +64,8 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     void show_graphics(std::vector<std::uint8_t> cdg_data) override;
     void show_audio_only() override;
     void show_card(const BetweenSongsCard& card) override;
+    QSize video_size() const override { return screen_; }
+    void show_video_frame(const QImage& frame) override;
     void close_screen() override { close(); }
 
     /// The running CD+G display; none for a song without graphics.
@@ -116,5 +118,6 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     QTimer key_label_timer_;  ///< single shot: the label's time after a change is over
     QPointer<CDGView> cdg_view_;
     bool audio_only_ = false;
+    bool video_shown_ = false;  ///< a video frame covers the canvas
     bool card_shown_ = false;
 };

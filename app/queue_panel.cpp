@@ -20,6 +20,7 @@
 #include "queue_order_choice.h"
 #include "song_request.h"
 #include "text.h"
+#include "track_files.h"
 #include "ui_style.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "text.h"
+#include "track_files.h"
 
 RecordMaker::RecordMaker() : thread_([this] { run_(); }) {}
 
@@ -60,10 +61,10 @@ void RecordMaker::run_() {
             for (auto& batch : work) {
                 for (auto& found : batch) {
                     const std::string id = md5_hex(found.full_path);
-                    file_text_.add(id, found.filename, found.path, found.full_path, "mp3+g",
+                    const std::string_view type = track_type(track_kind(found.filename));
+                    file_text_.add(id, found.filename, found.path, found.full_path, type,
                                    found.size);
-                    records_.add(id, found.filename, found.path, found.full_path, "mp3+g",
-                                 found.size);
+                    records_.add(id, found.filename, found.path, found.full_path, type, found.size);
                 }
             }
         } catch (...) {

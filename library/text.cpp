@@ -62,21 +62,6 @@ bool is_valid_utf8(std::string_view text) {
     return true;
 }
 
-namespace {
-void erase_all(std::string& text, std::string_view what) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at)) {
-        text.erase(at, what.size());
-    }
-}
-}  // namespace
-
-std::string display_name(std::string_view filename) {
-    std::string name(filename);
-    erase_all(name, ".zip");
-    erase_all(name, ".cdg");
-    return name;
-}
-
 bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
     const auto lower = [](char c) {

@@ -17,7 +17,3 @@ bool is_valid_utf8(std::string_view text);
 
 /// Whether `text` ends in `suffix`, ignoring ASCII letter case ("SONG.ZIP" ends in ".zip").
 bool ends_with_ignoring_case(std::string_view text, std::string_view suffix);
-
-/// A track's file name with every ".zip", then every ".cdg" removed (case-sensitive):
-/// the name the main window and the player window show.
-std::string display_name(std::string_view filename);

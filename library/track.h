@@ -33,7 +33,8 @@ class Track {
     /// Music folder text as stored, then sub-folders and name: the bytes that reach the
     /// file on disk (not always UTF-8).
     std::string_view fullPath() const { return field(FULL_PATH); }
-    /// Always "mp3+g" for scanned tracks.
+    /// What the track is: "mp3+g" or "video" for scanned tracks (track_files.h); a library
+    /// file may hold others, which are kept but not played.
     std::string_view type() const { return field(TYPE); }
     /// Bytes at scan time.
     std::int64_t size() const { return size_; }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "av_media.h"
 #include "track_files.h"
 
 namespace fs = std::filesystem;
@@ -131,9 +132,11 @@ std::optional<milliseconds> read_mp3_duration(const ReadFn& read, std::uint64_t 
     return mp3_duration(head, total - tag);
 }
 
-std::optional<milliseconds> mp3_file_duration(const fs::path& path) {
+// The play time of an audio file: our own MP3 reader for MP3, FFmpeg's for the rest.
+std::optional<milliseconds> audio_file_duration(const fs::path& path) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return std::nullopt;
+    if (audio_rank(path.string()) != 0) return av_duration(path.string());
     const std::uint64_t total = fs::file_size(path, error);
     if (error) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
@@ -152,7 +155,7 @@ std::optional<milliseconds> zip_duration(const std::string& path) {
         zip_open(path.c_str(), ZIP_RDONLY, &error), &zip_discard);
     if (!archive) return std::nullopt;
     // The members playback would take.
-    const auto [cdg, mp3] = find_track_members(archive.get());
+    const auto [cdg, audio] = find_track_members(archive.get());
     const auto member_size = [&](zip_uint64_t index) -> std::optional<std::uint64_t> {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -165,18 +168,19 @@ std::optional<milliseconds> zip_duration(const std::string& path) {
     if (cdg) {
         if (const auto size = member_size(*cdg); size && *size > 0) return cdg_duration(*size);
     }
-    if (!mp3) return std::nullopt;
-    const auto size = member_size(*mp3);
+    if (!audio) return std::nullopt;
+    const auto size = member_size(*audio);
     if (!size) return std::nullopt;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> member(
-        zip_fopen_index(archive.get(), *mp3, 0), &zip_fclose);
+        zip_fopen_index(archive.get(), *audio, 0), &zip_fclose);
     if (!member) return std::nullopt;
-    return read_mp3_duration(
-        [&](char* into, std::size_t size) -> std::size_t {
-            const zip_int64_t n = zip_fread(member.get(), into, size);
-            return n > 0 ? static_cast<std::size_t>(n) : 0;
-        },
-        *size);
+    const auto read = [&](char* into, std::size_t size) -> std::size_t {
+        const zip_int64_t n = zip_fread(member.get(), into, size);
+        return n > 0 ? static_cast<std::size_t>(n) : 0;
+    };
+    const char* name = zip_get_name(archive.get(), *audio, ZIP_FL_ENC_RAW);
+    if (name && audio_rank(name) == 0) return read_mp3_duration(read, *size);
+    return av_duration(read);
 }
 
 }  // namespace
@@ -232,8 +236,10 @@ std::optional<milliseconds> measure_track_duration(const std::string& full_path)
                 if (error) return std::nullopt;
                 if (size > 0) return cdg_duration(size);
                 const auto audio = audio_beside(full_path);
-                return audio ? mp3_file_duration(*audio) : std::nullopt;
+                return audio ? audio_file_duration(*audio) : std::nullopt;
             }
+            case TrackKind::video:
+                return av_duration(full_path);
             case TrackKind::none:
                 break;
         }

@@ -13,7 +13,11 @@
 ///   archive's central directory; when it has none (or an empty one), the play time of its
 ///   audio member;
 /// - a CD+G file: the length of its CD+G stream from the file size; when it is empty, the
-///   play time of the audio beside it (audio_beside, so SONG.CDG finds SONG.MP3).
+///   play time of the audio beside it (audio_beside, so SONG.CDG finds SONG.MP3);
+/// - a video file: the length its container states (av_media.h).
+/// MP3 audio is measured by our own reader below (frame headers, no decoding); the other
+/// audio formats and video by FFmpeg's libavformat, which reads the length from the
+/// container's header (an OGG stream's from its last page) without decoding.
 /// Nothing for any other path, a file that is missing or not a regular file, an archive
 /// that cannot be read, or audio whose first frames cannot be found. May block on a slow
 /// disk: call it off any thread that answers people.

@@ -23,23 +23,77 @@ bool is_track_file(std::string_view name) {
     return track_kind(name) != TrackKind::none;
 }
 
+std::string_view track_type(TrackKind kind) {
+    switch (kind) {
+        case TrackKind::archive:
+        case TrackKind::graphics:
+            return MP3G_TYPE;
+        case TrackKind::video:
+            return VIDEO_TYPE;
+        case TrackKind::none:
+            break;
+    }
+    return {};
+}
+
+TrackKind kind_of_type(std::string_view type) {
+    // Both CD+G kinds share one type; which one a record is, its file's name says.
+    if (type == MP3G_TYPE) return TrackKind::graphics;
+    if (type == VIDEO_TYPE) return TrackKind::video;
+    return TrackKind::none;
+}
+
+std::optional<std::size_t> audio_rank(std::string_view name) {
+    for (std::size_t i = 0; i < AUDIO_SUFFIXES.size(); ++i) {
+        if (ends_with_ignoring_case(name, AUDIO_SUFFIXES[i])) return i;
+    }
+    return std::nullopt;
+}
+
 bool is_audio_name(std::string_view name) {
-    return std::any_of(AUDIO_SUFFIXES.begin(), AUDIO_SUFFIXES.end(), [&](std::string_view suffix) {
-        return ends_with_ignoring_case(name, suffix);
-    });
+    return audio_rank(name).has_value();
+}
+
+std::string_view without_track_suffix(std::string_view name) {
+    for (const auto& entry : TRACK_SUFFIXES) {
+        if (ends_with_ignoring_case(name, entry.suffix)) {
+            return name.substr(0, name.size() - entry.suffix.size());
+        }
+    }
+    return name;
+}
+
+namespace {
+void erase_all(std::string& text, std::string_view what) {
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at)) {
+        text.erase(at, what.size());
+    }
+}
+}  // namespace
+
+std::string display_name(std::string_view filename) {
+    std::string name(filename);
+    erase_all(name, ".zip");
+    erase_all(name, ".cdg");
+    if (name.size() != filename.size()) return name;
+    return std::string(without_track_suffix(name));
 }
 
 TrackMembers find_track_members(zip* archive) {
     TrackMembers members;
+    std::size_t best_rank = AUDIO_SUFFIXES.size();  // of members.audio's suffix
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count && !(members.graphics && members.audio); ++i) {
+    for (zip_int64_t i = 0; i < count && !(members.graphics && best_rank == 0); ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         const char* name = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
         if (!name) continue;
         if (!members.graphics && ends_with_ignoring_case(name, GRAPHICS_SUFFIX)) {
             members.graphics = index;
         }
-        if (!members.audio && is_audio_name(name)) members.audio = index;
+        if (const auto rank = audio_rank(name); rank && *rank < best_rank) {
+            members.audio = index;
+            best_rank = *rank;
+        }
     }
     return members;
 }

@@ -193,6 +193,10 @@ class Measurement {
         const AVCodec* decoder = nullptr;
         stream_ = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
         if (stream_ < 0 || !decoder) return false;
+        // A video's picture (or an MP3's cover) is not even read where the container allows.
+        for (unsigned i = 0; i < format->nb_streams; ++i) {
+            if (static_cast<int>(i) != stream_) format->streams[i]->discard = AVDISCARD_ALL;
+        }
         codec_.reset(avcodec_alloc_context3(decoder));
         if (!codec_ ||
             avcodec_parameters_to_context(codec_.get(), format->streams[stream_]->codecpar) < 0 ||

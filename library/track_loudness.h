@@ -41,7 +41,8 @@ std::optional<std::string> loudness_source(const std::string& path);
 
 /// Decodes the audio of `path` whole, in a streaming way (memory does not grow with its
 /// length), and measures it: a track archive's audio member, the audio beside a CD+G file,
-/// or any other file as audio in a format FFmpeg reads (MP3, Ogg Vorbis, FLAC, WAV, ...).
+/// or any other file as audio in a format FFmpeg reads (MP3, Ogg Vorbis, FLAC, WAV, ...),
+/// of a video file its first audio stream.
 /// Mono is measured as it plays, the same in both loudspeakers; more than two channels
 /// are mixed down to two. Nothing when there is no audio or it cannot be decoded, or the
 /// file is not a regular file (refused before it is opened). An archive's member counts

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "av_media.h"
 #include "track_files.h"
 
 namespace fs = std::filesystem;
@@ -27,9 +28,12 @@ namespace {
 constexpr std::size_t READ_CHUNK = 64 * 1024;
 constexpr std::uint64_t MIB = std::uint64_t{1} << 20;
 
-// Our copies' names: the prefix, six characters that mkstemp chose, the extension.
+// Our copies' names: the prefix, six characters that mkstemp chose, the extension (one of
+// AUDIO_SUFFIXES, which tells the audio output the format).
 constexpr std::string_view COPY_PREFIX = "lyrentis-";
-constexpr std::string_view COPY_SUFFIX = ".mp3";
+/// Audio the audio output (SDL_mixer) cannot decode, turned into WAV before it plays.
+constexpr std::string_view DECODED_SUFFIX = ".m4a";
+constexpr std::string_view WAV_SUFFIX = ".wav";
 constexpr std::size_t COPY_RANDOM_CHARS = 6;
 
 struct ArchiveCloser {
@@ -168,14 +172,34 @@ std::size_t declared_size(zip_t* archive, zip_uint64_t index, std::uint64_t limi
     return static_cast<std::size_t>(std::min<std::uint64_t>(stat.size, limit));
 }
 
-/// Copies a member into a new copy of ours in `temp_dir`. On failure the copy is deleted.
+/// Copies a member into a new copy of ours in `temp_dir`, named with `suffix`. On failure
+/// the copy is deleted.
 TempCopy copy_member_to_temp(zip_t* archive, zip_uint64_t index, const fs::path& temp_dir,
-                             std::uint64_t limit) {
-    TempCopy copy = TempCopy::create(temp_dir);
+                             std::uint64_t limit, std::string_view suffix) {
+    TempCopy copy = TempCopy::create(temp_dir, suffix);
     read_member(archive, index, limit, "audio", [&](const char* data, std::size_t size) {
         write_all(copy.fd(), data, size, copy.path());
     });
     return copy;
+}
+
+/// The audio's suffix in AUDIO_SUFFIXES (lower case), by its name.
+std::string_view audio_suffix(std::string_view name) {
+    const auto rank = audio_rank(name);
+    return rank ? AUDIO_SUFFIXES[*rank] : std::string_view(".mp3");
+}
+
+/// Audio that the output can play: M4A is decoded into a WAV copy of ours in `temp_dir`;
+/// other audio is played where it lies.
+void take_audio(TrackMedia& media, const std::string& audio_path, TempCopy copy,
+                const fs::path& temp_dir, const MediaLimits& limits) {
+    if (audio_suffix(audio_path) == DECODED_SUFFIX) {
+        TempCopy wav = TempCopy::create(temp_dir, WAV_SUFFIX);
+        decode_audio_to_wav(audio_path, wav.fd(), wav.path(), limits.audio_copy_bytes);
+        copy = std::move(wav);  // the M4A copy, if any, goes here
+    }
+    media.audio_path = copy.path().empty() ? audio_path : copy.path();
+    media.audio_copy = std::move(copy);
 }
 
 TrackMedia read_zip(const std::string& full_path, const fs::path& temp_dir,
@@ -184,9 +208,12 @@ TrackMedia read_zip(const std::string& full_path, const fs::path& temp_dir,
     const ArchivePtr archive = open_archive(full_path);
     const auto [graphics, audio] = find_track_members(archive.get());
     if (audio) {
-        media.audio_copy =
-            copy_member_to_temp(archive.get(), *audio, temp_dir, limits.audio_copy_bytes);
-        media.audio_path = media.audio_copy.path();
+        const char* name = zip_get_name(archive.get(), *audio, ZIP_FL_ENC_RAW);
+        TempCopy copy =
+            copy_member_to_temp(archive.get(), *audio, temp_dir, limits.audio_copy_bytes,
+                                audio_suffix(name ? name : ""));
+        const std::string copy_path = copy.path();
+        take_audio(media, copy_path, std::move(copy), temp_dir, limits);
     }
     if (graphics) {
         // On a failure here the copy made above goes with `media`.
@@ -237,17 +264,26 @@ std::vector<std::uint8_t> read_graphics_file(const std::string& path, std::uint6
     return data;
 }
 
-TrackMedia read_cdg(const std::string& full_path, const MediaLimits& limits) {
+TrackMedia read_cdg(const std::string& full_path, const fs::path& temp_dir,
+                    const MediaLimits& limits) {
     TrackMedia media;
     media.graphics = read_graphics_file(full_path, limits.graphics_bytes);
-    if (const auto audio = audio_beside(full_path)) media.audio_path = audio->string();
+    if (const auto audio = audio_beside(full_path)) {
+        const std::string path = audio->string();
+        // Decoding opens the file: it must be one that cannot block.
+        if (audio_suffix(path) == DECODED_SUFFIX) require_regular_file(path);
+        take_audio(media, path, TempCopy(), temp_dir, limits);
+    }
     return media;
 }
 
 bool is_copy_name(std::string_view name) {
-    if (name.size() != COPY_PREFIX.size() + COPY_RANDOM_CHARS + COPY_SUFFIX.size()) return false;
+    const auto rank = audio_rank(name);
+    if (!rank) return false;
+    const std::string_view suffix = AUDIO_SUFFIXES[*rank];
+    if (name.size() != COPY_PREFIX.size() + COPY_RANDOM_CHARS + suffix.size()) return false;
     if (name.substr(0, COPY_PREFIX.size()) != COPY_PREFIX) return false;
-    if (name.substr(name.size() - COPY_SUFFIX.size()) != COPY_SUFFIX) return false;
+    if (name.substr(name.size() - suffix.size()) != suffix) return false;
     const std::string_view random = name.substr(COPY_PREFIX.size(), COPY_RANDOM_CHARS);
     return std::all_of(random.begin(), random.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -263,11 +299,10 @@ std::chrono::system_clock::time_point modified(const struct stat& info) {
 
 }  // namespace
 
-TempCopy TempCopy::create(const fs::path& dir) {
+TempCopy TempCopy::create(const fs::path& dir, std::string_view suffix) {
     TempCopy copy;
-    std::string path =
-        (dir / (std::string(COPY_PREFIX) + "XXXXXX" + std::string(COPY_SUFFIX))).string();
-    const int fd = ::mkostemps(path.data(), static_cast<int>(COPY_SUFFIX.size()), O_CLOEXEC);
+    std::string path = (dir / (std::string(COPY_PREFIX) + "XXXXXX" + std::string(suffix))).string();
+    const int fd = ::mkostemps(path.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
     if (fd < 0) {
         throw std::runtime_error("cannot create a temporary file in " + dir.string() + ": " +
                                  std::strerror(errno));
@@ -342,7 +377,8 @@ TrackMedia read_track_media(const std::string& full_path, const fs::path& temp_d
         case TrackKind::archive:
             return read_zip(full_path, temp_dir, limits);
         case TrackKind::graphics:
-            return read_cdg(full_path, limits);
+            return read_cdg(full_path, temp_dir, limits);
+        case TrackKind::video:  // played by the video engine, from where it lies
         case TrackKind::none:
             break;
     }

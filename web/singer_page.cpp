@@ -98,9 +98,14 @@ nameField.addEventListener('input', () => {
     drawShow();
 });
 
-// The file name with its first ".zip" and then its first ".cdg" removed.
+// The track suffixes the library lists (library/track_files.h), in any letter case.
+const TRACK_SUFFIX = /\.(zip|cdg|mp4|mkv|webm|avi|mov|m4v)$/i;
+// The file name with its first ".zip" and then its first ".cdg" removed; when it has
+// neither, without the track suffix it ends in ("Clip.MP4" shows as "Clip").
 function displayName(filename) {
-    return String(filename).replace('.zip', '').replace('.cdg', '');
+    const name = String(filename);
+    const shown = name.replace('.zip', '').replace('.cdg', '');
+    return shown !== name ? shown : name.replace(TRACK_SUFFIX, '');
 }
 
 function paragraph(text) {

@@ -258,7 +258,7 @@ TEST(QueuePanel, ListsDisplayNamesWithPositionAndSinger) {
         {"Hello.zip", "1. Hello - Ann"},
         {"a.cdg.zip", "2. a - Ann"},
         {"Best.Of.Zip.zip", "3. Best.Of.Zip - Ann"},
-        {"Song.ZIP", "4. Song.ZIP - Ann"},
+        {"Song.ZIP", "4. Song - Ann"},
         {"Song.cdg", "5. Song - Ann"},
     };
     QStringList expected;

@@ -173,8 +173,8 @@ TEST(Playback, CdgFilePlaysWithItsMp3BesideInAnyCase) {
     EXPECT_EQ(s.session().current_mp3_path(), (s.music.path() / "SONG.MP3").string());
     EXPECT_NE(window->cdg_view(), nullptr);
     EXPECT_TRUE(fs::is_empty(s.temp.path())) << "a sibling is played where it is";
-    EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: SONG.CDG")
-        << "the display name drops only \".cdg\"";
+    EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: SONG")
+        << "the display name drops a track suffix in any letter case";
 }
 
 TEST(Playback, BadMediaShowsTheErrorClosesTheWindowAndTheNextSongPlays) {

@@ -16,6 +16,7 @@
 #include "karaoke_library.h"
 #include "temp_dir.h"
 #include "text.h"
+#include "track_files.h"
 #include "track_json.h"
 
 namespace fs = std::filesystem;
@@ -67,14 +68,6 @@ TEST(Text, ValidatesUtf8) {
         {"\xE2\x82", false},
     };
     for (const auto& c : cases) EXPECT_EQ(is_valid_utf8(c.bytes), c.valid) << c.bytes;
-}
-
-TEST(Text, DisplayNameRemovesEveryZipThenEveryCdg) {
-    EXPECT_EQ(display_name("a.cdg.zip"), "a");
-    EXPECT_EQ(display_name("Best.Of.Zip.zip"), "Best.Of.Zip");
-    EXPECT_EQ(display_name("Song.ZIP"), "Song.ZIP");
-    EXPECT_EQ(display_name("Hello.zip"), "Hello");
-    EXPECT_EQ(display_name("x.zip.zip"), "x");
 }
 
 TEST(Text, SuffixTestIgnoresAsciiCaseOnly) {

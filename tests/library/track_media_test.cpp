@@ -82,9 +82,9 @@ TEST(TrackMedia, FindsAudioAndGraphicsInContainers) {
              write_zip(m / "only.zip", {{"only.mp3", mp3_a}});
          },
          &mp3_a, ""},
-        {"no mp3", "none.zip",
+        {"no audio member", "none.zip",
          [&](const fs::path& m) {
-             write_zip(m / "none.zip", {{"x.cdg", CDG_A}, {"x.wav", "RIFF"}});
+             write_zip(m / "none.zip", {{"x.cdg", CDG_A}, {"x.aiff", "FORM"}});
          },
          nullptr, CDG_A},
         {"stored members", "stored.zip",

@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
         web_test::make_track(std::string(32, '4'), "Song.cdg", "/.", 240),
         web_test::make_track(std::string(32, '5'), "<i>Markup</i> & Co.zip", "/.", 90),
         web_test::make_track(std::string(32, '6'), "\xC3\xA9t\xC3\xA9 song.cdg", "/.", 300),
+        web_test::make_track(std::string(32, '7'), "Video Clip.MP4", "/video", 120),
+        web_test::make_track(std::string(32, '8'), "Video Clip.SONG.ZIP", "/video", 120),
     };
     // More than a search shows at once: "Filler 000" to "Filler 204".
     for (int i = 0; i < 205; ++i) {

@@ -108,6 +108,10 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         assert.equal(searches().at(-1).url.search, '?q=song.cdg&limit=201');
     });
 
+    await step('display names drop a media suffix in any letter case', async () => {
+        assert.deepEqual(await searchFor('video clip'), ['Video Clip', 'Video Clip.SONG']);
+    });
+
     await step('file names with markup show as text', async () => {
         assert.deepEqual(await searchFor('markup'), ['<i>Markup</i> & Co']);
         assert.equal(await page.$('#results i'), null);

@@ -122,7 +122,8 @@ class StrictReplies(unittest.TestCase):
 
         tracks = exchange("GET", "/api/tracks")
         self.assert_reply(tracks, 200, "application/json", no_store=True)
-        self.assertEqual(len(json.loads(tracks.body)), 211)
+        # The fixture's 8 named tracks (two of them video) and 205 fillers.
+        self.assertEqual(len(json.loads(tracks.body)), 213)
 
         found = exchange("GET", "/api/search?q=love+song&limit=5")
         self.assert_reply(found, 200, "application/json", no_store=True)

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measures a video track through the program's own objects, as the operator plays it: the
+// main window and a full-screen player window on the display named by DISPLAY (an Xvfb
+// with a window manager will do), the song queued and started with "▶ Play Next in
+// Queue", then Exit. Prints the engine's dropped-frame counts, the frames painted, the
+// process's CPU time while the song played, and its resident memory before the song, at
+// its height and each second for 10 s after Exit.
+//
+//   video_measure FILE [SECONDS [SCREENSHOT.png]]
+//
+// plays FILE (a video file) for SECONDS (all of it when absent), and saves the screen
+// halfway through when a file name is given.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "audio_output.h"
+#include "dialogs.h"
+#include "karaoke_library.h"
+#include "karaoke_player.h"
+#include "karaoke_queue.h"
+#include "playback_panel.h"
+#include "player_window.h"
+#include "text.h"
+
+namespace {
+
+/// Prints the boxes the program would show.
+class PrintedDialogs : public Dialogs {
+  public:
+    void information(QWidget*, const QString& title, const QString& text) override {
+        print(title, text);
+    }
+    void warning(QWidget*, const QString& title, const QString& text) override {
+        print(title, text);
+    }
+    void error(QWidget*, const QString& title, const QString& text) override { print(title, text); }
+    bool ask_yes_no(QWidget*, const QString&, const QString&) override { return false; }
+    QString choose_folder(QWidget*) override { return {}; }
+    void add_for_singer(QWidget*, const AddSingerSources&) override {}
+
+  private:
+    static void print(const QString& title, const QString& text) {
+        std::cout << "box: " << title.toStdString() << ": " << text.toStdString() << std::endl;
+    }
+};
+
+/// Resident memory of this process in MiB: all of it (VmRSS of /proc/self/status), or the
+/// part of one kind ("RssAnon:" for the heap and stacks, "RssFile:" for mapped files).
+double resident_mib(const std::string& kind = "VmRSS:") {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(kind, 0) == 0) return std::stod(line.substr(kind.size())) / 1024.0;
+    }
+    return -1;
+}
+
+/// User and system CPU time of this process so far, in seconds.
+double cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: video_measure FILE [SECONDS [SCREENSHOT.png]]\n";
+        return 2;
+    }
+    const std::string file = std::filesystem::absolute(argv[1]).string();
+    const int seconds = argc > 2 ? std::stoi(argv[2]) : 0;
+    QApplication app(argc, argv);
+    const auto data = std::filesystem::temp_directory_path() / "lyrentis-video-measure";
+    std::filesystem::create_directories(data);
+
+    QMainWindow window;
+    window.show();
+    KaraokeLibrary library(data);
+    KaraokeQueue queue;
+    AudioOutput audio;
+    PrintedDialogs dialogs;
+    KaraokePlayer player(&window, library, queue, audio, dialogs, data);
+    QTest::qWait(1000);
+    const double before = resident_mib();
+    const double anon_before = resident_mib("RssAnon:");
+
+    const std::string name = std::filesystem::path(file).filename().string();
+    queue.add(std::make_shared<const Track>(md5_hex(file), name, "/.", file, "video", 1), "Bench");
+    const double cpu_start = cpu_seconds();
+    QElapsedTimer wall;
+    wall.start();
+    player.playback_panel().play_button->click();
+    const auto windows = player.open_windows();
+    if (windows.empty()) return 1;
+    PlayerWindow* screen = windows.front();
+    const PlaybackSession& session = player.session();
+
+    double peak = before;
+    bool shot = false;
+    for (;;) {
+        QTest::qWait(250);
+        peak = std::max(peak, resident_mib());
+        const double at = wall.elapsed() / 1000.0;
+        if (argc > 3 && !shot && at > (seconds > 0 ? seconds / 2.0 : 5.0)) {
+            QApplication::primaryScreen()->grabWindow(0).save(argv[3]);
+            shot = true;
+        }
+        const bool over = seconds > 0 ? at >= seconds : session.video().position_ms() < 0 && at > 2;
+        if (over || !session.playing()) break;
+    }
+    const auto stats = session.video().stats();
+    const double played = wall.elapsed() / 1000.0;
+    const double cpu = cpu_seconds() - cpu_start;
+    std::printf("screen %dx%d, played %.1f s at %.2f fps\n", screen->screen_size().width(),
+                screen->screen_size().height(), played, stats.fps);
+    std::printf(
+        "dropped frames (mpv frame-drop-count): %lld, decoder drops: %lld, delayed "
+        "(vo-delayed-frame-count): %lld, painted: %lld\n",
+        static_cast<long long>(stats.dropped_frames), static_cast<long long>(stats.decoder_dropped),
+        static_cast<long long>(stats.delayed_frames),
+        static_cast<long long>(stats.frames_rendered));
+    std::printf("CPU %.1f s in %.1f s: %.0f %% of one core\n", cpu, played, 100 * cpu / played);
+    std::printf("resident memory: %.0f MiB before, %.0f MiB at most while playing\n", before, peak);
+    screen->exit();
+    // A second, shorter play: whether what stays after Exit grows with every song.
+    if (qEnvironmentVariableIsSet("VIDEO_MEASURE_AGAIN")) {
+        QTest::qWait(2000);
+        std::printf("after the first song: %.0f MiB (heap and stacks %.0f MiB)\n", resident_mib(),
+                    resident_mib("RssAnon:"));
+        queue.add(std::make_shared<const Track>(md5_hex(file), name, "/.", file, "video", 1),
+                  "Bench");
+        player.playback_panel().play_button->click();
+        QTest::qWait(seconds > 0 ? seconds * 1000 : 5000);
+        if (!player.open_windows().empty()) player.open_windows().front()->exit();
+    }
+    for (int i = 1; i <= 10; ++i) {
+        QTest::qWait(1000);
+        std::printf("  %2d s after Exit: %.0f MiB (heap and stacks %.0f MiB, %.0f before)\n", i,
+                    resident_mib(), resident_mib("RssAnon:"), anon_before);
+    }
+    return 0;
+}

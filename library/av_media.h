@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+/// What FFmpeg's libraries (libavformat, libavcodec, libswresample) read for us: the
+/// lengths of files our own readers do not parse (video containers, OGG, FLAC, WAV, M4A),
+/// and the M4A audio that the audio output cannot decode, turned into WAV. No Qt.
+
+/// Reads up to `size` bytes into `into`; fewer only at the end of the stream; 0 at its end.
+using AvReadFn = std::function<std::size_t(char* into, std::size_t size)>;
+
+/// Play time of the media file at `path` as its container's header gives it (an MP4's
+/// moov box, a Matroska segment's duration, an OGG stream's last page, a FLAC or WAV
+/// header); when the header has none, from the streams' own, after probing a few packets.
+/// Nothing when the file cannot be opened or has no length. Opens the file: the caller
+/// has made sure it is a regular file.
+std::optional<std::chrono::milliseconds> av_duration(const std::string& path);
+
+/// The same for a stream that can only be read forwards (an archive's member); formats
+/// that keep their length at the end (OGG) give none this way.
+std::optional<std::chrono::milliseconds> av_duration(const AvReadFn& read);
+
+/// Decodes the first audio stream of the file at `source` into 16-bit stereo PCM at
+/// 44,100 Hz and writes it as a RIFF WAVE file into `fd` (open for writing, at its start;
+/// `fd_path` names it in errors). Throws std::runtime_error with FFmpeg's reason when the
+/// file cannot be read or decoded, or when the WAVE data would pass `limit` bytes.
+void decode_audio_to_wav(const std::string& source, int fd, const std::string& fd_path,
+                         std::uint64_t limit);
