@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "av_media.h"
 
+#include "av_handles.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -28,36 +30,6 @@ constexpr int WAV_RATE = 44100;
 constexpr int WAV_CHANNELS = 2;
 constexpr int WAV_BYTES_PER_FRAME = WAV_CHANNELS * 2;  // 16-bit samples
 constexpr std::size_t WAV_HEADER_BYTES = 44;
-
-std::string av_reason(int code) {
-    std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
-    av_strerror(code, text.data(), text.size());
-    return text.data();
-}
-
-struct InputCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-using InputPtr = std::unique_ptr<AVFormatContext, InputCloser>;
-
-struct CodecCloser {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFree {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFree {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct ResamplerFree {
-    void operator()(SwrContext* context) const { swr_free(&context); }
-};
-struct IoFree {
-    void operator()(AVIOContext* io) const {
-        av_freep(&io->buffer);
-        avio_context_free(&io);
-    }
-};
 
 /// The length the container states, or else the longest of its streams'; none without.
 std::optional<milliseconds> stated_duration(AVFormatContext* input) {
@@ -128,7 +100,7 @@ std::array<std::uint8_t, WAV_HEADER_BYTES> wav_header(std::uint32_t data_bytes) 
 }
 
 [[noreturn]] void fail(const std::string& source, const std::string& what, int code) {
-    throw std::runtime_error("cannot decode '" + source + "': " + what + ": " + av_reason(code));
+    throw std::runtime_error("cannot decode '" + source + "': " + what + ": " + av::reason(code));
 }
 
 }  // namespace
@@ -136,7 +108,7 @@ std::array<std::uint8_t, WAV_HEADER_BYTES> wav_header(std::uint32_t data_bytes) 
 std::optional<milliseconds> av_duration(const std::string& path) {
     AVFormatContext* raw = nullptr;
     if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return std::nullopt;
-    const InputPtr input(raw);
+    const av::InputPtr input(raw);
     return read_duration(input.get());
 }
 
@@ -150,14 +122,14 @@ std::optional<milliseconds> av_duration(const AvReadFn& read) {
         av_free(buffer);
         return std::nullopt;
     }
-    const std::unique_ptr<AVIOContext, IoFree> io(io_raw);
+    const av::IoPtr io(io_raw);
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw) return std::nullopt;
     raw->pb = io.get();
     raw->flags |= AVFMT_FLAG_CUSTOM_IO;
     // On failure avformat_open_input frees the context (not our I/O).
     if (avformat_open_input(&raw, nullptr, nullptr, nullptr) < 0) return std::nullopt;
-    const InputPtr input(raw);
+    const av::InputPtr input(raw);
     return read_duration(input.get());
 }
 
@@ -167,14 +139,14 @@ void decode_audio_to_wav(const std::string& source, int fd, const std::string& f
     if (const int code = avformat_open_input(&raw, source.c_str(), nullptr, nullptr); code < 0) {
         fail(source, "cannot open", code);
     }
-    const InputPtr input(raw);
+    const av::InputPtr input(raw);
     if (const int code = avformat_find_stream_info(input.get(), nullptr); code < 0) {
         fail(source, "cannot read its streams", code);
     }
     const AVCodec* codec = nullptr;
     const int stream = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (stream < 0) fail(source, "no audio stream", stream);
-    const std::unique_ptr<AVCodecContext, CodecCloser> decoder(avcodec_alloc_context3(codec));
+    const av::CodecPtr decoder(avcodec_alloc_context3(codec));
     if (!decoder) throw std::bad_alloc();
     if (const int code =
             avcodec_parameters_to_context(decoder.get(), input->streams[stream]->codecpar);
@@ -194,7 +166,7 @@ void decode_audio_to_wav(const std::string& source, int fd, const std::string& f
         code < 0) {
         fail(source, "cannot convert its samples", code);
     }
-    const std::unique_ptr<SwrContext, ResamplerFree> resampler(swr_raw);
+    const av::ResamplerPtr resampler(swr_raw);
     if (const int code = swr_init(resampler.get()); code < 0) {
         fail(source, "cannot convert its samples", code);
     }
@@ -223,8 +195,8 @@ void decode_audio_to_wav(const std::string& source, int fd, const std::string& f
         write_all(fd, out.data(), bytes, fd_path);
     };
 
-    const std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-    const std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    const av::PacketPtr packet(av_packet_alloc());
+    const av::FramePtr frame(av_frame_alloc());
     if (!packet || !frame) throw std::bad_alloc();
     const auto drain = [&] {
         for (;;) {

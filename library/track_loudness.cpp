@@ -21,6 +21,7 @@ extern "C" {
 #include <stdexcept>
 #include <vector>
 
+#include "av_handles.h"
 #include "track_files.h"
 #include "track_media.h"
 
@@ -118,27 +119,6 @@ std::int64_t seek_packet(void* opaque, std::int64_t offset, int whence) {
     return static_cast<ByteSource*>(opaque)->seek(offset, whence);
 }
 
-struct IoFree {
-    void operator()(AVIOContext* io) const {
-        if (io) av_freep(&io->buffer);
-        avio_context_free(&io);
-    }
-};
-struct FormatFree {
-    void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
-};
-struct CodecFree {
-    void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
-};
-struct PacketFree {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFree {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct ResamplerFree {
-    void operator()(SwrContext* swr) const { swr_free(&swr); }
-};
 struct MeterFree {
     void operator()(ebur128_state* meter) const { ebur128_destroy(&meter); }
 };
@@ -151,8 +131,8 @@ class Measurement {
 
     std::optional<Loudness> run() {
         if (!_open()) return std::nullopt;
-        std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-        std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+        av::PacketPtr packet(av_packet_alloc());
+        av::FramePtr frame(av_frame_alloc());
         if (!packet || !frame) return std::nullopt;
         bool any = false;
         int status = 0;
@@ -276,10 +256,10 @@ class Measurement {
     }
 
     ByteSource& source_;
-    std::unique_ptr<AVIOContext, IoFree> io_;
-    std::unique_ptr<AVFormatContext, FormatFree> format_;  // goes before io_
-    std::unique_ptr<AVCodecContext, CodecFree> codec_;
-    std::unique_ptr<SwrContext, ResamplerFree> resampler_;
+    av::IoPtr io_;
+    av::InputPtr format_;  // goes before io_
+    av::CodecPtr codec_;
+    av::ResamplerPtr resampler_;
     std::unique_ptr<ebur128_state, MeterFree> meter_;
     int stream_ = -1;
     int rate_ = 0;
