@@ -20,6 +20,9 @@ struct Loudness {
 /// (-70 LUFS): silence, which no gain evens out.
 inline constexpr double SILENT_LUFS = -200.0;
 
+/// R128's absolute gate: below it, nothing counts as programme.
+inline constexpr double ABSOLUTE_GATE_LUFS = -70.0;
+
 /// How loud played music is brought to be: EBU R128's streaming target (-16 LUFS), at
 /// most MAX_BOOST_DB louder than it is, its true peak no higher than PEAK_CEILING_DBTP.
 struct LoudnessTarget {
