@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "json_line.h"
+#include "text.h"
 
 namespace {
 
@@ -45,8 +46,15 @@ Track::Spans Track::write_record_(std::string& json, std::string& raw, std::stri
             json += texts[i];
             json += '"';
         } else {
+            const std::size_t quote = json.size();
             append_json_string(json, texts[i]);
-            stored_raw[i] = true;
+            // A UTF-8 full path comes back whole from its escapes (other bytes were written
+            // as U+FFFD): it is read from there, the longest text not kept twice.
+            if (i == FULL_PATH && is_valid_utf8(texts[i])) {
+                spans[i] = {checked(quote + 1), checked(json.size() - quote - 2) | ESCAPED};
+            } else {
+                stored_raw[i] = true;
+            }
         }
     }
     json += ", \"size\": ";
@@ -54,7 +62,8 @@ Track::Spans Track::write_record_(std::string& json, std::string& raw, std::stri
     json += '}';
     spans[API_JSON] = {checked(json_start), checked(json.size() - json_start)};
 
-    // The full path first: the name, and often the folder, are found at its end.
+    // The full path first (when kept raw): the name, and often the folder, are found at its
+    // end.
     const std::size_t raw_start = raw.size();
     for (const int i : {FULL_PATH, FILENAME, PATH, ID, TYPE}) {
         if (!stored_raw[i]) continue;
@@ -85,6 +94,12 @@ Track::Track(std::string_view id, std::string_view filename, std::string_view pa
         if (span.offset & RAW) span.offset = (span.offset & ~RAW) + json.size();
     }
     text_ = text;
+}
+
+std::string Track::fullPath() const {
+    const Span span = spans_[FULL_PATH];
+    const std::string_view text(text_ + span.offset, span.size & ~ESCAPED);
+    return (span.size & ESCAPED) ? json_unescaped(text) : std::string(text);
 }
 
 Track::Track(const Track& other)

@@ -31,8 +31,9 @@ class Track {
     /// into "/".
     std::string_view path() const { return field(PATH); }
     /// Music folder text as stored, then sub-folders and name: the bytes that reach the
-    /// file on disk (not always UTF-8).
-    std::string_view fullPath() const { return field(FULL_PATH); }
+    /// file on disk (not always UTF-8). Made on request: a UTF-8 path that needs escapes in
+    /// the API text is kept only there.
+    std::string fullPath() const;
     /// What the track is: "mp3+g" or "video" for scanned tracks (track_files.h); a library
     /// file may hold others, which are kept but not played.
     std::string_view type() const { return field(TYPE); }
@@ -54,6 +55,9 @@ class Track {
     /// While a record is written, spans into its raw texts carry this bit; they are moved
     /// behind the JSON texts once the buffer's layout is known.
     static constexpr std::uint32_t RAW = 0x80000000u;
+    /// In a span's size: the span is the API text's escaped form of the field, undone on
+    /// request (the full path of UTF-8 names, which need no second copy of their bytes).
+    static constexpr std::uint32_t ESCAPED = 0x80000000u;
 
     /// A record in a buffer owned elsewhere (its block), or by the record when `owns`.
     Track(const char* text, const Spans& spans, std::int64_t size, bool owns)
