@@ -19,23 +19,27 @@ namespace {
 /// the install layout), so that an installed copy finds its module wherever the whole tree
 /// was put.
 const fs::path MODULE_FROM_BIN = LYRENTIS_AV_MODULE_FROM_BIN;
+/// The module as this build made it.
+const fs::path MODULE_BUILT = LYRENTIS_AV_MODULE_BUILT;
 
 struct Module {
     const AvFunctions* functions = nullptr;  ///< null when no module could be loaded
     std::string why;                         ///< then: the last reason
 };
 
-/// Where the module may be: in the installed tree beside the program, then by its bare
-/// name, which dlopen looks for along the program's run path (set to the module's folder
-/// in the build tree) and the system's library folders.
+/// Where the module may be: in the installed tree beside the program, where the build put
+/// it (for the program, tests and benchmarks run from the build tree), and by its bare
+/// name in the system's library folders. Paths are given whole: a dlopen called through a
+/// sanitizer's wrapper does not see the program's own run path.
 std::vector<std::string> module_candidates() {
     std::vector<std::string> candidates;
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const fs::path installed = (program.parent_path() / MODULE_FROM_BIN / AV_MODULE_FILE);
+        const fs::path installed = program.parent_path() / MODULE_FROM_BIN / AV_MODULE_FILE;
         if (fs::exists(installed, error)) candidates.push_back(installed.lexically_normal());
     }
+    if (fs::exists(MODULE_BUILT, error)) candidates.push_back(MODULE_BUILT);
     candidates.emplace_back(AV_MODULE_FILE);
     return candidates;
 }
