@@ -461,8 +461,10 @@ int main(int argc, char** argv) {
         static_cast<std::size_t>(memory.st_size) < layout->total_bytes()) {
         return fail("no shared frames of that size");
     }
-    void* base =
-        ::mmap(nullptr, layout->total_bytes(), PROT_READ | PROT_WRITE, MAP_SHARED, FRAMES_FD, 0);
+    // Populated at once (the program allocated the pages): no page faults on the first
+    // frames, which are drawn while the sound starts.
+    void* base = ::mmap(nullptr, layout->total_bytes(), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_POPULATE, FRAMES_FD, 0);
     if (base == MAP_FAILED) return fail("cannot map the shared frames");
     ::close(FRAMES_FD);
 

@@ -98,7 +98,9 @@ VideoEngineProcess::VideoEngineProcess(const std::filesystem::path& program,
         ::fcntl(memory.fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) != 0) {
         throw system_error("shared memory");
     }
-    void* base = ::mmap(nullptr, layout.total_bytes(), PROT_READ, MAP_SHARED, memory.fd, 0);
+    // Populated now, before the song: the first frames are not slowed by page faults.
+    void* base =
+        ::mmap(nullptr, layout.total_bytes(), PROT_READ, MAP_SHARED | MAP_POPULATE, memory.fd, 0);
     if (base == MAP_FAILED) throw system_error("shared memory");
 
     int pair[2];

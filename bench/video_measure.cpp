@@ -109,12 +109,14 @@ int main(int argc, char** argv) {
     KaraokePlayer::Seams seams;
     seams.session.video_engine = VIDEO_ENGINE;
     KaraokePlayer player(&window, library, queue, audio, dialogs, data, false, std::move(seams));
+    // The track's id first: MD5 is OpenSSL's, whose pages would count as the song's.
+    const std::string name = std::filesystem::path(file).filename().string();
+    const std::string id = md5_hex(file);
     QTest::qWait(1000);
     const double before = resident_mib();
     const double anon_before = resident_mib("RssAnon:");
 
-    const std::string name = std::filesystem::path(file).filename().string();
-    queue.add(std::make_shared<const Track>(md5_hex(file), name, "/.", file, "video", 1), "Bench");
+    queue.add(std::make_shared<const Track>(id, name, "/.", file, "video", 1), "Bench");
     const double cpu_start = cpu_seconds();
     QElapsedTimer wall;
     wall.start();
@@ -165,8 +167,7 @@ int main(int argc, char** argv) {
         QTest::qWait(2000);
         std::printf("after the first song: %.0f MiB (heap and stacks %.0f MiB)\n", resident_mib(),
                     resident_mib("RssAnon:"));
-        queue.add(std::make_shared<const Track>(md5_hex(file), name, "/.", file, "video", 1),
-                  "Bench");
+        queue.add(std::make_shared<const Track>(id, name, "/.", file, "video", 1), "Bench");
         player.playback_panel().play_button->click();
         QTest::qWait(seconds > 0 ? seconds * 1000 : 5000);
         if (!player.open_windows().empty()) player.open_windows().front()->exit();
