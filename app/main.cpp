@@ -218,6 +218,7 @@ int main(int argc, char** argv) {
     // The player keeps its settings file in the data folder, beside the library file.
     KaraokePlayer::Seams seams;
     seams.session_writer = &session_writer;
+    seams.session.video_engine = VideoPlayer::find_engine(app_dir);
     KaraokePlayer player(&window, library, queue, audio, dialogs, data_dir, mdns_available,
                          std::move(seams));
     start_test_server(player.server_panel());

@@ -34,7 +34,7 @@ PlaybackSession::PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialog
       master_(master),
       seams_(std::move(seams)),
       clock_(seams_.audio_clock ? seams_.audio_clock : &audio),
-      video_(seams_.video_options) {
+      video_(seams_.video_engine, seams_.video_options) {
     if (seams_.temp_dir.empty()) seams_.temp_dir = std::filesystem::temp_directory_path();
     if (!seams_.now) seams_.now = [] { return std::chrono::steady_clock::now(); };
     // Copies left by a run that ended without cleaning up (a crash, a kill) would pile up in

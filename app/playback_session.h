@@ -91,6 +91,9 @@ class PlaybackSession : public QObject {
         /// mpv options for video tracks beside the program's own (tests write the sound to
         /// a file with "ao" = "pcm").
         VideoPlayer::Options video_options;
+        /// The video engine program (VideoPlayer::find_engine); empty: none, and a video
+        /// track gives "Playback Error".
+        std::filesystem::path video_engine;
     };
 
     /// `master` is the parent of the boxes not tied to a song. Once the event loop runs,

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sys/types.h>
+
 #include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,8 +16,11 @@
 
 #include "audio_clock.h"
 
-struct mpv_handle;
-struct mpv_render_context;
+class QSocketNotifier;
+class VideoEngineProcess;
+namespace video_engine {
+struct Message;
+}
 
 /// Plays one video track at a time with libmpv (mpv's library): every container and codec
 /// FFmpeg knows, its own audio output, and Rubber Band for the key change (mpv's
@@ -25,11 +30,13 @@ struct mpv_render_context;
 /// the card are ordinary widgets over it, and the same path works on any X server, without
 /// one, and without OpenGL.
 ///
-/// The frames are drawn on a thread of our own (the render thread, one per song), straight
-/// into the pixels of the QImage that is then painted, in the screen's format: the main
-/// thread only paints them. Each song gets a fresh mpv core, destroyed when it stops, so the
-/// decoders' memory goes back with it. Main thread only: mpv's threads and the render
-/// thread reach it through queued calls.
+/// mpv runs in the video engine, a process of its own started for each song
+/// (lyrentis-video, see video_engine_main.cpp) and ended with it: every byte of the
+/// decoders goes back to the system with it, and a decoder that crashes takes only the
+/// song down ("the video engine stopped unexpectedly"). The engine draws the frames into
+/// memory shared with this process (VideoEngineProcess), which shows them as QImages
+/// without copying and hands a slot back once no copy of its picture is left. Its news
+/// comes over a socket read on the main thread. Main thread only.
 class VideoPlayer : public QObject, public AudioClock {
     Q_OBJECT
 
@@ -47,26 +54,38 @@ class VideoPlayer : public QObject, public AudioClock {
         std::int64_t frames_rendered = 0;  ///< frames handed to the screen
     };
 
-    explicit VideoPlayer(Options options = {});
+    /// Frames shared with the engine: one on the screen, one on its way to it, one being
+    /// drawn, and one so that the engine rarely waits for the screen.
+    static constexpr int FRAME_SLOTS = 4;
+    /// failed()'s reason when the engine ends without being asked (a crash, a kill).
+    static constexpr const char* ENGINE_STOPPED = "the video engine stopped unexpectedly";
+
+    /// `engine` is the video engine program (see find_engine).
+    explicit VideoPlayer(std::filesystem::path engine, Options options = {});
     ~VideoPlayer() override;
     VideoPlayer(const VideoPlayer&) = delete;
     VideoPlayer& operator=(const VideoPlayer&) = delete;
 
+    /// The engine program for the program in `program_dir`: beside it (the build tree, an
+    /// unpacked copy) if it is there, else where the install puts it relative to bin.
+    static std::filesystem::path find_engine(const std::filesystem::path& program_dir);
+
     /// Starts `path` from its beginning, its frames `frame_size` pixels, at the pitch last
-    /// set. Whatever played before stops. Throws std::runtime_error when mpv cannot start;
-    /// a file mpv cannot play is reported later through failed().
+    /// set. Whatever played before stops. Throws std::runtime_error when the engine cannot
+    /// start; a file mpv cannot play is reported later through failed().
     void play(const std::string& path, QSize frame_size);
     /// Plays the current file again from its beginning; false when there is none.
     bool restart();
     void pause();
     void resume();
-    /// Stops the song and ends its mpv core. Safe in any state.
+    /// Stops the song and ends its engine: asks it to quit, kills it if it has not within
+    /// VideoEngineProcess::STOP_WAIT. Safe in any state.
     void stop();
-    /// Whether a song is loaded (playing, paused, or ended but not stopped).
-    bool active() const { return mpv_ != nullptr; }
+    /// Whether a song's engine runs (playing, paused, or ended but not stopped).
+    bool active() const { return engine_ != nullptr; }
     /// Whether a song is loaded and has neither ended nor failed: about to play, playing
     /// or paused.
-    bool has_song() const { return mpv_ != nullptr && !ended_; }
+    bool has_song() const { return engine_ != nullptr && !ended_; }
 
     /// The gain on the song's sound in dB (even loudness), at once and for the songs after;
     /// 0 leaves it as it is. Negative infinity is silence.
@@ -81,37 +100,40 @@ class VideoPlayer : public QObject, public AudioClock {
     /// (nothing loaded, stopped, played to its end, or failed).
     double position_ms() const override { return position_ms_; }
 
-    Stats stats() const;
+    Stats stats() const { return stats_; }
     /// The latest frame; null before the first.
     const QImage& frame() const { return frame_; }
+    /// The engine's process id while it runs, else -1.
+    pid_t engine_pid() const;
 
   signals:
-    /// A new picture is ready (the same buffer each time; paint it before returning to the
-    /// event loop or keep a copy).
+    /// A new picture is ready (in memory shared with the engine: keep a copy of the QImage
+    /// as long as it is shown, and no longer).
     void frame_ready(const QImage& frame);
-    /// mpv could not play the file: its reason, such as "unrecognized file format".
+    /// mpv could not play the file, or the engine ended: the reason, such as "unrecognized
+    /// file format".
     void failed(const QString& reason);
 
   private:
-    class Renderer;
+    void _end_engine();
+    void _read_news();
+    /// Acts on one message of the engine; false when the reader must stop (failed() was
+    /// emitted, and its receiver may have stopped the song).
+    bool _handle(const video_engine::Message& message);
+    void _show_frame(std::int64_t slot);
+    void _engine_gone();
+    void _send_key();
+    void _send_gain();
 
-    void _start_core();
-    void _end_core();
-    void _drain_events();
-    /// A frame the render thread finished, for the song numbered `song`.
-    void _show_frame(const QImage& frame, std::uint64_t song);
-    void _command(std::initializer_list<const char*> args);
-
+    std::filesystem::path engine_program_;
     Options options_;
-    mpv_handle* mpv_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;  ///< owns the render context; ends before mpv_
-    std::uint64_t song_ = 0;              ///< counts cores started: frames of an old one go
+    std::unique_ptr<VideoEngineProcess> engine_;
+    QSocketNotifier* notifier_ = nullptr;  ///< child of this; watches engine_'s socket
     std::string path_;
     QSize frame_size_;
-    QImage frame_;  ///< the latest frame shown; drawn over only once every copy of it is gone
+    QImage frame_;  ///< the latest frame shown, in a slot of the engine's frames
     int key_ = 0;
     double gain_db_ = 0;
-    QTimer trim_timer_;  ///< gives free memory back a while after a song stopped
     double position_ms_ = -1;
     bool ended_ = false;  ///< the latest file ended (or failed); position stays -1
     Stats stats_;         ///< of the current or latest song

@@ -2,8 +2,9 @@
 // Measures a video track through the program's own objects, as the operator plays it: the
 // main window and a full-screen player window on the display named by DISPLAY (an Xvfb
 // with a window manager will do), the song queued and started with "▶ Play Next in
-// Queue", then Exit. Prints the engine's dropped-frame counts, the frames painted, the
-// process's CPU time while the song played, and its resident memory before the song, at
+// Queue", then Exit. Prints the engine's dropped-frame counts, the frames painted, the CPU
+// time of the program and of the video engine's process while the song played, the
+// engine's peak resident memory, and the program's resident memory before the song, at
 // its height and each second for 10 s after Exit.
 //
 //   video_measure FILE [SECONDS [SCREENSHOT.png]]
@@ -11,6 +12,7 @@
 // plays FILE (a video file) for SECONDS (all of it when absent), and saves the screen
 // halfway through when a file name is given.
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,10 +68,21 @@ double resident_mib(const std::string& kind = "VmRSS:") {
     return -1;
 }
 
-/// User and system CPU time of this process so far, in seconds.
-double cpu_seconds() {
+/// Resident memory of another process in MiB: now ("VmRSS:") or at its height ("VmHWM:");
+/// -1 once it has gone.
+double process_mib(pid_t pid, const std::string& kind) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(kind, 0) == 0) return std::stod(line.substr(kind.size())) / 1024.0;
+    }
+    return -1;
+}
+
+/// User and system CPU time so far, in seconds: of this process (RUSAGE_SELF), or of its
+/// children that have ended and been reaped (RUSAGE_CHILDREN).
+double cpu_seconds(int who = RUSAGE_SELF) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
            usage.ru_stime.tv_usec / 1e6;
 }
@@ -93,13 +106,17 @@ int main(int argc, char** argv) {
     KaraokeQueue queue;
     AudioOutput audio;
     PrintedDialogs dialogs;
-    KaraokePlayer player(&window, library, queue, audio, dialogs, data);
+    KaraokePlayer::Seams seams;
+    seams.session.video_engine = VIDEO_ENGINE;
+    KaraokePlayer player(&window, library, queue, audio, dialogs, data, false, std::move(seams));
+    // The track's id first: MD5 is OpenSSL's, whose pages would count as the song's.
+    const std::string name = std::filesystem::path(file).filename().string();
+    const std::string id = md5_hex(file);
     QTest::qWait(1000);
     const double before = resident_mib();
     const double anon_before = resident_mib("RssAnon:");
 
-    const std::string name = std::filesystem::path(file).filename().string();
-    queue.add(std::make_shared<const Track>(md5_hex(file), name, "/.", file, "video", 1), "Bench");
+    queue.add(std::make_shared<const Track>(id, name, "/.", file, "video", 1), "Bench");
     const double cpu_start = cpu_seconds();
     QElapsedTimer wall;
     wall.start();
@@ -110,10 +127,14 @@ int main(int argc, char** argv) {
     const PlaybackSession& session = player.session();
 
     double peak = before;
+    double engine_peak = 0;  // MiB, the engine's own high-water mark
     bool shot = false;
     for (;;) {
         QTest::qWait(250);
         peak = std::max(peak, resident_mib());
+        if (const pid_t engine = session.video().engine_pid(); engine > 0) {
+            engine_peak = std::max(engine_peak, process_mib(engine, "VmHWM:"));
+        }
         const double at = wall.elapsed() / 1000.0;
         if (argc > 3 && !shot && at > (seconds > 0 ? seconds / 2.0 : 5.0)) {
             QApplication::primaryScreen()->grabWindow(0).save(argv[3]);
@@ -133,16 +154,20 @@ int main(int argc, char** argv) {
         static_cast<long long>(stats.dropped_frames), static_cast<long long>(stats.decoder_dropped),
         static_cast<long long>(stats.delayed_frames),
         static_cast<long long>(stats.frames_rendered));
-    std::printf("CPU %.1f s in %.1f s: %.0f %% of one core\n", cpu, played, 100 * cpu / played);
     std::printf("resident memory: %.0f MiB before, %.0f MiB at most while playing\n", before, peak);
     screen->exit();
+    // The engine has been reaped: its CPU time is counted now.
+    const double engine_cpu = cpu_seconds(RUSAGE_CHILDREN);
+    std::printf(
+        "CPU in %.1f s: program %.1f s (%.0f %% of one core), video engine %.1f s (%.0f %%)\n",
+        played, cpu, 100 * cpu / played, engine_cpu, 100 * engine_cpu / played);
+    std::printf("video engine: %.0f MiB resident at most\n", engine_peak);
     // A second, shorter play: whether what stays after Exit grows with every song.
     if (qEnvironmentVariableIsSet("VIDEO_MEASURE_AGAIN")) {
         QTest::qWait(2000);
         std::printf("after the first song: %.0f MiB (heap and stacks %.0f MiB)\n", resident_mib(),
                     resident_mib("RssAnon:"));
-        queue.add(std::make_shared<const Track>(md5_hex(file), name, "/.", file, "video", 1),
-                  "Bench");
+        queue.add(std::make_shared<const Track>(id, name, "/.", file, "video", 1), "Bench");
         player.playback_panel().play_button->click();
         QTest::qWait(seconds > 0 ? seconds * 1000 : 5000);
         if (!player.open_windows().empty()) player.open_windows().front()->exit();

@@ -187,12 +187,14 @@ inline void scan_and_wait(const QWidget* root, const FoldersPanel& panel) {
 
 /// The program's objects over one application directory, wired as main() wires them,
 /// with boxes answered by FakeDialogs and MP3 copies kept in a temporary folder of their
-/// own unless `seams` names one (so the start-up clean-up never looks elsewhere).
+/// own unless `seams` names one (so the start-up clean-up never looks elsewhere). Video
+/// tracks play in the engine built beside the program (VIDEO_ENGINE, set by the build).
 struct Program {
     explicit Program(const std::filesystem::path& app_dir, bool mdns_available = false,
                      KaraokePlayer::Seams seams = {})
         : library(app_dir) {
         if (seams.session.temp_dir.empty()) seams.session.temp_dir = copies.path();
+        if (seams.session.video_engine.empty()) seams.session.video_engine = VIDEO_ENGINE;
         player = std::make_unique<KaraokePlayer>(&master, library, queue, audio, dialogs, app_dir,
                                                  mdns_available, std::move(seams));
     }

@@ -3,13 +3,16 @@
 // (SMPTE colour bars over a 440 Hz tone, tests/media) in the player window, their sound
 // written by mpv's file output, Key +, Skip, the "Up next" line; a damaged MP4 and a
 // record of an unknown type refused with "Playback Error" while the show goes on; even
-// loudness on a video's sound, and break music that gives way to a video song.
+// loudness on a video's sound, and break music that gives way to a video song; the
+// video engine's process killed mid-song.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -213,6 +216,41 @@ TEST(VideoTracks, DamagedFileOrUnknownTypeGivesPlaybackErrorAndTheShowGoesOn) {
     EXPECT_EQ(s.dialogs.boxes.size(), 2u);
     third->exit();
     EXPECT_FALSE(s.session().video().active());
+}
+
+// A decoder that crashes takes only its engine down: the song ends with "Playback Error"
+// and the engine's reason, the engine is reaped, and the next song plays.
+TEST(VideoTracks, EngineKilledMidSongGivesPlaybackErrorAndTheShowGoesOn) {
+    TempDir sound;
+    Stage s(Music::real, QSize(640, 480), video_seams(sound.path() / "out.raw"));
+    fs::copy(MEDIA / "pattern.mp4", s.music.path() / "pattern.mp4");
+    fs::copy(MEDIA / "pattern.webm", s.music.path() / "pattern.webm");
+    enqueue_video(s, "pattern.mp4", "Ann");
+    enqueue_video(s, "pattern.webm", "Bob");
+
+    QPointer<PlayerWindow> first(s.play_next());
+    ASSERT_FALSE(first.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->canvas()->has_image(); }, WAIT_MS));
+    const pid_t engine = s.session().video().engine_pid();
+    ASSERT_GT(engine, 0);
+    ASSERT_EQ(::kill(engine, SIGKILL), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.dialogs.boxes.empty(); }, WAIT_MS));
+    EXPECT_EQ(s.dialogs.boxes[0].title, "Playback Error");
+    EXPECT_EQ(s.dialogs.boxes[0].text,
+              "Error playing track: the video engine stopped unexpectedly");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, WAIT_MS));
+    EXPECT_FALSE(s.session().playing());
+    EXPECT_FALSE(s.session().video().active());
+    // Reaped: no zombie is left (a zombie still answers kill(pid, 0)).
+    EXPECT_NE(::kill(engine, 0), 0);
+    EXPECT_EQ(errno, ESRCH);
+
+    PlayerWindow* second = s.play_next();
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->canvas()->has_image(); }, WAIT_MS));
+    expect_colour_bars(*second);
+    EXPECT_EQ(s.dialogs.boxes.size(), 1u);
+    second->exit();
 }
 
 // The video's sound is measured as any track's (its audio stream, by FFmpeg) and gets the

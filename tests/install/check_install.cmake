@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into DEST_DIR under the prefix /usr, as the Debian package does, and
 # checks the tree: exactly the expected files, the same bytes as the sources, icons of the
-# right sizes, a release entry for this version, and a program that runs from there.
+# right sizes, a release entry for this version, a program that runs from there, its
+# video engine executable beside it in libexec while the program itself does not link
+# libmpv, and its media module where the program looks for it.
 # Arguments: BUILD_DIR, DEST_DIR, SOURCE_DIR, APP_ID, VERSION, MODULE_DIR (the media
 # module's folder under the prefix), MODULE_FROM_BIN (where the program looks for it).
 foreach(argument BUILD_DIR DEST_DIR SOURCE_DIR APP_ID VERSION MODULE_DIR MODULE_FROM_BIN)
@@ -23,6 +25,7 @@ set(root ${DEST_DIR}/usr)
 set(expected
   bin/lyrentis
   ${MODULE_DIR}/lyrentis-av.so
+  libexec/lyrentis/lyrentis-video
   share/applications/${APP_ID}.desktop
   share/doc/lyrentis/copyright
   share/icons/hicolor/128x128/apps/${APP_ID}.png
@@ -84,6 +87,23 @@ endif()
 file(READ ${root}/share/applications/${APP_ID}.desktop entry)
 if(NOT entry MATCHES "\nExec=lyrentis\n" OR NOT entry MATCHES "\nIcon=${APP_ID}\n")
   message(FATAL_ERROR "the desktop entry does not start lyrentis with its icon")
+endif()
+
+# The video engine, started by the program for each video song: executable, and the
+# program itself free of libmpv (it links only the engine).
+execute_process(COMMAND test -x ${root}/libexec/lyrentis/lyrentis-video RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the installed video engine is not executable")
+endif()
+execute_process(COMMAND readelf -d ${root}/bin/lyrentis OUTPUT_VARIABLE dynamic)
+if(dynamic MATCHES "libmpv")
+  message(FATAL_ERROR "the installed lyrentis links libmpv:\n${dynamic}")
+endif()
+# Started by hand, the engine explains that it is not for that and ends.
+execute_process(COMMAND ${root}/libexec/lyrentis/lyrentis-video
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(result EQUAL 0 OR NOT errors MATCHES "started by Lyrentis only")
+  message(FATAL_ERROR "installed lyrentis-video by hand: exit ${result}, said '${errors}'")
 endif()
 
 execute_process(COMMAND ${root}/bin/lyrentis --version
