@@ -5,7 +5,11 @@
 
 #include <cstdint>
 
-#include "av_media.h"
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "av_types.h"
 
 struct AvFunctions {
     /// AV_FUNCTIONS_LAYOUT of the module's build: a module of another layout is refused.

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "track_loudness.h"
+#include "av_types.h"
 
 /// What FFmpeg's libraries (libavformat, libavcodec, libswresample) and libebur128 read for
 /// us: the lengths of files our own readers do not parse (video containers, OGG, FLAC, WAV,
@@ -19,9 +19,6 @@
 /// libraries and the ~150 they bring in (codecs, network, fonts) cost a program that has
 /// not played or measured anything yet several megabytes of memory and its start-up time.
 /// Should the module be missing, the calls answer as for a file they cannot read.
-
-/// Reads up to `size` bytes into `into`; fewer only at the end of the stream; 0 at its end.
-using AvReadFn = std::function<std::size_t(char* into, std::size_t size)>;
 
 /// Play time of the media file at `path` as its container's header gives it (an MP4's
 /// moov box, a Matroska segment's duration, an OGG stream's last page, a FLAC or WAV
@@ -40,20 +37,6 @@ std::optional<std::chrono::milliseconds> av_duration(const AvReadFn& read);
 /// file cannot be read or decoded, or when the WAVE data would pass `limit` bytes.
 void decode_audio_to_wav(const std::string& source, int fd, const std::string& fd_path,
                          std::uint64_t limit);
-
-/// Compressed bytes for the loudness measurement, read front to back, perhaps with seeks.
-class AvSource {
-  public:
-    virtual ~AvSource() = default;
-    /// Up to `size` bytes; 0 at the end; negative on an error.
-    virtual int read(std::uint8_t* buffer, int size) = 0;
-    /// Moves as lseek does (SEEK_SET, SEEK_CUR, SEEK_END); the new offset, negative when
-    /// it cannot.
-    virtual std::int64_t seek(std::int64_t /*offset*/, int /*whence*/) { return -1; }
-    /// Bytes in all; negative when not known.
-    virtual std::int64_t size() { return -1; }
-    virtual bool seekable() const { return false; }
-};
 
 /// Decodes the first audio stream of `source` whole, in a streaming way, into stereo at
 /// the stream's own rate (mono in both channels, more channels mixed down) and measures
