@@ -7,9 +7,16 @@
 //   StartUp/N         wall time from fork to the window shown, N tracks;
 //                     ready_ms = fork to the library published (what "Total Tracks: N"
 //                     shows); rss_MB = resident memory of that process once it is
-//   ReadAndParse_*    read_whole_file + a whole-document parse of the 100,000-track file
+//                     load_ms = from the load's start (after the window) to the library
+//                     published, as the child's own clock sees it
+//   ReadAndParse_*    read_whole_file + a whole-document parse of the 100,000-track file,
+//                     over and over in this process (its memory warm and reused)
+//   ReadAndParseFresh the same read and simdjson parse once in a fresh process (fork and
+//                     exec, nothing else), as the program's load runs: every byte of its
+//                     memory new to the process; the read and parse's own time
 // Targets: the window with 100,000 tracks at most 1.3x the empty library's; the library
-// ready within 3x the read and simdjson parse; rss_MB with 100,000 tracks at most 85.
+// ready (load_ms) within 3x the read and simdjson parse; rss_MB with 100,000 tracks at
+// most 85.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 #include <stdlib.h>
@@ -42,6 +49,7 @@ namespace {
 
 using big_library::TRACKS;
 const char* CHILD_FLAG = "--startup-child";
+const char* PARSE_FLAG = "--parse-child";
 char* self_path = nullptr;
 
 long resident_kb() {
@@ -53,8 +61,8 @@ long resident_kb() {
 }
 
 // In the child: main()'s steps up to the window shown and painted, then the library read
-// beside it. Reports on `report_fd` one line when the window is shown and one, the
-// resident memory, once the library is published.
+// beside it. Reports on `report_fd` one line when the window is shown and two once the
+// library is published: the load's time in microseconds and the resident memory.
 int start_up_child(const fs::path& data_dir, int report_fd) {
     const auto report = [report_fd](long value) {
         const std::string line = std::to_string(value) + "\n";
@@ -74,11 +82,15 @@ int start_up_child(const fs::path& data_dir, int report_fd) {
     window.show();
     QCoreApplication::processEvents();
     if (!report(0)) return 1;
+    const auto load_start = std::chrono::steady_clock::now();
     player.load_library();
     // The event loop runs as in main(); the library is looked at every millisecond.
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        if (library.loaded()) app.exit(report(resident_kb()) ? 0 : 1);
+        if (!library.loaded()) return;
+        const auto load_us = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - load_start);
+        app.exit(report(load_us.count()) && report(resident_kb()) ? 0 : 1);
     });
     look.start(1);
     return app.exec();
@@ -116,6 +128,7 @@ void BM_StartUp(benchmark::State& state) {
     const fs::path data_dir = folders().root / std::to_string(state.range(0));
     double rss_mb = 0;
     double ready_total = 0;
+    double load_total = 0;
     for (auto _ : state) {
         int report[2];
         if (::pipe(report) != 0) state.SkipWithError("pipe failed");
@@ -133,20 +146,24 @@ void BM_StartUp(benchmark::State& state) {
         const auto shown = std::chrono::steady_clock::now();
         const bool ready_ok = shown_ok && read_line(report[0], line);
         const auto ready = std::chrono::steady_clock::now();
+        const double load_ms = std::atof(line.c_str()) / 1e3;
+        const bool rss_ok = ready_ok && read_line(report[0], line);
         ::close(report[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (!ready_ok) {
+        if (!rss_ok) {
             state.SkipWithError("the start-up child did not report");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
         ready_total += std::chrono::duration<double>(ready - start).count();
+        load_total += load_ms;
         rss_mb = std::atof(line.c_str()) / 1024.0;
     }
     state.counters["rss_MB"] = rss_mb;
-    state.counters["ready_ms"] =
-        1e3 * ready_total / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    const auto runs = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["ready_ms"] = 1e3 * ready_total / runs;
+    state.counters["load_ms"] = load_total / runs;
 }
 BENCHMARK(BM_StartUp)
     ->Arg(0)
@@ -174,6 +191,48 @@ void BM_ReadAndParse_Simdjson(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndParse_Simdjson)->Unit(benchmark::kMillisecond);
 
+// In the child: the file read and parsed by simdjson once; reports on `report_fd` the
+// microseconds that took, or nothing when it did not parse.
+int parse_child(const fs::path& file, int report_fd) {
+    const auto start = std::chrono::steady_clock::now();
+    simdjson::dom::parser parser;
+    simdjson::dom::element document;
+    const std::string text = read_whole_file(file, simdjson::SIMDJSON_PADDING);
+    if (parser.parse(text.data(), text.size(), false).get(document)) return 1;
+    if (document.get_array().size() != static_cast<std::size_t>(TRACKS)) return 1;
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    const std::string line = std::to_string(took.count()) + "\n";
+    return ::write(report_fd, line.data(), line.size()) > 0 ? 0 : 1;
+}
+
+void BM_ReadAndParseFresh(benchmark::State& state) {
+    const fs::path file = folders().root / std::to_string(TRACKS) / KaraokeLibrary::DEFAULT_FILE;
+    for (auto _ : state) {
+        int report[2];
+        if (::pipe(report) != 0) state.SkipWithError("pipe failed");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(report[0]);
+            const std::string fd = std::to_string(report[1]);
+            ::execl("/proc/self/exe", self_path, PARSE_FLAG, file.c_str(), fd.c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::close(report[1]);
+        std::string line;
+        const bool parsed = read_line(report[0], line);
+        ::close(report[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!parsed) {
+            state.SkipWithError("the parse child failed");
+            break;
+        }
+        state.SetIterationTime(std::atof(line.c_str()) / 1e6);
+    }
+}
+BENCHMARK(BM_ReadAndParseFresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +243,9 @@ int main(int argc, char** argv) {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::cout.setstate(std::ios::failbit);  // the program's own messages are not measured
         return start_up_child(argv[2], std::atoi(argv[3]));
+    }
+    if (argc == 4 && std::string(argv[1]) == PARSE_FLAG) {
+        return parse_child(argv[2], std::atoi(argv[3]));
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

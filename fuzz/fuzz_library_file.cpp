@@ -47,8 +47,11 @@ bool same_records(const std::vector<TrackPtr>& a, const std::vector<TrackPtr>& b
 bool holds(const Track& track, const Json& value) {
     if (!value.is_object()) return false;
     const char* const text_keys[] = {"id", "filename", "path", "fullPath", "type"};
-    const std::string_view texts[] = {track.id(), track.filename(), track.path(), track.fullPath(),
-                                      track.type()};
+    // The name and paths are made on request: kept here for the views.
+    const std::string filename = track.filename();
+    const std::string path = track.path();
+    const std::string full_path = track.fullPath();
+    const std::string_view texts[] = {track.id(), filename, path, full_path, track.type()};
     for (std::size_t i = 0; i < 5; ++i) {
         const auto it = value.find(text_keys[i]);
         if (it == value.end() || !it->is_string() ||

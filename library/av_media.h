@@ -8,12 +8,17 @@
 #include <optional>
 #include <string>
 
-/// What FFmpeg's libraries (libavformat, libavcodec, libswresample) read for us: the
-/// lengths of files our own readers do not parse (video containers, OGG, FLAC, WAV, M4A),
-/// and the M4A audio that the audio output cannot decode, turned into WAV. No Qt.
+#include "av_types.h"
 
-/// Reads up to `size` bytes into `into`; fewer only at the end of the stream; 0 at its end.
-using AvReadFn = std::function<std::size_t(char* into, std::size_t size)>;
+/// What FFmpeg's libraries (libavformat, libavcodec, libswresample) and libebur128 read for
+/// us: the lengths of files our own readers do not parse (video containers, OGG, FLAC, WAV,
+/// M4A), the M4A audio that the audio output cannot decode, turned into WAV, and the
+/// loudness of any audio. No Qt.
+///
+/// The work is done by the media module (lyrentis-av.so), loaded on the first call: those
+/// libraries and the ~150 they bring in (codecs, network, fonts) cost a program that has
+/// not played or measured anything yet several megabytes of memory and its start-up time.
+/// Should the module be missing, the calls answer as for a file they cannot read.
 
 /// Play time of the media file at `path` as its container's header gives it (an MP4's
 /// moov box, a Matroska segment's duration, an OGG stream's last page, a FLAC or WAV
@@ -32,3 +37,12 @@ std::optional<std::chrono::milliseconds> av_duration(const AvReadFn& read);
 /// file cannot be read or decoded, or when the WAVE data would pass `limit` bytes.
 void decode_audio_to_wav(const std::string& source, int fd, const std::string& fd_path,
                          std::uint64_t limit);
+
+/// Decodes the first audio stream of `source` whole, in a streaming way, into stereo at
+/// the stream's own rate (mono in both channels, more channels mixed down) and measures
+/// its EBU R128 integrated loudness and true peak. Nothing when there is no audio, it
+/// cannot be decoded or `source` fails to read.
+std::optional<Loudness> av_measure_loudness(AvSource& source);
+
+/// Whether the media module could be loaded; the reason it could not in `why`.
+bool av_module_loaded(std::string* why = nullptr);

@@ -2,6 +2,7 @@
 #include "file_io.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,4 +93,40 @@ std::string read_whole_file(const std::filesystem::path& path, std::size_t spare
     }
     ::close(fd);
     return content;
+}
+
+MappedFile::MappedFile(const std::filesystem::path& path, std::size_t padding) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw_errno("cannot open", path);
+    try {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) throw_errno("cannot read", path);
+        if (!S_ISREG(info.st_mode)) {
+            throw std::runtime_error("'" + path.string() + "' is not a regular file");
+        }
+        size_ = static_cast<std::size_t>(info.st_size);
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        mapped_ = (size_ + padding + page - 1) / page * page;
+        // Zero pages of our own first, then the file over their start: the padding reads
+        // as zeros whatever the file's length (a page past a file's end would fault).
+        base_ = ::mmap(nullptr, mapped_, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base_ == MAP_FAILED) {
+            base_ = nullptr;
+            throw_errno("cannot map", path);
+        }
+        // MAP_POPULATE: the pages are mapped in one call rather than faulted in one by one.
+        if (size_ > 0 && ::mmap(base_, size_, PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_POPULATE, fd,
+                                0) == MAP_FAILED) {
+            throw_errno("cannot map", path);
+        }
+    } catch (...) {
+        if (base_) ::munmap(base_, mapped_);
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+}
+
+MappedFile::~MappedFile() {
+    ::munmap(base_, mapped_);
 }

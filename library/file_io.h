@@ -15,3 +15,24 @@ void write_file_atomically(const std::filesystem::path& path, std::string_view c
 /// read or is not a regular file (a FIFO, a device, a folder). `spare` bytes of capacity are
 /// left behind the content (a parser's padding), so that it need not be copied again.
 std::string read_whole_file(const std::filesystem::path& path, std::size_t spare = 0);
+
+/// A whole regular file mapped into memory read-only, with at least `padding` readable
+/// zero bytes behind its end (a parser's padding). Its pages are the page cache's own: a
+/// large file costs no copy and no fresh memory, which a program that has just started
+/// pays dearly for (every new page faults in). For a file that is replaced by renaming a
+/// new one over it (write_file_atomically), never changed in place: shortening a mapped
+/// file under the reader would fault it. Throws std::runtime_error as read_whole_file.
+class MappedFile {
+  public:
+    MappedFile(const std::filesystem::path& path, std::size_t padding);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view text() const { return {static_cast<const char*>(base_), size_}; }
+
+  private:
+    void* base_ = nullptr;
+    std::size_t mapped_ = 0;  ///< bytes of the whole mapping, padding included
+    std::size_t size_ = 0;    ///< bytes of the file
+};

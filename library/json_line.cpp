@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "json_line.h"
 
+#include <optional>
+
 #include "utf8.h"
 
 namespace {
@@ -13,6 +15,27 @@ void append_u_escape(std::string& out, unsigned unit) {
     out += HEX[(unit >> 8) & 0xF];
     out += HEX[(unit >> 4) & 0xF];
     out += HEX[unit & 0xF];
+}
+
+/// The four hex digits at escaped[at..at+4) as a number; nothing when they are not.
+std::optional<unsigned> hex4(std::string_view escaped, std::size_t at) {
+    if (at + 4 > escaped.size()) return std::nullopt;
+    unsigned value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+        const char c = escaped[i];
+        unsigned digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<unsigned>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        } else if (c >= 'A' && c <= 'F') {
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        } else {
+            return std::nullopt;
+        }
+        value = value * 16 + digit;
+    }
+    return value;
 }
 
 bool is_plain(unsigned char byte) {
@@ -138,5 +161,61 @@ void append_json_line(std::string& out, const nlohmann::ordered_json& value) {
 std::string dump_json_line(const nlohmann::ordered_json& value) {
     std::string out;
     append_value(out, value);
+    return out;
+}
+
+std::string json_unescaped(std::string_view escaped) {
+    std::string out;
+    out.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size();) {
+        const std::size_t slash = escaped.find('\\', i);
+        out.append(escaped.substr(i, slash - i));
+        if (slash == std::string_view::npos || slash + 1 == escaped.size()) break;
+        i = slash + 2;
+        switch (const char kind = escaped[slash + 1]) {
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                const auto unit = hex4(escaped, i);
+                if (!unit) {
+                    append_utf8(out, REPLACEMENT_CHARACTER);
+                    break;
+                }
+                i += 4;
+                char32_t code_point = *unit;
+                if (*unit >= 0xD800 && *unit < 0xDC00) {
+                    // RFC 8259 7: a character above U+FFFF as a UTF-16 surrogate pair.
+                    const auto low =
+                        escaped.substr(i, 2) == "\\u" ? hex4(escaped, i + 2) : std::nullopt;
+                    if (low && *low >= 0xDC00 && *low < 0xE000) {
+                        code_point = 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
+                        i += 6;
+                    } else {
+                        code_point = REPLACEMENT_CHARACTER;
+                    }
+                } else if (*unit >= 0xDC00 && *unit < 0xE000) {
+                    code_point = REPLACEMENT_CHARACTER;
+                }
+                append_utf8(out, code_point);
+                break;
+            }
+            default:  // '"', '\\', '/'
+                out += kind;
+                break;
+        }
+    }
     return out;
 }

@@ -30,3 +30,8 @@ void append_json_escaped(std::string& out, std::string_view text,
 
 /// Appends a JSON string literal for `text`, escaped as dump_json_line does.
 void append_json_string(std::string& out, std::string_view text);
+
+/// The text inside a JSON string literal (without its quotes) with its escapes undone:
+/// what append_json_escaped wrote comes back byte for byte when the text was UTF-8. A
+/// lone surrogate or a broken escape reads as U+FFFD.
+std::string json_unescaped(std::string_view escaped);

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -83,13 +84,16 @@ void KaraokeLibrary::load() {
     if (std::filesystem::exists(json_file_, exists_error)) {
         LibraryContent content;
         try {
-            content =
-                library_content_from_file_text(read_whole_file(json_file_, simdjson_padding()));
+            const MappedFile file(json_file_, simdjson_padding());
+            content = library_content_from_padded_text(file.text());
         } catch (const std::exception& error) {
             std::cout << "Error loading library: " << error.what() << std::endl;
             content = {};
         }
         publish_(std::move(content));
+        // What the load used for a while (the parser's tape, the builder's scratch) was
+        // freed into this thread's heap, which glibc keeps unless asked.
+        ::malloc_trim(0);
     }
     {
         std::lock_guard guard(lock_);

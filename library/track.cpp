@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "json_line.h"
+#include "text.h"
 
 namespace {
 
@@ -45,8 +48,15 @@ Track::Spans Track::write_record_(std::string& json, std::string& raw, std::stri
             json += texts[i];
             json += '"';
         } else {
+            const std::size_t quote = json.size();
             append_json_string(json, texts[i]);
-            stored_raw[i] = true;
+            // A UTF-8 name or path comes back whole from its escapes (other bytes were
+            // written as U+FFFD): it is read from there, not kept twice.
+            if ((i == FILENAME || i == PATH || i == FULL_PATH) && is_valid_utf8(texts[i])) {
+                spans[i] = {checked(quote + 1), checked(json.size() - quote - 2) | ESCAPED};
+            } else {
+                stored_raw[i] = true;
+            }
         }
     }
     json += ", \"size\": ";
@@ -77,14 +87,36 @@ Track::Track(std::string_view id, std::string_view filename, std::string_view pa
     std::string raw;
     json.reserve(96 +
                  2 * (id.size() + filename.size() + path.size() + fullPath.size() + type.size()));
-    spans_ = write_record_(json, raw, id, filename, path, fullPath, type, size);
+    Spans spans = write_record_(json, raw, id, filename, path, fullPath, type, size);
+    for (auto& span : spans) {
+        if (span.offset & RAW) span.offset = (span.offset & ~RAW) + json.size();
+    }
+    pack_(spans);
     char* text = new char[json.size() + raw.size()];
     std::memcpy(text, json.data(), json.size());
     std::memcpy(text + json.size(), raw.data(), raw.size());
-    for (auto& span : spans_) {
-        if (span.offset & RAW) span.offset = (span.offset & ~RAW) + json.size();
-    }
     text_ = text;
+}
+
+Track::Track(const char* text, const Spans& spans, std::int64_t size, bool owns)
+    : text_(text), size_(size), owns_text_(owns) {
+    pack_(spans);
+}
+
+void Track::pack_(const Spans& spans) {
+    for (int i = ID; i < FIELDS; ++i) offsets_[i] = spans[i].offset;
+    api_size_ = spans[API_JSON].size;
+    for (int i = ID; i < API_JSON; ++i) {
+        const std::uint32_t bytes = spans[i].size & ~ESCAPED;
+        if (bytes > MAX_TEXT) throw std::length_error("track record text too long");
+        sizes_[i] =
+            static_cast<std::uint16_t>(bytes | ((spans[i].size & ESCAPED) ? SIZE_ESCAPED : 0));
+    }
+}
+
+std::string Track::text(Field which) const {
+    const std::string_view text = field(which);
+    return (sizes_[which] & SIZE_ESCAPED) ? json_unescaped(text) : std::string(text);
 }
 
 Track::Track(const Track& other)
@@ -92,7 +124,12 @@ Track::Track(const Track& other)
             other.size()) {}
 
 Track::Track(Track&& other) noexcept
-    : text_(other.text_), spans_(other.spans_), size_(other.size_), owns_text_(other.owns_text_) {
+    : text_(other.text_),
+      size_(other.size_),
+      api_size_(other.api_size_),
+      owns_text_(other.owns_text_) {
+    std::copy(std::begin(other.offsets_), std::end(other.offsets_), offsets_);
+    std::copy(std::begin(other.sizes_), std::end(other.sizes_), sizes_);
     other.owns_text_ = false;
 }
 

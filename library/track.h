@@ -23,16 +23,19 @@ class Track {
     Track& operator=(const Track&) = delete;
     ~Track();
 
+    // The name and the paths are made on request: one that is UTF-8 but needs escapes in
+    // the API text (an accented name) is kept only there, escaped; the rest are copied out.
+
     /// MD5 of fullPath's bytes, 32 lower-case hex digits.
     std::string_view id() const { return field(ID); }
     /// The file's own name as the file system gives its bytes.
-    std::string_view filename() const { return field(FILENAME); }
+    std::string filename() const { return text(FILENAME); }
     /// "/" + folder relative to the music folder ("/." at its top), backslashes turned
     /// into "/".
-    std::string_view path() const { return field(PATH); }
+    std::string path() const { return text(PATH); }
     /// Music folder text as stored, then sub-folders and name: the bytes that reach the
     /// file on disk (not always UTF-8).
-    std::string_view fullPath() const { return field(FULL_PATH); }
+    std::string fullPath() const { return text(FULL_PATH); }
     /// What the track is: "mp3+g" or "video" for scanned tracks (track_files.h); a library
     /// file may hold others, which are kept but not played.
     std::string_view type() const { return field(TYPE); }
@@ -54,10 +57,16 @@ class Track {
     /// While a record is written, spans into its raw texts carry this bit; they are moved
     /// behind the JSON texts once the buffer's layout is known.
     static constexpr std::uint32_t RAW = 0x80000000u;
+    /// In a span's size: the span is the API text's escaped form of the field (the name or
+    /// a path, when UTF-8), undone on request.
+    static constexpr std::uint32_t ESCAPED = 0x80000000u;
+
+    /// Bytes of a text other than the API text at most (a path's escaped form is at most
+    /// 6 x PATH_MAX of UTF-8 = 24,576); a longer one is refused with std::length_error.
+    static constexpr std::uint32_t MAX_TEXT = 0x7FFF;
 
     /// A record in a buffer owned elsewhere (its block), or by the record when `owns`.
-    Track(const char* text, const Spans& spans, std::int64_t size, bool owns)
-        : text_(text), spans_(spans), size_(size), owns_text_(owns) {}
+    Track(const char* text, const Spans& spans, std::int64_t size, bool owns);
 
     /// Appends the record's API text to `json` and those of its texts that `json` does
     /// not hold verbatim to `raw`; the spans of the raw ones are offsets in `raw` marked
@@ -66,13 +75,23 @@ class Track {
                                std::string_view filename, std::string_view path,
                                std::string_view fullPath, std::string_view type, std::int64_t size);
 
+    void pack_(const Spans& spans);
     std::string_view field(Field which) const {
-        return {text_ + spans_[which].offset, spans_[which].size};
+        const std::uint32_t size = which == API_JSON ? api_size_ : sizes_[which] & ~SIZE_ESCAPED;
+        return {text_ + offsets_[which], size};
     }
+    std::string text(Field which) const;
 
+    static constexpr std::uint16_t SIZE_ESCAPED = 0x8000;  ///< ESCAPED, in sizes_
+
+    // Where the texts lie in text_, packed (56 bytes a record, not 72: a library holds
+    // 100,000 of them): every text's offset, the API text's size, the other texts' sizes
+    // (at most MAX_TEXT, SIZE_ESCAPED marking an escaped form).
     const char* text_;  // owned when owns_text_ (allocated with new[])
-    Spans spans_;
     std::int64_t size_;
+    std::uint32_t offsets_[FIELDS];
+    std::uint32_t api_size_;
+    std::uint16_t sizes_[API_JSON];
     bool owns_text_;
 };
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track_block.h"
 
+#include <cstdint>
 #include <cstring>
+#include <stdexcept>
 
 #include "text.h"
 
@@ -36,7 +38,8 @@ void LibraryBuilder::add(std::string_view id, std::string_view filename, std::st
     const auto spans = Track::write_record_(json_, raw_, id, filename, path, fullPath, type, size);
     pending_.emplace_back(spans, size);
     append_lower_utf8(content_.lower_names, filename);
-    content_.lower_ends.push_back(content_.lower_names.size());
+    if (content_.lower_names.size() > UINT32_MAX) throw std::length_error("track names too long");
+    content_.lower_ends.push_back(static_cast<std::uint32_t>(content_.lower_names.size()));
     ++content_.size;
     if (pending_.size() == TrackBlock::RECORDS) seal_();
 }

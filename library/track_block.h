@@ -40,7 +40,7 @@ struct LibraryContent {
     std::vector<std::shared_ptr<const TrackBlock>> blocks;  // each holds RECORDS but the last
     std::size_t size = 0;
     std::string lower_names;
-    std::vector<std::size_t> lower_ends;
+    std::vector<std::uint32_t> lower_ends;
 
     /// Record i (below size), sharing its block's ownership.
     TrackPtr track(std::size_t i) const {

@@ -204,7 +204,7 @@ enum Field : unsigned {
 // and its error text to the full parser below; `strings_need_check` is set when the text
 // holds surrogate escapes, which the full parser alone refuses when they are not pairs.
 // `text` has simdjson's padding spare behind its end.
-bool read_records_fast(const std::string& text, bool strings_need_check, LibraryBuilder& records) {
+bool read_records_fast(std::string_view text, bool strings_need_check, LibraryBuilder& records) {
     simdjson::dom::parser parser;
     simdjson::dom::array array;
     if (parser.parse(text.data(), text.size(), false).get_array().get(array)) return false;
@@ -264,17 +264,16 @@ bool holds_surrogate_escape(std::string_view text, const char* lower, const char
 
 }  // namespace
 
-LibraryContent library_content_from_file_text(std::string text) {
-    // Only files that hold byte escapes (or escaped NULs) pay for their rewrite.
-    if (holds_surrogate_escape(text, "\\udc", "\\uDC") ||
-        holds_surrogate_escape(text, "\\uDc", "\\udC") ||
-        text.find("\\u0000") != std::string::npos) {
-        text = mark_escaped_bytes(text);
-    }
-    // simdjson reads up to SIMDJSON_PADDING bytes behind the end (not past the allocation).
-    if (text.capacity() < text.size() + simdjson::SIMDJSON_PADDING) {
-        text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
-    }
+namespace {
+
+bool needs_byte_marks(std::string_view text) {
+    return holds_surrogate_escape(text, "\\udc", "\\uDC") ||
+           holds_surrogate_escape(text, "\\uDc", "\\udC") ||
+           text.find("\\u0000") != std::string_view::npos;
+}
+
+// `text` holds no byte escapes and has simdjson's padding behind its end.
+LibraryContent content_from_marked_text(std::string_view text) {
     LibraryBuilder records;
     const bool surrogates = holds_surrogate_escape(text, "\\ud", "\\uD");
     if (read_records_fast(text, surrogates, records)) return records.finish();
@@ -284,6 +283,23 @@ LibraryContent library_content_from_file_text(std::string text) {
     if (!document.is_array()) throw std::runtime_error("the library file does not hold an array");
     for (const auto& value : document) records.add(track_from_json(value));
     return records.finish();
+}
+
+}  // namespace
+
+LibraryContent library_content_from_file_text(std::string text) {
+    // Only files that hold byte escapes (or escaped NULs) pay for their rewrite.
+    if (needs_byte_marks(text)) text = mark_escaped_bytes(text);
+    // simdjson reads up to SIMDJSON_PADDING bytes behind the end (not past the allocation).
+    if (text.capacity() < text.size() + simdjson::SIMDJSON_PADDING) {
+        text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+    }
+    return content_from_marked_text(text);
+}
+
+LibraryContent library_content_from_padded_text(std::string_view text) {
+    if (needs_byte_marks(text)) return library_content_from_file_text(std::string(text));
+    return content_from_marked_text(text);
 }
 
 std::vector<TrackPtr> library_from_file_text(std::string text) {

@@ -47,3 +47,6 @@ std::vector<TrackPtr> library_from_file_text(std::string text);
 /// The same records, made into blocks ready to be published. Reads in place when `text`
 /// has simdjson::SIMDJSON_PADDING (64) bytes of spare capacity.
 LibraryContent library_content_from_file_text(std::string text);
+/// The same for text that has simdjson::SIMDJSON_PADDING (64) bytes readable behind its
+/// end, such as a MappedFile's: read where it lies unless it needs rewriting.
+LibraryContent library_content_from_padded_text(std::string_view text);

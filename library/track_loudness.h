@@ -5,20 +5,7 @@
 #include <optional>
 #include <string>
 
-/// What EBU R128 says of one piece of audio, as measured by libebur128.
-struct Loudness {
-    /// Integrated loudness in LUFS (ITU-R BS.1770 with the R128 gates); SILENT_LUFS when no
-    /// block passes the absolute gate (silence).
-    double integrated_lufs = 0;
-    /// Highest true peak of any channel in dBTP (4x oversampled, ITU-R BS.1770 annex 2).
-    double true_peak_dbtp = 0;
-
-    bool operator==(const Loudness&) const = default;
-};
-
-/// The integrated loudness written for audio without a block above R128's absolute gate
-/// (-70 LUFS): silence, which no gain evens out.
-inline constexpr double SILENT_LUFS = -200.0;
+#include "loudness.h"
 
 /// How loud played music is brought to be: EBU R128's streaming target (-16 LUFS), at
 /// most MAX_BOOST_DB louder than it is, its true peak no higher than PEAK_CEILING_DBTP.

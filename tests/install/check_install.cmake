@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into DEST_DIR under the prefix /usr, as the Debian package does, and
 # checks the tree: exactly the expected files, the same bytes as the sources, icons of the
-# right sizes, a release entry for this version, a program that runs from there, and its
+# right sizes, a release entry for this version, a program that runs from there, its
 # video engine executable beside it in libexec while the program itself does not link
-# libmpv.
-# Arguments: BUILD_DIR, DEST_DIR, SOURCE_DIR, APP_ID, VERSION.
-foreach(argument BUILD_DIR DEST_DIR SOURCE_DIR APP_ID VERSION)
+# libmpv, and its media module where the program looks for it.
+# Arguments: BUILD_DIR, DEST_DIR, SOURCE_DIR, APP_ID, VERSION, MODULE_DIR (the media
+# module's folder under the prefix), MODULE_FROM_BIN (where the program looks for it).
+foreach(argument BUILD_DIR DEST_DIR SOURCE_DIR APP_ID VERSION MODULE_DIR MODULE_FROM_BIN)
   if(NOT DEFINED ${argument})
     message(FATAL_ERROR "check_install.cmake needs -D${argument}=...")
   endif()
@@ -23,6 +24,7 @@ endif()
 set(root ${DEST_DIR}/usr)
 set(expected
   bin/lyrentis
+  ${MODULE_DIR}/lyrentis-av.so
   libexec/lyrentis/lyrentis-video
   share/applications/${APP_ID}.desktop
   share/doc/lyrentis/copyright
@@ -37,6 +39,11 @@ if(NOT installed STREQUAL expected)
   string(REPLACE ";" "\n  " installed_lines "${installed}")
   string(REPLACE ";" "\n  " expected_lines "${expected}")
   message(FATAL_ERROR "installed:\n  ${installed_lines}\nexpected:\n  ${expected_lines}")
+endif()
+
+# The program finds its media module where it was installed.
+if(NOT EXISTS ${root}/bin/${MODULE_FROM_BIN}/lyrentis-av.so)
+  message(FATAL_ERROR "the program looks for its media module in bin/${MODULE_FROM_BIN}")
 endif()
 
 # Data files are installed as they are in the sources.

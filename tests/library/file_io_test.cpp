@@ -3,6 +3,7 @@
 // by the time a second close ran the number could belong to another thread's file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -52,5 +53,30 @@ TEST(FileReplacement, CloseFailureClosesOnceAndKeepsTheOldFile) {
     EXPECT_EQ(read_whole_file(target), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}),
               1);  // no temp left
+    fs::remove_all(dir);
+}
+
+// A mapped file reads as its bytes with zeros behind them, at every length around a page's
+// (the padding past a file's last page is ours, not the file's); what is not a regular
+// file is refused without blocking.
+TEST(MappedFile, ReadsTheBytesWithZerosBehind) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "lyrentis-map-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(pattern.data());
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    constexpr std::size_t PADDING = 64;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, page - 1, page, page + 1}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 26);
+        write_file_atomically(dir / "f", bytes);
+        const MappedFile file(dir / "f", PADDING);
+        EXPECT_EQ(file.text(), bytes) << size;
+        const char* behind = file.text().data() + size;
+        EXPECT_EQ(std::string(behind, PADDING), std::string(PADDING, '\0')) << size;
+    }
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    for (const fs::path& other : {dir / "fifo", dir, fs::path("/dev/zero"), dir / "missing"}) {
+        EXPECT_THROW((void)MappedFile(other, PADDING), std::runtime_error) << other;
+    }
     fs::remove_all(dir);
 }

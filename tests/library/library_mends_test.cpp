@@ -359,5 +359,22 @@ TEST(TrackRecord, ApiTextIsTheOneLineFormOfTheRecord) {
         const Track copy(track);
         EXPECT_EQ(copy.api_json(), track.api_json());
         EXPECT_EQ(copy.id(), track.id());
+        EXPECT_EQ(copy.fullPath(), track.fullPath());
     }
+    // The same records made together in a block, as a load or a scan makes them.
+    LibraryBuilder builder;
+    for (const auto& name : names) builder.add("i", name, "/a\\b", "/m/" + name, "video", 7);
+    const LibraryContent content = builder.finish();
+    ASSERT_EQ(content.size, names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const TrackPtr track = content.track(i);
+        EXPECT_EQ(track->filename(), names[i]);
+        EXPECT_EQ(track->fullPath(), "/m/" + names[i]) << names[i];
+        EXPECT_EQ(track->api_json(), dump_json_line(track_to_json(*track))) << names[i];
+    }
+    // A text of a record is at most 32,767 bytes, escapes included: far above any path.
+    const std::string longest(32767, 'a');
+    EXPECT_EQ(Track("i", longest, "/", "/", "video", 1).filename(), longest);
+    EXPECT_THROW(Track("i", longest + "a", "/", "/", "video", 1), std::length_error);
+    EXPECT_THROW(Track("i", std::string(5462, '\x01'), "/", "/", "video", 1), std::length_error);
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "av_media.h"
 #include "file_io.h"
 #include "karaoke_library.h"
 #include "playback_fixtures.h"
@@ -150,6 +151,10 @@ TEST(TrackFiles, M4aAudioIsDecodedIntoAWaveCopy) {
 }
 
 TEST(TrackFiles, DurationsOfVideoAndOfEveryAudioFormat) {
+    // FFmpeg's part is a module found at run time: say so when it is not, rather than
+    // report every length missing.
+    std::string why;
+    ASSERT_TRUE(av_module_loaded(&why)) << why;
     TempDir dir;
     const fs::path d = dir.path();
     for (const char* video : {"pattern.mp4", "pattern.webm"}) fs::copy(MEDIA / video, d / video);

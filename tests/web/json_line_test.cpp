@@ -62,4 +62,28 @@ TEST(JsonLine, OutputParsesBackToTheSameText) {
     EXPECT_EQ(ordered_json::parse(dump_json_line(ordered_json(text))).get<std::string>(), text);
 }
 
+// json_unescaped undoes append_json_escaped for UTF-8 text, and reads what no writer of
+// ours makes (upper-case digits, "\/", broken escapes) as a JSON reader would or as U+FFFD.
+TEST(JsonLine, UnescapingGivesBackTheText) {
+    const std::string texts[] = {"", "plain", "Caf\xC3\xA9 \xF0\x9F\x8E\xA4 \"x\" \\ /",
+                                 std::string("\x00\x01\x1f\x7f\b\f\n\r\t", 9),
+                                 "\xE4\xB8\xAD\xEF\xBF\xBD\xF4\x8F\xBF\xBF"};
+    for (const auto& text : texts) {
+        std::string escaped;
+        append_json_escaped(escaped, text);
+        EXPECT_EQ(json_unescaped(escaped), text) << escaped;
+    }
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> others[] = {
+        {"\\u00C9\\/", "\xC3\x89/"},
+        {"a\\ud83c", "a" + fffd},                      // a high surrogate alone
+        {"\\ud83cx", fffd + "x"},                      // followed by no escape
+        {"\\udc41\\ud83c\\u0041", fffd + fffd + "A"},  // low first, high before a non-surrogate
+        {"\\u12", fffd + "12"},                        // too few digits
+        {"\\uzzzz", fffd + "zzzz"},
+        {"end\\", "end"},
+    };
+    for (const auto& [escaped, text] : others) EXPECT_EQ(json_unescaped(escaped), text) << escaped;
+}
+
 }  // namespace
