@@ -41,14 +41,18 @@ namespace {
 
 constexpr const char* NGINX = "/usr/sbin/nginx";
 
-// One request on its own connection; the whole reply, or "" when none came.
-std::string fetch(std::uint16_t port, const std::string& target) {
+// One request on its own connection; the whole reply into `reply` (emptied first), which is
+// left empty when none came. The caller keeps `reply` from one request to the next, so
+// that neither server's time holds the first touches of a fresh 28 MB buffer (glibc keeps
+// freed blocks of that size after the first one, which favoured whichever server was
+// read second).
+void fetch(std::uint16_t port, const std::string& target, std::string& reply) {
+    reply.clear();
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string reply;
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
         const std::string request = "GET " + target + " HTTP/1.0\r\n\r\n";
         if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
@@ -60,7 +64,6 @@ std::string fetch(std::uint16_t port, const std::string& target) {
         }
     }
     ::close(fd);
-    return reply;
 }
 
 std::string body_of(const std::string& reply) {
@@ -92,7 +95,9 @@ struct Fixture {
         server->start("127.0.0.1", 0);
 
         // The static file: our reply's body, byte for byte.
-        body = body_of(fetch(server->port(), "/api/tracks"));
+        std::string reply;
+        fetch(server->port(), "/api/tracks", reply);
+        body = body_of(reply);
         fs::create_directories(dir / "www");
         std::ofstream(dir / "www" / "tracks.json", std::ios::binary) << body;
         start_nginx();
@@ -129,8 +134,10 @@ struct Fixture {
             ::_exit(127);
         }
         // Up once it answers with the file, within 5 s.
+        std::string reply;
         for (auto until = Clock::now() + std::chrono::seconds(5); Clock::now() < until;) {
-            if (body_of(fetch(nginx_port, "/tracks.json")) == body) return;
+            fetch(nginx_port, "/tracks.json", reply);
+            if (body_of(reply) == body) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         nginx_port = 0;
@@ -166,8 +173,9 @@ double curl_seconds(std::uint16_t port, const std::string& target, double& bytes
 }
 
 double socket_seconds(std::uint16_t port, const std::string& target, double& bytes) {
+    static std::string reply;  // kept: see fetch
     const auto start = Clock::now();
-    const std::string reply = fetch(port, target);
+    fetch(port, target, reply);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     bytes = static_cast<double>(body_of(reply).size());
     return reply.empty() ? -1 : seconds;
