@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures a video track through the program's own objects, as the operator plays it: the
 // main window and a full-screen player window on the display named by DISPLAY (an Xvfb
-// with a window manager will do), the song queued and started with "▶ Play Next in
+// with a window manager will do), the song queued (and its loudness measured, as the
+// program does for a queued song) and started with "▶ Play Next in
 // Queue", then Exit. Prints the engine's dropped-frame counts, the frames painted, the CPU
 // time of the program and of the video engine's process while the song played, the
 // engine's peak resident memory, and the program's resident memory before the song, at
@@ -97,7 +98,9 @@ int main(int argc, char** argv) {
     const std::string file = std::filesystem::absolute(argv[1]).string();
     const int seconds = argc > 2 ? std::stoi(argv[2]) : 0;
     QApplication app(argc, argv);
+    // A fresh data folder each run: no loudness remembered from the last.
     const auto data = std::filesystem::temp_directory_path() / "lyrentis-video-measure";
+    std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
 
     QMainWindow window;
@@ -113,10 +116,19 @@ int main(int argc, char** argv) {
     const std::string name = std::filesystem::path(file).filename().string();
     const std::string id = md5_hex(file);
     QTest::qWait(1000);
+    const double idle = resident_mib();
+    // Queued as the program queues a song: its loudness measured on the cache's worker
+    // (which loads the media module, as the first song of a night does), before it plays.
+    const auto track = std::make_shared<const Track>(id, name, "/.", file, "video", 1);
+    queue.add(track, "Bench");
+    player.loudness_cache().request(track);
+    if (!player.loudness_cache().wait_idle(std::chrono::seconds(60))) return 1;
+    QTest::qWait(1000);
     const double before = resident_mib();
     const double anon_before = resident_mib("RssAnon:");
+    std::printf("resident memory: %.0f MiB idle, %.0f MiB with the song queued and measured\n",
+                idle, before);
 
-    queue.add(std::make_shared<const Track>(id, name, "/.", file, "video", 1), "Bench");
     const double cpu_start = cpu_seconds();
     QElapsedTimer wall;
     wall.start();
