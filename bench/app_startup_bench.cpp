@@ -32,6 +32,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "audio_output.h"
@@ -114,6 +115,35 @@ DataFolders& folders() {
     return instance;
 }
 
+/// A child started from this program with `flag` and `argument`, which reports on `report`
+/// (the read end of its pipe) and is waited for by wait().
+struct Child {
+    pid_t pid = -1;
+    int report = -1;
+
+    void wait() {
+        ::close(report);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+};
+
+/// Starts this program again (fork and exec) with `flag`, `argument` and the number of
+/// the pipe's write end as its arguments; nothing when no pipe could be made.
+std::optional<Child> start_child(const char* flag, const std::string& argument) {
+    int report[2];
+    if (::pipe(report) != 0) return std::nullopt;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(report[0]);
+        const std::string fd = std::to_string(report[1]);
+        ::execl("/proc/self/exe", self_path, flag, argument.c_str(), fd.c_str(), nullptr);
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    return Child{pid, report[0]};
+}
+
 // Reads one line from the child; false when it ended first.
 bool read_line(int fd, std::string& line) {
     line.clear();
@@ -130,27 +160,20 @@ void BM_StartUp(benchmark::State& state) {
     double ready_total = 0;
     double load_total = 0;
     for (auto _ : state) {
-        int report[2];
-        if (::pipe(report) != 0) state.SkipWithError("pipe failed");
         const auto start = std::chrono::steady_clock::now();
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(report[0]);
-            const std::string fd = std::to_string(report[1]);
-            ::execl("/proc/self/exe", self_path, CHILD_FLAG, data_dir.c_str(), fd.c_str(), nullptr);
-            ::_exit(127);
+        auto child = start_child(CHILD_FLAG, data_dir.string());
+        if (!child) {
+            state.SkipWithError("pipe failed");
+            break;
         }
-        ::close(report[1]);
         std::string line;
-        const bool shown_ok = read_line(report[0], line);
+        const bool shown_ok = read_line(child->report, line);
         const auto shown = std::chrono::steady_clock::now();
-        const bool ready_ok = shown_ok && read_line(report[0], line);
+        const bool ready_ok = shown_ok && read_line(child->report, line);
         const auto ready = std::chrono::steady_clock::now();
         const double load_ms = std::atof(line.c_str()) / 1e3;
-        const bool rss_ok = ready_ok && read_line(report[0], line);
-        ::close(report[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        const bool rss_ok = ready_ok && read_line(child->report, line);
+        child->wait();
         if (!rss_ok) {
             state.SkipWithError("the start-up child did not report");
             break;
@@ -209,21 +232,14 @@ int parse_child(const fs::path& file, int report_fd) {
 void BM_ReadAndParseFresh(benchmark::State& state) {
     const fs::path file = folders().root / std::to_string(TRACKS) / KaraokeLibrary::DEFAULT_FILE;
     for (auto _ : state) {
-        int report[2];
-        if (::pipe(report) != 0) state.SkipWithError("pipe failed");
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(report[0]);
-            const std::string fd = std::to_string(report[1]);
-            ::execl("/proc/self/exe", self_path, PARSE_FLAG, file.c_str(), fd.c_str(), nullptr);
-            ::_exit(127);
+        auto child = start_child(PARSE_FLAG, file.string());
+        if (!child) {
+            state.SkipWithError("pipe failed");
+            break;
         }
-        ::close(report[1]);
         std::string line;
-        const bool parsed = read_line(report[0], line);
-        ::close(report[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        const bool parsed = read_line(child->report, line);
+        child->wait();
         if (!parsed) {
             state.SkipWithError("the parse child failed");
             break;
