@@ -28,9 +28,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -43,13 +45,20 @@ using namespace video_engine;
 
 constexpr const char* KEY_FILTER = "key";  // label of our rubberband filter
 
-// The properties we observe, by the number their changes come with.
-enum Observed : std::uint64_t {
-    TIME_POS = 1,
-    DROPPED_FRAMES,
-    DECODER_DROPPED_FRAMES,
-    DELAYED_FRAMES,
-    CONTAINER_FPS
+/// A property of mpv's we observe and the message its changes go out as.
+struct Observed {
+    const char* property;
+    mpv_format format;  ///< MPV_FORMAT_DOUBLE or MPV_FORMAT_INT64
+    std::string_view message;
+};
+
+/// Observed under their index + 1, the number their changes come back with.
+constexpr Observed OBSERVED[] = {
+    {"time-pos", MPV_FORMAT_DOUBLE, TIME},
+    {"frame-drop-count", MPV_FORMAT_INT64, DROPPED},
+    {"decoder-frame-drop-count", MPV_FORMAT_INT64, DECODER_DROPPED},
+    {"vo-delayed-frame-count", MPV_FORMAT_INT64, DELAYED},
+    {"container-fps", MPV_FORMAT_DOUBLE, FPS},
 };
 
 /// Pitch factor of a key change: twelve equal semitones to the octave.
@@ -367,12 +376,9 @@ class Engine {
             },
             this);
         // The counts are gone once the file has ended: they are sent as they change.
-        mpv_observe_property(mpv_, TIME_POS, "time-pos", MPV_FORMAT_DOUBLE);
-        mpv_observe_property(mpv_, DROPPED_FRAMES, "frame-drop-count", MPV_FORMAT_INT64);
-        mpv_observe_property(mpv_, DECODER_DROPPED_FRAMES, "decoder-frame-drop-count",
-                             MPV_FORMAT_INT64);
-        mpv_observe_property(mpv_, DELAYED_FRAMES, "vo-delayed-frame-count", MPV_FORMAT_INT64);
-        mpv_observe_property(mpv_, CONTAINER_FPS, "container-fps", MPV_FORMAT_DOUBLE);
+        for (std::uint64_t i = 0; i < std::size(OBSERVED); ++i) {
+            mpv_observe_property(mpv_, i + 1, OBSERVED[i].property, OBSERVED[i].format);
+        }
         return {};
     }
 
@@ -396,30 +402,13 @@ class Engine {
 
     void _send_property(const mpv_event_property& property, std::uint64_t which) {
         // MPV_FORMAT_NONE: the property has no value (yet, or any more).
-        if (property.format == MPV_FORMAT_NONE) return;
-        const auto as_double = [&] { return format_double(*static_cast<double*>(property.data)); };
-        const auto as_int = [&] {
-            return std::to_string(*static_cast<std::int64_t*>(property.data));
-        };
-        switch (which) {
-            case TIME_POS:
-                link_.send(TIME, {as_double()});
-                break;
-            case DROPPED_FRAMES:
-                link_.send(DROPPED, {as_int()});
-                break;
-            case DECODER_DROPPED_FRAMES:
-                link_.send(DECODER_DROPPED, {as_int()});
-                break;
-            case DELAYED_FRAMES:
-                link_.send(DELAYED, {as_int()});
-                break;
-            case CONTAINER_FPS:
-                link_.send(FPS, {as_double()});
-                break;
-            default:
-                break;
-        }
+        if (property.format == MPV_FORMAT_NONE || which < 1 || which > std::size(OBSERVED)) return;
+        const Observed& observed = OBSERVED[which - 1];
+        if (property.format != observed.format) return;
+        link_.send(observed.message,
+                   {observed.format == MPV_FORMAT_DOUBLE
+                        ? format_double(*static_cast<double*>(property.data))
+                        : std::to_string(*static_cast<std::int64_t*>(property.data))});
     }
 
     Frames& frames_;
