@@ -105,26 +105,62 @@ MappedFile::MappedFile(const std::filesystem::path& path, std::size_t padding) {
             throw std::runtime_error("'" + path.string() + "' is not a regular file");
         }
         size_ = static_cast<std::size_t>(info.st_size);
-        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-        mapped_ = (size_ + padding + page - 1) / page * page;
-        // Zero pages of our own first, then the file over their start: the padding reads
-        // as zeros whatever the file's length (a page past a file's end would fault).
-        base_ = ::mmap(nullptr, mapped_, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (base_ == MAP_FAILED) {
-            base_ = nullptr;
-            throw_errno("cannot map", path);
-        }
-        // MAP_POPULATE: the pages are mapped in one call rather than faulted in one by one.
-        if (size_ > 0 && ::mmap(base_, size_, PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_POPULATE, fd,
-                                0) == MAP_FAILED) {
-            throw_errno("cannot map", path);
-        }
+        if (!_map(fd, padding)) _read(fd, padding, path);
     } catch (...) {
         if (base_) ::munmap(base_, mapped_);
         ::close(fd);
         throw;
     }
     ::close(fd);
+}
+
+bool MappedFile::_map(int fd, std::size_t padding) {
+    if (size_ == 0) return false;
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    // MAP_POPULATE: the pages are mapped in one call rather than faulted in one by one.
+    void* file = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (file == MAP_FAILED) return false;  // a file system that does not map files
+    const std::size_t file_bytes = (size_ + page - 1) / page * page;
+    // The rest of the file's last page reads as zeros; a page past it would fault, so zero
+    // pages of our own go right behind when the padding needs more.
+    if (file_bytes - size_ >= padding) {
+        base_ = file;
+        mapped_ = file_bytes;
+        return true;
+    }
+    const std::size_t tail_bytes = (padding + page - 1) / page * page;
+    char* const behind = static_cast<char*>(file) + file_bytes;
+    void* tail = ::mmap(behind, tail_bytes, PROT_READ,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+    if (tail == behind) {
+        base_ = file;
+        mapped_ = file_bytes + tail_bytes;
+        return true;
+    }
+    if (tail != MAP_FAILED) ::munmap(tail, tail_bytes);  // placed elsewhere (an old kernel)
+    ::munmap(file, file_bytes);
+    return false;
+}
+
+void MappedFile::_read(int fd, std::size_t padding, const std::filesystem::path& path) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    mapped_ = (size_ + padding + page - 1) / page * page;
+    base_ = ::mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base_ == MAP_FAILED) {
+        base_ = nullptr;
+        throw_errno("cannot map", path);
+    }
+    std::size_t filled = 0;
+    while (filled < size_) {
+        const ssize_t got = ::pread(fd, static_cast<char*>(base_) + filled, size_ - filled,
+                                    static_cast<off_t>(filled));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw_errno("cannot read", path);
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    size_ = filled;  // a file that shrank meanwhile, or a kernel file shorter than it says
+    ::mprotect(base_, mapped_, PROT_READ);
 }
 
 MappedFile::~MappedFile() {

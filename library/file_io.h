@@ -21,7 +21,8 @@ std::string read_whole_file(const std::filesystem::path& path, std::size_t spare
 /// large file costs no copy and no fresh memory, which a program that has just started
 /// pays dearly for (every new page faults in). For a file that is replaced by renaming a
 /// new one over it (write_file_atomically), never changed in place: shortening a mapped
-/// file under the reader would fault it. Throws std::runtime_error as read_whole_file.
+/// file under the reader would fault it. A file that cannot be mapped (its file system
+/// does not map) is read in. Throws std::runtime_error as read_whole_file.
 class MappedFile {
   public:
     MappedFile(const std::filesystem::path& path, std::size_t padding);
@@ -32,6 +33,11 @@ class MappedFile {
     std::string_view text() const { return {static_cast<const char*>(base_), size_}; }
 
   private:
+    /// Maps the file with zero pages behind it; false when it cannot (nothing left mapped).
+    bool _map(int fd, std::size_t padding);
+    /// Reads the file into zeroed pages of our own instead.
+    void _read(int fd, std::size_t padding, const std::filesystem::path& path);
+
     void* base_ = nullptr;
     std::size_t mapped_ = 0;  ///< bytes of the whole mapping, padding included
     std::size_t size_ = 0;    ///< bytes of the file

@@ -80,3 +80,13 @@ TEST(MappedFile, ReadsTheBytesWithZerosBehind) {
     }
     fs::remove_all(dir);
 }
+
+// A file system that does not map files (sysfs here) is read instead, as far as it goes.
+TEST(MappedFile, ReadsWhatCannotBeMapped) {
+    const std::filesystem::path attribute = "/sys/kernel/mm/transparent_hugepage/enabled";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(attribute, error)) GTEST_SKIP() << "no " << attribute;
+    const MappedFile file(attribute, 64);
+    EXPECT_EQ(file.text(), read_whole_file(attribute));
+    EXPECT_FALSE(file.text().empty());
+}
