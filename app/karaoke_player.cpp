@@ -151,6 +151,8 @@ void KaraokePlayer::_apply(const SettingSpec& setting) {
         session_->set_lyrics_delay(std::chrono::milliseconds(value));
     } else if (&setting == &Settings::EVEN_LOUDNESS) {
         even_loudness_.set_enabled(value != 0);
+    } else if (&setting == &Settings::MAX_ADDS_PER_MINUTE) {
+        server_.set_max_adds_per_minute(static_cast<unsigned>(value));
     } else if (&setting == &Settings::BREAK_MUSIC_VOLUME) {
         break_music_->set_volume_percent(value);
     } else if (&setting == &Settings::OPERATOR_PIN) {

@@ -91,6 +91,7 @@ ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(use
                      [this] { on_server_config_change(); });
     QObject::connect(port_var, &QLineEdit::textChanged, port_var, [this] { update_qr_code(); });
 
+    player_.control.set_address_text(server_address_var->text().toStdString());
     update_qr_code();
 }
 
@@ -164,6 +165,8 @@ void ServerPanel::stop_server() {
 }
 
 void ServerPanel::on_server_config_change() {
+    // The server answers to the address's host from now on, also while it runs.
+    player_.control.set_address_text(server_address_var->text().toStdString());
     update_qr_code();
     player_.save_settings();
 }

@@ -74,7 +74,8 @@ struct SettingSpec {
 /// "maxSongsPerSinger" the fair limit's N (0 or absent: no limit); "refuseDuplicates" true or
 /// false (absent: false); "rememberSingerKey" true or false (absent: true); "evenLoudness"
 /// true or false (absent: true); "breakMusicFolder" a path (absent or empty: none);
-/// "breakMusicVolume" 0 to 100 (absent: 40). Keys this version does not know are kept as they
+/// "breakMusicVolume" 0 to 100 (absent: 40); "maxAddsPerMinute" the songs one phone may add a
+/// minute (0: no limit; absent: 10). Keys this version does not know are kept as they
 /// were read, in their place, when the file is written again. Written in the library file's
 /// form (two-space indent, \uXXXX escapes) and replaced atomically.
 ///
@@ -123,7 +124,8 @@ class Settings {
         .min = 0,
         .max = 0,
         .absent_text = "",
-        .row = {.text = "Operator PIN", .accessible_name = "Operator PIN"}};
+        .row = {.text = "Operator PIN (6 digits or more recommended)",
+                .accessible_name = "Operator PIN"}};
 
     /// "Lyrics screen": the name of the screen the player window fills, as the window
     /// system reports it, or "auto" for Automatic (see lyrics_screen::choose).
@@ -158,6 +160,20 @@ class Settings {
         .is_switch = true,
         .row = {.text = "Refuse a song that is already waiting",
                 .accessible_name = "Refuse a song that is already waiting"}};
+
+    /// "At most N songs a minute from one phone": 0 (no limit), or 1 to 100; 10 when
+    /// absent, so that one guest cannot fill the queue for everyone. Counted per address
+    /// and per device token by the web server; the operator's own adds are not counted.
+    static constexpr SettingSpec MAX_ADDS_PER_MINUTE{
+        .key = "maxAddsPerMinute",
+        .absent = 10,
+        .min = 1,
+        .max = 100,
+        .can_be_off = true,
+        .shown_when_off = 10,
+        .row = {.text = "At most",
+                .unit = "songs a minute from one phone",
+                .accessible_name = "Songs a minute from one phone at most"}};
 
     /// "Start each singer at their last key for the song": on (1, the default) or off (0).
     static constexpr SettingSpec REMEMBER_SINGER_KEY{
@@ -202,10 +218,10 @@ class Settings {
         .row = {.text = "Break music folder", .accessible_name = "Break music folder"}};
 
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 11> ALL = {
-        &AUTO_ADVANCE,  &QUEUE_ORDER,          &LYRICS_DELAY,      &OPERATOR_PIN,
-        &LYRICS_SCREEN, &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES, &REMEMBER_SINGER_KEY,
-        &EVEN_LOUDNESS, &BREAK_MUSIC_FOLDER,   &BREAK_MUSIC_VOLUME};
+    static constexpr std::array<const SettingSpec*, 12> ALL = {
+        &AUTO_ADVANCE,        &QUEUE_ORDER,          &LYRICS_DELAY,       &OPERATOR_PIN,
+        &LYRICS_SCREEN,       &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES,  &MAX_ADDS_PER_MINUTE,
+        &REMEMBER_SINGER_KEY, &EVEN_LOUDNESS,        &BREAK_MUSIC_FOLDER, &BREAK_MUSIC_VOLUME};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}

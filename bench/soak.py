@@ -144,8 +144,10 @@ class Stats:
 
 
 class Client:
-    def __init__(self, port, stats):
-        self.port, self.stats = port, stats
+    # source: the loopback address the client connects from, as a phone of its own would
+    # (the server counts each address's adds); None: the system's choice.
+    def __init__(self, port, stats, source=None):
+        self.port, self.stats, self.source = port, stats, source
         self.cookie = None
 
     def call(self, kind, method, path, body=None, headers=None):
@@ -156,7 +158,9 @@ class Client:
         if self.cookie:
             headers['Cookie'] = self.cookie
         started = time.monotonic()
-        connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=10)
+        connection = http.client.HTTPConnection(
+            '127.0.0.1', self.port, timeout=10,
+            source_address=(self.source, 0) if self.source else None)
         try:
             connection.request(method, path, body=body, headers=headers)
             reply = connection.getresponse()
@@ -383,8 +387,9 @@ def main():
             raise RuntimeError('operator login answered %d' % status)
         for n in range(PHONES):
             threads.append(threading.Thread(
-                target=phone, args=(n + 1, Client(program.port, stats), ids, stop,
-                                    random.Random(rng.random()))))
+                target=phone,
+                args=(n + 1, Client(program.port, stats, '127.0.0.%d' % (n + 2)), ids, stop,
+                      random.Random(rng.random()))))
         threads.append(threading.Thread(target=conductor,
                                         args=(operator, stop, random.Random(rng.random()),
                                               counts)))

@@ -189,17 +189,23 @@ bool KaraokeQueue::set_held_if_unchanged(long long index, const QueueEntry& show
     }());
 }
 
-bool KaraokeQueue::withdraw(long long index, std::string_view device_token) {
+KaraokeQueue::Withdrawal KaraokeQueue::withdraw(long long index, const QueueEntry& shown,
+                                                std::string_view device_token) {
+    Withdrawal outcome = Withdrawal::changed;
     // The change is told after the lock is let go.
-    return _told([&] {
+    _told([&] {
         std::lock_guard guard(lock_);
-        if (device_token.empty()) return false;
-        if (index < 0 || static_cast<unsigned long long>(index) >= queue_.size()) return false;
+        if (!_unchanged_slot(index, shown)) return false;
         const auto at = queue_.begin() + static_cast<std::ptrdiff_t>(index);
-        if (at->device_token != device_token) return false;
+        if (device_token.empty() || at->device_token != device_token) {
+            outcome = Withdrawal::not_yours;
+            return false;
+        }
         queue_.erase(at);
+        outcome = Withdrawal::withdrawn;
         return true;
     }());
+    return outcome;
 }
 
 std::vector<KaraokeQueue::OwnedEntry> KaraokeQueue::get_all_owned(

@@ -126,10 +126,14 @@ class KaraokeQueue {
     /// or the entry already is as asked. A held entry still counts as one of its singer's
     /// waiting songs when the rotation places a new one.
     bool set_held_if_unchanged(long long index, const QueueEntry& shown, bool held);
-    /// Removes the entry at a zero-based position only if it was added with `device_token`
-    /// (not empty), checked and removed under one hold of the lock. False and no change
-    /// otherwise, an index out of range included.
-    bool withdraw(long long index, std::string_view device_token);
+    /// What a withdraw did: removed the entry, found another song at that place (the queue
+    /// moved on since it was shown, an index out of range included), or found that song
+    /// added by another device (or by none).
+    enum class Withdrawal { withdrawn, changed, not_yours };
+    /// Removes the entry at a zero-based position only if it is still `shown` (the same
+    /// track, by id, and the same singer) and was added with `device_token` (not empty),
+    /// checked and removed under one hold of the lock; no change otherwise.
+    Withdrawal withdraw(long long index, const QueueEntry& shown, std::string_view device_token);
     /// A copy of the list, first to be sung first, to walk or serialise without the lock.
     std::vector<QueueEntry> get_all() const;
     /// get_all, each entry marked when it was added with `device_token` (not empty).

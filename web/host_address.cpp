@@ -94,3 +94,21 @@ std::string own_host_address() {
         return looked_up;
     }
 }
+
+std::string own_host_name() {
+    char host[HOST_NAME_MAX + 1] = {};
+    if (gethostname(host, sizeof host - 1) != 0) return {};
+    return host;
+}
+
+std::vector<std::string> own_ipv4_addresses() {
+    std::vector<std::string> addresses;
+    try {
+        for (auto& entry : list_interface_addresses()) {
+            if (entry.up) addresses.push_back(std::move(entry.ipv4));
+        }
+    } catch (const std::system_error&) {
+        // Without the list the server still answers to its names and loopback.
+    }
+    return addresses;
+}

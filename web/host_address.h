@@ -43,3 +43,10 @@ std::string lookup_own_host_address();
 /// an operating-system error). When only the interface list cannot be read, the looked-up
 /// address is kept.
 std::string own_host_address();
+
+/// This computer's host name (gethostname); empty when it cannot be read.
+std::string own_host_name();
+
+/// The IPv4 addresses of this computer's interfaces that are up, loopback included, as
+/// dotted quads; none when the list cannot be read.
+std::vector<std::string> own_ipv4_addresses();

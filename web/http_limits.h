@@ -55,10 +55,17 @@ inline constexpr std::size_t MAX_SEARCH_LIMIT = 10000;
 /// Wrong operator PINs one client address may send within OPERATOR_LOGIN_WINDOW; a login
 /// after that many gets 429 until the oldest of them is older than the window.
 inline constexpr std::size_t MAX_OPERATOR_LOGIN_FAILURES = 5;
-/// The sliding window over which wrong operator PINs are counted, per client address.
+/// Wrong operator PINs all addresses together may send within OPERATOR_LOGIN_WINDOW; after
+/// that many every login gets 429 until the oldest of them is older than the window, so
+/// that many addresses (one guest can have hundreds) cannot try the PINs one after the
+/// other. The host at the laptop can always set a new PIN.
+inline constexpr std::size_t MAX_OPERATOR_LOGIN_FAILURES_TOTAL = 10;
+/// The sliding window over which wrong operator PINs are counted.
 inline constexpr std::chrono::seconds OPERATOR_LOGIN_WINDOW{60};
 /// Operator sessions held at once; a login past this ends the oldest session.
 inline constexpr std::size_t MAX_OPERATOR_SESSIONS = 64;
+/// An operator session unused for this long has ended.
+inline constexpr std::chrono::hours OPERATOR_SESSION_IDLE{12};
 /// Client addresses whose wrong PINs are remembered at once; past this the address
 /// with the oldest last failure is forgotten, so a flood of addresses cannot grow memory.
 inline constexpr std::size_t MAX_OPERATOR_LOGIN_ADDRESSES = 4096;

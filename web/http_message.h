@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -66,6 +67,10 @@ struct HttpReply {
     /// written as they are, without a copy. The pointer owns what the pieces point into.
     std::shared_ptr<const std::vector<std::string_view>> shared_body = nullptr;
     std::string cache_control = {};
+    /// When set, the reply is not ready: the server fills it in by calling this on its
+    /// worker thread, away from the request loop, and sends what it wrote into the reply
+    /// it passes (for slow work, such as checking a PIN). The other fields go unused.
+    std::function<void(HttpReply& reply)> deferred = nullptr;
 };
 
 /// The body's length in bytes: `body` and the pieces of `shared_body`.

@@ -8,15 +8,20 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <iostream>
 #include <list>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "http_handler.h"
@@ -45,11 +50,67 @@ namespace {
 
 class Connection;
 
+/// One thread for the slow part of a reply (HttpReply::deferred), so that the request loop
+/// goes on serving others meanwhile. Tasks run one at a time, in the order posted.
+class Worker {
+  public:
+    using Task = std::function<void()>;
+
+    Worker() : thread_([this] { _run(); }) {}
+    ~Worker() { stop(); }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    /// Any thread.
+    void post(Task task) {
+        {
+            std::lock_guard guard(lock_);
+            tasks_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+    }
+
+    /// Ends the thread once the task under way has returned; gives back the tasks never
+    /// started, for the caller to release when it is ready to.
+    std::deque<Task> stop() {
+        {
+            std::lock_guard guard(lock_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        std::lock_guard guard(lock_);
+        return std::exchange(tasks_, {});
+    }
+
+  private:
+    void _run() {
+        std::unique_lock guard(lock_);
+        for (;;) {
+            wake_.wait(guard, [this] { return stopping_ || !tasks_.empty(); });
+            if (stopping_) return;
+            Task task = std::move(tasks_.front());
+            tasks_.pop_front();
+            guard.unlock();
+            task();
+            task = nullptr;  // what it holds goes before the lock is taken again
+            guard.lock();
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::deque<Task> tasks_;  // guarded by lock_
+    bool stopping_ = false;   // guarded by lock_
+    std::thread thread_;
+};
+
 /// The open connections of one server; touched on the server's thread only (and by stop
 /// once that thread has ended).
 struct Connections {
     std::list<Connection*> open;  // in accept order; each removes itself when it closes
     std::function<void()> on_closed;
+    Worker* worker = nullptr;  // runs the deferred parts of replies
 };
 
 /// One connection: read one request within the request timeout, hand it to the handler,
@@ -128,11 +189,35 @@ class Connection : public std::enable_shared_from_this<Connection> {
     void _respond() {
         reading_ = false;
         HttpReply reply;
-        ReplyBody body = ReplyBody::sent;
         try {
             reply = reader_.state() == RequestReader::State::done
                         ? handler_.handle(_request())
                         : error_reply(reader_.error_status());
+        } catch (const std::exception&) {
+            return close();
+        }
+        if (!reply.deferred) return _send(std::move(reply));
+        // Finished on the worker's thread, sent from this one; the connection is being
+        // answered meanwhile, so no new connection closes it as idle.
+        connections_.worker->post([self = shared_from_this(), work = std::move(reply.deferred)] {
+            auto ready = std::make_shared<HttpReply>();
+            bool made = true;
+            try {
+                work(*ready);
+            } catch (const std::exception&) {
+                made = false;
+            }
+            net::post(self->stream_.get_executor(), [self, ready, made] {
+                if (!made) return self->close();
+                self->_send(std::move(*ready));
+            });
+        });
+    }
+
+    void _send(HttpReply reply) {
+        if (closed_) return;
+        ReplyBody body = ReplyBody::sent;
+        try {
             // RFC 7231 4.3.2: HEAD gets the head GET would, without the body.
             body = reader_.head_request() ? ReplyBody::left_out : ReplyBody::sent;
             head_ = serialize_head(reply, std::chrono::system_clock::now(), body);
@@ -261,6 +346,7 @@ struct HttpServer::Loop {
           timeouts(timeouts),
           max_connections(std::max<std::size_t>(1, max_connections)) {
         connections.on_closed = [this] { on_closed(); };
+        connections.worker = &worker;
     }
 
     /// Waits for the next connection.
@@ -281,6 +367,7 @@ struct HttpServer::Loop {
     net::io_context ioc{1};
     tcp::acceptor acceptor{ioc};
     net::steady_timer retry_timer{ioc};
+    Worker worker;
     Connections connections;
     // Not accepting while full of connections that are all being answered; the next one
     // to close takes accepting up again, after the one accepted meanwhile, if any.
@@ -399,10 +486,14 @@ void HttpServer::stop() {
     if (!loop_) return;
     loop_->ioc.stop();
     thread_.join();
+    // The worker finishes the task under way (what it posts back is never run); the tasks
+    // it never started hold their connections until these are closed below.
+    auto unstarted = loop_->worker.stop();
     // The loop's thread has returned: close the connections from here, then destroying
     // the loop releases the listening socket and what the connections' operations held.
     loop_->connections.on_closed = [] {};
     while (!loop_->connections.open.empty()) loop_->connections.open.front()->close();
+    unstarted.clear();
     loop_.reset();
     port_ = 0;
 }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "accepted_hosts.h"
+#include "add_rate_limit.h"
 #include "favicon.h"
 #include "form_query.h"
 #include "http_limits.h"
@@ -30,6 +32,9 @@ constexpr const char* OK_BODY = R"({"status": "ok"})";
 constexpr const char* LIMIT_BODY = R"({"error": "limit"})";
 constexpr const char* DUPLICATE_BODY = R"({"error": "duplicate"})";
 constexpr const char* SONGS_WAITING_HEADER = "X-Songs-Waiting";
+// Too many adds from one phone within a minute (429).
+constexpr const char* TOO_MANY_BODY = R"({"error": "too many requests"})";
+constexpr const char* UNKNOWN_HOST_BODY = R"({"error": "unknown host"})";
 
 HttpReply json_reply(std::string body) {
     return {200, JSON_TYPE, std::move(body)};
@@ -167,13 +172,23 @@ std::string singer_token(const HttpRequest& request) {
 }  // namespace
 
 KaraokeHTTPHandler::KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQueue& queue,
-                                       ShowSources show, OperatorSources operators)
-    : library_(library), queue_(queue), show_(show), operators_(std::move(operators)) {}
+                                       ShowSources show, OperatorSources operators,
+                                       RequestGuards guards)
+    : library_(library),
+      queue_(queue),
+      show_(show),
+      operators_(std::move(operators)),
+      guards_(guards) {}
 
-HttpReply KaraokeHTTPHandler::handle(const HttpRequest& request) const {
+namespace {
+
+// The one place that turns a failure of handling into its reply. The queue and the library
+// change under the API's replies: no cache may keep one (`api`).
+template <typename Route>
+HttpReply answered(Route&& route, bool api) {
     HttpReply reply;
     try {
-        reply = _route(request);
+        reply = route();
     } catch (const OperatorRefused& refused) {
         reply = HttpReply{403, JSON_TYPE, refused.what()};
     } catch (const HttpError& error) {
@@ -181,18 +196,56 @@ HttpReply KaraokeHTTPHandler::handle(const HttpRequest& request) const {
     } catch (const std::exception&) {
         reply = error_reply(500);
     }
-    // The queue and the library change under the API's replies: no cache may keep one.
-    if (split_target(request.target).path.starts_with("/api/")) reply.cache_control = "no-store";
+    if (api) reply.cache_control = "no-store";
+    return reply;
+}
+
+// A page of this server, never shown inside another site's frame (clickjacking):
+// CSP Level 2's frame-ancestors, and X-Frame-Options (RFC 7034) for older browsers.
+HttpReply page_reply(std::string_view html) {
+    return {200,
+            "text/html",
+            std::string(html),
+            {{"Content-Security-Policy", "frame-ancestors 'none'"}, {"X-Frame-Options", "DENY"}}};
+}
+
+}  // namespace
+
+HttpReply KaraokeHTTPHandler::handle(const HttpRequest& request) const {
+    const bool api = split_target(request.target).path.starts_with("/api/");
+    HttpReply reply = answered([&] { return _route(request); }, api);
+    if (reply.deferred) {
+        // Its failures too become replies here, on the thread that finishes it.
+        reply.deferred = [work = std::move(reply.deferred), api](HttpReply& out) {
+            out = answered(
+                [&] {
+                    HttpReply later;
+                    work(later);
+                    return later;
+                },
+                api);
+        };
+    }
     return reply;
 }
 
 HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
     const auto [authority, path, query] = split_target(request.target);
 
+    // RFC 9110 7.2 and 7.4: a request for a host this server is not is refused whatever it
+    // asks, before anything else: a page of another site, its name pointed at this
+    // computer, must learn nothing and change nothing. RFC 7230 5.4: an absolute-form
+    // target names the host, and Host is ignored. HTTP/1.0 may send neither.
+    const std::optional<std::string_view> host =
+        !authority.empty() ? std::optional<std::string_view>(authority) : request.host;
+    if (guards_.hosts && host && !guards_.hosts->accepts(*host)) {
+        return {421, JSON_TYPE, UNKNOWN_HOST_BODY};
+    }
+
     // HEAD is routed as GET; the server leaves the body out.
     if (request.method == "GET" || request.method == "HEAD") {
-        if (path == "/") return {200, "text/html", std::string(SINGER_PAGE)};
-        if (path == "/operator") return {200, "text/html", std::string(OPERATOR_PAGE)};
+        if (path == "/") return page_reply(SINGER_PAGE);
+        if (path == "/operator") return page_reply(OPERATOR_PAGE);
         if (path == "/favicon.ico") return {200, "image/png", std::string(FAVICON_PNG)};
         if (path == "/api/tracks") return _tracks();
         if (path == "/api/queue") return _queue(request);
@@ -206,6 +259,7 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
         if (path == "/api/queue/remove") return _remove(request);
         if (path == "/api/queue/withdraw") return _withdraw(request);
         if (path == "/api/operator/login") return _login(request);
+        if (path == "/api/operator/logout") return _logout(request);
         if (path.starts_with(OPERATOR_PREFIX)) {
             return _operator_action(request, path.substr(OPERATOR_PREFIX.size()));
         }
@@ -314,7 +368,17 @@ HttpReply KaraokeHTTPHandler::_history() const {
 
 HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
     check_origin(request);
-    return _add_entry(body_object(request), singer_token(request));
+    const auto body = body_object(request);
+    std::string token = singer_token(request);
+    if (guards_.adds) {
+        if (const auto wait = guards_.adds->refusal(request.peer, token)) {
+            return {
+                429, JSON_TYPE, TOO_MANY_BODY, {{"Retry-After", std::to_string(wait->count())}}};
+        }
+    }
+    HttpReply reply = _add_entry(body, token);
+    if (guards_.adds && reply.status == 200) guards_.adds->count(request.peer, token);
+    return reply;
 }
 
 HttpReply KaraokeHTTPHandler::_add_entry(const nlohmann::json& body,
@@ -359,8 +423,18 @@ HttpReply KaraokeHTTPHandler::_withdraw(const HttpRequest& request) const {
     check_origin(request);
     const auto body = body_object(request);
     const long long index = integer_member(body, "index");
-    const std::string token = singer_token(request);
-    if (!queue_.withdraw(index, token)) throw HttpError(403);
+    // The entry as the page showed it, as the operator's calls name it: after a move, the
+    // same place may hold this phone's other song.
+    const QueueEntry shown{library_.get_by_id(string_member(body, "trackId")),
+                           string_member(body, "userName")};
+    switch (queue_.withdraw(index, shown, singer_token(request))) {
+        case KaraokeQueue::Withdrawal::changed:
+            return {409, JSON_TYPE, QUEUE_CHANGED};
+        case KaraokeQueue::Withdrawal::not_yours:
+            throw HttpError(403);
+        case KaraokeQueue::Withdrawal::withdrawn:
+            break;
+    }
     return json_reply(OK_BODY);
 }
 
@@ -374,12 +448,10 @@ void KaraokeHTTPHandler::_check_operator(const HttpRequest& request, bool pin_op
     if (!session || !operators_.access->has_session(*session)) throw OperatorRefused(PIN_REQUIRED);
 }
 
-HttpReply KaraokeHTTPHandler::_login(const HttpRequest& request) const {
-    check_origin(request);
-    const auto body = body_object(request);
-    const std::string& pin = string_member(body, "pin");
-    if (!operators_.access) throw OperatorRefused(NO_PIN_SET);
-    const auto login = operators_.access->login(request.peer, pin);
+namespace {
+
+// The reply to a login once decided; the cookie of a new session.
+HttpReply login_reply(const OperatorAccess::Login& login) {
     switch (login.status) {
         case OperatorAccess::LoginStatus::no_pin:
             throw OperatorRefused(NO_PIN_SET);
@@ -395,10 +467,67 @@ HttpReply KaraokeHTTPHandler::_login(const HttpRequest& request) const {
     }
     HttpReply reply = json_reply(OK_BODY);
     // RFC 6265 4.1: no Expires or Max-Age, so the browser keeps it for its session; the
-    // server forgets it when the program ends or the PIN changes.
+    // server forgets it when the program ends, the PIN changes, the operator logs out or
+    // it goes unused for OPERATOR_SESSION_IDLE.
     reply.headers.emplace_back("Set-Cookie", std::string(OperatorAccess::COOKIE_NAME) + "=" +
                                                  login.session +
                                                  "; HttpOnly; SameSite=Strict; Path=/");
+    return reply;
+}
+
+// A login try waiting for the worker. A try never checked (the server stopped first) is
+// ended unchecked when the task holding it goes.
+class PendingLogin {
+  public:
+    PendingLogin(OperatorAccess& access, OperatorAccess::LoginTry attempt, std::string pin)
+        : access_(access), attempt_(std::move(attempt)), pin_(std::move(pin)) {}
+    ~PendingLogin() {
+        if (!finished_) access_.abandon_login(attempt_);
+    }
+    PendingLogin(const PendingLogin&) = delete;
+    PendingLogin& operator=(const PendingLogin&) = delete;
+
+    OperatorAccess::Login finish() {
+        finished_ = true;
+        return access_.finish_login(attempt_, pin_);
+    }
+
+  private:
+    OperatorAccess& access_;
+    const OperatorAccess::LoginTry attempt_;
+    const std::string pin_;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+HttpReply KaraokeHTTPHandler::_login(const HttpRequest& request) const {
+    check_origin(request);
+    const auto body = body_object(request);
+    const std::string& pin = string_member(body, "pin");
+    if (!operators_.access) throw OperatorRefused(NO_PIN_SET);
+    auto started = operators_.access->start_login(request.peer);
+    if (const auto* refused = std::get_if<OperatorAccess::Login>(&started)) {
+        return login_reply(*refused);
+    }
+    // The key derivation takes tens of milliseconds: on the worker, so that no other
+    // phone's request waits for it.
+    auto pending = std::make_shared<PendingLogin>(
+        *operators_.access, std::get<OperatorAccess::LoginTry>(std::move(started)), pin);
+    HttpReply reply;
+    reply.deferred = [pending](HttpReply& out) { out = login_reply(pending->finish()); };
+    return reply;
+}
+
+HttpReply KaraokeHTTPHandler::_logout(const HttpRequest& request) const {
+    check_origin(request);
+    _check_operator(request);
+    body_object(request);
+    operators_.access->logout(*cookie_value(*request.cookie, OperatorAccess::COOKIE_NAME));
+    HttpReply reply = json_reply(OK_BODY);
+    // RFC 6265 5.3: an expiry in the past makes the browser drop the cookie.
+    reply.headers.emplace_back("Set-Cookie", std::string(OperatorAccess::COOKIE_NAME) +
+                                                 "=; HttpOnly; SameSite=Strict; Path=/; Max-Age=0");
     return reply;
 }
 

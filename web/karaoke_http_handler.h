@@ -10,6 +10,8 @@
 
 #include "http_handler.h"
 
+class AcceptedHosts;
+class AddRateLimit;
 class KaraokeLibrary;
 class KaraokeQueue;
 class NowPlaying;
@@ -44,6 +46,16 @@ struct OperatorSources {
     std::function<void()> queue_changed;
 };
 
+/// What guards the server against guests beyond the operator PIN; each may be null (no
+/// check), as in tests of the routes alone.
+struct RequestGuards {
+    /// The names the server answers to: any other Host gets 421 {"error": "unknown host"}.
+    const AcceptedHosts* hosts = nullptr;
+    /// How many songs one phone may add a minute (POST /api/queue/add): past it 429
+    /// {"error": "too many requests"} with Retry-After.
+    AddRateLimit* adds = nullptr;
+};
+
 /// Answers the singers' requests: the singer page and a JSON API over the library and the
 /// queue. Runs on the web server's thread, one request at a time; reaches the library and
 /// the queue only through their own locks and holds neither while the reply is written.
@@ -65,10 +77,16 @@ struct OperatorSources {
 ///                           singer's waiting count) or 409 {"error": "duplicate"}
 ///   POST /api/queue/remove  {"index": ...} -> {"status": "ok"}, whether or not it existed;
 ///                           an operator call when an operator PIN is set
-///   POST /api/queue/withdraw {"index": ...} -> {"status": "ok"} when the entry there was
-///                           added with the request's X-Singer-Token, else 403
+///   POST /api/queue/withdraw {"index": N, "trackId": ..., "userName": ...} ->
+///                           {"status": "ok"} when the entry there is still that song and
+///                           was added with the request's X-Singer-Token; 409 {"error":
+///                           "the queue has changed"} when another entry is there, else 403
 ///   POST /api/operator/login {"pin": "..."} -> {"status": "ok"} and the session cookie;
 ///                           403 for a wrong PIN, 429 (with Retry-After) after too many
+///                           from the address or from all addresses together; the PIN is
+///                           checked on the server's worker thread
+///   POST /api/operator/logout {} -> {"status": "ok"}: the session ends, its cookie is
+///                           cleared
 ///   POST /api/operator/state {} -> {"nowPlaying": {"track": ..., "user": ...,
 ///                           "elapsedSeconds": N, "paused": B, "key": N} or null,
 ///                           "queue": [{"track": ..., "user": ..., "held": B}, ...]}
@@ -86,6 +104,10 @@ struct OperatorSources {
 /// waiting entry. No reply ever holds a token. Operator calls need the session cookie of a
 /// login: without a PIN they get 403 {"error": "set an operator PIN in the program
 /// first"}, without a session 403 {"error": "operator PIN required"}.
+/// With RequestGuards::hosts, a request whose Host (or absolute-form target) names another
+/// host gets 421 {"error": "unknown host"} whatever it asks; one without either (HTTP/1.0)
+/// passes. The two pages carry "Content-Security-Policy: frame-ancestors 'none'" and
+/// "X-Frame-Options: DENY": no other site may frame them.
 /// HEAD is answered as GET (the server sends no body with it). Anything else on GET or
 /// POST is 404; other methods are 501. Every reply on a path under /api/, errors included,
 /// carries "Cache-Control: no-store". The POSTs change nothing and get: 403 when an Origin
@@ -104,7 +126,7 @@ class KaraokeHTTPHandler : public HttpHandler {
     /// All must outlive the handler. Each song added is handed to `show.durations` to be
     /// measured.
     KaraokeHTTPHandler(const KaraokeLibrary& library, KaraokeQueue& queue, ShowSources show = {},
-                       OperatorSources operators = {});
+                       OperatorSources operators = {}, RequestGuards guards = {});
 
     /// The reply to one request; every failure becomes the standard error reply here.
     HttpReply handle(const HttpRequest& request) const override;
@@ -123,6 +145,7 @@ class KaraokeHTTPHandler : public HttpHandler {
     HttpReply _remove(const HttpRequest& request) const;
     HttpReply _withdraw(const HttpRequest& request) const;
     HttpReply _login(const HttpRequest& request) const;
+    HttpReply _logout(const HttpRequest& request) const;
     HttpReply _operator_action(const HttpRequest& request, std::string_view name) const;
     HttpReply _operator_state() const;
     /// move, hold or remove of the entry the body names; nothing for another name.
@@ -136,4 +159,5 @@ class KaraokeHTTPHandler : public HttpHandler {
     KaraokeQueue& queue_;
     ShowSources show_;
     OperatorSources operators_;
+    RequestGuards guards_;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -135,7 +136,8 @@ bool verify_operator_pin(std::string_view hash, std::string_view digits) {
     return CRYPTO_memcmp(key.data(), parts->key.data(), KEY_BYTES) == 0;
 }
 
-OperatorAccess::OperatorAccess(Clock clock) : clock_(std::move(clock)) {}
+OperatorAccess::OperatorAccess(Clock clock, Verifier verify)
+    : clock_(std::move(clock)), verify_(std::move(verify)) {}
 
 void OperatorAccess::set_pin_hash(std::string hash) {
     std::lock_guard guard(lock_);
@@ -152,18 +154,17 @@ bool OperatorAccess::pin_set() const {
     return !pin_hash_.empty();
 }
 
-std::deque<std::chrono::steady_clock::time_point>& OperatorAccess::_failures(
-    const std::string& address, std::chrono::steady_clock::time_point now) {
-    auto& times = failures_[address];
+std::deque<OperatorAccess::TimePoint>& OperatorAccess::_recent(std::deque<TimePoint>& times,
+                                                               TimePoint now) {
     while (!times.empty() && now - times.front() >= http_limits::OPERATOR_LOGIN_WINDOW) {
         times.pop_front();
     }
     return times;
 }
 
-void OperatorAccess::_forget_an_address() {
-    const auto now = clock_();
+void OperatorAccess::_forget_an_address(TimePoint now) {
     // Addresses with no failure in the window first; else the one failed least recently.
+    // An address with a try under way keeps its place: its try ends in _end_try.
     auto oldest = failures_.end();
     for (auto it = failures_.begin(); it != failures_.end(); ++it) {
         if (it->second.empty() || now - it->second.back() >= http_limits::OPERATOR_LOGIN_WINDOW) {
@@ -175,54 +176,115 @@ void OperatorAccess::_forget_an_address() {
     if (oldest != failures_.end()) failures_.erase(oldest);
 }
 
-OperatorAccess::Login OperatorAccess::login(const std::string& address, std::string_view digits) {
-    std::string hash;
-    {
-        std::lock_guard guard(lock_);
-        if (pin_hash_.empty()) return {LoginStatus::no_pin, {}, {}};
-        const auto now = clock_();
-        if (const auto it = failures_.find(address); it != failures_.end()) {
-            const auto& times = _failures(address, now);
-            if (times.empty()) {
-                failures_.erase(it);
-            } else if (times.size() >= http_limits::MAX_OPERATOR_LOGIN_FAILURES) {
-                const auto left = times.front() + http_limits::OPERATOR_LOGIN_WINDOW - now;
-                // Rounded up to whole seconds (RFC 7231 7.1.3: Retry-After in seconds).
-                const auto seconds = std::chrono::ceil<std::chrono::seconds>(left);
-                return {
-                    LoginStatus::too_many_tries, {}, std::max(seconds, std::chrono::seconds(1))};
-            }
+std::variant<OperatorAccess::Login, OperatorAccess::LoginTry> OperatorAccess::start_login(
+    const std::string& address) {
+    std::lock_guard guard(lock_);
+    if (pin_hash_.empty()) return Login{LoginStatus::no_pin, {}, {}};
+    const auto now = clock_();
+    // Until a try counts again: the oldest failure leaving the window, or, when tries
+    // under way fill the limit, a second (they end within one).
+    const auto refused = [&](const std::deque<TimePoint>& failures, std::size_t tries,
+                             std::size_t limit) -> std::optional<Login> {
+        if (failures.size() + tries < limit) return std::nullopt;
+        std::chrono::steady_clock::duration left = std::chrono::seconds(1);
+        if (failures.size() >= limit) {
+            left = failures.front() + http_limits::OPERATOR_LOGIN_WINDOW - now;
         }
-        hash = pin_hash_;
+        // Rounded up to whole seconds (RFC 7231 7.1.3: Retry-After in seconds).
+        const auto seconds = std::chrono::ceil<std::chrono::seconds>(left);
+        return Login{LoginStatus::too_many_tries, {}, std::max(seconds, std::chrono::seconds(1))};
+    };
+    if (auto all = refused(_recent(all_failures_, now), all_tries_,
+                           http_limits::MAX_OPERATOR_LOGIN_FAILURES_TOTAL)) {
+        return *all;
     }
+    if (const auto it = failures_.find(address); it != failures_.end()) {
+        const auto& times = _recent(it->second, now);
+        const auto tries = tries_.find(address);
+        if (auto mine = refused(times, tries == tries_.end() ? 0 : tries->second,
+                                http_limits::MAX_OPERATOR_LOGIN_FAILURES)) {
+            return *mine;
+        }
+        if (times.empty()) failures_.erase(it);
+    } else if (const auto tries = tries_.find(address); tries != tries_.end()) {
+        if (auto mine = refused({}, tries->second, http_limits::MAX_OPERATOR_LOGIN_FAILURES)) {
+            return *mine;
+        }
+    }
+    ++tries_[address];
+    ++all_tries_;
+    return LoginTry{address, pin_hash_};
+}
+
+void OperatorAccess::_end_try(const std::string& address) {
+    if (const auto it = tries_.find(address); it != tries_.end() && --it->second == 0) {
+        tries_.erase(it);
+    }
+    --all_tries_;
+}
+
+OperatorAccess::Login OperatorAccess::finish_login(const LoginTry& attempt,
+                                                   std::string_view digits) {
     // The key derivation takes a while: without the lock, so that checks of sessions
     // on other threads do not wait for it.
-    const bool right = verify_operator_pin(hash, digits);
+    const bool right = verify_(attempt.hash, digits);
     std::lock_guard guard(lock_);
-    if (hash != pin_hash_) return {LoginStatus::wrong_pin, {}, {}};  // the PIN changed meanwhile
+    _end_try(attempt.address);
+    if (attempt.hash != pin_hash_) {
+        return {LoginStatus::wrong_pin, {}, {}};  // the PIN changed meanwhile
+    }
+    const auto now = clock_();
     if (!right) {
-        if (!failures_.contains(address) &&
+        if (!failures_.contains(attempt.address) &&
             failures_.size() >= http_limits::MAX_OPERATOR_LOGIN_ADDRESSES) {
-            _forget_an_address();
+            _forget_an_address(now);
         }
-        const auto now = clock_();
-        _failures(address, now).push_back(now);
+        _recent(failures_[attempt.address], now).push_back(now);
+        _recent(all_failures_, now).push_back(now);
         return {LoginStatus::wrong_pin, {}, {}};
     }
     std::array<unsigned char, SESSION_BYTES> token{};
     random_bytes(token.data(), token.size());
     if (sessions_.size() >= http_limits::MAX_OPERATOR_SESSIONS) sessions_.pop_front();
-    sessions_.push_back(to_hex(token.data(), token.size()));
-    return {LoginStatus::ok, sessions_.back(), {}};
+    sessions_.push_back({to_hex(token.data(), token.size()), now});
+    return {LoginStatus::ok, sessions_.back().token, {}};
 }
 
-bool OperatorAccess::has_session(std::string_view token) const {
-    if (token.size() != 2 * SESSION_BYTES) return false;
+void OperatorAccess::abandon_login(const LoginTry& attempt) {
     std::lock_guard guard(lock_);
-    if (pin_hash_.empty()) return false;
-    bool found = false;
-    for (const auto& session : sessions_) {
-        found |= CRYPTO_memcmp(session.data(), token.data(), token.size()) == 0;
+    _end_try(attempt.address);
+}
+
+OperatorAccess::Login OperatorAccess::login(const std::string& address, std::string_view digits) {
+    auto started = start_login(address);
+    if (const auto* refused = std::get_if<Login>(&started)) return *refused;
+    return finish_login(std::get<LoginTry>(started), digits);
+}
+
+std::deque<OperatorAccess::Session>::iterator OperatorAccess::_session(std::string_view token) {
+    if (token.size() != 2 * SESSION_BYTES || pin_hash_.empty()) return sessions_.end();
+    // Every session compared in constant time: the time taken tells nothing of a token.
+    auto found = sessions_.end();
+    for (auto it = sessions_.begin(); it != sessions_.end(); ++it) {
+        if (CRYPTO_memcmp(it->token.data(), token.data(), token.size()) == 0) found = it;
     }
     return found;
+}
+
+bool OperatorAccess::has_session(std::string_view token) {
+    std::lock_guard guard(lock_);
+    const auto session = _session(token);
+    if (session == sessions_.end()) return false;
+    const auto now = clock_();
+    if (now - session->last_used >= http_limits::OPERATOR_SESSION_IDLE) {
+        sessions_.erase(session);
+        return false;
+    }
+    session->last_used = now;
+    return true;
+}
+
+void OperatorAccess::logout(std::string_view token) {
+    std::lock_guard guard(lock_);
+    if (const auto session = _session(token); session != sessions_.end()) sessions_.erase(session);
 }

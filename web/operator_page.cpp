@@ -77,6 +77,7 @@ button:disabled { background: #2a3550; color: #b8c2d6; cursor: default; }
 <input type="search" id="searchBox" autocomplete="off">
 <div id="results"></div>
 </section>
+<button type="button" id="logoutButton" class="wide">Log out</button>
 </div>
 </main>
 <script>
@@ -311,7 +312,20 @@ async function addForSinger(trackId) {
     refresh();
 }
 
+// Ends this phone's session on the server, whatever the answer, and shows the PIN form.
+async function logout() {
+    try {
+        await fetch('/api/operator/logout', {
+            method: 'POST',
+            headers: {'Content-Type': 'application/json'},
+            body: '{}'
+        });
+    } catch (error) {}
+    showLogin('');
+}
+
 document.getElementById('login').addEventListener('submit', login);
+document.getElementById('logoutButton').addEventListener('click', logout);
 document.querySelectorAll('[data-action]').forEach(button => {
     button.addEventListener('click', () => act(button.dataset.action));
 });

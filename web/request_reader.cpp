@@ -57,6 +57,12 @@ RequestReader::State RequestReader::feed(std::string_view bytes) {
             // and waits for more bytes on others, so its verdict would depend on how the
             // bytes happened to arrive.
             const std::size_t head_end = _head_end();
+            if (head_end == 0 && head_scan_ == BARE_LF) {
+                // RFC 9112 2.2: a line ended by a bare LF is refused at once, not left
+                // waiting for an end of the head that would never come.
+                error_status_ = 400;
+                return state_ = State::failed;
+            }
             if (head_end == 0 && buffer.size() <= http_limits::MAX_HEAD_BYTES) return state_;
             if (head_end == 0 || head_end > http_limits::MAX_HEAD_BYTES) {
                 error_status_ = status_for(http::error::header_limit);
@@ -87,6 +93,13 @@ RequestReader::State RequestReader::feed(std::string_view bytes) {
         if (!ec && !head_was_done && head_done && _unknown_body_length()) {
             ec = http::error::bad_transfer_encoding;
         }
+        // RFC 9112 3.2: an HTTP/1.1 request without exactly one Host field is refused;
+        // HTTP/1.0 may leave it out, but never send two.
+        if (!ec && !head_was_done && head_done) {
+            const auto& fields = parser.get();
+            const std::size_t hosts = fields.count(http::field::host);
+            if (hosts > 1 || (hosts == 0 && fields.version() >= 11)) ec = http::error::bad_field;
+        }
         if (ec == http::error::need_more) return state_;
         if (ec) {
             error_status_ = status_for(ec);
@@ -102,6 +115,15 @@ std::size_t RequestReader::_head_end() {
     const auto data = parser_->buffer.data();
     const std::string_view unparsed(static_cast<const char*>(data.data()), data.size());
     const auto at = unparsed.find(END, head_scan_);
+    const std::string_view head = unparsed.substr(0, at == std::string_view::npos ? at : at + 2);
+    // Every line of the head ends with CR LF: an LF alone is no line end of ours.
+    for (auto lf = head.find('\n', head_scan_); lf != std::string_view::npos;
+         lf = head.find('\n', lf + 1)) {
+        if (lf == 0 || head[lf - 1] != '\r') {
+            head_scan_ = BARE_LF;
+            return 0;
+        }
+    }
     if (at != std::string_view::npos) return at + END.size();
     // The next search starts where the end could begin in bytes yet to come.
     head_scan_ = unparsed.size() < END.size() ? 0 : unparsed.size() - (END.size() - 1);

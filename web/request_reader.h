@@ -29,7 +29,9 @@ class RequestReader {
     HttpRequest request() const;
     /// The status of the error reply, once the state is failed: 431 for a head over the
     /// limit, 413 for a body or a whole request over the limit, 400 for anything
-    /// malformed, a Transfer-Encoding whose last coding is not chunked included.
+    /// malformed: a Transfer-Encoding whose last coding is not chunked, a line of the head
+    /// ended by a bare LF (as soon as it arrives), an HTTP/1.1 request without a Host
+    /// field and any request with two included.
     unsigned error_status() const { return error_status_; }
     /// Whether the request line, once read, names the method HEAD: the reply, an error
     /// reply to the rest of the request included, then has no body (RFC 7230 3.3.3).
@@ -48,4 +50,6 @@ class RequestReader {
     unsigned error_status_ = 0;
     std::size_t parsed_bytes_ = 0;  // bytes of the request parsed so far, head included
     std::size_t head_scan_ = 0;     // unparsed bytes known to hold no end of the head
+    /// head_scan_ once the head has a line ended by a bare LF.
+    static constexpr std::size_t BARE_LF = static_cast<std::size_t>(-1);
 };

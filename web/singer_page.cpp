@@ -244,6 +244,9 @@ async function addToQueue(trackId) {
         searchNow();
     } else if (response.status === 503) {
         alert('The queue is full. Please try again later.');
+    } else if (response.status === 429 && response.headers.get('X-Songs-Waiting') === null) {
+        // This phone added too many songs within a minute.
+        alert('Too many songs at once \u2014 try again in a minute.');
     } else if (response.status === 429) {
         const waiting = response.headers.get('X-Songs-Waiting');
         alert('You already have ' + waiting + ' songs waiting. ' +
@@ -268,13 +271,14 @@ function startsIn(position, seconds) {
     return 'in about ' + Math.max(1, Math.ceil(Number(seconds) / 60)) + ' min';
 }
 
-// Takes back a song this phone added; the server checks the token.
-async function withdraw(index) {
+// Takes back a song this phone added, named as it was shown (its place, song and singer),
+// so that a queue changed meanwhile loses nothing else; the server checks the token.
+async function withdraw(index, entry) {
     try {
         await fetch('/api/queue/withdraw', {
             method: 'POST',
             headers: {'Content-Type': 'application/json', 'X-Singer-Token': singerToken},
-            body: JSON.stringify({index: index})
+            body: JSON.stringify({index: index, trackId: entry.track.id, userName: entry.user})
         });
     } catch (error) {}
     loadQueue();
@@ -338,7 +342,7 @@ function drawShow() {
         button.className = 'withdraw';
         button.textContent = 'Withdraw';
         button.setAttribute('aria-describedby', div.id);
-        button.onclick = () => withdraw(i);
+        button.onclick = () => withdraw(i, entry);
         row.replaceChildren(div, button);
         return row;
     });

@@ -14,7 +14,9 @@ WebServerControl::WebServerControl(const KaraokeLibrary& library, KaraokeQueue& 
       MDNS_AVAILABLE(mdns_available),
       host_label_(std::move(host_label)),
       timeouts_(timeouts),
-      handler_(library, queue, show, std::move(operators)) {}
+      accepted_hosts_(own_ipv4_addresses),
+      handler_(library, queue, show, std::move(operators),
+               RequestGuards{&accepted_hosts_, &add_limit_}) {}
 
 WebServerControl::~WebServerControl() {
     // As at the end of the program: no unregistering, which could wait on the daemon.
@@ -35,7 +37,26 @@ void WebServerControl::start(long long port) {
         throw;
     }
     http_server_ = std::move(server);
+    _accept_hosts();
     if (MDNS_AVAILABLE) _announce();
+}
+
+void WebServerControl::_accept_hosts() {
+    std::vector<std::string> names{host_label_ + ".local", host_address_, address_host_};
+    if (const std::string name = own_host_name(); !name.empty()) {
+        names.push_back(name);
+        names.push_back(name + ".local");
+    }
+    accepted_hosts_.set(names, port());
+}
+
+void WebServerControl::set_address_text(const std::string& address_text) {
+    address_host_ = address_text_host(address_text);
+    if (http_server_) _accept_hosts();
+}
+
+void WebServerControl::set_max_adds_per_minute(unsigned per_minute) {
+    add_limit_.set_limit(per_minute);
 }
 
 void WebServerControl::_announce() {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "accepted_hosts.h"
+#include "add_rate_limit.h"
 #include "http_limits.h"
 #include "karaoke_http_handler.h"
 #include "mdns_publisher.h"
@@ -62,6 +64,13 @@ class WebServerControl {
     /// The record made at start, also when registering it failed; none when stopped.
     const std::optional<MdnsServiceInfo>& mdns_service_info() const { return mdns_service_info_; }
 
+    /// The address singers are told to open (the address field: "http://lyrentis.local"),
+    /// whose host the server answers to besides its own names and addresses. Any time.
+    void set_address_text(const std::string& address_text);
+    /// At most `per_minute` songs added a minute from one phone (by address and by device
+    /// token); 0: no limit (the default). Any time.
+    void set_max_adds_per_minute(unsigned per_minute);
+
     /// This computer's IPv4 address (own_host_address); tests replace it.
     std::function<std::string()> host_address_lookup;
 
@@ -69,9 +78,14 @@ class WebServerControl {
 
   private:
     void _announce();
+    /// The names the server answers to, from what is known now.
+    void _accept_hosts();
 
     const std::string host_label_;
     const http_limits::Timeouts timeouts_;
+    std::string address_host_;  // of the address field
+    AcceptedHosts accepted_hosts_;
+    AddRateLimit add_limit_;
     KaraokeHTTPHandler handler_;
     std::unique_ptr<HttpServer> http_server_;  // none while stopped
     std::unique_ptr<MdnsPublisher> mdns_publisher_;

@@ -100,7 +100,8 @@ TEST(SessionKeeper, RestorePutsTheQueueBackAndCountsWhatIsGone) {
     EXPECT_EQ(entries[1].user, "Bob");
     EXPECT_TRUE(entries[1].held);
     EXPECT_EQ(entries[2].user, "Dee");
-    EXPECT_TRUE(program.queue.withdraw(1, "bobs-phone-token-0001"));
+    EXPECT_EQ(program.queue.withdraw(1, entries[1], "bobs-phone-token-0001"),
+              KaraokeQueue::Withdrawal::withdrawn);
     EXPECT_FALSE(program.player->session().playing());
 
     // The file follows: the restored queue, then the withdrawal.

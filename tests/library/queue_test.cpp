@@ -390,16 +390,26 @@ TEST(Queue, WithdrawNeedsTheTokenTheEntryWasAddedWith) {
                         {"A", true}, {"C", false}, {"D", false}, {"B", true}}));
     for (const auto& e : queue.get_all_owned("")) EXPECT_FALSE(e.mine);
 
-    EXPECT_FALSE(queue.withdraw(1, mine));  // Bob's
-    EXPECT_FALSE(queue.withdraw(3, ""));    // no token matches an entry without one
-    EXPECT_FALSE(queue.withdraw(4, mine));  // out of range
-    EXPECT_FALSE(queue.withdraw(-1, mine));
+    using W = KaraokeQueue::Withdrawal;
+    const auto shown = queue.get_all();                          // A Ann, C Bob, D Cy, B Ann
+    EXPECT_EQ(queue.withdraw(1, shown[1], mine), W::not_yours);  // Bob's
+    EXPECT_EQ(queue.withdraw(2, shown[2], ""), W::not_yours);    // no token: no one's
+    EXPECT_EQ(queue.withdraw(2, shown[2], mine), W::not_yours);
+    // The entry named must still be at that place: Ann's other song is not taken instead.
+    EXPECT_EQ(queue.withdraw(0, shown[3], mine), W::changed);
+    EXPECT_EQ(queue.withdraw(4, shown[3], mine), W::changed);  // out of range
+    EXPECT_EQ(queue.withdraw(-1, shown[0], mine), W::changed);
+    EXPECT_EQ(queue.withdraw(3, QueueEntry{shown[3].track, "ann"}, mine), W::changed);
     EXPECT_EQ(queue.size(), 4u);
-    EXPECT_TRUE(queue.withdraw(3, mine));  // Ann's second, moved behind Bob's and Cy's
-    EXPECT_TRUE(queue.withdraw(1, other));
+    EXPECT_EQ(queue.withdraw(3, shown[3], mine), W::withdrawn);  // Ann's second
+    EXPECT_EQ(queue.withdraw(1, shown[1], other), W::withdrawn);
     ASSERT_EQ(queue.size(), 2u);
     EXPECT_EQ(queue.get_all()[0].track->id(), "A");
     EXPECT_EQ(queue.get_all()[1].track->id(), "D");
+    // The operator moved D to the top: a withdraw of index 0 as shown before (A) finds D.
+    ASSERT_TRUE(queue.move_if_unchanged(1, queue.get_all()[1], KaraokeQueue::Move::top));
+    EXPECT_EQ(queue.withdraw(0, shown[0], mine), W::changed);
+    EXPECT_EQ(queue.size(), 2u);
 }
 
 // Both fair limits, alone and together, over add and try_add (the one path every way of
@@ -492,7 +502,8 @@ TEST(Queue, TellsEveryChangeAndNothingElse) {
     queue.add(track("A"), "cy");
     EXPECT_FALSE(queue.try_add(track("C"), "cy", 2));
     EXPECT_FALSE(queue.remove(7));
-    EXPECT_FALSE(queue.withdraw(0, "another-phone-token"));
+    EXPECT_EQ(queue.withdraw(0, queue.get_all()[0], "another-phone-token"),
+              KaraokeQueue::Withdrawal::not_yours);
     EXPECT_FALSE(queue.move_if_unchanged(0, queue.get_all()[0], KaraokeQueue::Move::up));
     queue.peek_next();
     queue.get_all();
@@ -501,7 +512,8 @@ TEST(Queue, TellsEveryChangeAndNothingElse) {
     EXPECT_TRUE(queue.move_if_unchanged(0, queue.get_all()[0], KaraokeQueue::Move::down));
     EXPECT_TRUE(queue.set_held_if_unchanged(0, queue.get_all()[0], true));
     queue.set_order(QueueOrder::rotation);
-    EXPECT_TRUE(queue.withdraw(1, "token-of-the-phone-1"));
+    EXPECT_EQ(queue.withdraw(1, queue.get_all()[1], "token-of-the-phone-1"),
+              KaraokeQueue::Withdrawal::withdrawn);
     queue.add(track("C"), "cy");
     EXPECT_TRUE(queue.remove_if_unchanged(1, queue.get_all()[1]));
     EXPECT_FALSE(queue.get_next().has_value());  // the one left is held

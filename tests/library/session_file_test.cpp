@@ -146,5 +146,7 @@ TEST(SessionFile, QueueGivesBackWhatItSaved) {
     const auto all = restored.get_all();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_TRUE(all[2].held);
-    EXPECT_TRUE(restored.withdraw(0, "token-of-ann-phone")) << "the phone keeps its songs";
+    EXPECT_EQ(restored.withdraw(0, all[0], "token-of-ann-phone"),
+              KaraokeQueue::Withdrawal::withdrawn)
+        << "the phone keeps its songs";
 }

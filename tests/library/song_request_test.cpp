@@ -103,8 +103,10 @@ TEST(SongRequest, TheTokenAndTheQueueOrderApply) {
     const auto all = queue.get_all();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[1].user, "Bob") << "Bob's first song goes before Ann's second";
-    EXPECT_FALSE(queue.withdraw(1, "phone-token-0123456789"));
-    EXPECT_TRUE(queue.withdraw(0, "phone-token-0123456789"));
+    EXPECT_EQ(queue.withdraw(1, all[1], "phone-token-0123456789"),
+              KaraokeQueue::Withdrawal::not_yours);
+    EXPECT_EQ(queue.withdraw(0, all[0], "phone-token-0123456789"),
+              KaraokeQueue::Withdrawal::withdrawn);
 }
 
 // The fair limits live in the queue and the one add path reports them with the singer's

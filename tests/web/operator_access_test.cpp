@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <variant>
 
 #include "http_limits.h"
 #include "operator_access.h"
@@ -122,6 +123,51 @@ TEST_F(Access, FiveWrongPinsInAMinuteBlockThatAddressUntilTheOldestLeavesTheWind
     EXPECT_EQ(login.retry_after, 10s);
     clock_.now += 10s;
     EXPECT_EQ(access_.login("10.0.0.9", "2468").status, Status::ok);
+}
+
+// Tries from many addresses count together; a try counts from when it starts, so tries
+// sent all at once cannot pass the limits before any of them is decided.
+TEST_F(Access, TenWrongPinsFromAllAddressesBlockEveryLoginUntilTheOldestLeaves) {
+    std::vector<OperatorAccess::LoginTry> under_way;
+    for (int i = 0; i < 10; ++i) {
+        auto started = access_.start_login("10.0.1." + std::to_string(i));
+        ASSERT_TRUE(std::holds_alternative<OperatorAccess::LoginTry>(started)) << i;
+        under_way.push_back(std::get<OperatorAccess::LoginTry>(started));
+    }
+    auto refused = access_.start_login("10.0.2.1");
+    ASSERT_TRUE(std::holds_alternative<OperatorAccess::Login>(refused));
+    EXPECT_EQ(std::get<OperatorAccess::Login>(refused).status, Status::too_many_tries);
+    EXPECT_EQ(std::get<OperatorAccess::Login>(refused).retry_after, 1s);
+    // An abandoned try counts as nothing; a wrong one counts for a minute.
+    access_.abandon_login(under_way.back());
+    under_way.pop_back();
+    for (const auto& attempt : under_way) {
+        EXPECT_EQ(access_.finish_login(attempt, "0000").status, Status::wrong_pin);
+        clock_.now += 1s;
+    }
+    EXPECT_EQ(access_.login("10.0.2.1", "0000").status, Status::wrong_pin);  // the tenth
+    const auto login = access_.login("10.0.2.2", "2468");
+    EXPECT_EQ(login.status, Status::too_many_tries);
+    EXPECT_EQ(login.retry_after, 51s);  // the first failure was 9 s ago
+    clock_.now += 51s;
+    EXPECT_EQ(access_.login("10.0.2.2", "2468").status, Status::ok);
+}
+
+TEST_F(Access, LogoutAndIdleTimeEndASession) {
+    const auto first = access_.login("10.0.0.2", "2468").session;
+    const auto second = access_.login("10.0.0.3", "2468").session;
+    access_.logout(first);
+    access_.logout("not a session");
+    EXPECT_FALSE(access_.has_session(first));
+    EXPECT_TRUE(access_.has_session(second));
+    clock_.now += http_limits::OPERATOR_SESSION_IDLE - 1s;
+    EXPECT_TRUE(access_.has_session(second));  // used: twelve more hours from now
+    clock_.now += http_limits::OPERATOR_SESSION_IDLE - 1s;
+    EXPECT_TRUE(access_.has_session(second));
+    clock_.now += http_limits::OPERATOR_SESSION_IDLE;
+    EXPECT_FALSE(access_.has_session(second));
+    clock_.now -= http_limits::OPERATOR_SESSION_IDLE;  // gone for good, not just expired
+    EXPECT_FALSE(access_.has_session(second));
 }
 
 TEST_F(Access, SessionsAreBoundedOldestFirst) {

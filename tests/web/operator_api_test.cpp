@@ -281,25 +281,38 @@ TEST_F(OperatorApi, SingersWithdrawOnlyTheirOwnEntriesAndNoReplyShowsAToken) {
         EXPECT_EQ(body.find(BOB_TOKEN), std::string::npos) << body;
     }
 
+    // Each withdraw names the entry as the page showed it: place, song and singer.
     struct Case {
         std::string token;  // sent as X-Singer-Token unless empty
         int index;
+        std::string id, user;
         unsigned status;
         std::size_t size_after;
     };
+    const auto withdraw = [&](const std::string& token, int index, const std::string& id,
+                              const std::string& user, const std::string& more = {}) {
+        const std::string header = token.empty() ? "" : "X-Singer-Token: " + token + "\r\n";
+        return ask(post("/api/queue/withdraw",
+                        R"({"index": )" + std::to_string(index) + R"(, "trackId": ")" + id +
+                            R"(", "userName": ")" + user + "\"}",
+                        header + more));
+    };
     for (const Case& c : {
-             Case{BOB_TOKEN, 0, 403, 4},  // Ann's
-             Case{"", 2, 403, 4},         // Cy's has no token: no one withdraws it
-             Case{"short", 2, 403, 4}, Case{ANN_TOKEN, 9, 403, 4},  // out of range
-             Case{ANN_TOKEN, 3, 200, 3}, Case{BOB_TOKEN, 1, 200, 2},
-             Case{ANN_TOKEN, 1, 403, 2},  // now Cy's
+             Case{BOB_TOKEN, 0, ID1, "Ann", 403, 4},  // Ann's
+             Case{"", 2, ID2, "Cy", 403, 4},          // Cy's has no token: no one withdraws it
+             Case{"short", 2, ID2, "Cy", 403, 4},
+             Case{ANN_TOKEN, 9, ID1, "Ann", 409, 4},  // out of range
+             Case{ANN_TOKEN, 1, ID1, "Ann", 409, 4},  // Bob's is there, not Ann's
+             Case{ANN_TOKEN, 3, ID2, "Ann", 409, 4},  // another song than shown
+             Case{ANN_TOKEN, 3, ID1, "Ann", 200, 3}, Case{BOB_TOKEN, 1, ID2, "Bob", 200, 2},
+             Case{ANN_TOKEN, 1, ID2, "Cy", 403, 2},  // now Cy's
          }) {
-        const std::string header = c.token.empty() ? "" : "X-Singer-Token: " + c.token + "\r\n";
-        const Reply reply = ask(
-            post("/api/queue/withdraw", R"({"index": )" + std::to_string(c.index) + "}", header));
+        const Reply reply = withdraw(c.token, c.index, c.id, c.user);
         EXPECT_EQ(reply.status, c.status) << c.token << " " << c.index;
         if (reply.status == 200) {
             EXPECT_EQ(reply.body, OK);
+        } else if (reply.status == 409) {
+            EXPECT_EQ(reply.body, R"({"error": "the queue has changed"})");
         }
         EXPECT_EQ(queue_.size(), c.size_after) << c.token << " " << c.index;
     }
@@ -307,12 +320,83 @@ TEST_F(OperatorApi, SingersWithdrawOnlyTheirOwnEntriesAndNoReplyShowsAToken) {
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0].user, "Ann");
     EXPECT_EQ(left[1].user, "Cy");
+    // An index alone no longer names an entry.
+    EXPECT_EQ(
+        ask(post("/api/queue/withdraw", R"({"index": 0})", "X-Singer-Token: " + ANN_TOKEN + "\r\n"))
+            .status,
+        400u);
     // The Origin rule holds for withdrawing too.
-    EXPECT_EQ(ask(post("/api/queue/withdraw", R"({"index": 0})",
-                       "Origin: http://evil.example\r\nX-Singer-Token: " + ANN_TOKEN + "\r\n"))
-                  .status,
-              403u);
+    EXPECT_EQ(withdraw(ANN_TOKEN, 0, ID1, "Ann", "Origin: http://evil.example\r\n").status, 403u);
     EXPECT_EQ(queue_.size(), 2u);
+
+    // Ann's two songs; the operator moves the second to the top. A withdraw of the first as
+    // the page showed it (place 0) finds the other song there and leaves it.
+    add(ID2, "Ann", ANN_TOKEN);  // Ann ID1, Cy ID2, Ann ID2
+    ASSERT_TRUE(queue_.move_if_unchanged(2, queue_.get_all()[2], KaraokeQueue::Move::top));
+    EXPECT_EQ(withdraw(ANN_TOKEN, 0, ID1, "Ann").status, 409u);
+    EXPECT_EQ(queue_.size(), 3u);
+    EXPECT_EQ(withdraw(ANN_TOKEN, 1, ID1, "Ann").status, 200u);
+    ASSERT_EQ(queue_.size(), 2u);
+    EXPECT_EQ(queue_.get_all()[0].track->id(), ID2);
+}
+
+// A session ends when the operator logs out, or after twelve hours without a call.
+TEST_F(OperatorApi, LogoutAndTwelveIdleHoursEndTheSession) {
+    set_pin("1234");
+    const auto ping = [&](const std::string& cookie) {
+        return ask(post("/api/operator/ping", "{}", "Cookie: " + cookie + "\r\n")).status;
+    };
+    const std::string cookie = login("1234");
+    ASSERT_FALSE(cookie.empty());
+    EXPECT_EQ(ping(cookie), 200u);
+    const Reply out = ask(post("/api/operator/logout", "{}", "Cookie: " + cookie + "\r\n"));
+    EXPECT_EQ(out.status, 200u);
+    EXPECT_EQ(out.body, OK);
+    EXPECT_NE(out.head.find("\r\nSet-Cookie: lyrentis_operator=; HttpOnly; SameSite=Strict; "
+                            "Path=/; Max-Age=0"),
+              std::string::npos)
+        << out.head;
+    EXPECT_EQ(ping(cookie), 403u);
+    const Reply again = ask(post("/api/operator/logout", "{}", "Cookie: " + cookie + "\r\n"));
+    EXPECT_EQ(again.status, 403u);
+    EXPECT_EQ(again.body, PIN_REQUIRED);
+
+    // Another phone's session is not touched by this one's logout; each call keeps a
+    // session alive for twelve more hours.
+    const std::string first = login("1234"), second = login("1234");
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(ask(post("/api/operator/logout", "{}", "Cookie: " + second + "\r\n")).status, 200u);
+    EXPECT_EQ(ping(first), 200u);
+    for (int i = 0; i < 3; ++i) {
+        now_ns_ += std::chrono::nanoseconds(11h + 59min).count();
+        EXPECT_EQ(ping(first), 200u) << i;
+    }
+    now_ns_ += std::chrono::nanoseconds(12h).count();
+    EXPECT_EQ(ping(first), 403u);
+}
+
+// Wrong PINs from many addresses (one guest can have hundreds) count together: the 11th
+// within a minute is refused whatever address it comes from, the right PIN included.
+TEST_F(OperatorApi, EleventhWrongPinFromNewAddressesGets429) {
+    set_pin("1234");
+    const auto login_from = [&](int host, const std::string& pin) {
+        return parse(exchange(server_.port(),
+                              post("/api/operator/login", R"({"pin": ")" + pin + "\"}"),
+                              "127.0.0." + std::to_string(host)));
+    };
+    for (int host = 2; host < 12; ++host) {
+        EXPECT_EQ(login_from(host, "0000").status, 403u) << host;
+        now_ns_ += std::chrono::nanoseconds(1s).count();
+    }
+    for (const auto& [host, pin] : std::vector<std::pair<int, std::string>>{
+             {12, "0000"}, {13, "1234"}, {2, "1234"}, {1, "1234"}}) {
+        const Reply refused = login_from(host, pin);
+        EXPECT_EQ(refused.status, 429u) << host;
+        EXPECT_NE(refused.head.find("\r\nRetry-After: 50"), std::string::npos) << refused.head;
+    }
+    now_ns_ += std::chrono::nanoseconds(50s).count();  // the first failure leaves the window
+    EXPECT_EQ(login_from(14, "1234").status, 200u);
 }
 
 // The queue rows as the operator sees them: "track id/user" or "track id/user (held)".

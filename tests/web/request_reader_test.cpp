@@ -53,8 +53,16 @@ TEST(RequestReader, StatesAndErrorStatuses) {
         {"chunked twice", "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked, chunked\r\n\r\n",
          State::failed, 400},
         {"chunked last",
-         "POST /a HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         "POST /a HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0"
+         "\r\n\r\n",
          State::done, 0},
+        // RFC 9112 3.2: HTTP/1.1 names its host exactly once; HTTP/1.0 never twice.
+        {"HTTP/1.1 without Host", "GET / HTTP/1.1\r\n\r\n", State::failed, 400},
+        {"HTTP/1.1 with two Hosts", "GET / HTTP/1.1\r\nHost: a\r\nHost: a\r\n\r\n", State::failed,
+         400},
+        {"HTTP/1.0 with two Hosts", "GET / HTTP/1.0\r\nHost: a\r\nHost: b\r\n\r\n", State::failed,
+         400},
+        {"HTTP/1.0 without Host", "GET / HTTP/1.0\r\n\r\n", State::done, 0},
     };
     for (const auto& c : cases) {
         RequestReader reader;
@@ -140,9 +148,16 @@ TEST(RequestReader, VerdictDoesNotDependOnHowTheBytesArrive) {
         {"bad field, head unfinished", "POST /a HTTP/1.1\r\nBad Field: x\r\nHost: h\r\n",
          State::need_more, 0},
         {"bad field", "POST /a HTTP/1.1\r\nBad Field: x\r\n\r\n", State::failed, 400},
-        {"chunked", "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+        {"chunked",
+         "POST /a HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
          State::done, 0},
         {"body", "POST /a HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}", State::done, 0},
+        // A line ended by a bare LF is refused as soon as it arrives: the CR LF CR LF that
+        // ends a head would never come.
+        {"bare LF ends", "GET / HTTP/1.0\nHost: x\n\n", State::failed, 400},
+        {"bare LF, head unfinished", "GET / HTTP/1.0\r\nHost: x\n", State::failed, 400},
+        {"bare LF after CR LF", "GET / HTTP/1.0\r\n\n", State::failed, 400},
+        {"LF in the body", "POST /a HTTP/1.0\r\nContent-Length: 3\r\n\r\n\n\n\n", State::done, 0},
     };
     for (const auto& c : cases) {
         for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
@@ -208,7 +223,7 @@ TEST(RequestReader, BodyIsAbsentWithoutContentLength) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {"GET /api/search?q=a%20b HTTP/1.0\r\n\r\n", std::nullopt},
         {"POST /api/queue/add HTTP/1.0\r\n\r\n", std::nullopt},
-        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+        {"POST /x HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
          std::nullopt},
         {"POST /x HTTP/1.0\r\nContent-Length: 0\r\n\r\n", std::string()},
     };

@@ -119,7 +119,10 @@ class WebApi : public ::testing::Test {
 
 TEST_F(WebApi, GetRoutesReplyExactly) {
     ASSERT_EQ(library_.size(), 5u);
-    const std::string page = wire("200 OK", "text/html", std::string(SINGER_PAGE));
+    // The pages refuse to be framed by another site.
+    std::string page = wire("200 OK", "text/html", std::string(SINGER_PAGE));
+    page.insert(page.find("\r\n\r\n"),
+                "\r\nContent-Security-Policy: frame-ancestors 'none'\r\nX-Frame-Options: DENY");
     expect_exchanges({
         {"GET / HTTP/1.0\r\n\r\n", page},
         {"GET /?x=1 HTTP/1.0\r\n\r\n", page},
@@ -322,7 +325,9 @@ TEST_F(WebApi, PostsNeedJsonAndAnOriginOfThisHost) {
         {remove("Host: 10.0.0.5:8080\r\nOrigin: http://10.0.0.5:8080/page\r\n" + json_type),
          forbidden},
         {remove("Host: 10.0.0.5:80\r\nOrigin: https://10.0.0.5\r\n" + json_type), forbidden},
-        {remove("Origin: http://10.0.0.5:8080\r\n" + json_type), forbidden},  // no Host
+        {"POST /api/queue/remove HTTP/1.0\r\nOrigin: http://10.0.0.5:8080\r\n" + json_type +
+             "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+         forbidden},  // no Host
         {remove("Host: 10.0.0.5:8080\r\n"), unsupported},
         {remove("Host: 10.0.0.5:8080\r\nContent-Type: text/plain\r\n"), unsupported},
         {remove("Host: 10.0.0.5:8080\r\nContent-Type: application/x-www-form-urlencoded\r\n"),
@@ -351,7 +356,9 @@ TEST_F(WebApi, PostsNeedJsonAndAnOriginOfThisHost) {
         {add_with("/api/queue/add",
                   "Host: [::1]:8080\r\nOrigin: http://[::1]:8080\r\n" + json_type),
          json(OK)},
-        {add_with("/api/queue/add", json_type), json(OK)},
+        {"POST /api/queue/add HTTP/1.0\r\n" + json_type +
+             "Content-Length: " + std::to_string(add.size()) + "\r\n\r\n" + add,
+         json(OK)},  // no Host, no Origin
         // Behind a proxy that speaks HTTPS to the phone: the ports left out are both 443.
         {add_with("/api/queue/add", "Host: 10.0.0.5\r\nOrigin: https://10.0.0.5\r\n" + json_type),
          json(OK)},
@@ -452,7 +459,7 @@ TEST_F(WebApi, OversizedRequestsGet413And431) {
         {"GET /" + std::string(9000, 'a') + " HTTP/1.0\r\n\r\n",
          error("431 Request Header Fields Too Large")},
         // A chunk-size line that never ends is cut off with the whole request's limit.
-        {"POST /api/queue/add HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;" +
+        {"POST /api/queue/add HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n1;" +
              std::string(200000, 'x'),
          error("413 Payload Too Large")},
     });

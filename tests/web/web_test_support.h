@@ -42,13 +42,24 @@ class Client {
   public:
     /// A non-zero `receive_buffer` shrinks the socket's receive buffer (SO_RCVBUF), so that
     /// a client that does not read soon holds up the server's writes.
+    /// A non-empty `source` (an address of 127.0.0.0/8, say "127.0.0.2") is the address
+    /// the connection comes from, as another device's would.
     explicit Client(std::uint16_t port,
                     std::chrono::milliseconds limit = std::chrono::milliseconds(10000),
-                    int receive_buffer = 0)
+                    int receive_buffer = 0, const std::string& source = {})
         : limit_(limit) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         if (fd_ >= 0 && receive_buffer > 0) {
             ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
+        }
+        if (fd_ >= 0 && !source.empty()) {
+            sockaddr_in from{};
+            from.sin_family = AF_INET;
+            if (::inet_pton(AF_INET, source.c_str(), &from.sin_addr) != 1 ||
+                ::bind(fd_, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) {
+                ::close(fd_);
+                fd_ = -1;
+            }
         }
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -120,9 +131,10 @@ class Client {
     std::chrono::milliseconds limit_;
 };
 
-/// One request on its own connection; the whole reply.
-inline std::string exchange(std::uint16_t port, std::string_view request) {
-    Client client(port);
+/// One request on its own connection (from `source`, see Client); the whole reply.
+inline std::string exchange(std::uint16_t port, std::string_view request,
+                            const std::string& source = {}) {
+    Client client(port, std::chrono::milliseconds(10000), 0, source);
     if (!client.connected()) throw std::runtime_error("cannot connect");
     client.send(request);
     return client.read_all();

@@ -54,6 +54,9 @@ def write_library(folder):
                for i, t in enumerate(TRACKS)]
     with open(os.path.join(folder, 'karaoke_library.json'), 'w') as f:
         json.dump(records, f, indent=2)
+    # The phones here are one address adding hundreds of songs a second: no limit per phone.
+    with open(os.path.join(folder, 'karaoke_settings.json'), 'w') as f:
+        json.dump({'folders': [], 'maxAddsPerMinute': 0}, f, indent=2)
 
 
 class Program:
