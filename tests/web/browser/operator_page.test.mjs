@@ -102,4 +102,17 @@ await runPhoneTest({ script: 'operator_page.test.mjs', wholeLimitMs: WHOLE_LIMIT
         assert.deepEqual(dialogs, []);
         if (screenshotDir) await ask('shot ' + path.join(screenshotDir, 'main-window.png'), 'SHOT');
     });
+
+    await step('Log out ends the session: the PIN is asked for again', async () => {
+        await page.getByRole('button', { name: 'Log out' }).click();
+        await page.waitForSelector('#login:not([hidden])');
+        assert.equal(await page.isHidden('#desk'), true);
+        const state = await page.evaluate(async () => (await fetch('/api/operator/state', {
+            method: 'POST', headers: { 'Content-Type': 'application/json' }, body: '{}',
+        })).status);
+        assert.equal(state, 403);
+        await page.reload();
+        await page.waitForSelector('#login:not([hidden])');
+        assert.equal(await page.isHidden('#desk'), true);
+    });
 });

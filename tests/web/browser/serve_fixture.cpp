@@ -12,6 +12,7 @@
 //   sung          the song on stage is sung: a line of tonight's history (key +2, 61 s)
 //   limits <n> <d> the queue's fair limits: n songs per singer (0: none), d 1 to refuse
 //                 a song already waiting
+//   addlimit <n>  at most n songs a minute from one phone (0: no limit, the start)
 //   sync          returns once every queued song's length is measured
 // Track lengths are fixed per track, in seconds: its size in the library.
 #include <pthread.h>
@@ -27,6 +28,7 @@
 #include <thread>
 
 #include "../web_test_support.h"
+#include "add_rate_limit.h"
 #include "http_server.h"
 #include "karaoke_http_handler.h"
 #include "karaoke_library.h"
@@ -75,7 +77,9 @@ int main(int argc, char** argv) {
         return std::chrono::seconds(track.size());
     });
     SongHistory history(dir.path() / SongHistory::FILE_NAME);
-    KaraokeHTTPHandler handler(library, queue, {&durations, &now_playing, &history});
+    AddRateLimit adds;
+    KaraokeHTTPHandler handler(library, queue, {&durations, &now_playing, &history}, {},
+                               RequestGuards{nullptr, &adds});
     HttpServer server(handler);
     server.start("127.0.0.1", port);
     std::cout << "LISTENING " << server.port() << std::endl;
@@ -110,6 +114,10 @@ int main(int argc, char** argv) {
                 int refuse = 0;
                 words >> per_singer >> refuse;
                 queue.set_limits({.max_per_singer = per_singer, .refuse_duplicates = refuse != 0});
+            } else if (command == "addlimit") {
+                unsigned per_minute = 0;
+                words >> per_minute;
+                adds.set_limit(per_minute);
             } else if (command == "sync") {
                 for (const auto& entry : queue.get_all()) durations.request(entry.track);
                 durations.wait_idle(std::chrono::seconds(10));

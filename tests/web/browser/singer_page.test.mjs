@@ -476,10 +476,28 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         assert.equal(await page.$('#queue .withdraw'), null);
         const withdrawal = requests.filter(r => r.url.pathname === '/api/queue/withdraw').at(-1);
         assert.equal(withdrawal.headers['x-singer-token'], token);
-        assert.deepEqual(JSON.parse(withdrawal.body), { index: 1 });
+        assert.deepEqual(JSON.parse(withdrawal.body),
+                         { index: 1, trackId: LOVE_SONG, userName: 'Ann' });
         assert.deepEqual((await queueNow()).map(e => e.user), ['Bob']);
         await tell('clear');
         await page.click('.tab:text-is("Search")');
+    });
+
+    await step('a phone that adds too many songs at once is asked to wait', async () => {
+        await tell('clear');
+        await tell('addlimit 1');
+        await page.fill('#userName', 'Ann');
+        await searchFor('love song');
+        let alert = nextDialog();
+        await page.click('#results .track:text-is("Love Song")');
+        assert.equal(await alert, 'Added to queue!');
+        await searchFor('love song');
+        alert = nextDialog();
+        await page.click('#results .track:text-is("Love Song")');
+        assert.equal(await alert, 'Too many songs at once \u2014 try again in a minute.');
+        assert.equal((await queueNow()).length, 1);
+        await tell('addlimit 0');
+        await tell('clear');
     });
 
     await step('the Sung Tonight tab lists the night\'s songs, newest first', async () => {
