@@ -70,6 +70,7 @@ class WebServerControl {
     /// At most `per_minute` songs added a minute from one phone (by address and by device
     /// token); 0: no limit (the default). Any time.
     void set_max_adds_per_minute(unsigned per_minute);
+    unsigned max_adds_per_minute() const { return add_limit_.limit(); }
 
     /// This computer's IPv4 address (own_host_address); tests replace it.
     std::function<std::string()> host_address_lookup;

@@ -141,6 +141,12 @@ TEST(OperatorPin, TheDialogRowChecksTheDigitsAndANewPinEndsTheSessions) {
     ASSERT_NE(dialog->pin_field(), nullptr);
     EXPECT_EQ(dialog->pin_field()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(dialog->pin_field()->accessibleName(), "Operator PIN");
+    // The row's label suggests a PIN long enough not to be guessed within a night.
+    QStringList labels;
+    for (const QLabel* each : dialog->findChildren<QLabel*>()) {
+        if (each->buddy() == dialog->pin_field()) labels << each->text();
+    }
+    EXPECT_EQ(labels, QStringList{"Operator PIN (6 digits or more recommended)"});
     EXPECT_EQ(dialog->pin_field()->text(), "") << "the digits are not kept";
     EXPECT_EQ(dialog->pin_message()->text(), SettingsDialog::PIN_ON_TEXT);
     const std::string hash = settings_file(stage.app_dir.path())["operatorPin"];

@@ -123,6 +123,12 @@ TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
          [](SettingsDialog& d) { d.on_box(Settings::REFUSE_DUPLICATES)->setChecked(true); }, 1,
          "\"refuseDuplicates\": true",
          [](Program& p) { return p.queue.limits().refuse_duplicates ? 1 : 0; }},
+        {&Settings::MAX_ADDS_PER_MINUTE,
+         [](SettingsDialog& d) { d.number_box(Settings::MAX_ADDS_PER_MINUTE)->setValue(25); }, 25,
+         "\"maxAddsPerMinute\": 25",
+         [](Program& p) {
+             return static_cast<int>(p.player->server_control().max_adds_per_minute());
+         }},
     };
     // What the dialog shows: the number, or for a yes-or-no setting its check box.
     const auto shown = [](SettingsDialog& d, const SettingSpec& setting) {
@@ -162,6 +168,24 @@ TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
         if (QCheckBox* on = dialog->on_box(*c.setting)) {
             EXPECT_TRUE(on->isChecked());
         }
+    }
+}
+
+// One phone may add 10 songs a minute unless the file says otherwise; 0 turns it off.
+TEST(SettingsDialog, AddsPerMinuteAreTenUnlessTheFileSaysOtherwise) {
+    for (const auto& [members, limit] : std::vector<std::pair<std::string, unsigned>>{
+             {"", 10}, {R"(, "maxAddsPerMinute": 0)", 0}, {R"(, "maxAddsPerMinute": 3)", 3}}) {
+        SCOPED_TRACE(members);
+        TempDir dir;
+        const fs::path file = dir.path() / Settings::FILE_NAME;
+        const std::string text = R"({"folders": ["/songs"])" + members + "}";
+        write_file_atomically(file, text);
+        Program program(dir.path());
+        EXPECT_EQ(program.player->server_control().max_adds_per_minute(), limit);
+        SettingsDialog* dialog = open_settings(program);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->on_box(Settings::MAX_ADDS_PER_MINUTE)->isChecked(), limit != 0);
+        EXPECT_EQ(read_whole_file(file), text) << "nothing written by opening";
     }
 }
 
