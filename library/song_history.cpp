@@ -17,14 +17,25 @@
 
 namespace {
 
+// A spreadsheet takes a cell that starts with one of these for a formula (a tab or a
+// carriage return may stand before one), and a singer's name comes from any phone: such a
+// field gets a leading ' so that it opens as the text it is.
+bool looks_like_formula(std::string_view field) {
+    return !field.empty() &&
+           std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+}
+
 // RFC 4180 2.6 and 2.7: a field holding a comma, a quote or a line break is quoted, and its
-// quotes doubled.
+// quotes doubled; the formula guard's ' is the first character inside the quotes.
 void append_csv_field(std::string& out, std::string_view field) {
+    const std::string_view guard = looks_like_formula(field) ? "'" : "";
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += guard;
         out += field;
         return;
     }
     out += '"';
+    out += guard;
     for (const char c : field) {
         if (c == '"') out += '"';
         out += c;

@@ -27,7 +27,10 @@ std::string sung_song_line(const SungSong& song);
 std::vector<SungSong> read_sung_songs(std::string_view text);
 /// The whole history as CSV (RFC 4180): UTF-8, a header row "Time,Singer,Track ID,File
 /// Name,Key,Seconds Played", CRLF line ends, fields with a comma, a quote or a line break
-/// quoted with their quotes doubled.
+/// quoted with their quotes doubled. A text field that starts with =, +, -, @, a tab or a
+/// carriage return starts with a ' (inside the quotes when quoted), so that a spreadsheet
+/// shows it as text instead of running it as a formula; Key and Seconds Played are numbers
+/// and written as they are (a key of -3 stays a number).
 std::string sung_songs_csv(const std::vector<SungSong>& songs);
 /// ISO 8601 local time with the offset from UTC, to the second: 2026-12-16T21:05:09+01:00.
 std::string iso_local_time(std::chrono::system_clock::time_point when);
