@@ -2,6 +2,7 @@
 #include "song_history.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -111,16 +112,23 @@ void SongHistory::add(const SungSong& song) {
     const std::string line = sung_song_line(song);
     std::lock_guard guard(lock_);  // one writer at a time, lines never interleaved
     tonight_.push_back(song);
-    const int fd = ::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // The data folder's files are the owner's alone (0600, less the umask).
+    const int fd = ::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         std::cout << "Error saving history: cannot open " << file_.string() << ": "
                   << std::strerror(errno) << std::endl;
         return;
     }
     try {
-        // A line torn by a crash is ended first, so this one starts a line of its own.
+        // Once a run: a file an older version made 0644 is narrowed to its owner's (a
+        // stricter mode is kept), and a line torn by a crash is ended, so this one starts a
+        // line of its own.
         if (!checked_end_) {
             checked_end_ = true;
+            struct stat info {};
+            if (::fstat(fd, &info) == 0 && (info.st_mode & 0177) != 0) {
+                ::fchmod(fd, info.st_mode & 0600);
+            }
             char last = '\n';
             const off_t size = ::lseek(fd, 0, SEEK_END);
             if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n') {

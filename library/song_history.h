@@ -45,8 +45,9 @@ class SongHistory {
     explicit SongHistory(std::filesystem::path file) : file_(std::move(file)) {}
 
     /// Appends the song to the file (O_APPEND, then fsync) and to tonight's songs; the
-    /// first one of a run ends a line a crash left torn. A file
-    /// that cannot be written prints "Error saving history: ..." and keeps it for tonight.
+    /// first one of a run ends a line a crash left torn and narrows the file to mode 0600
+    /// (a new file is made 0600; a stricter mode is kept). A file that cannot be written
+    /// prints "Error saving history: ..." and keeps it for tonight.
     void add(const SungSong& song);
     /// Tonight's songs, newest first.
     std::vector<SungSong> tonight() const;
