@@ -402,7 +402,9 @@ void KaraokePlayer::export_history() {
     const QString file = dialogs_.choose_save_file(master_, "history.csv", "CSV files (*.csv)");
     if (file.isEmpty()) return;
     try {
-        write_file_atomically(file.toStdString(), sung_songs_csv(history_.all()));
+        // Outside the data folder, where the operator put it: an ordinary file of theirs.
+        write_file_atomically(file.toStdString(), sung_songs_csv(history_.all()),
+                              FileAccess::user_file);
     } catch (const std::exception& error) {
         dialogs_.error(
             master_, "Export Error",

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,18 +27,46 @@ void write_all(int fd, std::string_view content, const std::filesystem::path& pa
         content.remove_prefix(static_cast<std::size_t>(written));
     }
 }
+// Creates "<path>.XXXXXX" (six letters or digits, as mkstemp names them) with `mode`, which
+// the kernel narrows by the umask; mkstemp itself always asks for 0600. Sets `temp` to its
+// name and returns the descriptor.
+int create_temporary(const std::filesystem::path& path, mode_t mode, std::string& temp) {
+    static constexpr std::string_view LETTERS =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+            if (errno == EINTR) continue;
+            throw_errno("cannot create a temporary file for", path);
+        }
+        temp = path.string() + '.';
+        for (const unsigned char byte : random) temp += LETTERS[byte % LETTERS.size()];
+        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    throw_errno("cannot create a temporary file for", path);
+}
 }  // namespace
 
-void write_file_atomically(const std::filesystem::path& path, std::string_view content) {
-    // mkstemp in the target's own folder, so the rename never crosses file systems.
-    std::string temp = path.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw_errno("cannot create a temporary file for", path);
+void write_file_atomically(const std::filesystem::path& path, std::string_view content,
+                           FileAccess access) {
+    // In the target's own folder, so the rename never crosses file systems.
+    std::string temp;
+    const int fd = create_temporary(path, access == FileAccess::owner_only ? 0600 : 0666, temp);
     try {
+        // Never wider than the file replaced: an owner who took rights away keeps them away.
+        struct stat existing {};
+        struct stat created {};
+        if (::lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+            ::fstat(fd, &created) == 0) {
+            const mode_t narrowed = created.st_mode & existing.st_mode & 0777;
+            if (narrowed != (created.st_mode & 0777) && ::fchmod(fd, narrowed) != 0) {
+                throw_errno("cannot set the permissions of", temp);
+            }
+        }
         write_all(fd, content, temp);
         if (::fsync(fd) != 0) throw_errno("cannot flush", temp);
-        // mkstemp creates 0600; the files we replace are ordinary user files.
-        ::fchmod(fd, 0644);
     } catch (...) {
         ::close(fd);
         ::unlink(temp.c_str());

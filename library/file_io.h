@@ -6,10 +6,24 @@
 #include <string>
 #include <string_view>
 
+/// Who may read a file that write_file_atomically writes.
+enum class FileAccess {
+    /// The program's own files in its data folder (settings with the PIN hash, the session
+    /// with the phones' tokens, ...): mode 0600, its owner's alone.
+    owner_only,
+    /// A file the user picked (an export): what any new file of theirs gets, 0666 less
+    /// the umask.
+    user_file,
+};
+
 /// Replaces the file at `path` by `content`: writes a temporary file in the same folder,
 /// flushes it and renames it over the target, so a crash or a full disk never leaves a
-/// truncated file and on failure the old file stays whole. Throws std::runtime_error.
-void write_file_atomically(const std::filesystem::path& path, std::string_view content);
+/// truncated file and on failure the old file stays whole. The new file has the mode
+/// `access` gives, never wider than the regular file it replaces (a 0400 file stays 0400,
+/// a 0644 one becomes 0600 for owner_only); the temporary file has it from its creation.
+/// Throws std::runtime_error.
+void write_file_atomically(const std::filesystem::path& path, std::string_view content,
+                           FileAccess access = FileAccess::owner_only);
 
 /// Reads a whole regular file; throws std::runtime_error naming the file when it cannot be
 /// read or is not a regular file (a FIFO, a device, a folder). `spare` bytes of capacity are

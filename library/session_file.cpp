@@ -123,7 +123,7 @@ SessionWriter::~SessionWriter() {
 }
 
 void SessionWriter::_remove_stale_temporaries() const {
-    // write_file_atomically's temporary files are "<name>.XXXXXX" (mkstemp); a kill in the
+    // write_file_atomically's temporary files are "<name>.XXXXXX"; a kill in the
     // middle of a write leaves one behind.
     const std::string prefix = file_.filename().string() + ".";
     std::error_code error;

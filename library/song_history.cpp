@@ -2,6 +2,7 @@
 #include "song_history.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,14 +18,25 @@
 
 namespace {
 
+// A spreadsheet takes a cell that starts with one of these for a formula (a tab or a
+// carriage return may stand before one), and a singer's name comes from any phone: such a
+// field gets a leading ' so that it opens as the text it is.
+bool looks_like_formula(std::string_view field) {
+    return !field.empty() &&
+           std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+}
+
 // RFC 4180 2.6 and 2.7: a field holding a comma, a quote or a line break is quoted, and its
-// quotes doubled.
+// quotes doubled; the formula guard's ' is the first character inside the quotes.
 void append_csv_field(std::string& out, std::string_view field) {
+    const std::string_view guard = looks_like_formula(field) ? "'" : "";
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += guard;
         out += field;
         return;
     }
     out += '"';
+    out += guard;
     for (const char c : field) {
         if (c == '"') out += '"';
         out += c;
@@ -100,16 +112,23 @@ void SongHistory::add(const SungSong& song) {
     const std::string line = sung_song_line(song);
     std::lock_guard guard(lock_);  // one writer at a time, lines never interleaved
     tonight_.push_back(song);
-    const int fd = ::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // The data folder's files are the owner's alone (0600, less the umask).
+    const int fd = ::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         std::cout << "Error saving history: cannot open " << file_.string() << ": "
                   << std::strerror(errno) << std::endl;
         return;
     }
     try {
-        // A line torn by a crash is ended first, so this one starts a line of its own.
+        // Once a run: a file an older version made 0644 is narrowed to its owner's (a
+        // stricter mode is kept), and a line torn by a crash is ended, so this one starts a
+        // line of its own.
         if (!checked_end_) {
             checked_end_ = true;
+            struct stat info {};
+            if (::fstat(fd, &info) == 0 && (info.st_mode & 0177) != 0) {
+                ::fchmod(fd, info.st_mode & 0600);
+            }
             char last = '\n';
             const off_t size = ::lseek(fd, 0, SEEK_END);
             if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n') {

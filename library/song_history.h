@@ -27,7 +27,10 @@ std::string sung_song_line(const SungSong& song);
 std::vector<SungSong> read_sung_songs(std::string_view text);
 /// The whole history as CSV (RFC 4180): UTF-8, a header row "Time,Singer,Track ID,File
 /// Name,Key,Seconds Played", CRLF line ends, fields with a comma, a quote or a line break
-/// quoted with their quotes doubled.
+/// quoted with their quotes doubled. A text field that starts with =, +, -, @, a tab or a
+/// carriage return starts with a ' (inside the quotes when quoted), so that a spreadsheet
+/// shows it as text instead of running it as a formula; Key and Seconds Played are numbers
+/// and written as they are (a key of -3 stays a number).
 std::string sung_songs_csv(const std::vector<SungSong>& songs);
 /// ISO 8601 local time with the offset from UTC, to the second: 2026-12-16T21:05:09+01:00.
 std::string iso_local_time(std::chrono::system_clock::time_point when);
@@ -42,8 +45,9 @@ class SongHistory {
     explicit SongHistory(std::filesystem::path file) : file_(std::move(file)) {}
 
     /// Appends the song to the file (O_APPEND, then fsync) and to tonight's songs; the
-    /// first one of a run ends a line a crash left torn. A file
-    /// that cannot be written prints "Error saving history: ..." and keeps it for tonight.
+    /// first one of a run ends a line a crash left torn and narrows the file to mode 0600
+    /// (a new file is made 0600; a stricter mode is kept). A file that cannot be written
+    /// prints "Error saving history: ..." and keeps it for tonight.
     void add(const SungSong& song);
     /// Tonight's songs, newest first.
     std::vector<SungSong> tonight() const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its library and settings files: beside a copy run from a
-// writable folder, in the per-user data folder for an installed or read-only copy.
+// writable folder, in the per-user data folder for an installed or read-only copy; and who
+// may read them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,10 +16,15 @@
 
 #include "data_folder.h"
 #include "karaoke_library.h"
+#include "loudness_cache.h"
+#include "scoped_umask.h"
+#include "session_file.h"
 #include "settings.h"
+#include "song_history.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -177,6 +183,75 @@ TEST(DataFolder, CreateMakesMissingFoldersPrivateAndKeepsExistingOnes) {
         ADD_FAILURE() << "a file in the way was taken for a folder";
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), ::testing::HasSubstr((root.path() / "file").string()));
+    }
+}
+
+// Every file the program writes in its data folder holds something for its owner alone
+// (the settings the PIN hash, the session the phones' tokens): 0600 whatever the umask.
+// Written again, a file an older version left 0644 becomes 0600, and one its owner made
+// stricter keeps that mode.
+TEST(DataFolder, EveryFileTheProgramWritesIsTheOwnersAlone) {
+    TempDir music;
+    const fs::path song = music.path() / "Song.zip";
+    touch(song);
+    int measured = 0;  // a new id each time, so that the cache has something to write
+    const struct {
+        const char* file;
+        std::function<void(const fs::path& dir)> write;
+    } writers[] = {
+        {Settings::FILE_NAME,
+         [&](const fs::path& dir) { Settings(dir / Settings::FILE_NAME).save_settings({"/m"}); }},
+        {KaraokeLibrary::DEFAULT_FILE,
+         [&](const fs::path& dir) {
+             KaraokeLibrary library(dir);
+             library.scan_folders({music.path().string()});
+         }},
+        {SongHistory::FILE_NAME,
+         [](const fs::path& dir) {
+             SongHistory(dir / SongHistory::FILE_NAME).add({"t", "Ann", "A", "A.zip", 0, 1});
+         }},
+        {LoudnessCache::FILE_NAME,
+         [&](const fs::path& dir) {
+             LoudnessCache cache(dir / LoudnessCache::FILE_NAME, [](const std::string&) {
+                 return Loudness{-20, -3};
+             });
+             cache.request("id" + std::to_string(++measured), song.string());
+             EXPECT_TRUE(cache.wait_idle(10s));
+         }},
+        {SessionWriter::FILE_NAME,
+         [](const fs::path& dir) {
+             SessionWriter writer(dir / SessionWriter::FILE_NAME);
+             writer.mark_changed();
+             writer.start([] { return SessionSnapshot{}; });
+             EXPECT_TRUE(writer.wait_idle(10s));
+         }},  // the writer stops and keeps the file, as after a crash
+    };
+    const auto mode_of = [](const fs::path& file) {
+        struct stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? info.st_mode & 07777 : 01000;
+    };
+    for (const mode_t mask : {022, 077}) {
+        ScopedUmask umask(mask);
+        TempDir dir;
+        for (const auto& writer : writers) {
+            const fs::path file = dir.path() / writer.file;
+            SCOPED_TRACE(std::string(writer.file) + (mask == 022 ? " umask 022" : " umask 077"));
+            writer.write(dir.path());
+            EXPECT_EQ(mode_of(file), 0600u) << "made";
+            ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+            writer.write(dir.path());
+            EXPECT_EQ(mode_of(file), 0600u) << "written again after an older version";
+            ASSERT_EQ(::chmod(file.c_str(), 0400), 0);
+            writer.write(dir.path());
+            EXPECT_EQ(mode_of(file), 0400u) << "written again after its owner's chmod 0400";
+            ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+        }
+        // Nothing else was left behind (a temporary file), and nothing another user may read.
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            EXPECT_EQ(mode_of(entry.path()), 0600u) << entry.path();
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}),
+                  std::ssize(writers));
     }
 }
 

@@ -3,6 +3,7 @@
 // key it ended in, the remembered key, the page's list and the CSV export.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include "file_io.h"
 #include "player_window.h"
+#include "scoped_umask.h"
 #include "settings.h"
 #include "song_history.h"
 #include "test_support.h"
@@ -108,6 +110,20 @@ TEST(History, ExportWritesTheWholeHistoryAsCsv) {
                                             "caf\xC3\xA9.zip,1,30\r\n"));
     EXPECT_THAT(text, ::testing::HasSubstr(",Ann,First.zip,First.zip,0,"));
     EXPECT_EQ(s.player->history().tonight().size(), 1u) << "tonight is this run's";
+
+    // Not the program's own file but the operator's, where they put it: the mode any new
+    // file of theirs gets (0666 less the umask).
+    for (const mode_t mask : {022, 077}) {
+        const fs::path file = out.path() / ("umask" + std::to_string(mask) + ".csv");
+        s.dialogs.save_choices = {QString::fromStdString(file.string())};
+        {
+            ScopedUmask umask(mask);
+            item->trigger();
+        }
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+    }
 
     // Cancelled: nothing written, no box.
     const auto boxes = s.dialogs.boxes.size();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The safe file replacement when close() fails: the descriptor is closed once only, since
-// by the time a second close ran the number could belong to another thread's file.
+// The safe file replacement: the modes it gives, and when close() fails, the descriptor
+// closed once only, since by the time a second close ran the number could belong to
+// another thread's file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,11 +13,14 @@
 #include <filesystem>
 
 #include "file_io.h"
+#include "scoped_umask.h"
+#include "temp_dir.h"
 
 namespace {
 std::atomic<int> failing_fd{-1};  // the next close() of any descriptor fails for this one
 std::atomic<bool> fail_next{false};
 std::atomic<int> closes_of_failed{0};
+namespace fs = std::filesystem;
 }  // namespace
 
 // Every close() of this test program comes here; it closes for real (as Linux does even
@@ -54,6 +58,53 @@ TEST(FileReplacement, CloseFailureClosesOnceAndKeepsTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}),
               1);  // no temp left
     fs::remove_all(dir);
+}
+
+// A program's own file is its owner's alone and an exported one what any new file of the
+// user's is, whatever the umask; replacing a file never widens its mode.
+TEST(FileReplacement, ModeIsTheAccessNarrowedByTheFileReplaced) {
+    constexpr mode_t NONE = 01000;  // no file there before
+    const struct {
+        FileAccess access;
+        mode_t umask;
+        mode_t existing;
+        mode_t expected;
+    } cases[] = {
+        {FileAccess::owner_only, 022, NONE, 0600},
+        {FileAccess::owner_only, 077, NONE, 0600},
+        {FileAccess::owner_only, 0, NONE, 0600},
+        {FileAccess::owner_only, 022, 0644, 0600},  // written by an older version
+        {FileAccess::owner_only, 077, 0666, 0600},
+        {FileAccess::owner_only, 022, 0400, 0400},  // the owner took writing away
+        {FileAccess::owner_only, 022, 0200, 0200},
+        {FileAccess::user_file, 022, NONE, 0644},
+        {FileAccess::user_file, 077, NONE, 0600},
+        {FileAccess::user_file, 002, NONE, 0664},
+        {FileAccess::user_file, 022, 0640, 0640},
+        {FileAccess::user_file, 002, 0644, 0644},
+        {FileAccess::user_file, 077, 0644, 0600},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const fs::path file = dir.path() / "file";
+        std::filesystem::remove(file);
+        if (c.existing != NONE) {
+            write_file_atomically(file, "old");
+            ASSERT_EQ(::chmod(file.c_str(), c.existing), 0);
+        }
+        {
+            ScopedUmask umask(c.umask);
+            write_file_atomically(file, "new", c.access);
+        }
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.expected)
+            << (c.access == FileAccess::owner_only ? "owner_only" : "user_file") << std::oct
+            << " umask " << c.umask << " existing " << c.existing;
+        EXPECT_EQ(read_whole_file(file), "new");
+    }
+    // Nothing but the file: no temporary left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
 }
 
 // A mapped file reads as its bytes with zeros behind them, at every length around a page's
