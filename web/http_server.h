@@ -16,8 +16,11 @@ class HttpHandler;
 /// (at most `max_connections`, each under the limits of http_limits), so a silent or slow
 /// client holds up no one else. A request that has arrived whole goes to the handler at
 /// once on the same thread: handlers run one at a time, in the order in which their
-/// requests became complete. Each connection carries one request and one reply, then
-/// closes. No access log is printed.
+/// requests became complete. A reply the handler leaves to be finished later
+/// (HttpReply::deferred, slow work such as checking a PIN) is finished on the server's one
+/// worker thread, in the order given, while the request loop goes on; then it is sent.
+/// Each connection carries one request and one reply, then closes. No access log is
+/// printed.
 ///
 /// start, stop, running and port belong to one thread (the main thread); the handler is
 /// called on the server's own thread only.

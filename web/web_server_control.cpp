@@ -29,6 +29,9 @@ void WebServerControl::start(long long port) {
     if (port < 0 || port > 65535) throw std::out_of_range("port must be 0-65535");
     auto server = std::make_unique<HttpServer>(handler_, timeouts_);
     server->start(static_cast<std::uint16_t>(port));
+    // Its names at once, with the port it listens on; the address found below joins them.
+    host_address_.clear();
+    _accept_hosts(server->port());
     try {
         host_address_ = host_address_lookup();
     } catch (...) {
@@ -37,22 +40,22 @@ void WebServerControl::start(long long port) {
         throw;
     }
     http_server_ = std::move(server);
-    _accept_hosts();
+    _accept_hosts(http_server_->port());
     if (MDNS_AVAILABLE) _announce();
 }
 
-void WebServerControl::_accept_hosts() {
+void WebServerControl::_accept_hosts(std::uint16_t port) {
     std::vector<std::string> names{host_label_ + ".local", host_address_, address_host_};
     if (const std::string name = own_host_name(); !name.empty()) {
         names.push_back(name);
         names.push_back(name + ".local");
     }
-    accepted_hosts_.set(names, port());
+    accepted_hosts_.set(names, port);
 }
 
 void WebServerControl::set_address_text(const std::string& address_text) {
     address_host_ = address_text_host(address_text);
-    if (http_server_) _accept_hosts();
+    if (http_server_) _accept_hosts(port());
 }
 
 void WebServerControl::set_max_adds_per_minute(unsigned per_minute) {

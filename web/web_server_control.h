@@ -79,8 +79,8 @@ class WebServerControl {
 
   private:
     void _announce();
-    /// The names the server answers to, from what is known now.
-    void _accept_hosts();
+    /// The names the server listening on `port` answers to, from what is known now.
+    void _accept_hosts(std::uint16_t port);
 
     const std::string host_label_;
     const http_limits::Timeouts timeouts_;

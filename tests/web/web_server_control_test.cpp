@@ -41,6 +41,29 @@ class ServerControl : public ::testing::Test {
     WebServerControl control_{library_, queue_, /*mdns_available=*/false, "lyrentis"};
 };
 
+// The names the running server answers to: its address, the announced name, the address
+// field's host (followed while it runs), the loopback names; any other Host gets 421.
+TEST_F(ServerControl, AnswersToItsOwnNamesAndTheAddressFieldsHost) {
+    control_.set_address_text("http://party.example/");
+    control_.start(0);
+    const std::string port = std::to_string(control_.port());
+    const auto status = [&](const std::string& host) {
+        return web_test::exchange(control_.port(),
+                                  "GET /api/queue HTTP/1.1\r\nHost: " + host + "\r\n\r\n")
+            .substr(9, 3);
+    };
+    for (const std::string& host : std::vector<std::string>{
+             "192.0.2.7:" + port, "lyrentis.local:" + port, "lyrentis.local",
+             "party.example:" + port, "localhost:" + port, "127.0.0.1:" + port, "[::1]:" + port}) {
+        EXPECT_EQ(status(host), "200") << host;
+    }
+    EXPECT_EQ(status("evil.example:" + port), "421");
+    control_.set_address_text("karaoke.example:8080");
+    EXPECT_EQ(status("karaoke.example:" + port), "200");
+    EXPECT_EQ(status("party.example:" + port), "421");
+    control_.stop();
+}
+
 TEST_F(ServerControl, StartsServesStopsAndStartsAgainOnTheSamePort) {
     EXPECT_FALSE(control_.running());
     EXPECT_EQ(control_.port(), 0);
