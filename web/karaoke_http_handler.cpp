@@ -17,6 +17,7 @@
 #include "now_playing.h"
 #include "operator_access.h"
 #include "operator_page.h"
+#include "refusals.h"
 #include "singer_page.h"
 #include "song_history.h"
 #include "song_request.h"
@@ -28,16 +29,18 @@ namespace {
 
 constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* OK_BODY = R"({"status": "ok"})";
-// The fair limits' refusals of an add (429 and 409).
-constexpr const char* LIMIT_BODY = R"({"error": "limit"})";
-constexpr const char* DUPLICATE_BODY = R"({"error": "duplicate"})";
 constexpr const char* SONGS_WAITING_HEADER = "X-Songs-Waiting";
-// Too many adds from one phone within a minute (429).
-constexpr const char* TOO_MANY_BODY = R"({"error": "too many requests"})";
-constexpr const char* UNKNOWN_HOST_BODY = R"({"error": "unknown host"})";
 
 HttpReply json_reply(std::string body) {
     return {200, JSON_TYPE, std::move(body)};
+}
+
+// {"error": WHY}: the body of a refusal, its text one of refusals.h, which the pages share.
+std::string error_body(std::string_view why) {
+    std::string out = R"({"error": )";
+    append_json_string(out, why);
+    out += '}';
+    return out;
 }
 
 // A list of records as the API sends it, assembled from each record's own JSON text:
@@ -145,14 +148,12 @@ void append_entry_json(std::string& out, const QueueEntry& entry, std::string_vi
     out += '}';
 }
 
-// An operator call refused: 403 with a JSON body naming why.
+// An operator call refused: 403 with a JSON body naming why (refusal::PIN_REQUIRED or
+// refusal::NO_PIN_SET).
 class OperatorRefused : public std::runtime_error {
   public:
-    explicit OperatorRefused(const char* body) : std::runtime_error(body) {}
+    explicit OperatorRefused(std::string_view why) : std::runtime_error(error_body(why)) {}
 };
-constexpr const char* PIN_REQUIRED = R"({"error": "operator PIN required"})";
-constexpr const char* NO_PIN_SET = R"({"error": "set an operator PIN in the program first"})";
-constexpr const char* QUEUE_CHANGED = R"({"error": "the queue has changed"})";
 
 constexpr std::string_view OPERATOR_PREFIX = "/api/operator/";
 
@@ -239,7 +240,7 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
     const std::optional<std::string_view> host =
         !authority.empty() ? std::optional<std::string_view>(authority) : request.host;
     if (guards_.hosts && host && !guards_.hosts->accepts(*host)) {
-        return {421, JSON_TYPE, UNKNOWN_HOST_BODY};
+        return {421, JSON_TYPE, error_body(refusal::UNKNOWN_HOST)};
     }
 
     // HEAD is routed as GET; the server leaves the body out.
@@ -372,8 +373,10 @@ HttpReply KaraokeHTTPHandler::_add(const HttpRequest& request) const {
     std::string token = singer_token(request);
     if (guards_.adds) {
         if (const auto wait = guards_.adds->refusal(request.peer, token)) {
-            return {
-                429, JSON_TYPE, TOO_MANY_BODY, {{"Retry-After", std::to_string(wait->count())}}};
+            return {429,
+                    JSON_TYPE,
+                    error_body(refusal::TOO_MANY_REQUESTS),
+                    {{"Retry-After", std::to_string(wait->count())}}};
         }
     }
     HttpReply reply = _add_entry(body, token);
@@ -397,12 +400,12 @@ HttpReply KaraokeHTTPHandler::_add_entry(const nlohmann::json& body,
             throw HttpError(503);
         case song_request::Outcome::singer_limit: {
             // The page names the count: "You already have N songs waiting."
-            HttpReply reply{429, JSON_TYPE, LIMIT_BODY};
+            HttpReply reply{429, JSON_TYPE, error_body(refusal::LIMIT)};
             reply.headers.emplace_back(SONGS_WAITING_HEADER, std::to_string(singer_waiting));
             return reply;
         }
         case song_request::Outcome::duplicate:
-            return {409, JSON_TYPE, DUPLICATE_BODY};
+            return {409, JSON_TYPE, error_body(refusal::DUPLICATE)};
         case song_request::Outcome::queued:
             break;
     }
@@ -429,7 +432,7 @@ HttpReply KaraokeHTTPHandler::_withdraw(const HttpRequest& request) const {
                            string_member(body, "userName")};
     switch (queue_.withdraw(index, shown, singer_token(request))) {
         case KaraokeQueue::Withdrawal::changed:
-            return {409, JSON_TYPE, QUEUE_CHANGED};
+            return {409, JSON_TYPE, error_body(refusal::QUEUE_CHANGED)};
         case KaraokeQueue::Withdrawal::not_yours:
             throw HttpError(403);
         case KaraokeQueue::Withdrawal::withdrawn:
@@ -441,11 +444,12 @@ HttpReply KaraokeHTTPHandler::_withdraw(const HttpRequest& request) const {
 void KaraokeHTTPHandler::_check_operator(const HttpRequest& request, bool pin_optional) const {
     if (!operators_.access || !operators_.access->pin_set()) {
         if (pin_optional) return;
-        throw OperatorRefused(NO_PIN_SET);
+        throw OperatorRefused(refusal::NO_PIN_SET);
     }
     const auto session =
         request.cookie ? cookie_value(*request.cookie, OperatorAccess::COOKIE_NAME) : std::nullopt;
-    if (!session || !operators_.access->has_session(*session)) throw OperatorRefused(PIN_REQUIRED);
+    if (!session || !operators_.access->has_session(*session))
+        throw OperatorRefused(refusal::PIN_REQUIRED);
 }
 
 namespace {
@@ -454,7 +458,7 @@ namespace {
 HttpReply login_reply(const OperatorAccess::Login& login) {
     switch (login.status) {
         case OperatorAccess::LoginStatus::no_pin:
-            throw OperatorRefused(NO_PIN_SET);
+            throw OperatorRefused(refusal::NO_PIN_SET);
         case OperatorAccess::LoginStatus::wrong_pin:
             throw HttpError(403);
         case OperatorAccess::LoginStatus::too_many_tries: {
@@ -505,7 +509,7 @@ HttpReply KaraokeHTTPHandler::_login(const HttpRequest& request) const {
     check_origin(request);
     const auto body = body_object(request);
     const std::string& pin = string_member(body, "pin");
-    if (!operators_.access) throw OperatorRefused(NO_PIN_SET);
+    if (!operators_.access) throw OperatorRefused(refusal::NO_PIN_SET);
     auto started = operators_.access->start_login(request.peer);
     if (const auto* refused = std::get_if<OperatorAccess::Login>(&started)) {
         return login_reply(*refused);
@@ -604,7 +608,7 @@ std::optional<HttpReply> KaraokeHTTPHandler::_operator_edit(std::string_view nam
     } else {
         changed = queue_.remove_if_unchanged(index, shown);
     }
-    if (!changed) return HttpReply{409, JSON_TYPE, QUEUE_CHANGED};
+    if (!changed) return HttpReply{409, JSON_TYPE, error_body(refusal::QUEUE_CHANGED)};
     if (operators_.queue_changed) operators_.queue_changed();
     return json_reply(OK_BODY);
 }

@@ -4,5 +4,6 @@
 #include <string_view>
 
 /// The singer page: one self-contained HTML document (style sheet and script inline) that
-/// GET / serves unchanged. Everything it does goes through the JSON API.
+/// GET / serves unchanged. Everything it does goes through the JSON API. Made at build time
+/// from web/pages/singer.html and the files it names (web/pages/assemble_page.cmake).
 extern const std::string_view SINGER_PAGE;

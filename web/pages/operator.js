@@ -1,89 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "operator_page.h"
-
-// The singer page's colours and type. File names and singers' names reach the page only
-// through textContent, never as markup, so a name containing "<" shows as typed.
-const std::string_view OPERATOR_PAGE = R"PAGE(<!DOCTYPE html>
-<html lang="en">
-<head>
-<meta charset="UTF-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Karaoke Operator</title>
-<style>
-body { font-family: Arial, sans-serif; margin: 0; padding: 16px; background: #1a1a2e; color: #eee; }
-.container { max-width: 800px; margin: 0 auto; }
-h1 { color: #16c79a; text-align: center; margin: 8px 0 16px; }
-h2 { color: #16c79a; font-size: 18px; margin: 20px 0 8px; }
-label { display: block; margin: 8px 0 2px; }
-input, button { padding: 12px; margin: 5px 0; font-size: 16px; font-family: inherit; border-radius: 5px; border: none; }
-input { width: calc(100% - 26px); background: #1a1a2e; color: #eee; border: 1px solid #16c79a; }
-button { background: #16c79a; color: #1a1a2e; cursor: pointer; }
-button:hover { background: #11a67d; }
-button:disabled { background: #2a3550; color: #b8c2d6; cursor: default; }
-:focus-visible { outline: 3px solid #f5c542; outline-offset: 2px; }
-.section { background: #16213e; padding: 15px; border-radius: 5px; margin-bottom: 16px; }
-.wide { width: 100%; }
-.controls { display: grid; grid-template-columns: 1fr 1fr; gap: 6px; }
-.controls button { margin: 0; }
-.controls .wide { grid-column: 1 / -1; }
-.now-singing { background: #16c79a; color: #1a1a2e; padding: 10px; margin: 0 0 10px; border-radius: 5px; }
-.now-label { font-size: 12px; text-transform: uppercase; letter-spacing: 1px; }
-.now-song { font-size: 18px; font-weight: bold; overflow-wrap: anywhere; }
-.now-state { font-size: 14px; margin-top: 4px; }
-.queue-item { background: #16213e; padding: 10px; margin: 6px 0; border-radius: 5px; }
-.queue-item.held { box-shadow: inset 4px 0 #f5c542; }
-.entry-text { overflow-wrap: anywhere; }
-.entry-buttons { display: flex; flex-wrap: wrap; gap: 4px; margin-top: 6px; }
-.entry-buttons button { margin: 0; padding: 8px 10px; font-size: 14px; background: #1a1a2e; color: #eee; border: 1px solid #16c79a; }
-.entry-buttons button:hover { background: #1f2f4e; }
-.track { display: block; width: 100%; text-align: left; color: #eee; background: #1a1a2e; padding: 12px; margin: 6px 0; }
-.track:hover { background: #1f2f4e; }
-.message { min-height: 1.2em; color: #f5c542; margin: 8px 0 0; }
-</style>
-</head>
-<body>
-<main class="container">
-<h1>&#127908; Karaoke Operator</h1>
-<form id="login" class="section" hidden>
-<label for="pin">Operator PIN</label>
-<input type="password" id="pin" inputmode="numeric" autocomplete="current-password" maxlength="8">
-<button type="submit" class="wide">Log in</button>
-<p id="loginMessage" class="message" role="status"></p>
-</form>
-<div id="desk" hidden>
-<section class="section" aria-labelledby="stageHeading">
-<h2 id="stageHeading">On stage</h2>
-<div id="nowSinging" class="now-singing"></div>
-<div class="controls">
-<button type="button" class="wide" data-action="play-next">Play Next</button>
-<button type="button" id="pauseButton" data-action="pause">Pause</button>
-<button type="button" data-action="restart">Restart</button>
-<button type="button" data-action="skip">Skip</button>
-<button type="button" data-action="stop">Stop</button>
-<button type="button" data-action="key-up">Key +</button>
-<button type="button" data-action="key-down">Key &minus;</button>
-</div>
-<p id="message" class="message" role="status"></p>
-</section>
-<section class="section" aria-labelledby="queueHeading">
-<h2 id="queueHeading">Queue</h2>
-<div id="queue"></div>
-</section>
-<section class="section" aria-labelledby="addHeading">
-<h2 id="addHeading">Add for a singer</h2>
-<label for="singerName">Singer's name</label>
-<input type="text" id="singerName" maxlength="100" autocomplete="off">
-<label for="searchBox">Search for a song</label>
-<input type="search" id="searchBox" autocomplete="off">
-<div id="results"></div>
-</section>
-<button type="button" id="logoutButton" class="wide">Log out</button>
-</div>
-</main>
-<script>
+// The operator's page. File names and singers' names reach the page only through
+// textContent, never as markup, so a name containing "<" shows as typed. REFUSAL
+// (web/refusals.h) holds the server's refusal texts and the words both pages show.
 const REFRESH_MS = 5000;    // the queue and the stage, while logged in
 const SHOWN_RESULTS = 50;   // a search shows at most this many songs
 const MAX_NAME_CHARS = 100; // the server refuses longer names
+const NO_ANSWER = 'The program does not answer.';
+// The server's own refusal, shown as a sentence: "Set an operator PIN in the program first."
+const NO_PIN_SET_SENTENCE = REFUSAL.NO_PIN_SET[0].toUpperCase() + REFUSAL.NO_PIN_SET.slice(1) + '.';
 let refreshTimer = null;
 let searchTimer = null;
 let stateRequests = 0;  // numbers the state requests...
@@ -131,7 +55,7 @@ async function call(name, body) {
             body: JSON.stringify(body || {})
         });
     } catch (error) {
-        say('The program does not answer.');
+        say(NO_ANSWER);
         return null;
     }
     let data = null;
@@ -139,8 +63,7 @@ async function call(name, body) {
         data = await response.json();
     } catch (error) {}
     if (response.status === 403) {
-        showLogin(data && data.error === 'set an operator PIN in the program first'
-                      ? 'Set an operator PIN in the program first.' : '');
+        showLogin(data && data.error === REFUSAL.NO_PIN_SET ? NO_PIN_SET_SENTENCE : '');
         return null;
     }
     return {status: response.status, data: data, headers: response.headers};
@@ -158,7 +81,7 @@ async function login(event) {
             body: JSON.stringify({pin: field.value})
         });
     } catch (error) {
-        message.textContent = 'The program does not answer.';
+        message.textContent = NO_ANSWER;
         return;
     }
     field.value = '';
@@ -172,8 +95,8 @@ async function login(event) {
     try {
         data = await response.json();
     } catch (error) {}
-    if (data && data.error === 'set an operator PIN in the program first') {
-        message.textContent = 'Set an operator PIN in the program first.';
+    if (data && data.error === REFUSAL.NO_PIN_SET) {
+        message.textContent = NO_PIN_SET_SENTENCE;
     } else if (response.status === 429) {
         message.textContent = 'Too many wrong PINs. Try again in ' +
             (response.headers.get('Retry-After') || 60) + ' seconds.';
@@ -295,16 +218,15 @@ async function addForSinger(trackId) {
             document.getElementById('searchBox').value = '';
             document.getElementById('results').replaceChildren();
         } else if (reply.status === 404) {
-            say('That song is no longer in the library. Please search again.');
+            say(REFUSAL.SONG_GONE_TEXT);
             searchNow();
         } else if (reply.status === 503) {
             say('The queue is full.');
         } else if (reply.status === 429) {
             // The fair limits, in the singers' page's words.
-            say('You already have ' + reply.headers.get('X-Songs-Waiting') + ' songs waiting. ' +
-                'Please wait until one has been sung.');
+            say(REFUSAL.SONGS_WAITING_TEXT.replace('%1', reply.headers.get('X-Songs-Waiting')));
         } else if (reply.status === 409) {
-            say('That song is already in the queue.');
+            say(REFUSAL.ALREADY_QUEUED_TEXT);
         } else {
             say('Could not add the song.');
         }
@@ -334,7 +256,3 @@ document.getElementById('searchBox').addEventListener('input', () => {
     searchTimer = setTimeout(searchNow, 300);
 });
 refresh();
-</script>
-</body>
-</html>
-)PAGE";

@@ -1,66 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "singer_page.h"
-
-// File names and user names reach the page only through textContent, never as markup, so
-// a name containing "<" shows as typed.
-const std::string_view SINGER_PAGE = R"PAGE(<!DOCTYPE html>
-<html lang="en">
-<head>
-<meta charset="UTF-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Karaoke Queue</title>
-<style>
-body { font-family: Arial, sans-serif; margin: 0; padding: 20px; background: #1a1a2e; color: #eee; }
-.container { max-width: 800px; margin: 0 auto; }
-h1 { color: #16c79a; text-align: center; }
-input, button { padding: 12px; margin: 5px 0; font-size: 16px; font-family: inherit; border-radius: 5px; border: none; }
-input { width: calc(100% - 24px); background: #16213e; color: #eee; }
-button { background: #16c79a; color: #1a1a2e; cursor: pointer; width: 100%; }
-button:hover { background: #11a67d; }
-:focus-visible { outline: 3px solid #f5c542; outline-offset: 2px; }
-.track { display: block; text-align: left; color: #eee; background: #16213e; padding: 15px; margin: 10px 0; border-radius: 5px; cursor: pointer; }
-.track:hover { background: #1f2f4e; }
-.queue-item { background: #16213e; padding: 10px; margin: 5px 0; border-radius: 5px; }
-.user-section { background: #16213e; padding: 15px; border-radius: 5px; margin-bottom: 20px; }
-.tab { display: inline-block; width: auto; padding: 10px 20px; margin: 0 5px 0 0; cursor: pointer; background: #16213e; color: #eee; border-radius: 5px 5px 0 0; }
-.tab:hover { background: #1f2f4e; }
-.tab.active { background: #16c79a; color: #1a1a2e; }
-.tab-content { display: none; }
-.tab-content.active { display: block; }
-.now-singing { background: #16c79a; color: #1a1a2e; padding: 10px; margin: 10px 0 5px; border-radius: 5px; }
-.now-label { font-size: 12px; text-transform: uppercase; letter-spacing: 1px; }
-.now-song { font-size: 18px; font-weight: bold; }
-.your-next { color: #16c79a; font-weight: bold; margin: 10px 0 5px; }
-.queue-item.mine { background: #1d4a47; box-shadow: inset 4px 0 #16c79a; }
-.queue-item[data-estimate]::after { content: attr(data-estimate); float: right; margin-left: 10px; color: #9fb3c8; }
-</style>
-</head>
-<body>
-<main class="container">
-<h1>&#127908; Karaoke Queue</h1>
-<div class="user-section">
-<input type="text" id="userName" placeholder="Enter your name">
-</div>
-<div role="tablist">
-<button type="button" role="tab" id="searchTabButton" class="tab active" data-tab="search" aria-controls="searchTab" aria-selected="true" onclick="showTab('search')">Search</button>
-<button type="button" role="tab" id="queueTabButton" class="tab" data-tab="queue" aria-controls="queueTab" aria-selected="false" onclick="showTab('queue')">Queue</button>
-<button type="button" role="tab" id="historyTabButton" class="tab" data-tab="history" aria-controls="historyTab" aria-selected="false" onclick="showTab('history')">Sung Tonight</button>
-</div>
-<div id="searchTab" class="tab-content active" role="tabpanel" aria-labelledby="searchTabButton">
-<input type="text" id="searchBox" placeholder="Search for a song..." onkeyup="search()">
-<div id="results"></div>
-</div>
-<div id="queueTab" class="tab-content" role="tabpanel" aria-labelledby="queueTabButton">
-<button type="button" onclick="loadQueue()">Refresh Queue</button>
-<div id="nowSinging" class="now-singing" hidden></div>
-<p id="yourNext" class="your-next" hidden></p>
-<div id="queue"></div>
-</div>
-<div id="historyTab" class="tab-content" role="tabpanel" aria-labelledby="historyTabButton">
-<div id="history"></div>
-</div>
-</main>
-<script>
+// The singer page. File names and user names reach the page only through textContent, never
+// as markup, so a name containing "<" shows as typed. REFUSAL (web/refusals.h) holds the
+// words of the refusals that the operator page shows too.
 let searchTimeout = null;
 const MAX_NAME_CHARS = 100;  // the server refuses longer names
 const SHOWN_RESULTS = 200;   // a search shows at most this many songs
@@ -240,7 +181,7 @@ async function addToQueue(trackId) {
         fill('results', []);
     } else if (response.status === 404) {
         // The library was scanned again since the search: its ids have changed.
-        alert('That song is no longer in the library. Please search again.');
+        alert(REFUSAL.SONG_GONE_TEXT);
         searchNow();
     } else if (response.status === 503) {
         alert('The queue is full. Please try again later.');
@@ -248,11 +189,9 @@ async function addToQueue(trackId) {
         // This phone added too many songs within a minute.
         alert('Too many songs at once \u2014 try again in a minute.');
     } else if (response.status === 429) {
-        const waiting = response.headers.get('X-Songs-Waiting');
-        alert('You already have ' + waiting + ' songs waiting. ' +
-              'Please wait until one has been sung.');
+        alert(REFUSAL.SONGS_WAITING_TEXT.replace('%1', response.headers.get('X-Songs-Waiting')));
     } else if (response.status === 409) {
-        alert('That song is already in the queue.');
+        alert(REFUSAL.ALREADY_QUEUED_TEXT);
     } else {
         alert('Could not add the song. Please try again.');
     }
@@ -352,7 +291,3 @@ function drawShow() {
     yourNext.hidden = mine < 0;
     fill('queue', items.length ? items : [paragraph('Queue is empty')]);
 }
-</script>
-</body>
-</html>
-)PAGE";
