@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../tests/library/playback_fixtures.h"
+#include "../tests/support/playback_fixtures.h"
 #include "track_media.h"
 
 namespace {

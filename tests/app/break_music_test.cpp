@@ -19,6 +19,7 @@
 #include "loudness_cache.h"
 #include "playback_fixtures.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using namespace playback_fixtures;
@@ -27,7 +28,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int RATE = 44100;
-constexpr int WAIT_MS = 60000;
 
 /// A 16-bit stereo WAV of a sine of `hertz` whose peak is `dbfs` below full scale.
 std::string sine_wav(double hertz, double dbfs, double seconds) {
@@ -162,7 +162,7 @@ TEST(BreakMusicControls, NeverStartsUnderASongAndTheBKeyToggles) {
     EXPECT_TRUE(s.player->break_music().playing());
     // R sings the song again: the break music is gone at once.
     QTest::keyClick(window, Qt::Key_R);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.player->break_music().playing(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return !s.player->break_music().playing(); }));
     EXPECT_FALSE(button->isChecked());
     EXPECT_TRUE(s.session().playing());
 }
@@ -249,24 +249,19 @@ TEST(BreakMusicOutput, PlaysBetweenSongsAtItsVolumeAndNeverUnderASong) {
         s.add_song("First");
         s.add_song("Second");
         s.session().play_next();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.player->break_music().playing(); }, WAIT_MS))
+        ASSERT_TRUE(wait_for([&] { return s.player->break_music().playing(); }))
             << "no break music after the song";
         // Well into the file's steady part: 3.5 s of it.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                std::lock_guard hold(tap.lock);
-                return tap.stretches.size() >= 2 && tap.stretches[1].left.size() > 3.5 * RATE;
-            },
-            WAIT_MS));
+        ASSERT_TRUE(wait_for([&] {
+            std::lock_guard hold(tap.lock);
+            return tap.stretches.size() >= 2 && tap.stretches[1].left.size() > 3.5 * RATE;
+        }));
         s.session().play_next();  // Space on the card would do the same
         EXPECT_FALSE(s.player->break_music().playing()) << "cut when the song starts";
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                std::lock_guard hold(tap.lock);
-                return tap.stretches.size() >= 3 && !tap.was_playing;
-            },
-            WAIT_MS))
-            << "the second song did not end";
+        ASSERT_TRUE(wait_for([&] {
+            std::lock_guard hold(tap.lock);
+            return tap.stretches.size() >= 3 && !tap.was_playing;
+        })) << "the second song did not end";
         Mix_UnregisterEffect(MIX_CHANNEL_POST, &MusicTap::effect);
         std::lock_guard hold(tap.lock);
         stretches = tap.stretches;
@@ -320,20 +315,16 @@ TEST(BreakMusicOutput, StoppedByHandItFadesOutOverASecond) {
         QPushButton* button = s.player->break_music_button();
         button->click();
         EXPECT_TRUE(button->isChecked());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                std::lock_guard hold(tap.lock);
-                return !tap.stretches.empty() && tap.stretches[0].left.size() > 3 * RATE;
-            },
-            WAIT_MS));
+        ASSERT_TRUE(wait_for([&] {
+            std::lock_guard hold(tap.lock);
+            return !tap.stretches.empty() && tap.stretches[0].left.size() > 3 * RATE;
+        }));
         button->click();
         EXPECT_FALSE(button->isChecked());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                std::lock_guard hold(tap.lock);
-                return !tap.was_playing;
-            },
-            WAIT_MS));
+        ASSERT_TRUE(wait_for([&] {
+            std::lock_guard hold(tap.lock);
+            return !tap.was_playing;
+        }));
         Mix_UnregisterEffect(MIX_CHANNEL_POST, &MusicTap::effect);
         std::lock_guard hold(tap.lock);
         stretches = tap.stretches;

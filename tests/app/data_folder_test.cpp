@@ -22,16 +22,12 @@
 #include "settings.h"
 #include "song_history.h"
 #include "test_support.h"
+#include "touch.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-void touch(const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << "x";
-}
 
 /// A program tree as `cmake --install` lays it out under `prefix`: bin/ and the desktop
 /// entry and icons under share/.

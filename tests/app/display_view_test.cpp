@@ -12,6 +12,7 @@
 #include "playback_fixtures.h"
 #include "player_canvas.h"
 #include "ui_style.h"
+#include "wait_for.h"
 
 namespace {
 
@@ -71,20 +72,20 @@ TEST(DisplayView, TicksFollowTheClockAndStopWhenPlayingEnds) {
     s.view->start();
     const QImage before = s.canvas->grab().toImage();
     s.clock.ms = 2000;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view->display().last_packet() == 600; }, 5000));
+    ASSERT_TRUE(wait_for([&] { return s.view->display().last_packet() == 600; }));
     EXPECT_NE(s.canvas->grab().toImage(), before) << "the lyric line appeared";
 
     // Restart: the picture is wiped at once and replayed from packet 0.
     s.canvas->add_text("left over", ui::arial(10), Qt::white, QPoint(5, 5));
     s.clock.ms = 0;
     s.view->restart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.view->display().restart_pending(); }, 5000));
+    ASSERT_TRUE(wait_for([&] { return !s.view->display().restart_pending(); }));
     EXPECT_TRUE(s.canvas->texts().empty());
     EXPECT_EQ(s.view->display().last_packet(), 0);
     EXPECT_TRUE(s.canvas->has_image());
 
     s.view->stop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.view->ticking(); }, 5000));
+    ASSERT_TRUE(wait_for([&] { return !s.view->ticking(); }));
     EXPECT_TRUE(s.canvas->has_image()) << "the last picture stays";
 }
 

@@ -26,14 +26,13 @@
 #include "queue_panel.h"
 #include "server_panel.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using namespace playback_fixtures;
 using nlohmann::json;
 
 namespace {
-
-constexpr int WAIT_MS = 5000;
 
 QStringList rows(const QListWidget* list) {
     QStringList texts;
@@ -125,7 +124,7 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     PlayerWindow* first = windows.front();
     EXPECT_TRUE(player.session().playing());
     EXPECT_EQ(playback.now_playing->text(), "Now Playing: Moon River");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->canvas()->has_image(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return first->canvas()->has_image(); }));
     EXPECT_EQ(first->canvas()->image().size(), QSize(1280, 921));
     const QStringList rest{"1. Blue Sky - Bo <3"};
     EXPECT_EQ(rows(queue_list), rest);
@@ -134,12 +133,12 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     // Skip: the window closes and the second song starts about 100 ms later.
     QPointer<PlayerWindow> closing(first);
     find_button(first, "Skip Song (Space)")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, WAIT_MS));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.open_windows().size() == 1u; }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return closing.isNull(); }));
+    ASSERT_TRUE(wait_for([&] { return player.open_windows().size() == 1u; }));
     PlayerWindow* second = player.open_windows().front();
     EXPECT_EQ(playback.now_playing->text(), "Now Playing: Blue Sky");
     EXPECT_TRUE(player.session().playing());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second->canvas()->has_image(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return second->canvas()->has_image(); }));
     EXPECT_EQ(rows(queue_list), QStringList{});
     EXPECT_EQ(api_queue_rows(port), QStringList{});
 

@@ -28,14 +28,13 @@
 #include "player_window.h"
 #include "settings.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using namespace playback_fixtures;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr int WAIT_MS = 5000;  // bound of every wait for a timer
 
 /// The key label as a person sees it: empty when hidden.
 QString key_shown(const PlayerWindow* window) {
@@ -131,7 +130,7 @@ TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
     QTest::qWait(150);
     since.restart();
     QTest::keyClick(window, Qt::Key_0);  // a second change starts the time again
-    ASSERT_TRUE(QTest::qWaitFor([&] { return key_shown(window).isEmpty(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return key_shown(window).isEmpty(); }));
     EXPECT_GE(since.elapsed(), 300);
 }
 
@@ -152,14 +151,12 @@ TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
 
     QTest::keyClick(first, Qt::Key_Space);  // skip: the next song 100 ms later
     PlayerWindow* second = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto* window : s.player->open_windows()) {
-                if (window->windowTitle() == "Second") second = window;
-            }
-            return second != nullptr;
-        },
-        WAIT_MS));
+    ASSERT_TRUE(wait_for([&] {
+        for (auto* window : s.player->open_windows()) {
+            if (window->windowTitle() == "Second") second = window;
+        }
+        return second != nullptr;
+    }));
     EXPECT_EQ(s.session().key(), 0);
     EXPECT_EQ(key_shown(second), "");
 }

@@ -17,7 +17,9 @@
 #include "server_panel.h"
 #include "test_support.h"
 #include "text.h"
+#include "touch.h"
 #include "track_json.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -27,11 +29,6 @@ using ::testing::StartsWith;
 namespace {
 
 constexpr auto LIMIT = 10s;  // every wait's bound
-
-void touch(const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << "x";
-}
 
 /// main()'s objects with the library read later, its load held until release().
 struct LoadingProgram {
@@ -120,14 +117,13 @@ TEST(LibraryLoading, WindowShowsLoadingThenTheCountAndAScanMeanwhileRunsAfterThe
     EXPECT_EQ(program.count_text(), "Total Tracks: Loading\u2026");
 
     program.release();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.count_text() == "Total Tracks: 3"; }, 10000))
+    EXPECT_TRUE(wait_for([&] { return program.count_text() == "Total Tracks: 3"; }))
         << program.count_text().toStdString();
     EXPECT_EQ(http_body(http_get(port, "/api/search?q=old")).substr(0, 2), "[{");
 
     go.set_value();
     EXPECT_EQ(loaded_at_first_file, 1);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !program.player->folders_panel().scanning(); }, 10000));
+    EXPECT_TRUE(wait_for([&] { return !program.player->folders_panel().scanning(); }));
     EXPECT_EQ(program.count_text(), "Total Tracks: 2");
     ASSERT_FALSE(program.dialogs.boxes.empty());
     EXPECT_EQ(program.dialogs.boxes.back().title, "Complete");
@@ -146,6 +142,6 @@ TEST(LibraryLoading, NoLibraryFileShowsZeroOnceLoaded) {
     ASSERT_EQ(program.held.get_future().wait_for(LIMIT), std::future_status::ready);
     EXPECT_EQ(program.count_text(), "Total Tracks: Loading\u2026");
     program.release();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.count_text() == "Total Tracks: 0"; }, 10000))
+    EXPECT_TRUE(wait_for([&] { return program.count_text() == "Total Tracks: 0"; }))
         << program.count_text().toStdString();
 }

@@ -20,6 +20,7 @@
 #include "loudness_gain.h"
 #include "playback_fixtures.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using namespace playback_fixtures;
@@ -269,7 +270,7 @@ TEST(LoudnessOutput, TwoTracksTwelveDecibelsApartComeOutAlike) {
         ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &SongTap::effect, nullptr, &tap), 0);
         for (int song = 0; song < 2; ++song) {
             s.session().play_next();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !Mix_PlayingMusic(); }, 60000))
+            ASSERT_TRUE(wait_for([&] { return !Mix_PlayingMusic(); }))
                 << "song " << song << " did not end";
             EXPECT_NE(s.player->even_loudness().gain_db(), 0.0);
         }

@@ -15,6 +15,7 @@
 #include "playback_panel.h"
 #include "player_window.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using namespace playback_fixtures;
@@ -50,7 +51,7 @@ TEST(NonUtf8Track, ScanRestartQueueAndPlay) {
     EXPECT_TRUE(restarted.dialogs.boxes.empty())
         << restarted.dialogs.boxes.back().text.toStdString();
     EXPECT_EQ(panel.now_playing->text(), QString("Now Playing: Caf\uFFFD Song"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.audio.position_ms() > 200; }, 5000))
+    ASSERT_TRUE(wait_for([&] { return restarted.audio.position_ms() > 200; }))
         << "the track's audio did not play";
     for (auto* window : restarted.player->open_windows()) window->close();
 }

@@ -23,14 +23,13 @@
 #include "settings.h"
 #include "settings_dialog.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr int WAIT_MS = 10000;
 
 json settings_file(const fs::path& dir) {
     return json::parse(read_whole_file(dir / Settings::FILE_NAME));
@@ -45,7 +44,7 @@ std::string exchange_beside_the_loop(int port, const std::string& request) {
         reply = http_exchange(port, request);
         done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, WAIT_MS)) << request;
+    EXPECT_TRUE(wait_for([&] { return done.load(); })) << request;
     client.join();
     return reply;
 }
@@ -188,7 +187,7 @@ TEST(OperatorDesk, ActionsRunOnTheMainThread) {
         reply = where(json::object());
         done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, WAIT_MS));
+    EXPECT_TRUE(wait_for([&] { return done.load(); }));
     web.join();
     EXPECT_EQ(reply.status, 201u);
     EXPECT_EQ(ran_on, std::this_thread::get_id());
@@ -259,9 +258,9 @@ TEST(OperatorActions, PlayPauseKeySkipStopAndRestartAsTheButtonsDo) {
 
     QPointer<PlayerWindow> closing(first);
     EXPECT_EQ(stage.act("skip"), OK);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, WAIT_MS));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return stage.panel().now_playing->text() == "Now Playing: Blue Sky"; }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return closing.isNull(); }));
+    ASSERT_TRUE(
+        wait_for([&] { return stage.panel().now_playing->text() == "Now Playing: Blue Sky"; }));
     now = stage.state()["nowPlaying"];
     EXPECT_EQ(now["user"], "Bo");
     EXPECT_EQ(now["key"], 0) << "a new song starts in its own key";
@@ -296,16 +295,16 @@ TEST(OperatorActions, QueueEditsReachTheMainWindowsListAtOnce) {
     EXPECT_EQ(stage.act("add", json{{"trackId", river}, {"userName", "Ann"}}.dump()), OK);
     EXPECT_EQ(stage.act("add", json{{"trackId", sky}, {"userName", "Bo"}}.dump()), OK);
     const QListWidget* list = stage.player->queue_panel().queue_listbox;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 2; }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return list->count() == 2; }));
     EXPECT_TRUE(list->item(0)->text().contains("Ann"));
 
     EXPECT_EQ(
         stage.act("move",
                   json{{"index", 1}, {"trackId", sky}, {"userName", "Bo"}, {"to", "top"}}.dump()),
         OK);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->item(0)->text().contains("Bo"); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return list->item(0)->text().contains("Bo"); }));
     EXPECT_EQ(stage.act("add", json{{"trackId", sky}, {"userName", "Walk-in Wendy"}}.dump()), OK);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 3; }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return list->count() == 3; }));
     EXPECT_TRUE(list->item(2)->text().contains("Walk-in Wendy"));
     EXPECT_EQ(stage.session().up_next_text(), "Up next: Blue Sky \u2013 Bo");
 }

@@ -24,15 +24,12 @@
 #include "karaoke_queue.h"
 #include "queue_panel.h"
 #include "test_support.h"
+#include "touch.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void touch(const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << "x";
-}
 
 QStringList rows(const QListWidget* list) {
     QStringList texts;
@@ -190,8 +187,7 @@ TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
 
     // The counts go up while the main thread answers: a song queued meanwhile is listed
     // by Refresh.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return dialog->labelText().contains("Files looked at: 5\n"); }, 5000))
+    ASSERT_TRUE(wait_for([&] { return dialog->labelText().contains("Files looked at: 5\n"); }))
         << dialog->labelText().toStdString();
     EXPECT_TRUE(
         dialog->labelText().startsWith("Reading: " + QString::fromStdString(music.string())));
@@ -206,7 +202,7 @@ TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
     stopping.start();
     find_button(dialog, "Cancel")->click();
     go_on = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.folders().scanning(); }, 5000));
+    ASSERT_TRUE(wait_for([&] { return !w.folders().scanning(); }));
     RecordProperty("cancel_ms", static_cast<int>(stopping.elapsed()));
     EXPECT_TRUE(w.dialogs.boxes.size() == 1 && w.dialogs.boxes[0].title == "Scanning");
     EXPECT_EQ(read_whole_file(w.library.json_file()), before);
@@ -289,7 +285,7 @@ TEST(QueuePanel, PicksUpEntriesFromOtherThreadsOnTheTimer) {
     std::thread singer([&] { w.queue.add(track("Web.zip"), "Bo"); });
     singer.join();
     EXPECT_EQ(w.queue_block().queue_listbox->count(), 0);  // not before the next refresh
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.queue_block().queue_listbox->count() == 1; }, 5000));
+    EXPECT_TRUE(wait_for([&] { return w.queue_block().queue_listbox->count() == 1; }));
     EXPECT_EQ(w.queue_block().queue_listbox->item(0)->text(), "1. Web - Bo");
     EXPECT_TRUE(w.queue_block().auto_refresh_id->isActive());  // and again 50 ms later
 }

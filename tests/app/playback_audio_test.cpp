@@ -9,11 +9,11 @@
 #include "audio_output.h"
 #include "playback_fixtures.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 using namespace playback_fixtures;
 
 namespace {
-constexpr int WAIT_MS = 5000;
 
 /// Every command, in whatever state the output is in, is accepted.
 void poke(AudioOutput& audio) {
@@ -42,7 +42,7 @@ TEST(AudioOutputTest, ClockRunsStandsStillWhilePausedAndIsNegativeWhenNothingPla
     EXPECT_LT(audio.position_ms(), 0) << "loaded is not playing";
     audio.play();
     EXPECT_GE(audio.position_ms(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return audio.position_ms() >= 100; }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return audio.position_ms() >= 100; }));
 
     audio.pause();
     EXPECT_TRUE(audio.paused());
@@ -54,7 +54,7 @@ TEST(AudioOutputTest, ClockRunsStandsStillWhilePausedAndIsNegativeWhenNothingPla
     EXPECT_EQ(audio.position_ms(), paused_at);
     audio.resume();
     EXPECT_FALSE(audio.paused());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return audio.position_ms() > paused_at; }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return audio.position_ms() > paused_at; }));
 
     // Stopped while paused, then started again: plays from 0, not paused.
     audio.pause();
@@ -66,7 +66,7 @@ TEST(AudioOutputTest, ClockRunsStandsStillWhilePausedAndIsNegativeWhenNothingPla
     EXPECT_LT(audio.position_ms(), paused_at);
 
     // Played to the end: negative again, and every command still harmless.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return audio.position_ms() < 0; }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return audio.position_ms() < 0; }));
     poke(audio);
     EXPECT_LT(audio.position_ms(), 0);
 }

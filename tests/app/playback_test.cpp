@@ -29,13 +29,12 @@
 #include "player_window.h"
 #include "queue_panel.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using namespace playback_fixtures;
 
 namespace {
-
-constexpr int WAIT_MS = 5000;  // bound of every wait for the audio or a timer
 
 std::vector<std::string> files_in_folder(const fs::path& folder) {
     std::vector<std::string> names;
@@ -43,10 +42,6 @@ std::vector<std::string> files_in_folder(const fs::path& folder) {
         names.push_back(entry.path().filename().string());
     }
     return names;
-}
-
-bool wait_for(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, WAIT_MS);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "song_request.h"
 #include "test_support.h"
 #include "track_json.h"
+#include "wait_for.h"
 
 namespace {
 
@@ -346,17 +347,17 @@ TEST(QueueSteering, TheTimedRefreshKeepsTheSelectionOnTheSameEntry) {
     Program program(folder.dir.path(), false, std::move(seams));
     QListWidget* list = program.player->queue_panel().queue_listbox;
     for (const auto& song : THREE) program.queue.add(track(song.name), song.singer);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 3; }, 5000));
+    ASSERT_TRUE(wait_for([&] { return list->count() == 3; }));
     list->setCurrentRow(1);
 
     std::thread phone([&] { program.queue.add(track("D"), "x"); });
     phone.join();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 4; }, 5000));
+    ASSERT_TRUE(wait_for([&] { return list->count() == 4; }));
     EXPECT_EQ(list->currentRow(), 1);
     EXPECT_FALSE(list->selectedItems().isEmpty()) << "B/v still stands in row 1";
 
     program.queue.get_next();  // B/v moves to row 0: another entry stands in row 1
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 3; }, 5000));
+    ASSERT_TRUE(wait_for([&] { return list->count() == 3; }));
     EXPECT_TRUE(list->selectedItems().isEmpty());
 }
 

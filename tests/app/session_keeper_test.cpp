@@ -13,6 +13,7 @@
 #include "session_file.h"
 #include "test_support.h"
 #include "track_json.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -43,7 +44,7 @@ struct KeptProgram {
         EXPECT_TRUE(dialogs.boxes.empty()) << "no box before the library is read";
         EXPECT_FALSE(player->keeping_session());
         player->load_library();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return player->keeping_session(); }, 10'000));
+        EXPECT_TRUE(wait_for([this] { return player->keeping_session(); }));
     }
     fs::path file() const { return dir / SessionWriter::FILE_NAME; }
 

@@ -18,6 +18,7 @@
 #include "settings.h"
 #include "settings_dialog.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -76,7 +77,7 @@ TEST(SettingsDialog, OpensFromTheMenuWithARowPerSetting) {
     EXPECT_EQ(program.player->settings_dialog(), dialog);
     QPointer<SettingsDialog> closed(dialog);
     QTest::keyClick(dialog, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 5000));
+    ASSERT_TRUE(wait_for([&] { return closed.isNull(); }));
     EXPECT_EQ(program.player->settings_dialog(), nullptr);
     EXPECT_NE(open_settings(program), nullptr);
 }
@@ -154,7 +155,7 @@ TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
             // Closed and opened again: the dialog shows what was set.
             QPointer<SettingsDialog> closed(dialog);
             dialog->close();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 5000));
+            ASSERT_TRUE(wait_for([&] { return closed.isNull(); }));
             dialog = open_settings(program);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(shown(*dialog, *c.setting), c.value);

@@ -27,14 +27,13 @@
 #include "queue_panel.h"
 #include "settings.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using namespace playback_fixtures;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr int WAIT_MS = 5000;  // bound of every wait for a timer or a window
 
 /// The time the session's card and countdown follow, in the test's hands.
 struct ShowTime {
@@ -84,10 +83,6 @@ QStringList rows(const QListWidget* list) {
 QString up_next(const PlayerWindow* window) {
     const QLabel* line = window->up_next_label();
     return line->isVisible() ? line->text() : QString();
-}
-
-bool wait_for(const std::function<bool()>& condition, int ms = WAIT_MS) {
-    return QTest::qWaitFor(condition, ms);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "server_panel.h"
 #include "settings.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -199,11 +200,9 @@ TEST(SingersSide, PlaybackTellsTheWebServerWhoIsOnStage) {
     EXPECT_EQ(on_stage->entry.user, "Ann");
     EXPECT_EQ(on_stage->entry.track, hello);
     // The length comes from the CD+G stream's size once measured: 3 s.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return http_get(port, "/api/show").find("\"durationSeconds\": 3}") != std::string::npos;
-        },
-        5000));
+    ASSERT_TRUE(wait_for([&] {
+        return http_get(port, "/api/show").find("\"durationSeconds\": 3}") != std::string::npos;
+    }));
 
     QTest::keyClick(window, Qt::Key_P);
     const auto paused_at = w.player->now_singing().get()->elapsed;

@@ -38,6 +38,7 @@
 #include "player_window.h"
 #include "settings_dialog.h"
 #include "temp_dir.h"
+#include "wait_for.h"
 
 /// Answers the program's boxes without a person: records every box shown, answers
 /// yes/no questions and the folder chooser from queues set by the test.
@@ -177,12 +178,11 @@ inline QPushButton* find_button(const QWidget* root, const QString& text) {
     return nullptr;
 }
 
-/// Clicks "Scan Library" under `root` and waits, at most 10 s, until the scan it started on
+/// Clicks "Scan Library" under `root` and waits, at most WAIT_MS, until the scan it started on
 /// its own thread has ended and its boxes are shown.
 inline void scan_and_wait(const QWidget* root, const FoldersPanel& panel) {
     find_button(root, "Scan Library")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.scanning(); }, 10000))
-        << "the scan did not end";
+    EXPECT_TRUE(wait_for([&] { return !panel.scanning(); })) << "the scan did not end";
 }
 
 /// The program's objects over one application directory, wired as main() wires them,

@@ -24,6 +24,7 @@
 #include "video_engine_process.h"
 #include "video_engine_protocol.h"
 #include "video_player.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using namespace video_engine;
@@ -31,7 +32,6 @@ using namespace video_engine;
 namespace {
 
 const fs::path MEDIA = MEDIA_FIXTURE_DIR;
-constexpr int WAIT_MS = 30000;  // bounds every wait; the song takes 3 s
 
 /// Whether the process is gone and reaped: a zombie still answers kill(pid, 0).
 bool reaped(pid_t pid) {
@@ -168,8 +168,8 @@ TEST(VideoEngine, FramesKeepComingAndTheLastOutlivesItsEngine) {
     ASSERT_GT(pid, 0);
     EXPECT_EQ(frame_mappings(), 1);
     // More frames than slots: each went back to the engine once a newer one replaced it.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return player.stats().frames_rendered > 2 * VideoPlayer::FRAME_SLOTS; }, WAIT_MS));
+    ASSERT_TRUE(
+        wait_for([&] { return player.stats().frames_rendered > 2 * VideoPlayer::FRAME_SLOTS; }));
     EXPECT_EQ(shown, player.stats().frames_rendered);
     EXPECT_GT(player.position_ms(), 0);
     EXPECT_NEAR(player.stats().fps, 25.0, 0.01);
@@ -193,7 +193,7 @@ TEST(VideoEngine, SharedFramesAreUnmappedWhenTheLastPictureGoes) {
     {
         VideoPlayer player(VIDEO_ENGINE, {{"ao", "null"}});
         player.play((MEDIA / "pattern.mp4").string(), QSize(320, 240));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !player.frame().isNull(); }, WAIT_MS));
+        ASSERT_TRUE(wait_for([&] { return !player.frame().isNull(); }));
         QImage kept = player.frame();
         player.play((MEDIA / "pattern.mp4").string(), QSize(320, 240));
         EXPECT_EQ(frame_mappings(), 2) << "the first song's last picture is still held";
@@ -208,7 +208,7 @@ TEST(VideoEngine, SharedFramesAreUnmappedWhenTheLastPictureGoes) {
 TEST(VideoEngine, StopEndsAnEngineThatNoLongerAnswers) {
     VideoPlayer player(VIDEO_ENGINE, {{"ao", "null"}});
     player.play((MEDIA / "pattern.mp4").string(), QSize(320, 240));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.frame().isNull(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return !player.frame().isNull(); }));
     const pid_t pid = player.engine_pid();
     ASSERT_EQ(::kill(pid, SIGSTOP), 0);
     QElapsedTimer timer;

@@ -24,6 +24,7 @@
 #include "player_canvas.h"
 #include "test_support.h"
 #include "track_loudness.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -31,7 +32,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const fs::path MEDIA = MEDIA_FIXTURE_DIR;
-constexpr int WAIT_MS = 30000;  // bounds every wait; a song takes 3 s
 constexpr int PCM_RATE = 44100;
 
 /// The program with mpv's sound written to `pcm` as raw 16-bit stereo at 44.1 kHz.
@@ -139,7 +139,7 @@ TEST(VideoTracks, PlayWithTheirPictureSoundKeyAndUpNextLine) {
         if (semitones != 0) window->restart();
         EXPECT_EQ(s.session().video().key(), semitones);
 
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->canvas()->has_image(); }, WAIT_MS));
+        ASSERT_TRUE(wait_for([&] { return window->canvas()->has_image(); }));
         // The bars fill the 4:3 screen, with the "Up next" line over the picture.
         expect_colour_bars(*window);
         EXPECT_TRUE(window->up_next_label()->isVisible());
@@ -149,17 +149,15 @@ TEST(VideoTracks, PlayWithTheirPictureSoundKeyAndUpNextLine) {
         EXPECT_EQ(s.player->now_singing().get()->entry.track->filename(), file);
 
         // The song plays to its end: the clock ran, then stopped.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.session().display_clock().position_ms() > 0; },
-                                    WAIT_MS));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return s.session().video().position_ms() < 0; }, WAIT_MS));
+        ASSERT_TRUE(wait_for([&] { return s.session().display_clock().position_ms() > 0; }));
+        ASSERT_TRUE(wait_for([&] { return s.session().video().position_ms() < 0; }));
         EXPECT_GT(s.session().video().stats().frames_rendered, 0);
 
         // Skip moves on to the next song, a CD+G track; the engine's core is gone.
         QPointer<PlayerWindow> closing(window);
         window->skip();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, WAIT_MS));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.player->open_windows().size() == 1; }, WAIT_MS));
+        ASSERT_TRUE(wait_for([&] { return closing.isNull(); }));
+        ASSERT_TRUE(wait_for([&] { return s.player->open_windows().size() == 1; }));
         EXPECT_FALSE(s.session().playing_video());
         EXPECT_FALSE(s.session().video().active());
         EXPECT_EQ(s.session().current_entry()->user, "Bob");
@@ -190,12 +188,12 @@ TEST(VideoTracks, DamagedFileOrUnknownTypeGivesPlaybackErrorAndTheShowGoesOn) {
 
     QPointer<PlayerWindow> first(s.play_next());
     ASSERT_FALSE(first.isNull());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.dialogs.boxes.empty(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return !s.dialogs.boxes.empty(); }));
     EXPECT_EQ(s.dialogs.boxes[0].kind, "error");
     EXPECT_EQ(s.dialogs.boxes[0].title, "Playback Error");
     EXPECT_TRUE(s.dialogs.boxes[0].text.startsWith("Error playing track: "))
         << s.dialogs.boxes[0].text.toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return first.isNull(); }));
     // Nothing is left running.
     EXPECT_FALSE(s.session().playing());
     EXPECT_FALSE(s.session().video().active());
@@ -211,7 +209,7 @@ TEST(VideoTracks, DamagedFileOrUnknownTypeGivesPlaybackErrorAndTheShowGoesOn) {
     // The next song plays.
     PlayerWindow* third = s.play_next();
     ASSERT_NE(third, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return third->canvas()->has_image(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return third->canvas()->has_image(); }));
     expect_colour_bars(*third);
     EXPECT_EQ(s.dialogs.boxes.size(), 2u);
     third->exit();
@@ -230,15 +228,15 @@ TEST(VideoTracks, EngineKilledMidSongGivesPlaybackErrorAndTheShowGoesOn) {
 
     QPointer<PlayerWindow> first(s.play_next());
     ASSERT_FALSE(first.isNull());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->canvas()->has_image(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return first->canvas()->has_image(); }));
     const pid_t engine = s.session().video().engine_pid();
     ASSERT_GT(engine, 0);
     ASSERT_EQ(::kill(engine, SIGKILL), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.dialogs.boxes.empty(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return !s.dialogs.boxes.empty(); }));
     EXPECT_EQ(s.dialogs.boxes[0].title, "Playback Error");
     EXPECT_EQ(s.dialogs.boxes[0].text,
               "Error playing track: the video engine stopped unexpectedly");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return first.isNull(); }));
     EXPECT_FALSE(s.session().playing());
     EXPECT_FALSE(s.session().video().active());
     // Reaped: no zombie is left (a zombie still answers kill(pid, 0)).
@@ -247,7 +245,7 @@ TEST(VideoTracks, EngineKilledMidSongGivesPlaybackErrorAndTheShowGoesOn) {
 
     PlayerWindow* second = s.play_next();
     ASSERT_NE(second, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second->canvas()->has_image(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return second->canvas()->has_image(); }));
     expect_colour_bars(*second);
     EXPECT_EQ(s.dialogs.boxes.size(), 1u);
     second->exit();
@@ -290,11 +288,10 @@ TEST(VideoTracks, EvenLoudnessAndBreakMusicAsForCdgSongs) {
     QTest::keyClick(window, Qt::Key_B);
     EXPECT_FALSE(s.player->break_music().playing()) << "not under a video song";
 
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return s.session().display_clock().position_ms() > 0; }, WAIT_MS));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.session().video().position_ms() < 0; }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return s.session().display_clock().position_ms() > 0; }));
+    ASSERT_TRUE(wait_for([&] { return s.session().video().position_ms() < 0; }));
     // The card comes up after the song, and the break music with it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.player->break_music().playing(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return s.player->break_music().playing(); }));
     window->exit();
 
     // The tone as it left the engine: its level raised by the gain (within 0.5 dB).

@@ -16,6 +16,7 @@
 #include "karaoke_library.h"
 #include "temp_dir.h"
 #include "text.h"
+#include "touch.h"
 #include "track_block.h"
 #include "track_json.h"
 
@@ -46,11 +47,6 @@ std::vector<std::string> filenames(const KaraokeLibrary& library) {
     std::vector<std::string> names;
     for (const auto& track : library.tracks()) names.emplace_back(track->filename());
     return names;
-}
-
-void touch(const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << "x";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "json_line.h"
 #include "karaoke_library.h"
 #include "temp_dir.h"
+#include "touch.h"
 #include "track_json.h"
 
 namespace fs = std::filesystem;
@@ -25,11 +26,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
-
-void touch(const fs::path& file, std::size_t size = 0) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << std::string(size, 'x');
-}
 
 std::vector<std::string> filenames(const KaraokeLibrary& library) {
     std::vector<std::string> result;

@@ -16,6 +16,7 @@
 #include "karaoke_library.h"
 #include "temp_dir.h"
 #include "text.h"
+#include "touch.h"
 #include "track_files.h"
 #include "track_json.h"
 
@@ -23,11 +24,6 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
 namespace {
-
-void touch(const fs::path& file, std::size_t size = 0) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << std::string(size, 'x');
-}
 
 std::vector<std::string> names(const std::vector<TrackPtr>& tracks) {
     std::vector<std::string> result;

@@ -20,14 +20,13 @@
 #include "screen_layout.h"
 #include "screen_marks.h"
 #include "test_support.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
-
-constexpr int WAIT_MS = 5000;
 
 QScreen* screen_named(const QString& name) {
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -101,7 +100,7 @@ void expect_song_goes_on(Screens& s, PlayerWindow* window) {
     const long long before = view->display().last_packet();
     ASSERT_LT(before + 60, view->display().num_packets()) << "the lyrics have not ended";
     s.clock.ms += 150;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->display().last_packet() > before; }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return view->display().last_packet() > before; }));
     EXPECT_TRUE(view->ticking());
 }
 
@@ -140,7 +139,7 @@ TEST(LyricsScreenWindow, TheChosenScreenIsUsedAtOnceAndKept) {
         s.main_window_on(screen_named("Laptop"));
         PlayerWindow* window = s.play_song("Song");
         s.clock.ms = 300;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->canvas()->has_image(); }, WAIT_MS));
+        ASSERT_TRUE(wait_for([&] { return window->canvas()->has_image(); }));
         expect_on(window, screen_named("Projector"));
 
         // The list: Automatic, then each screen by name and size, in the window system's
@@ -176,9 +175,8 @@ TEST(LyricsScreenWindow, TheChosenScreenIsUsedAtOnceAndKept) {
         // The next song opens there too.
         s.add_song("Next");
         window->skip();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return s.player->open_windows().size() == 1 && s.only_window() != window; },
-            WAIT_MS));
+        ASSERT_TRUE(wait_for(
+            [&] { return s.player->open_windows().size() == 1 && s.only_window() != window; }));
         expect_on(s.only_window(), screen_named("TV"));
         fs::copy_file(s.player->settings_file(), kept.path() / Settings::FILE_NAME);
     }
@@ -196,13 +194,13 @@ TEST(LyricsScreenWindow, AScreenThatGoesOrComesMovesTheWindowAndTheSongGoesOn) {
     s.player->change_text_setting(Settings::LYRICS_SCREEN, "Projector");
     PlayerWindow* window = s.play_song("Song");
     s.clock.ms = 300;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->canvas()->has_image(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return window->canvas()->has_image(); }));
     expect_on(window, screen_named("Projector"));
 
     // The projector is unplugged: Automatic now, so the TV, the only screen left beside the
     // main window's.
     s.unplug(screen_named("Projector"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen() == screen_named("TV"); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return window->screen() == screen_named("TV"); }));
     expect_on(window, screen_named("TV"));
     expect_song_goes_on(s, window);
 
@@ -215,8 +213,7 @@ TEST(LyricsScreenWindow, AScreenThatGoesOrComesMovesTheWindowAndTheSongGoesOn) {
 
     // Plugged in again: back to the projector, the song still going.
     s.plug_in(screen_named("Projector"));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window->screen() == screen_named("Projector"); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return window->screen() == screen_named("Projector"); }));
     expect_on(window, screen_named("Projector"));
     expect_song_goes_on(s, window);
     EXPECT_EQ(s.only_window(), window);
@@ -277,8 +274,8 @@ TEST(LyricsScreenWindow, OpeningTheListMarksEachScreenWithItsName) {
     }
     dialog->screen_box()->hidePopup();
     // They go by themselves.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->screen_marks().marks().empty(); },
-                                static_cast<int>(ScreenMarks::MARK_TIME.count()) + WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return dialog->screen_marks().marks().empty(); },
+                         static_cast<int>(ScreenMarks::MARK_TIME.count()) + WAIT_MS));
 
     // Closing the dialog takes them away at once.
     dialog->screen_box()->showPopup();
@@ -288,6 +285,6 @@ TEST(LyricsScreenWindow, OpeningTheListMarksEachScreenWithItsName) {
     std::vector<QPointer<QLabel>> marks_shown;
     for (QLabel* mark : dialog->screen_marks().marks()) marks_shown.emplace_back(mark);
     dialog->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, WAIT_MS));
+    ASSERT_TRUE(wait_for([&] { return closed.isNull(); }));
     for (const auto& mark : marks_shown) EXPECT_TRUE(mark.isNull() || !mark->isVisible());
 }

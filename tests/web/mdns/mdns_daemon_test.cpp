@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "mdns_publisher.h"
@@ -109,11 +111,15 @@ class MdnsDaemonTest : public testing::Test {
     static inline std::string setup_error_;
 };
 
+/// A name of this run's own: the daemon is on the machine's system D-Bus, where a program
+/// running meanwhile (the desktop tests, or Lyrentis itself) may announce "lyrentis", and
+/// the same name here would be a local name collision.
+const std::string NAME = "lyrentis-test-" + std::to_string(::getpid());
 /// The address is the daemon's own one in its namespace: published with a reverse entry
 /// it would collide with the daemon's own reverse record.
-const MdnsServiceInfo RECORD = make_service_info("lyrentis", "127.0.0.1", 8123);
+const MdnsServiceInfo RECORD = make_service_info(NAME, "127.0.0.1", 8123);
 const std::string BROWSED_LINE =
-    "=;lo;IPv4;lyrentis;Web Site;local;lyrentis.local;127.0.0.1;8123;\"path=/\"";
+    "=;lo;IPv4;" + NAME + ";Web Site;local;" + NAME + ".local;127.0.0.1;8123;\"path=/\"";
 
 TEST_F(MdnsDaemonTest, WithoutTheDaemonOnTheBusTheProbeSaysUnavailable) {
     stop_daemon();
@@ -136,14 +142,14 @@ TEST_F(MdnsDaemonTest, RecordIsBrowsableResolvableAndWithdrawn) {
         browsed = browse();
         return browsed.find(BROWSED_LINE) != std::string::npos;
     })) << browsed;
-    const CommandResult resolved = run("timeout 10 avahi-resolve -4 -n lyrentis.local");
-    EXPECT_EQ(resolved.output, "lyrentis.local\t127.0.0.1\n");
+    const CommandResult resolved = run("timeout 10 avahi-resolve -4 -n " + NAME + ".local");
+    EXPECT_EQ(resolved.output, NAME + ".local\t127.0.0.1\n");
 
     publisher.unregister_service();
     EXPECT_FALSE(publisher.registered());
     EXPECT_TRUE(eventually([&] {
         browsed = browse();
-        return browsed.find(";lyrentis;") == std::string::npos;
+        return browsed.find(";" + NAME + ";") == std::string::npos;
     })) << browsed;
     publisher.unregister_service();  // nothing left: no effect, no error
 
@@ -153,7 +159,7 @@ TEST_F(MdnsDaemonTest, RecordIsBrowsableResolvableAndWithdrawn) {
     publisher.register_service(moved);
     EXPECT_TRUE(eventually([&] {
         browsed = browse();
-        return browsed.find(";lyrentis.local;127.0.0.1;8124;") != std::string::npos;
+        return browsed.find(";" + NAME + ".local;127.0.0.1;8124;") != std::string::npos;
     })) << browsed;
     publisher.unregister_service();
     publisher.close();
@@ -172,7 +178,7 @@ TEST_F(MdnsDaemonTest, ClosingThePublisherWithdrawsItsRecord) {
     std::string browsed;
     EXPECT_TRUE(eventually([&] {
         browsed = browse();
-        return browsed.find(";lyrentis;") == std::string::npos;
+        return browsed.find(";" + NAME + ";") == std::string::npos;
     })) << browsed;
 }
 
@@ -212,7 +218,7 @@ TEST_F(MdnsDaemonTest, ARecordNotConfirmedInTimeIsWithdrawn) {
     EXPECT_FALSE(publisher.registered());
     std::this_thread::sleep_for(1500ms);  // long enough for the probe to have finished
     std::string browsed = browse();
-    EXPECT_EQ(browsed.find(";lyrentis;"), std::string::npos) << browsed;
+    EXPECT_EQ(browsed.find(";" + NAME + ";"), std::string::npos) << browsed;
 
     publisher.register_service(RECORD);
     EXPECT_TRUE(publisher.registered());
@@ -229,11 +235,11 @@ TEST_F(MdnsDaemonTest, MalformedRecordsAreRefused) {
         {"IPv6 address", [](MdnsServiceInfo& i) { i.address = "::1"; }},
         {"port", [](MdnsServiceInfo& i) { i.port = 65536; }},
         {"type", [](MdnsServiceInfo& i) { i.type = "_http."; }},
-        {"name of another type", [](MdnsServiceInfo& i) { i.name = "lyrentis._ftp._tcp.local."; }},
+        {"name of another type", [](MdnsServiceInfo& i) { i.name = NAME + "._ftp._tcp.local."; }},
         {"empty instance", [](MdnsServiceInfo& i) { i.name = "._http._tcp.local."; }},
         {"instance too long",
          [](MdnsServiceInfo& i) { i.name = std::string(64, 'x') + "._http._tcp.local."; }},
-        {"host", [](MdnsServiceInfo& i) { i.server = "lyrentis..local."; }},
+        {"host", [](MdnsServiceInfo& i) { i.server = NAME + "..local."; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
