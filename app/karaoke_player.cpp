@@ -15,7 +15,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <iostream>
+#include <stdexcept>
 
 #include "audio_output.h"
 #include "background_load.h"
@@ -127,45 +129,80 @@ void KaraokePlayer::change_text_setting(const SettingSpec& setting, const std::s
 }
 
 void KaraokePlayer::_apply(const SettingSpec& setting) {
-    if (&setting == &Settings::LYRICS_SCREEN) {
-        place_player_windows();
-        return;
-    }
-    if (&setting == &Settings::BREAK_MUSIC_FOLDER) {
-        const std::string folder = settings_.break_music_folder();
-        break_music_->set_folder(folder);
-        if (break_music_button_) break_music_button_->setEnabled(!folder.empty());
-        return;
-    }
-    const int value = settings_.value(setting);
-    if (&setting == &Settings::AUTO_ADVANCE) {
-        session_->set_auto_advance_seconds(value);
-    } else if (&setting == &Settings::QUEUE_ORDER) {
-        queue_.set_order(static_cast<QueueOrder>(value));
-    } else if (&setting == &Settings::MAX_SONGS_PER_SINGER ||
-               &setting == &Settings::REFUSE_DUPLICATES) {
-        // Every way of adding (the page, the operator, the window) goes through the queue.
-        queue_.set_limits(settings_.queue_limits());
-    } else if (&setting == &Settings::LYRICS_DELAY) {
+    // Where each setting takes effect, one entry per setting of Settings::ALL, in its
+    // order; a setting added there without an entry here stops the program at its start.
+    using Apply = void (*)(KaraokePlayer&, const SettingSpec&);
+    static const std::array<std::pair<const SettingSpec*, Apply>, Settings::ALL.size()> TABLE{{
+        {&Settings::AUTO_ADVANCE,
+         [](KaraokePlayer& p, const SettingSpec& s) {
+             p.session_->set_auto_advance_seconds(p.settings_.value(s));
+         }},
+        {&Settings::QUEUE_ORDER,
+         [](KaraokePlayer& p, const SettingSpec& s) {
+             p.queue_.set_order(static_cast<QueueOrder>(p.settings_.value(s)));
+         }},
         // Takes effect at the display's next tick, also while a song plays.
-        session_->set_lyrics_delay(std::chrono::milliseconds(value));
-    } else if (&setting == &Settings::EVEN_LOUDNESS) {
-        even_loudness_.set_enabled(value != 0);
-    } else if (&setting == &Settings::MAX_ADDS_PER_MINUTE) {
-        server_.set_max_adds_per_minute(static_cast<unsigned>(value));
-    } else if (&setting == &Settings::BREAK_MUSIC_VOLUME) {
-        break_music_->set_volume_percent(value);
-    } else if (&setting == &Settings::OPERATOR_PIN) {
-        const std::string& hash = settings_.text(setting);
-        if (!hash.empty() && !is_operator_pin_hash(hash)) {
-            // Digits typed into the file, or a damaged hash: no PIN could ever match it.
-            std::cout << "Error loading settings: '" << setting.key << "' is not a PIN hash"
-                      << std::endl;
-            operator_access_.clear();
-            return;
+        {&Settings::LYRICS_DELAY,
+         [](KaraokePlayer& p, const SettingSpec& s) {
+             p.session_->set_lyrics_delay(std::chrono::milliseconds(p.settings_.value(s)));
+         }},
+        {&Settings::OPERATOR_PIN,
+         [](KaraokePlayer& p, const SettingSpec& s) {
+             const std::string& hash = p.settings_.text(s);
+             if (!hash.empty() && !is_operator_pin_hash(hash)) {
+                 // Digits typed into the file, or a damaged hash: no PIN could match it.
+                 std::cout << "Error loading settings: '" << s.key << "' is not a PIN hash"
+                           << std::endl;
+                 p.operator_access_.clear();
+                 return;
+             }
+             p.operator_access_.set_pin_hash(hash);  // ends every session
+         }},
+        {&Settings::LYRICS_SCREEN,
+         [](KaraokePlayer& p, const SettingSpec&) { p.place_player_windows(); }},
+        // Every way of adding (the page, the operator, the window) goes through the queue.
+        {&Settings::MAX_SONGS_PER_SINGER,
+         [](KaraokePlayer& p, const SettingSpec&) {
+             p.queue_.set_limits(p.settings_.queue_limits());
+         }},
+        {&Settings::REFUSE_DUPLICATES,
+         [](KaraokePlayer& p, const SettingSpec&) {
+             p.queue_.set_limits(p.settings_.queue_limits());
+         }},
+        {&Settings::MAX_ADDS_PER_MINUTE,
+         [](KaraokePlayer& p, const SettingSpec& s) {
+             p.server_.set_max_adds_per_minute(static_cast<unsigned>(p.settings_.value(s)));
+         }},
+        // Read where a singer's song starts.
+        {&Settings::REMEMBER_SINGER_KEY, [](KaraokePlayer&, const SettingSpec&) {}},
+        {&Settings::EVEN_LOUDNESS,
+         [](KaraokePlayer& p, const SettingSpec& s) {
+             p.even_loudness_.set_enabled(p.settings_.value(s) != 0);
+         }},
+        {&Settings::BREAK_MUSIC_FOLDER,
+         [](KaraokePlayer& p, const SettingSpec&) {
+             const std::string folder = p.settings_.break_music_folder();
+             p.break_music_->set_folder(folder);
+             if (p.break_music_button_) p.break_music_button_->setEnabled(!folder.empty());
+         }},
+        {&Settings::BREAK_MUSIC_VOLUME,
+         [](KaraokePlayer& p, const SettingSpec& s) {
+             p.break_music_->set_volume_percent(p.settings_.value(s));
+         }},
+    }};
+    static const bool complete = [] {
+        for (std::size_t i = 0; i < TABLE.size(); ++i) {
+            if (TABLE[i].first != Settings::ALL[i]) {
+                throw std::logic_error(std::string("no way to apply the setting ") +
+                                       Settings::ALL[i]->key);
+            }
         }
-        operator_access_.set_pin_hash(hash);  // ends every session
-    }
+        return true;
+    }();
+    (void)complete;
+    const auto at = std::find_if(TABLE.begin(), TABLE.end(),
+                                 [&setting](const auto& entry) { return entry.first == &setting; });
+    if (at != TABLE.end()) at->second(*this, setting);
 }
 
 bool KaraokePlayer::change_operator_pin(const std::string& digits) {
