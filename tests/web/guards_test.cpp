@@ -21,23 +21,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using web_test::exchange;
+using web_test::parse;
+using web_test::Reply;
 
 const std::string ID1(32, '1'), ID2(32, '2');
-
-struct Reply {
-    unsigned status = 0;
-    std::string head;
-    std::string body;
-};
-
-Reply parse(const std::string& wire) {
-    Reply reply;
-    const auto end = wire.find("\r\n\r\n");
-    reply.head = wire.substr(0, end);
-    reply.body = end == std::string::npos ? std::string() : wire.substr(end + 4);
-    if (wire.size() > 12) reply.status = static_cast<unsigned>(std::stoul(wire.substr(9, 3)));
-    return reply;
-}
 
 std::string header_value(const Reply& reply, const std::string& name) {
     const auto at = reply.head.find("\r\n" + name + ": ");

@@ -18,6 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using web_test::exchange;
+using web_test::parse;
+using web_test::Reply;
 
 const std::string ID1(32, '1'), ID2(32, '2');
 const std::string PIN_REQUIRED = R"({"error": "operator PIN required"})";
@@ -25,21 +27,6 @@ const std::string NO_PIN_SET = R"({"error": "set an operator PIN in the program 
 const std::string OK = R"({"status": "ok"})";
 const std::string ANN_TOKEN = "ann-device_0123456789";
 const std::string BOB_TOKEN = "BobDevice0123456789xyz";
-
-struct Reply {
-    unsigned status = 0;
-    std::string head;  // status line and header fields
-    std::string body;
-};
-
-Reply parse(const std::string& wire) {
-    Reply reply;
-    const auto end = wire.find("\r\n\r\n");
-    reply.head = wire.substr(0, end);
-    reply.body = end == std::string::npos ? std::string() : wire.substr(end + 4);
-    if (wire.size() > 12) reply.status = static_cast<unsigned>(std::stoul(wire.substr(9, 3)));
-    return reply;
-}
 
 // A POST with a JSON body and any further header lines ("Name: value\r\n" each).
 std::string post(std::string_view path, std::string_view body, std::string_view headers = {}) {

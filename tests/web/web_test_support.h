@@ -140,6 +140,22 @@ inline std::string exchange(std::uint16_t port, std::string_view request,
     return client.read_all();
 }
 
+/// A reply read off the wire: its status, head (status line and header fields) and body.
+struct Reply {
+    unsigned status = 0;
+    std::string head;
+    std::string body;
+};
+
+inline Reply parse(const std::string& wire) {
+    Reply reply;
+    const auto end = wire.find("\r\n\r\n");
+    reply.head = wire.substr(0, end);
+    reply.body = end == std::string::npos ? std::string() : wire.substr(end + 4);
+    if (wire.size() > 12) reply.status = static_cast<unsigned>(std::stoul(wire.substr(9, 3)));
+    return reply;
+}
+
 /// A POST of a JSON body with its Content-Length.
 inline std::string post(std::string_view path, std::string_view body) {
     return "POST " + std::string(path) + " HTTP/1.0\r\nContent-Type: application/json\r\n" +
