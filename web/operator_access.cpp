@@ -198,19 +198,15 @@ std::variant<OperatorAccess::Login, OperatorAccess::LoginTry> OperatorAccess::st
                            http_limits::MAX_OPERATOR_LOGIN_FAILURES_TOTAL)) {
         return *all;
     }
-    if (const auto it = failures_.find(address); it != failures_.end()) {
-        const auto& times = _recent(it->second, now);
-        const auto tries = tries_.find(address);
-        if (auto mine = refused(times, tries == tries_.end() ? 0 : tries->second,
-                                http_limits::MAX_OPERATOR_LOGIN_FAILURES)) {
-            return *mine;
-        }
-        if (times.empty()) failures_.erase(it);
-    } else if (const auto tries = tries_.find(address); tries != tries_.end()) {
-        if (auto mine = refused({}, tries->second, http_limits::MAX_OPERATOR_LOGIN_FAILURES)) {
-            return *mine;
-        }
+    static const std::deque<TimePoint> NONE;
+    const auto it = failures_.find(address);
+    const auto& times = it == failures_.end() ? NONE : _recent(it->second, now);
+    const auto tries = tries_.find(address);
+    if (auto mine = refused(times, tries == tries_.end() ? 0 : tries->second,
+                            http_limits::MAX_OPERATOR_LOGIN_FAILURES)) {
+        return *mine;
     }
+    if (it != failures_.end() && times.empty()) failures_.erase(it);
     ++tries_[address];
     ++all_tries_;
     return LoginTry{address, pin_hash_};
