@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "add_singer_dialog.h"
+#include "app/add_singer_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "text.h"
-#include "track_files.h"
-#include "ui_style.h"
+#include "app/ui_style.h"
+#include "library/text.h"
+#include "library/track_files.h"
 
 AddSingerDialog::AddSingerDialog(AddSingerSources sources, QWidget* parent)
     : QDialog(parent), sources_(std::move(sources)) {

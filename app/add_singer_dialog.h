@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "song_request.h"
-#include "track.h"
+#include "library/track.h"
+#include "night/song_request.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cdg_view.h"
+#include "app/cdg_view.h"
 
 #include <QImage>
 #include <iostream>
 #include <utility>
 
-#include "player_canvas.h"
+#include "app/player_canvas.h"
 
 CDGView::CDGView(PlayerCanvas* canvas, const AudioClock& clock, std::vector<std::uint8_t> cdg_data,
                  QSize screen, QObject* parent)

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cdg_display.h"
+#include "cdg/cdg_display.h"
 
 class AudioClock;
 class PlayerCanvas;

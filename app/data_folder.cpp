@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data_folder.h"
+#include "app/data_folder.h"
 
 #include <fcntl.h>
 #include <pwd.h>

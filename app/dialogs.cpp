@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs.h"
+#include "app/dialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "add_singer_dialog.h"
+#include "app/add_singer_dialog.h"
 
 namespace {
 // A modal box whose text is shown as typed: file names and error texts may contain

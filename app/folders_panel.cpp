@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "folders_panel.h"
+#include "app/folders_panel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "background_scan.h"
+#include "library/background_scan.h"
 
-#include "dialogs.h"
-#include "karaoke_library.h"
-#include "music_folders.h"
-#include "ui_style.h"
+#include "app/dialogs.h"
+#include "app/music_folders.h"
+#include "app/ui_style.h"
+#include "library/karaoke_library.h"
 
 FoldersPanel::FoldersPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(uses)) {
     layout->addWidget(ui::label("Music Folders:", ui::arial(11, true)), 0, Qt::AlignLeft);

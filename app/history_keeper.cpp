@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history_keeper.h"
+#include "app/history_keeper.h"
 
-#include "playback_session.h"
-#include "song_history.h"
+#include "app/playback_session.h"
+#include "night/song_history.h"
 
 HistoryKeeper::HistoryKeeper(PlaybackSession& session, SongHistory& history,
                              std::function<bool()> remember_key, Clock clock)

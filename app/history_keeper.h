@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "karaoke_queue.h"
+#include "night/karaoke_queue.h"
 
 class PlaybackSession;
 class SongHistory;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "karaoke_player.h"
+#include "app/karaoke_player.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -19,21 +19,21 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "audio_output.h"
-#include "background_load.h"
-#include "dialogs.h"
-#include "file_io.h"
-#include "folders_panel.h"
-#include "history_keeper.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "lyrics_screen.h"
-#include "playback_panel.h"
-#include "player_window.h"
-#include "server_panel.h"
-#include "session_keeper.h"
-#include "settings_dialog.h"
-#include "ui_style.h"
+#include "app/dialogs.h"
+#include "app/folders_panel.h"
+#include "app/history_keeper.h"
+#include "app/lyrics_screen.h"
+#include "app/playback_panel.h"
+#include "app/player_window.h"
+#include "app/server_panel.h"
+#include "app/session_keeper.h"
+#include "app/settings_dialog.h"
+#include "app/ui_style.h"
+#include "audio/audio_output.h"
+#include "library/background_load.h"
+#include "library/file_io.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
 
 KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQueue& queue,
                              AudioOutput& audio, Dialogs& dialogs,
@@ -78,6 +78,9 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
                          .card_shown = [session] { return session->card().has_value(); },
                          .video_song = [session] { return session->video().has_song(); },
                          .before_file = [session] { session->other_music_starting(); }});
+    break_music_watch_.setInterval(BreakMusic::WATCH);
+    QObject::connect(&break_music_watch_, &QTimer::timeout, [this] { break_music_->watch(); });
+    break_music_watch_.start();
     // The key change works on what the open output plays; without an output there is
     // nothing to change (and the output's failure has been reported).
     // The loudness gain goes after it, on the output as the key change leaves it.
@@ -461,12 +464,11 @@ void KaraokePlayer::_build_player_frame() {
     player_layout_->addWidget(break_music_button_);
     QPushButton* toggle = break_music_button_;
     BreakMusic* music = break_music_.get();
-    QObject::connect(toggle, &QPushButton::clicked, music, [toggle, music] {
+    QObject::connect(toggle, &QPushButton::clicked, toggle, [toggle, music] {
         music->toggle();
         toggle->setChecked(music->playing());  // it may not start (no audio in the folder)
     });
-    QObject::connect(music, &BreakMusic::playing_changed, toggle,
-                     [toggle](bool playing) { toggle->setChecked(playing); });
+    music->on_playing_changed([toggle](bool playing) { toggle->setChecked(playing); });
     queue_panel_ = std::make_unique<QueuePanel>(
         queue_, library_, dialogs_, master_, player_layout_,
         [this](QueueOrder order) {
@@ -504,8 +506,9 @@ void KaraokePlayer::_wire_session() {
     // A song that starts, or Stop Playback, ends the break music at once: it is told now,
     // not at its next look.
     BreakMusic* music = break_music_.get();
-    QObject::connect(session, &PlaybackSession::music_started, music, [music] { music->watch(); });
-    QObject::connect(session, &PlaybackSession::playing_changed, music,
+    QObject::connect(session, &PlaybackSession::music_started, session,
+                     [music] { music->watch(); });
+    QObject::connect(session, &PlaybackSession::playing_changed, session,
                      [music] { music->watch(); });
     QObject::connect(session, &PlaybackSession::key_changed, session,
                      [on_stage](int key) { on_stage->set_key(key); });

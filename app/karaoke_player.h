@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -12,21 +13,21 @@
 #include <string>
 #include <vector>
 
-#include "break_music.h"
-#include "even_loudness.h"
-#include "loudness_cache.h"
-#include "loudness_gain.h"
-#include "music_folders.h"
-#include "now_playing.h"
-#include "operator_access.h"
-#include "operator_desk.h"
-#include "playback_session.h"
-#include "program_identity.h"
-#include "queue_panel.h"
-#include "settings.h"
-#include "song_history.h"
-#include "track_durations.h"
-#include "web_server_control.h"
+#include "app/music_folders.h"
+#include "app/operator_desk.h"
+#include "app/playback_session.h"
+#include "app/program_identity.h"
+#include "app/queue_panel.h"
+#include "app/settings.h"
+#include "audio/break_music.h"
+#include "audio/even_loudness.h"
+#include "audio/loudness_gain.h"
+#include "library/loudness_cache.h"
+#include "library/track_durations.h"
+#include "night/now_playing.h"
+#include "night/song_history.h"
+#include "web/operator_access.h"
+#include "web/web_server_control.h"
 
 class QScreen;
 class QWidget;
@@ -232,6 +233,7 @@ class KaraokePlayer : public MusicFolders {
     std::unique_ptr<HistoryKeeper> history_keeper_;
     /// Plays between songs on the session's output; goes before the session.
     std::unique_ptr<BreakMusic> break_music_;
+    QTimer break_music_watch_;  ///< BreakMusic::watch every BreakMusic::WATCH
 
     QGroupBox* admin_frame_ = nullptr;
     QGroupBox* player_frame_ = nullptr;

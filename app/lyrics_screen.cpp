@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lyrics_screen.h"
+#include "app/lyrics_screen.h"
 
 namespace lyrics_screen {
 

@@ -20,15 +20,15 @@
 #include <memory>
 #include <string_view>
 
-#include "audio_output.h"
-#include "data_folder.h"
-#include "dialogs.h"
-#include "karaoke_library.h"
-#include "karaoke_player.h"
-#include "karaoke_queue.h"
-#include "mdns_publisher.h"
-#include "server_panel.h"
-#include "session_file.h"
+#include "app/data_folder.h"
+#include "app/dialogs.h"
+#include "app/karaoke_player.h"
+#include "app/server_panel.h"
+#include "audio/audio_output.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
+#include "night/session_file.h"
+#include "web/mdns_publisher.h"
 
 namespace {
 constexpr const char* USAGE =

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "operator_desk.h"
+#include "app/operator_desk.h"
 
 #include <QMetaObject>
 #include <algorithm>

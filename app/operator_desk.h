@@ -9,8 +9,8 @@
 #include <mutex>
 #include <vector>
 
-#include "http_message.h"
-#include "karaoke_http_handler.h"
+#include "web/http_message.h"
+#include "web/karaoke_http_handler.h"
 
 /// Carries the operator page's playback actions from the web server's thread to the main
 /// thread, where they run as the window's buttons do, and gives the web server a reply to

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playback_panel.h"
+#include "app/playback_panel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "playback_session.h"
-#include "ui_style.h"
+#include "app/playback_session.h"
+#include "app/ui_style.h"
 
 PlaybackPanel::PlaybackPanel(PlaybackSession& session, QVBoxLayout* layout) : session_(session) {
     layout->addWidget(ui::label("Playback Control:", ui::arial(11, true)), 0, Qt::AlignLeft);

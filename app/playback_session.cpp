@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playback_session.h"
+#include "app/playback_session.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -7,11 +7,11 @@
 #include <iostream>
 #include <utility>
 
-#include "audio_output.h"
-#include "dialogs.h"
-#include "settings.h"
-#include "track_files.h"
-#include "track_media.h"
+#include "app/dialogs.h"
+#include "app/settings.h"
+#include "audio/audio_output.h"
+#include "library/track_files.h"
+#include "library/track_media.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "audio_clock.h"
-#include "display_clock.h"
-#include "karaoke_queue.h"
-#include "key_shifter.h"
-#include "track_media.h"
-#include "video_player.h"
+#include "audio/key_shifter.h"
+#include "cdg/audio_clock.h"
+#include "cdg/display_clock.h"
+#include "library/track_media.h"
+#include "night/karaoke_queue.h"
+#include "video/video_player.h"
 
 class AudioOutput;
 class Dialogs;

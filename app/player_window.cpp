@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "player_window.h"
+#include "app/player_window.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -11,11 +11,11 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "cdg_view.h"
-#include "player_canvas.h"
-#include "screen_layout.h"
-#include "track_files.h"
-#include "ui_style.h"
+#include "app/cdg_view.h"
+#include "app/player_canvas.h"
+#include "app/screen_layout.h"
+#include "app/ui_style.h"
+#include "library/track_files.h"
 
 namespace {
 

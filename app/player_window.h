@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <chrono>
 
-#include "playback_session.h"
+#include "app/playback_session.h"
 
 class CDGView;
 class PlayerCanvas;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "queue_order_choice.h"
+#include "app/queue_order_choice.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "ui_style.h"
+#include "app/ui_style.h"
 
 namespace {
 // The box's rows, in the order of the enumeration.

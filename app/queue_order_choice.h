@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "karaoke_queue.h"
+#include "night/karaoke_queue.h"
 
 class QComboBox;
 class QVBoxLayout;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "queue_panel.h"
+#include "app/queue_panel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,15 +13,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "add_singer_dialog.h"
-#include "dialogs.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "queue_order_choice.h"
-#include "song_request.h"
-#include "text.h"
-#include "track_files.h"
-#include "ui_style.h"
+#include "app/add_singer_dialog.h"
+#include "app/dialogs.h"
+#include "app/queue_order_choice.h"
+#include "app/ui_style.h"
+#include "library/karaoke_library.h"
+#include "library/text.h"
+#include "library/track_files.h"
+#include "night/karaoke_queue.h"
+#include "night/song_request.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "karaoke_queue.h"
+#include "night/karaoke_queue.h"
 
 class Dialogs;
 class KaraokeLibrary;

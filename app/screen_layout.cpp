@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screen_layout.h"
+#include "app/screen_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "cdg_display.h"
-#include "cdg_player.h"
+#include "cdg/cdg_display.h"
+#include "cdg/cdg_player.h"
 
 namespace screen_layout {
 

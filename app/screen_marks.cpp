@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screen_marks.h"
+#include "app/screen_marks.h"
 
 #include <QLabel>
 #include <QScreen>
 #include <algorithm>
 
-#include "ui_style.h"
+#include "app/ui_style.h"
 
 ScreenMarks::ScreenMarks() {
     timer_.setSingleShot(true);

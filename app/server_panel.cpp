@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "server_panel.h"
+#include "app/server_panel.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -10,11 +10,11 @@
 #include <iostream>
 #include <system_error>
 
-#include "dialogs.h"
-#include "qr_code.h"
-#include "server_address.h"
-#include "ui_style.h"
-#include "web_server_control.h"
+#include "app/dialogs.h"
+#include "app/ui_style.h"
+#include "web/qr_code.h"
+#include "web/server_address.h"
+#include "web/web_server_control.h"
 
 namespace {
 

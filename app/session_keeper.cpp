@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session_keeper.h"
+#include "app/session_keeper.h"
 
 #include <QDateTime>
 #include <QString>
 #include <filesystem>
 #include <iostream>
 
-#include "dialogs.h"
-#include "file_io.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "now_playing.h"
-#include "playback_session.h"
-#include "session_file.h"
+#include "app/dialogs.h"
+#include "app/playback_session.h"
+#include "library/file_io.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
+#include "night/now_playing.h"
+#include "night/session_file.h"
 
 namespace {
 constexpr const char* TITLE = "Lyrentis";

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings.h"
+#include "app/settings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <stdexcept>
 
-#include "file_io.h"
+#include "library/file_io.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "display_clock.h"
-#include "karaoke_queue.h"
+#include "cdg/display_clock.h"
+#include "night/karaoke_queue.h"
 
 /// The folder list that a settings file's text holds: the texts of its "folders" list, or
 /// none when it has no such key. Throws (nlohmann's errors or std::runtime_error) when the

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings_dialog.h"
+#include "app/settings_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "dialogs.h"
-#include "lyrics_screen.h"
-#include "operator_access.h"
-#include "screen_marks.h"
-#include "ui_style.h"
+#include "app/dialogs.h"
+#include "app/lyrics_screen.h"
+#include "app/screen_marks.h"
+#include "app/ui_style.h"
+#include "web/operator_access.h"
 
 namespace {
 

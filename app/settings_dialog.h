@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings.h"
+#include "app/settings.h"
 
 class Dialogs;
 class QCheckBox;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui_style.h"
+#include "app/ui_style.h"
 
 #include <QBoxLayout>
 #include <QFrame>

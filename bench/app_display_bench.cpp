@@ -20,10 +20,10 @@
 #include <memory>
 #include <vector>
 
-#include "cdg_display.h"
-#include "cdg_view.h"
+#include "app/cdg_view.h"
+#include "app/player_canvas.h"
+#include "cdg/cdg_display.h"
 #include "playback_material.h"
-#include "player_canvas.h"
 
 namespace {
 

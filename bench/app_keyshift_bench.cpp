@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "key_shifter.h"
+#include "audio/key_shifter.h"
 #include "playback_material.h"
 
 namespace {

@@ -20,10 +20,10 @@
 #include <optional>
 #include <vector>
 
-#include "cdg_view.h"
-#include "key_shifter.h"
+#include "app/cdg_view.h"
+#include "app/player_canvas.h"
+#include "audio/key_shifter.h"
 #include "playback_material.h"
-#include "player_canvas.h"
 
 namespace {
 

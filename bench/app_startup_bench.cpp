@@ -35,14 +35,14 @@
 #include <optional>
 #include <string>
 
-#include "audio_output.h"
+#include "app/dialogs.h"
+#include "app/karaoke_player.h"
+#include "audio/audio_output.h"
 #include "big_library.h"
-#include "dialogs.h"
-#include "file_io.h"
-#include "karaoke_library.h"
-#include "karaoke_player.h"
-#include "karaoke_queue.h"
-#include "mdns_publisher.h"
+#include "library/file_io.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
+#include "web/mdns_publisher.h"
 
 namespace fs = std::filesystem;
 

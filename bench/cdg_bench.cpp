@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CD+G decoder speed: one hour of packets, single packets by kind, and frame conversion.
 // Targets: the hour (1,080,000 packets) in under 100 ms, one frame in under 0.1 ms.
-#include "cdg_player.h"
+#include "cdg/cdg_player.h"
 
 #include <benchmark/benchmark.h>
 

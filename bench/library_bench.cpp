@@ -16,10 +16,10 @@
 #include <simdjson.h>
 #include <nlohmann/json.hpp>
 
-#include "file_io.h"
-#include "karaoke_library.h"
-#include "text.h"
-#include "track_json.h"
+#include "library/file_io.h"
+#include "library/karaoke_library.h"
+#include "library/text.h"
+#include "library/track_json.h"
 
 namespace fs = std::filesystem;
 

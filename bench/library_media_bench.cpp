@@ -19,7 +19,7 @@
 #include <string>
 
 #include "../tests/support/playback_fixtures.h"
-#include "track_media.h"
+#include "library/track_media.h"
 
 namespace {
 

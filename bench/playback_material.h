@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "audio_clock.h"
-#include "cdg_player.h"
+#include "cdg/audio_clock.h"
+#include "cdg/cdg_player.h"
 
 namespace playback_material {
 

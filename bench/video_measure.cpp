@@ -28,14 +28,14 @@
 #include <iostream>
 #include <string>
 
-#include "audio_output.h"
-#include "dialogs.h"
-#include "karaoke_library.h"
-#include "karaoke_player.h"
-#include "karaoke_queue.h"
-#include "playback_panel.h"
-#include "player_window.h"
-#include "text.h"
+#include "app/dialogs.h"
+#include "app/karaoke_player.h"
+#include "app/playback_panel.h"
+#include "app/player_window.h"
+#include "audio/audio_output.h"
+#include "library/karaoke_library.h"
+#include "library/text.h"
+#include "night/karaoke_queue.h"
 
 namespace {
 

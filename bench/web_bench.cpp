@@ -15,13 +15,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "http_message.h"
-#include "karaoke_http_handler.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "now_playing.h"
-#include "track_durations.h"
-#include "track_json.h"
+#include "library/karaoke_library.h"
+#include "library/track_durations.h"
+#include "library/track_json.h"
+#include "night/karaoke_queue.h"
+#include "night/now_playing.h"
+#include "web/http_message.h"
+#include "web/karaoke_http_handler.h"
 
 namespace fs = std::filesystem;
 

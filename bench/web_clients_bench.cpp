@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "../tests/web/web_test_support.h"
-#include "http_server.h"
-#include "karaoke_http_handler.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
+#include "web/http_server.h"
+#include "web/karaoke_http_handler.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include <string>
 
 #include "big_library.h"
-#include "http_server.h"
-#include "karaoke_http_handler.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "track_json.h"
+#include "library/karaoke_library.h"
+#include "library/track_json.h"
+#include "night/karaoke_queue.h"
+#include "web/http_server.h"
+#include "web/karaoke_http_handler.h"
 
 namespace fs = std::filesystem;
 

@@ -20,12 +20,12 @@
 #include <string>
 #include <thread>
 
-#include "http_server.h"
-#include "karaoke_http_handler.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "now_playing.h"
-#include "track_durations.h"
+#include "library/karaoke_library.h"
+#include "library/track_durations.h"
+#include "night/karaoke_queue.h"
+#include "night/now_playing.h"
+#include "web/http_server.h"
+#include "web/karaoke_http_handler.h"
 
 namespace fs = std::filesystem;
 

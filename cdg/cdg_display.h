@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "audio_clock.h"
-#include "cdg_player.h"
+#include "cdg/audio_clock.h"
+#include "cdg/cdg_player.h"
 
 /// Shows a CD+G stream in step with the music: each tick reads the audio clock, executes
 /// every packet that has come due since the last tick and, when any was executed, draws

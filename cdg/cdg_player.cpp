@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cdg_player.h"
+#include "cdg/cdg_player.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display_clock.h"
+#include "cdg/display_clock.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <functional>
 
-#include "audio_clock.h"
+#include "cdg/audio_clock.h"
 
 /// Milliseconds as the audio clocks count them: fractional, negative for "no music playing".
 using ClockMs = std::chrono::duration<double, std::milli>;

@@ -6,7 +6,7 @@
 //
 // Byte 0 picks the picture size: mostly the standard 300x216, sometimes a small or odd size
 // so that clipping, the border and wrap-around meet pictures that are not whole tiles.
-#include "cdg_player.h"
+#include "cdg/cdg_player.h"
 
 #include <algorithm>
 #include <array>

@@ -19,10 +19,10 @@
 #include <string_view>
 #include <vector>
 
-#include "form_query.h"
-#include "karaoke_library.h"
-#include "text.h"
-#include "track_json.h"
+#include "library/karaoke_library.h"
+#include "library/text.h"
+#include "library/track_json.h"
+#include "web/form_query.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "json_line.h"
-#include "text.h"
-#include "utf8.h"
+#include "library/json_line.h"
+#include "library/text.h"
+#include "library/utf8.h"
 
 namespace {
 

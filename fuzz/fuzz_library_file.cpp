@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "track_json.h"
+#include "library/track_json.h"
 
 namespace {
 

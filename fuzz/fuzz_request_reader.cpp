@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "http_limits.h"
-#include "request_reader.h"
+#include "web/http_limits.h"
+#include "web/request_reader.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "settings.h"
+#include "app/settings.h"
 
 namespace {
 

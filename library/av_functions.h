@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "av_types.h"
+#include "library/av_types.h"
 
 struct AvFunctions {
     /// AV_FUNCTIONS_LAYOUT of the module's build: a module of another layout is refused.

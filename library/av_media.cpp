@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "av_media.h"
+#include "library/av_media.h"
 
 #include <dlfcn.h>
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "av_functions.h"
+#include "library/av_functions.h"
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;

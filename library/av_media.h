@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "av_types.h"
+#include "library/av_types.h"
 
 /// What FFmpeg's libraries (libavformat, libavcodec, libswresample) and libebur128 read for
 /// us: the lengths of files our own readers do not parse (video containers, OGG, FLAC, WAV,

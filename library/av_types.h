@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "loudness.h"
+#include "library/loudness.h"
 
 /// Reads up to `size` bytes into `into`; fewer only at the end of the stream; 0 at its end.
 using AvReadFn = std::function<std::size_t(char* into, std::size_t size)>;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "background_load.h"
+#include "library/background_load.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "karaoke_library.h"
+#include "library/karaoke_library.h"
 
 /// The library file read on a thread of its own, so that the main window can be shown
 /// meanwhile; the records are published in one step once read (KaraokeLibrary::load). The

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "background_scan.h"
+#include "library/background_scan.h"
 
 #include <exception>
 #include <utility>

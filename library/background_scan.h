@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "karaoke_library.h"
-#include "scan_monitor.h"
+#include "library/karaoke_library.h"
+#include "library/scan_monitor.h"
 
 /// One library scan on a thread of its own, so the caller's thread stays free; the caller
 /// polls `finished()` and then takes the result. Destroying it stops the scan and waits.

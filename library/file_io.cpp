@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_io.h"
+#include "library/file_io.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "json_line.h"
+#include "library/json_line.h"
 
 #include <optional>
 
-#include "utf8.h"
+#include "library/utf8.h"
 
 namespace {
 

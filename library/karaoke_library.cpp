@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "karaoke_library.h"
+#include "library/karaoke_library.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,10 +20,10 @@
 #include <memory>
 #include <utility>
 
-#include "file_io.h"
-#include "text.h"
-#include "track_files.h"
-#include "track_json.h"
+#include "library/file_io.h"
+#include "library/text.h"
+#include "library/track_files.h"
+#include "library/track_json.h"
 
 namespace {
 

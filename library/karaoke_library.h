@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "record_maker.h"
-#include "scan_monitor.h"
-#include "track.h"
-#include "track_block.h"
+#include "library/record_maker.h"
+#include "library/scan_monitor.h"
+#include "library/track.h"
+#include "library/track_block.h"
 
 /// Error raised by a scan that could not finish: the library file could not be written.
 class ScanError : public std::runtime_error {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "loudness_cache.h"
+#include "library/loudness_cache.h"
 
 #include <sys/stat.h>
 
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "file_io.h"
+#include "library/file_io.h"
 
 namespace {
 constexpr int FILE_VERSION = 1;

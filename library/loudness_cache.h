@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "track.h"
-#include "track_loudness.h"
+#include "library/track.h"
+#include "library/track_loudness.h"
 
 /// Each track's loudness (EBU R128), measured on a worker thread of its own and kept in a
 /// cache file in the data folder, so a file is measured once, not at every start.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record_maker.h"
+#include "library/record_maker.h"
 
 #include <memory>
 #include <utility>
 
-#include "text.h"
-#include "track_files.h"
+#include "library/text.h"
+#include "library/track_files.h"
 
 RecordMaker::RecordMaker() : thread_([this] { run_(); }) {}
 

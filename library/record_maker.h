@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "track_block.h"
-#include "track_json.h"
+#include "library/track_block.h"
+#include "library/track_json.h"
 
 /// A file a scan's walk found to be a track, before it becomes a record.
 struct FoundTrack {

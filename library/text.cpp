@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text.h"
+#include "library/text.h"
 
 #include <openssl/evp.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 #include <algorithm>
 
-#include "utf8.h"
+#include "library/utf8.h"
 
 std::string lower_utf8(std::string_view text) {
     std::string lowered;

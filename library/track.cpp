@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "track.h"
+#include "library/track.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <stdexcept>
 
-#include "json_line.h"
-#include "text.h"
+#include "library/json_line.h"
+#include "library/text.h"
 
 namespace {
 

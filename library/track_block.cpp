@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "track_block.h"
+#include "library/track_block.h"
 
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
-#include "text.h"
+#include "library/text.h"
 
 std::vector<TrackPtr> LibraryContent::tracks() const {
     std::vector<TrackPtr> all;

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "track.h"
+#include "library/track.h"
 
 /// Up to RECORDS records made together, in three allocations whatever their number: the
 /// block, its records, and one buffer holding the records' API texts back to back joined

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "track_duration.h"
+#include "library/track_duration.h"
 
 #include <zip.h>
 
@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "av_media.h"
-#include "track_files.h"
+#include "library/av_media.h"
+#include "library/track_files.h"
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;

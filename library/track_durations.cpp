@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "track_durations.h"
+#include "library/track_durations.h"
 
-#include "track_duration.h"
+#include "library/track_duration.h"
 
 TrackDurations::TrackDurations(Measure measure) : measure_(std::move(measure)) {
     if (!measure_) {

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "track.h"
+#include "library/track.h"
 
 /// How long each track plays, measured on a worker thread of its own (reading a ZIP on a
 /// slow disk must not hold up the web server) and remembered per track id for the life of

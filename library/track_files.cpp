@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "track_files.h"
+#include "library/track_files.h"
 
 #include <zip.h>
 
@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "text.h"
+#include "library/text.h"
 
 namespace fs = std::filesystem;
 

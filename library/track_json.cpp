@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "track_json.h"
+#include "library/track_json.h"
 
 #include <simdjson.h>
 
 #include <cstring>
 #include <stdexcept>
 
-#include "json_line.h"
-#include "text.h"
+#include "library/json_line.h"
+#include "library/text.h"
 
 nlohmann::ordered_json track_to_json(const Track& track) {
     nlohmann::ordered_json value;

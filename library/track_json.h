@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "track.h"
-#include "track_block.h"
+#include "library/track.h"
+#include "library/track_block.h"
 
 /// A track record in its JSON form: the six keys in record order. Text fields are copied
 /// as they are, so a name that is not UTF-8 keeps its bytes (writers must replace them).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "track_loudness.h"
+#include "library/track_loudness.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "av_media.h"
-#include "track_files.h"
-#include "track_media.h"
+#include "library/av_media.h"
+#include "library/track_files.h"
+#include "library/track_media.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "loudness.h"
+#include "library/loudness.h"
 
 /// How loud played music is brought to be: EBU R128's streaming target (-16 LUFS), at
 /// most MAX_BOOST_DB louder than it is, its true peak no higher than PEAK_CEILING_DBTP.

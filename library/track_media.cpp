@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "track_media.h"
+#include "library/track_media.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -18,8 +18,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "av_media.h"
-#include "track_files.h"
+#include "library/av_media.h"
+#include "library/track_files.h"
 
 namespace fs = std::filesystem;
 

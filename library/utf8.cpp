@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "utf8.h"
+#include "library/utf8.h"
 
 char32_t next_code_point(std::string_view bytes, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(bytes[at++]);

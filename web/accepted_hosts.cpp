@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accepted_hosts.h"
+#include "web/accepted_hosts.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "add_rate_limit.h"
+#include "web/add_rate_limit.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_query.h"
+#include "web/form_query.h"
 
 namespace {
 

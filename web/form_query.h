@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "utf8.h"
+#include "library/utf8.h"
 
 /// The name-value pairs of a query string decoded as HTML form data
 /// (application/x-www-form-urlencoded): pairs separated by "&", "+" stands for a blank,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "http_message.h"
+#include "web/http_message.h"
 
 /// What the web server asks for the reply to each request. The server calls it on its own
 /// thread, one request at a time, in the order in which the requests arrived whole.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "http_message.h"
+#include "web/http_message.h"
 
 #include <utility>  // before Asio/Beast headers: Boost 1.74 needs it under C++20
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "http_server.h"
+#include "web/http_server.h"
 
 #include <utility>  // before Asio/Beast headers: Boost 1.74 needs it under C++20
 
@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
-#include "http_handler.h"
-#include "request_reader.h"
+#include "web/http_handler.h"
+#include "web/request_reader.h"
 
 namespace net = boost::asio;
 using tcp = net::ip::tcp;

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "http_limits.h"
+#include "web/http_limits.h"
 
 class HttpHandler;
 

@@ -1,29 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "karaoke_http_handler.h"
+#include "web/karaoke_http_handler.h"
 
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "accepted_hosts.h"
-#include "add_rate_limit.h"
-#include "favicon.h"
-#include "form_query.h"
-#include "http_limits.h"
-#include "json_line.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "loudness_cache.h"
-#include "now_playing.h"
-#include "operator_access.h"
-#include "operator_page.h"
-#include "refusals.h"
-#include "singer_page.h"
-#include "song_history.h"
-#include "song_request.h"
-#include "text.h"
-#include "track_durations.h"
-#include "track_json.h"
+#include "library/json_line.h"
+#include "library/karaoke_library.h"
+#include "library/loudness_cache.h"
+#include "library/text.h"
+#include "library/track_durations.h"
+#include "library/track_json.h"
+#include "night/karaoke_queue.h"
+#include "night/now_playing.h"
+#include "night/song_history.h"
+#include "night/song_request.h"
+#include "web/accepted_hosts.h"
+#include "web/add_rate_limit.h"
+#include "web/favicon.h"
+#include "web/form_query.h"
+#include "web/http_limits.h"
+#include "web/operator_access.h"
+#include "web/operator_page.h"
+#include "web/refusals.h"
+#include "web/singer_page.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "http_handler.h"
+#include "web/http_handler.h"
 
 class AcceptedHosts;
 class AddRateLimit;

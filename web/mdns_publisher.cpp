@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mdns_publisher.h"
+#include "web/mdns_publisher.h"
 
 #include <avahi-client/client.h>
 #include <avahi-client/publish.h>

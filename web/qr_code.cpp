@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qr_code.h"
+#include "web/qr_code.h"
 
 #include <qrencode.h>
 

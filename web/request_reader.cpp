@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "request_reader.h"
+#include "web/request_reader.h"
 
 #include <utility>  // before Asio/Beast headers: Boost 1.74 needs it under C++20
 
@@ -9,7 +9,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <cstring>
 
-#include "http_limits.h"
+#include "web/http_limits.h"
 
 namespace http = boost::beast::http;
 

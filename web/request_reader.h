@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "http_message.h"
+#include "web/http_message.h"
 
 /// Reads one HTTP request from bytes as they arrive (RFC 7230 message syntax, parsed by
 /// Boost.Beast): feed it what the socket delivered until it is done or has failed. Touches

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web_server_control.h"
+#include "web/web_server_control.h"
 
 #include <iostream>
 #include <stdexcept>
 
-#include "host_address.h"
-#include "http_server.h"
+#include "web/host_address.h"
+#include "web/http_server.h"
 
 WebServerControl::WebServerControl(const KaraokeLibrary& library, KaraokeQueue& queue,
                                    ShowSources show, bool mdns_available, std::string host_label,

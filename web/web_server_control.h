@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "accepted_hosts.h"
-#include "add_rate_limit.h"
-#include "http_limits.h"
-#include "karaoke_http_handler.h"
-#include "mdns_publisher.h"
+#include "web/accepted_hosts.h"
+#include "web/add_rate_limit.h"
+#include "web/http_limits.h"
+#include "web/karaoke_http_handler.h"
+#include "web/mdns_publisher.h"
 
 class HttpServer;
 class KaraokeLibrary;

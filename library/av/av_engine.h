@@ -3,7 +3,7 @@
 // each does).
 #pragma once
 
-#include "av_functions.h"
+#include "library/av_functions.h"
 
 namespace av_engine {
 

@@ -15,8 +15,8 @@ extern "C" {
 #include <memory>
 #include <vector>
 
-#include "av_engine.h"
-#include "av_handles.h"
+#include "library/av/av_engine.h"
+#include "library/av/av_handles.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lengths and WAV decoding with FFmpeg's libraries, and the module's table. Part of the
 // media module.
-#include "av_engine.h"
-#include "av_handles.h"
+#include "library/av/av_engine.h"
+#include "library/av/av_handles.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

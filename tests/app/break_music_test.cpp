@@ -14,9 +14,9 @@
 #include <mutex>
 #include <set>
 
-#include "break_music.h"
+#include "audio/break_music.h"
 #include "disk_audio.h"
-#include "loudness_cache.h"
+#include "library/loudness_cache.h"
 #include "playback_fixtures.h"
 #include "test_support.h"
 #include "wait_for.h"

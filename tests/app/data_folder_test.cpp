@@ -14,13 +14,13 @@
 #include <fstream>
 #include <optional>
 
-#include "data_folder.h"
-#include "karaoke_library.h"
-#include "loudness_cache.h"
+#include "app/data_folder.h"
+#include "app/settings.h"
+#include "library/karaoke_library.h"
+#include "library/loudness_cache.h"
+#include "night/session_file.h"
+#include "night/song_history.h"
 #include "scoped_umask.h"
-#include "session_file.h"
-#include "settings.h"
-#include "song_history.h"
 #include "test_support.h"
 #include "touch.h"
 

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "add_singer_dialog.h"
-#include "dialogs.h"
+#include "app/add_singer_dialog.h"
+#include "app/dialogs.h"
 
 namespace {
 /// Answers the next modal box with `answer` once it shows, noting its format and text.

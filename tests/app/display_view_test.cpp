@@ -7,11 +7,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "cdg_view.h"
+#include "app/cdg_view.h"
+#include "app/player_canvas.h"
+#include "app/ui_style.h"
 #include "fake_clock.h"
 #include "playback_fixtures.h"
-#include "player_canvas.h"
-#include "ui_style.h"
 #include "wait_for.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "file_io.h"
-#include "player_window.h"
+#include "app/player_window.h"
+#include "app/settings.h"
+#include "library/file_io.h"
+#include "night/song_history.h"
 #include "scoped_umask.h"
-#include "settings.h"
-#include "song_history.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;

@@ -19,14 +19,14 @@
 #include <functional>
 #include <mutex>
 
-#include "cdg_display.h"
+#include "app/playback_session.h"
+#include "app/player_window.h"
+#include "app/settings.h"
+#include "audio/key_shifter.h"
+#include "cdg/cdg_display.h"
 #include "disk_audio.h"
-#include "file_io.h"
-#include "key_shifter.h"
+#include "library/file_io.h"
 #include "playback_fixtures.h"
-#include "playback_session.h"
-#include "player_window.h"
-#include "settings.h"
 #include "test_support.h"
 #include "wait_for.h"
 

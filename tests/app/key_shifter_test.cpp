@@ -3,7 +3,7 @@
 // would; the last ones play through the mixer with SDL's disk audio driver, which writes
 // the output device's samples to a file instead of a sound card. Those run at whatever pace
 // the machine allows, so they set keys and measure on the audio thread, by frame counts.
-#include "key_shifter.h"
+#include "audio/key_shifter.h"
 
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "audio_output.h"
+#include "audio/audio_output.h"
 #include "disk_audio.h"
 #include "playback_fixtures.h"
 #include "test_support.h"

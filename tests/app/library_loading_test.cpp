@@ -13,12 +13,12 @@
 #include <fstream>
 #include <future>
 
-#include "file_io.h"
-#include "server_panel.h"
+#include "app/server_panel.h"
+#include "library/file_io.h"
+#include "library/text.h"
+#include "library/track_json.h"
 #include "test_support.h"
-#include "text.h"
 #include "touch.h"
-#include "track_json.h"
 #include "wait_for.h"
 
 namespace fs = std::filesystem;

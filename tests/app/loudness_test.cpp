@@ -14,10 +14,10 @@
 #include <mutex>
 #include <regex>
 
+#include "audio/even_loudness.h"
+#include "audio/loudness_gain.h"
 #include "disk_audio.h"
-#include "even_loudness.h"
-#include "loudness_cache.h"
-#include "loudness_gain.h"
+#include "library/loudness_cache.h"
 #include "playback_fixtures.h"
 #include "test_support.h"
 #include "wait_for.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "file_io.h"
-#include "lyrics_screen.h"
-#include "settings.h"
+#include "app/lyrics_screen.h"
+#include "app/settings.h"
+#include "library/file_io.h"
 #include "temp_dir.h"
 
 using lyrics_screen::ScreenFacts;

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "cdg_view.h"
-#include "file_io.h"
-#include "karaoke_library.h"
+#include "app/cdg_view.h"
+#include "app/playback_panel.h"
+#include "app/player_window.h"
+#include "library/file_io.h"
+#include "library/karaoke_library.h"
 #include "playback_fixtures.h"
-#include "playback_panel.h"
-#include "player_window.h"
 #include "test_support.h"
 #include "wait_for.h"
 

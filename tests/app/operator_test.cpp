@@ -15,15 +15,15 @@
 #include <regex>
 #include <thread>
 
-#include "file_io.h"
-#include "operator_access.h"
-#include "operator_desk.h"
-#include "queue_panel.h"
-#include "server_panel.h"
-#include "settings.h"
-#include "settings_dialog.h"
+#include "app/operator_desk.h"
+#include "app/queue_panel.h"
+#include "app/server_panel.h"
+#include "app/settings.h"
+#include "app/settings_dialog.h"
+#include "library/file_io.h"
 #include "test_support.h"
 #include "wait_for.h"
+#include "web/operator_access.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -16,13 +16,13 @@
 #include <functional>
 #include <thread>
 
-#include "audio_output.h"
-#include "file_io.h"
-#include "folders_panel.h"
-#include "karaoke_library.h"
-#include "karaoke_player.h"
-#include "karaoke_queue.h"
-#include "queue_panel.h"
+#include "app/folders_panel.h"
+#include "app/karaoke_player.h"
+#include "app/queue_panel.h"
+#include "audio/audio_output.h"
+#include "library/file_io.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
 #include "test_support.h"
 #include "touch.h"
 #include "wait_for.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "audio_output.h"
+#include "audio/audio_output.h"
 #include "playback_fixtures.h"
 #include "test_support.h"
 #include "wait_for.h"

@@ -17,17 +17,17 @@
 
 #include <sys/stat.h>
 
-#include "audio_output.h"
-#include "cdg_view.h"
-#include "karaoke_library.h"
-#include "karaoke_player.h"
-#include "karaoke_queue.h"
+#include "app/cdg_view.h"
+#include "app/karaoke_player.h"
+#include "app/playback_panel.h"
+#include "app/playback_session.h"
+#include "app/player_canvas.h"
+#include "app/player_window.h"
+#include "app/queue_panel.h"
+#include "audio/audio_output.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
 #include "playback_fixtures.h"
-#include "playback_panel.h"
-#include "playback_session.h"
-#include "player_canvas.h"
-#include "player_window.h"
-#include "queue_panel.h"
 #include "test_support.h"
 #include "wait_for.h"
 

@@ -13,12 +13,12 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "add_singer_dialog.h"
-#include "karaoke_queue.h"
-#include "queue_panel.h"
-#include "song_request.h"
+#include "app/add_singer_dialog.h"
+#include "app/queue_panel.h"
+#include "library/track_json.h"
+#include "night/karaoke_queue.h"
+#include "night/song_request.h"
 #include "test_support.h"
-#include "track_json.h"
 #include "wait_for.h"
 
 namespace {

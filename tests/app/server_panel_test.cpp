@@ -8,13 +8,13 @@
 #include <QWidget>
 #include <system_error>
 
-#include "audio_output.h"
-#include "http_server.h"
-#include "karaoke_library.h"
-#include "karaoke_player.h"
-#include "karaoke_queue.h"
-#include "server_panel.h"
+#include "app/karaoke_player.h"
+#include "app/server_panel.h"
+#include "audio/audio_output.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
 #include "test_support.h"
+#include "web/http_server.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;

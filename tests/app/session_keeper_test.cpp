@@ -9,10 +9,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "file_io.h"
-#include "session_file.h"
+#include "library/file_io.h"
+#include "library/track_json.h"
+#include "night/session_file.h"
 #include "test_support.h"
-#include "track_json.h"
 #include "wait_for.h"
 
 namespace fs = std::filesystem;

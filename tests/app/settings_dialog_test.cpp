@@ -14,9 +14,9 @@
 #include <chrono>
 #include <functional>
 
-#include "file_io.h"
-#include "settings.h"
-#include "settings_dialog.h"
+#include "app/settings.h"
+#include "app/settings_dialog.h"
+#include "library/file_io.h"
 #include "test_support.h"
 #include "wait_for.h"
 

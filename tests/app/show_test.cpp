@@ -17,15 +17,15 @@
 #include <chrono>
 #include <functional>
 
-#include "cdg_view.h"
-#include "file_io.h"
+#include "app/cdg_view.h"
+#include "app/playback_panel.h"
+#include "app/playback_session.h"
+#include "app/player_canvas.h"
+#include "app/player_window.h"
+#include "app/queue_panel.h"
+#include "app/settings.h"
+#include "library/file_io.h"
 #include "playback_fixtures.h"
-#include "playback_panel.h"
-#include "playback_session.h"
-#include "player_canvas.h"
-#include "player_window.h"
-#include "queue_panel.h"
-#include "settings.h"
 #include "test_support.h"
 #include "wait_for.h"
 

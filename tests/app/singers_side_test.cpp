@@ -11,19 +11,19 @@
 #include <QTest>
 #include <fstream>
 
-#include "cdg_view.h"
-#include "file_io.h"
-#include "http_server.h"
-#include "karaoke_player.h"
-#include "karaoke_queue.h"
+#include "app/cdg_view.h"
+#include "app/karaoke_player.h"
+#include "app/player_window.h"
+#include "app/queue_order_choice.h"
+#include "app/queue_panel.h"
+#include "app/server_panel.h"
+#include "app/settings.h"
+#include "library/file_io.h"
+#include "night/karaoke_queue.h"
 #include "playback_fixtures.h"
-#include "player_window.h"
-#include "queue_order_choice.h"
-#include "queue_panel.h"
-#include "server_panel.h"
-#include "settings.h"
 #include "test_support.h"
 #include "wait_for.h"
+#include "web/http_server.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;

@@ -10,14 +10,14 @@
 #include <csignal>
 #include <fstream>
 
-#include "audio_output.h"
-#include "file_io.h"
-#include "karaoke_library.h"
-#include "karaoke_player.h"
-#include "karaoke_queue.h"
-#include "playback_session.h"
-#include "server_panel.h"
-#include "settings.h"
+#include "app/karaoke_player.h"
+#include "app/playback_session.h"
+#include "app/server_panel.h"
+#include "app/settings.h"
+#include "audio/audio_output.h"
+#include "library/file_io.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;

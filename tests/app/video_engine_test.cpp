@@ -21,9 +21,9 @@
 #include <stdexcept>
 
 #include "temp_dir.h"
-#include "video_engine_process.h"
-#include "video_engine_protocol.h"
-#include "video_player.h"
+#include "video/video_engine_process.h"
+#include "video/video_engine_protocol.h"
+#include "video/video_player.h"
 #include "wait_for.h"
 
 namespace fs = std::filesystem;

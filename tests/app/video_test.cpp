@@ -19,11 +19,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "break_music.h"
-#include "loudness_cache.h"
-#include "player_canvas.h"
+#include "app/player_canvas.h"
+#include "audio/break_music.h"
+#include "library/loudness_cache.h"
+#include "library/track_loudness.h"
 #include "test_support.h"
-#include "track_loudness.h"
 #include "wait_for.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 // kept in data/cdg_golden.txt. On a mismatch the actual frame is written beside it as
 // cdg_golden.actual.ppm (an image viewer opens it) and, in the working directory, as
 // cdg_golden.actual.txt in the expected file's own format.
-#include "cdg_player.h"
+#include "cdg/cdg_player.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include <SDL2/SDL_surface.h>
 
-#include "cdg_player.h"
+#include "cdg/cdg_player.h"
 
 namespace cdg_test {
 

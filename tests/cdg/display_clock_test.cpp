@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display_clock.h"
+#include "cdg/display_clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "cdg_display.h"
+#include "cdg/cdg_display.h"
 #include "cdg_test_support.h"
 #include "fake_clock.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cdg_display.h"
+#include "cdg/cdg_display.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

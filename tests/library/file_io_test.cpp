@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "file_io.h"
+#include "library/file_io.h"
 #include "scoped_umask.h"
 #include "temp_dir.h"
 

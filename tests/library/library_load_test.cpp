@@ -9,16 +9,16 @@
 #include <future>
 #include <thread>
 
-#include "background_load.h"
-#include "background_scan.h"
-#include "file_io.h"
-#include "json_line.h"
-#include "karaoke_library.h"
+#include "library/background_load.h"
+#include "library/background_scan.h"
+#include "library/file_io.h"
+#include "library/json_line.h"
+#include "library/karaoke_library.h"
+#include "library/text.h"
+#include "library/track_block.h"
+#include "library/track_json.h"
 #include "temp_dir.h"
-#include "text.h"
 #include "touch.h"
-#include "track_block.h"
-#include "track_json.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -14,12 +14,12 @@
 #include <fstream>
 #include <thread>
 
-#include "file_io.h"
-#include "json_line.h"
-#include "karaoke_library.h"
+#include "library/file_io.h"
+#include "library/json_line.h"
+#include "library/karaoke_library.h"
+#include "library/track_json.h"
 #include "temp_dir.h"
 #include "touch.h"
-#include "track_json.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;

@@ -12,13 +12,13 @@
 #include <map>
 #include <set>
 
-#include "file_io.h"
-#include "karaoke_library.h"
+#include "library/file_io.h"
+#include "library/karaoke_library.h"
+#include "library/text.h"
+#include "library/track_files.h"
+#include "library/track_json.h"
 #include "temp_dir.h"
-#include "text.h"
 #include "touch.h"
-#include "track_files.h"
-#include "track_json.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;

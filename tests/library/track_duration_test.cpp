@@ -12,9 +12,9 @@
 #include <future>
 #include <sstream>
 
+#include "library/track_duration.h"
+#include "library/track_durations.h"
 #include "temp_dir.h"
-#include "track_duration.h"
-#include "track_durations.h"
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;

@@ -9,14 +9,14 @@
 #include <fstream>
 #include <map>
 
-#include "av_media.h"
-#include "file_io.h"
-#include "karaoke_library.h"
+#include "library/av_media.h"
+#include "library/file_io.h"
+#include "library/karaoke_library.h"
+#include "library/track_duration.h"
+#include "library/track_files.h"
+#include "library/track_media.h"
 #include "playback_fixtures.h"
 #include "temp_dir.h"
-#include "track_duration.h"
-#include "track_files.h"
-#include "track_media.h"
 
 namespace fs = std::filesystem;
 using namespace playback_fixtures;

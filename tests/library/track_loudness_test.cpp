@@ -8,10 +8,10 @@
 #include <cmath>
 #include <functional>
 
-#include "loudness_cache.h"
+#include "library/loudness_cache.h"
+#include "library/track_loudness.h"
 #include "playback_fixtures.h"
 #include "temp_dir.h"
-#include "track_loudness.h"
 
 using namespace playback_fixtures;
 using std::chrono::milliseconds;

@@ -7,10 +7,10 @@
 #include <functional>
 #include <stdexcept>
 
+#include "library/text.h"
+#include "library/track_media.h"
 #include "playback_fixtures.h"
 #include "temp_dir.h"
-#include "text.h"
-#include "track_media.h"
 
 namespace fs = std::filesystem;
 using namespace playback_fixtures;

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "json_line.h"
-#include "singer_name.h"
-#include "text.h"
-#include "utf8.h"
+#include "library/json_line.h"
+#include "library/text.h"
+#include "library/utf8.h"
+#include "night/singer_name.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "audio_clock.h"
+#include "cdg/audio_clock.h"
 
 /// A music clock the test sets by hand: position_ms() is `ms`, in milliseconds, negative
 /// while nothing plays. Every test states where it starts.

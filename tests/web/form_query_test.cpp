@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "form_query.h"
+#include "web/form_query.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "accepted_hosts.h"
-#include "add_rate_limit.h"
-#include "http_server.h"
-#include "karaoke_http_handler.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "operator_access.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
+#include "web/accepted_hosts.h"
+#include "web/add_rate_limit.h"
+#include "web/http_server.h"
+#include "web/karaoke_http_handler.h"
+#include "web/operator_access.h"
 #include "web_test_support.h"
 
 namespace {

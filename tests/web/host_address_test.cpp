@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "host_address.h"
+#include "web/host_address.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "json_line.h"
+#include "library/json_line.h"
 
 namespace {
 

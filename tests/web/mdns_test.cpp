@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mDNS publisher without an Avahi daemon; tests against a real daemon are in
 // mdns/mdns_daemon_test.cpp.
-#include "mdns_publisher.h"
+#include "web/mdns_publisher.h"
 
 #include <gtest/gtest.h>
 

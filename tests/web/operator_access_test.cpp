@@ -5,8 +5,8 @@
 #include <set>
 #include <variant>
 
-#include "http_limits.h"
-#include "operator_access.h"
+#include "web/http_limits.h"
+#include "web/operator_access.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <functional>
 #include <regex>
 
-#include "http_server.h"
-#include "karaoke_http_handler.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "now_playing.h"
-#include "operator_access.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
+#include "night/now_playing.h"
+#include "web/http_server.h"
+#include "web/karaoke_http_handler.h"
+#include "web/operator_access.h"
 #include "web_test_support.h"
 
 namespace {

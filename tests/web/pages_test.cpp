@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "operator_page.h"
-#include "refusals.h"
-#include "singer_page.h"
+#include "web/operator_page.h"
+#include "web/refusals.h"
+#include "web/singer_page.h"
 
 namespace {
 

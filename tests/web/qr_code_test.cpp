@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qr_code.h"
+#include "web/qr_code.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <set>
 #include <system_error>
 
-#include "server_address.h"
 #include "temp_dir.h"
+#include "web/server_address.h"
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "http_limits.h"
-#include "request_reader.h"
+#include "web/http_limits.h"
+#include "web/request_reader.h"
 
 namespace {
 

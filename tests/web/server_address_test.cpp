@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "server_address.h"
+#include "web/server_address.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "singer_page.h"
-#include "track_files.h"
+#include "library/track_files.h"
+#include "web/singer_page.h"
 
 TEST(SingerPage, DisplayNamesDropEverySuffixTheScanLists) {
     const std::string page(SINGER_PAGE);

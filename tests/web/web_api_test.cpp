@@ -11,12 +11,12 @@
 #include <system_error>
 #include <thread>
 
-#include "http_server.h"
-#include "karaoke_http_handler.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "singer_page.h"
-#include "song_request.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
+#include "night/song_request.h"
+#include "web/http_server.h"
+#include "web/karaoke_http_handler.h"
+#include "web/singer_page.h"
 #include "web_test_support.h"
 
 namespace {

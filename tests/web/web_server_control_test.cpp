@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "web_server_control.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
+#include "web/web_server_control.h"
 #include "web_test_support.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include <mutex>
 #include <thread>
 
-#include "http_handler.h"
-#include "http_server.h"
-#include "karaoke_http_handler.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
+#include "library/karaoke_library.h"
+#include "night/karaoke_queue.h"
+#include "web/http_handler.h"
+#include "web/http_server.h"
+#include "web/karaoke_http_handler.h"
 #include "web_test_support.h"
 
 namespace {

@@ -19,9 +19,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "library/track.h"
+#include "library/track_json.h"
 #include "temp_dir.h"
-#include "track.h"
-#include "track_json.h"
 
 namespace web_test {
 

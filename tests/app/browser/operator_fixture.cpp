@@ -22,8 +22,8 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "queue_panel.h"
-#include "server_panel.h"
+#include "app/queue_panel.h"
+#include "app/server_panel.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;

@@ -1,19 +1,33 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that calls only go down, inside a folder and between the folders:
-#   cmake -DDIR=<folder> [-DABOVE=<folder>,<folder>...] [-DNO_QT=ON] -P check_includes.cmake
-# A module is a .h with its .cpp. The check fails when
+#   cmake -DDIR=<folder> [-DBELOW=<folder>,<folder>...] [-DNO_QT=ON [-DQT_MODULES=<module>,...]]
+#         -P check_includes.cmake
+# A module is a .h with its .cpp. Quoted includes name their folder ("library/track.h"),
+# a sibling of DIR. The check fails when
+# - a quoted include names no folder ("track.h");
+# - a file of DIR includes a header of a folder other than DIR and those in BELOW (the
+#   ones it stands on: for night/, say, library/);
 # - the player window or a panel includes karaoke_player.h (the application object sits
 #   above them all in the desktop shell);
 # - the modules of DIR include each other in a cycle (two that include each other included);
-# - a file of DIR includes a header of a folder in ABOVE (one its calls must not reach:
-#   for library/, say, web/ and app/);
-# - with NO_QT, a file of DIR includes a Qt header (<QWidget>, <QtCore/QObject>, ...): the
-#   cores cdg/, library/ and web/ build without Qt.
+# - with NO_QT, a file of DIR includes a Qt header (<QWidget>, <QtCore/QObject>, ...), unless
+#   its module is one of QT_MODULES and the header is not of Qt Widgets: only the desktop
+#   shell uses Qt Widgets, and most folders no Qt at all.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(DIR "${DIR}" ABSOLUTE)
 if(NOT IS_DIRECTORY "${DIR}")
   message(FATAL_ERROR "no folder '${DIR}'")
 endif()
+get_filename_component(here "${DIR}" NAME)
+get_filename_component(root "${DIR}" DIRECTORY)
+string(REPLACE "," ";" below "${BELOW}")
+string(REPLACE "," ";" qt_modules "${QT_MODULES}")
+foreach(folder ${below})
+  if(NOT IS_DIRECTORY "${root}/${folder}")
+    message(FATAL_ERROR "no folder '${folder}' beside '${here}'")
+  endif()
+endforeach()
+
 file(GLOB sources "${DIR}/*.h" "${DIR}/*.cpp")
 set(modules "")
 set(failed FALSE)
@@ -21,66 +35,37 @@ foreach(source ${sources})
   get_filename_component(file_name "${source}" NAME)
   get_filename_component(module "${source}" NAME_WE)
   list(APPEND modules ${module})
-  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
-  foreach(line ${includes})
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
-    get_filename_component(target "${header}" NAME_WE)
-    if(header STREQUAL "karaoke_player.h"
-       AND (module STREQUAL "player_window" OR module MATCHES "_panel$"))
-      message("upward include: ${file_name} includes karaoke_player.h")
-      set(failed TRUE)
-    endif()
-    # Only the folder's own headers make edges; the cores and Qt are below it.
-    if(EXISTS "${DIR}/${header}" AND NOT target STREQUAL module)
-      list(APPEND edges_${module} ${target})
-    endif()
-  endforeach()
-endforeach()
-list(REMOVE_DUPLICATES modules)
-
-# Headers from the folders above DIR, and Qt's.
-string(REPLACE "," ";" above "${ABOVE}")
-foreach(folder ${above})
-  if(NOT IS_DIRECTORY "${folder}")
-    message(FATAL_ERROR "no folder '${folder}'")
-  endif()
-endforeach()
-foreach(source ${sources})
-  get_filename_component(file_name "${source}" NAME)
   file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" header "${line}")
     if(line MATCHES "include[ \t]*\"")
-      # A quoted include is looked for beside the file first, then on the include path,
-      # where the other folders are.
-      get_filename_component(beside "${header}" ABSOLUTE BASE_DIR "${DIR}")
-      foreach(folder ${above})
-        get_filename_component(folder "${folder}" ABSOLUTE)
-        if(EXISTS "${beside}")
-          string(FIND "${beside}" "${folder}/" at)
-          set(from_above FALSE)
-          if(at EQUAL 0)
-            set(from_above TRUE)
-          endif()
-        else()
-          set(from_above FALSE)
-          if(EXISTS "${folder}/${header}")
-            set(from_above TRUE)
-          endif()
-        endif()
-        if(from_above)
-          get_filename_component(folder_name "${folder}" NAME)
-          message("upward include: ${file_name} includes ${header} from ${folder_name}/")
+      get_filename_component(target "${header}" NAME_WE)
+      get_filename_component(header_name "${header}" NAME)
+      if(NOT header MATCHES "^([A-Za-z0-9_]+)/[^/]+$")
+        message("bare include: ${file_name} includes ${header}")
+        set(failed TRUE)
+      elseif(CMAKE_MATCH_1 STREQUAL here)
+        if(header_name STREQUAL "karaoke_player.h"
+           AND (module STREQUAL "player_window" OR module MATCHES "_panel$"))
+          message("upward include: ${file_name} includes ${header}")
           set(failed TRUE)
         endif()
-      endforeach()
-    endif()
-    if(NO_QT AND header MATCHES "^Q[A-Za-z0-9_]*(/|$)")
+        if(NOT target STREQUAL module)
+          list(APPEND edges_${module} ${target})
+        endif()
+      elseif(NOT CMAKE_MATCH_1 IN_LIST below)
+        message("upward include: ${file_name} includes ${header}")
+        set(failed TRUE)
+      endif()
+    elseif(NO_QT AND header MATCHES "^Q[A-Za-z0-9_]*(/|$)"
+           AND (NOT module IN_LIST qt_modules OR header MATCHES "^QtWidgets/"
+                OR header MATCHES "^Q(Widget|Dialog|MainWindow|Label|PushButton)$"))
       message("Qt in a core: ${file_name} includes ${header}")
       set(failed TRUE)
     endif()
   endforeach()
 endforeach()
+list(REMOVE_DUPLICATES modules)
 
 # Drop, round by round, every module whose includes have all been dropped; whatever is
 # left includes itself through the others.

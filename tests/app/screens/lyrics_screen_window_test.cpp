@@ -13,12 +13,12 @@
 #include <QTest>
 #include <memory>
 
-#include "cdg_view.h"
-#include "file_io.h"
-#include "lyrics_screen.h"
-#include "player_canvas.h"
-#include "screen_layout.h"
-#include "screen_marks.h"
+#include "app/cdg_view.h"
+#include "app/lyrics_screen.h"
+#include "app/player_canvas.h"
+#include "app/screen_layout.h"
+#include "app/screen_marks.h"
+#include "library/file_io.h"
 #include "test_support.h"
 #include "wait_for.h"
 

@@ -28,14 +28,14 @@
 #include <thread>
 
 #include "../web_test_support.h"
-#include "add_rate_limit.h"
-#include "http_server.h"
-#include "karaoke_http_handler.h"
-#include "karaoke_library.h"
-#include "karaoke_queue.h"
-#include "now_playing.h"
-#include "song_history.h"
-#include "track_durations.h"
+#include "library/karaoke_library.h"
+#include "library/track_durations.h"
+#include "night/karaoke_queue.h"
+#include "night/now_playing.h"
+#include "night/song_history.h"
+#include "web/add_rate_limit.h"
+#include "web/http_server.h"
+#include "web/karaoke_http_handler.h"
 
 int main(int argc, char** argv) {
     const std::uint16_t port = argc > 1 ? static_cast<std::uint16_t>(std::atoi(argv[1])) : 0;

@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "mdns_publisher.h"
+#include "web/mdns_publisher.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reader.h"
+#include "core/reader.h"
 
 #include <QtWidgets/QWidget>
 #include <string>
 
-#include "../upward/queue_panel.h"
+#include "cycle/b.h"
 #include "karaoke_player.h"
+#include "upward/queue_panel.h"

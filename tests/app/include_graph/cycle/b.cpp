@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "b.h"
+#include "cycle/b.h"
 
-#include "a.h"
+#include "cycle/a.h"

@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "c.h"
+#include "cycle/c.h"
 
-#include "a.h"
+#include "cycle/a.h"

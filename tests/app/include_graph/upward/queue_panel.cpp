@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "queue_panel.h"
+#include "upward/queue_panel.h"
 
-#include "karaoke_player.h"
+#include "upward/karaoke_player.h"
