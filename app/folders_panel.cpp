@@ -22,42 +22,42 @@ FoldersPanel::FoldersPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(u
     layout->addWidget(ui::label("Music Folders:", ui::arial(11, true)), 0, Qt::AlignLeft);
     layout->addSpacing(5);
 
-    folders_listbox = ui::list_box(3, "Music Folders");
-    folders_listbox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    folders_listbox->setFixedHeight(folders_listbox->minimumHeight());
+    folders_listbox_ = ui::list_box(3, "Music Folders");
+    folders_listbox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    folders_listbox_->setFixedHeight(folders_listbox_->minimumHeight());
     for (const auto& folder : player_.folders.folders())
-        folders_listbox->addItem(QString::fromStdString(folder));
-    layout->addWidget(folders_listbox);
+        folders_listbox_->addItem(QString::fromStdString(folder));
+    layout->addWidget(folders_listbox_);
     layout->addSpacing(5);
 
-    scan_button = ui::button_row(layout, folders_listbox,
-                                 {{"Add Folder", [this] { add_folder(); }},
-                                  {"Remove", [this] { remove_folder(); }},
-                                  {"Scan Library", [this] { scan_library(); }}})
-                      .back();
+    scan_button_ = ui::button_row(layout, folders_listbox_,
+                                  {{"Add Folder", [this] { add_folder(); }},
+                                   {"Remove", [this] { remove_folder(); }},
+                                   {"Scan Library", [this] { scan_library(); }}})
+                       .back();
     layout->addSpacing(10);
 
-    progress_timer_ = new QTimer(folders_listbox);
+    progress_timer_ = new QTimer(folders_listbox_);
     progress_timer_->setInterval(PROGRESS_INTERVAL_MS);
     QObject::connect(progress_timer_, &QTimer::timeout, [this] { update_progress(); });
 
-    track_count_label = ui::label({}, ui::arial(9, false, true));
+    track_count_label_ = ui::label({}, ui::arial(9, false, true));
     show_track_count();
-    layout->addWidget(track_count_label, 0, Qt::AlignLeft);
+    layout->addWidget(track_count_label_, 0, Qt::AlignLeft);
     layout->addSpacing(15);
 }
 
 void FoldersPanel::add_folder() {
     const QString chosen = player_.dialogs.choose_folder(player_.master);
     if (chosen.isEmpty()) return;
-    if (player_.folders.add_folder(chosen.toStdString())) folders_listbox->addItem(chosen);
+    if (player_.folders.add_folder(chosen.toStdString())) folders_listbox_->addItem(chosen);
 }
 
 void FoldersPanel::remove_folder() {
-    const int row = folders_listbox->currentRow();
-    const auto selected = folders_listbox->selectedItems();
+    const int row = folders_listbox_->currentRow();
+    const auto selected = folders_listbox_->selectedItems();
     if (row < 0 || selected.isEmpty()) return;
-    delete folders_listbox->takeItem(row);
+    delete folders_listbox_->takeItem(row);
     player_.folders.remove_folder(static_cast<std::size_t>(row));
 }
 
@@ -73,21 +73,22 @@ void FoldersPanel::scan_library() {
                                 "Scanning library... This may take a moment.");
     // The window stays usable meanwhile: the dialog is not modal, and phones keep
     // searching the old library until the new one is published in one step.
-    scan_ = std::make_unique<BackgroundScan>(player_.library, player_.folders.folders(), scan_pace);
-    if (scan_button) scan_button->setEnabled(false);
-    progress_dialog = new QProgressDialog(player_.master);
-    progress_dialog->setWindowTitle("Scanning");
-    progress_dialog->setCancelButtonText("Cancel");
-    progress_dialog->setRange(0, 0);  // no end is known in advance
-    progress_dialog->setMinimumDuration(0);
-    progress_dialog->setAutoClose(false);
-    progress_dialog->setAutoReset(false);
-    progress_dialog->setMinimumWidth(420);
-    QObject::connect(progress_dialog, &QProgressDialog::canceled, [this] {
+    scan_ = std::make_unique<BackgroundScan>(player_.library, player_.folders.folders(),
+                                             player_.scan_pace);
+    if (scan_button_) scan_button_->setEnabled(false);
+    progress_dialog_ = new QProgressDialog(player_.master);
+    progress_dialog_->setWindowTitle("Scanning");
+    progress_dialog_->setCancelButtonText("Cancel");
+    progress_dialog_->setRange(0, 0);  // no end is known in advance
+    progress_dialog_->setMinimumDuration(0);
+    progress_dialog_->setAutoClose(false);
+    progress_dialog_->setAutoReset(false);
+    progress_dialog_->setMinimumWidth(420);
+    QObject::connect(progress_dialog_, &QProgressDialog::canceled, [this] {
         if (scan_) scan_->monitor().cancel();
     });
     update_progress();
-    progress_dialog->show();
+    progress_dialog_->show();
     progress_timer_->start();
 }
 
@@ -102,8 +103,8 @@ void FoldersPanel::update_progress() {
                              .arg(QString::fromStdString(monitor.folder()))
                              .arg(monitor.files_seen())
                              .arg(monitor.tracks_found());
-    progress_dialog->setLabelText(text);
-    progress_dialog->setAccessibleDescription(text);
+    progress_dialog_->setLabelText(text);
+    progress_dialog_->setAccessibleDescription(text);
 }
 
 void FoldersPanel::finish_scan() {
@@ -111,10 +112,10 @@ void FoldersPanel::finish_scan() {
     std::string error;
     const ScanOutcome outcome = scan_->wait(error);
     scan_.reset();
-    progress_dialog->hide();
-    progress_dialog->deleteLater();
-    progress_dialog = nullptr;
-    if (scan_button) scan_button->setEnabled(true);
+    progress_dialog_->hide();
+    progress_dialog_->deleteLater();
+    progress_dialog_ = nullptr;
+    if (scan_button_) scan_button_->setEnabled(true);
     if (!error.empty()) {
         // Nothing was published: the library and its file are as they were.
         player_.dialogs.error(player_.master, "Scan Error",
@@ -138,6 +139,6 @@ void FoldersPanel::show_track_count() {
     const QString text = player_.library.loaded()
                              ? QString("Total Tracks: %1").arg(player_.library.size())
                              : QString("Total Tracks: Loading\u2026");
-    track_count_label->setText(text);
-    track_count_label->setAccessibleName(text);
+    track_count_label_->setText(text);
+    track_count_label_->setAccessibleName(text);
 }

@@ -28,6 +28,8 @@ class FoldersPanel {
         KaraokeLibrary& library;
         Dialogs& dialogs;
         MusicFolders& folders;  ///< the folder list the block shows and edits
+        /// Runs once per entry on the scan's thread; tests slow the walk down with it.
+        std::function<void()> scan_pace = {};
     };
 
     /// Builds the block's widgets at the end of `layout`.
@@ -48,12 +50,11 @@ class FoldersPanel {
     /// Shows the library's track count, or "Loading…" until the library file is read.
     void show_track_count();
 
-    QListWidget* folders_listbox = nullptr;
-    QLabel* track_count_label = nullptr;
-    QPushButton* scan_button = nullptr;
-    QProgressDialog* progress_dialog = nullptr;  ///< shown while a scan runs
-    /// Runs once per entry on the scan's thread; tests slow the walk down with it.
-    std::function<void()> scan_pace;
+    QListWidget* folders_listbox() const { return folders_listbox_; }
+    QLabel* track_count_label() const { return track_count_label_; }
+    QPushButton* scan_button() const { return scan_button_; }
+    /// Shown while a scan runs.
+    QProgressDialog* progress_dialog() const { return progress_dialog_; }
 
     /// How many skipped paths the "Complete" box names; standard output has them all.
     static constexpr int SKIPPED_SHOWN = 20;
@@ -67,4 +68,9 @@ class FoldersPanel {
     Uses player_;  ///< what the panel uses of the application object
     std::unique_ptr<BackgroundScan> scan_;
     QTimer* progress_timer_ = nullptr;
+    // The block's widgets, built by the constructor; read through the accessors above.
+    QListWidget* folders_listbox_ = nullptr;
+    QLabel* track_count_label_ = nullptr;
+    QPushButton* scan_button_ = nullptr;
+    QProgressDialog* progress_dialog_ = nullptr;
 };

@@ -5,22 +5,13 @@
 #include <algorithm>
 #include <exception>
 
-namespace {
-
-constexpr const char* JSON_TYPE = "application/json";
-constexpr const char* NOT_DONE = R"({"error": "the program is busy; nothing was done"})";
-constexpr const char* STILL_RUNNING =
-    R"({"error": "the program is still at it; look at its screen"})";
-
-}  // namespace
-
 /// One web call waiting for its action on the main thread.
 struct OperatorDesk::Call {
     enum class State { waiting, running, done, dropped };
     std::mutex lock;
     std::condition_variable changed;
-    State state = State::waiting;  // guarded by lock
-    HttpReply reply;               // guarded by lock; set when done
+    State state = State::waiting;                       // guarded by lock
+    OperatorOutcome outcome = OperatorOutcome::failed;  // guarded by lock; set when done
 };
 
 OperatorDesk::OperatorDesk(std::chrono::milliseconds timeout) : timeout_(timeout) {}
@@ -30,7 +21,7 @@ OperatorDesk::~OperatorDesk() {
 }
 
 OperatorAction OperatorDesk::on_main_thread(Action action) {
-    return [this, action = std::move(action)](const nlohmann::json&) { return _run(action); };
+    return [this, action = std::move(action)] { return _run(action); };
 }
 
 void OperatorDesk::close() {
@@ -48,11 +39,11 @@ void OperatorDesk::tell_queue_changed() {
         this, [this] { emit queue_changed(); }, Qt::QueuedConnection);
 }
 
-HttpReply OperatorDesk::_run(const Action& action) {
+OperatorOutcome OperatorDesk::_run(const Action& action) {
     auto call = std::make_shared<Call>();
     {
         std::lock_guard guard(lock_);
-        if (closed_) return {503, JSON_TYPE, NOT_DONE};
+        if (closed_) return OperatorOutcome::busy;
         calls_.push_back(call);
     }
     // Runs with the main thread's events; dropped by Qt if the desk is gone by then.
@@ -64,20 +55,20 @@ HttpReply OperatorDesk::_run(const Action& action) {
                 if (call->state != Call::State::waiting) return;  // answered already
                 call->state = Call::State::running;
             }
-            HttpReply reply;
+            OperatorOutcome outcome = OperatorOutcome::failed;
             try {
-                reply = action();
+                outcome = action();
             } catch (const std::exception&) {
-                reply = error_reply(500);
+                outcome = OperatorOutcome::failed;
             }
             std::lock_guard guard(call->lock);
-            call->reply = std::move(reply);
+            call->outcome = outcome;
             call->state = Call::State::done;
             call->changed.notify_all();
         },
         Qt::QueuedConnection);
 
-    HttpReply out;
+    OperatorOutcome out = OperatorOutcome::failed;
     {
         std::unique_lock guard(call->lock);
         call->changed.wait_for(guard, timeout_, [&] {
@@ -85,15 +76,15 @@ HttpReply OperatorDesk::_run(const Action& action) {
         });
         switch (call->state) {
             case Call::State::done:
-                out = std::move(call->reply);
+                out = call->outcome;
                 break;
             case Call::State::running:
-                out = {504, JSON_TYPE, STILL_RUNNING};
+                out = OperatorOutcome::still_running;
                 break;
             case Call::State::waiting:
             case Call::State::dropped:
                 call->state = Call::State::dropped;  // never to run
-                out = {503, JSON_TYPE, NOT_DONE};
+                out = OperatorOutcome::busy;
                 break;
         }
     }

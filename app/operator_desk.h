@@ -9,26 +9,27 @@
 #include <mutex>
 #include <vector>
 
-#include "web/http_message.h"
 #include "web/karaoke_http_handler.h"
+#include "web/operator_outcome.h"
 
 /// Carries the operator page's playback actions from the web server's thread to the main
-/// thread, where they run as the window's buttons do, and gives the web server a reply to
-/// each within a bounded time. Lives on the main thread; must outlive the web server.
+/// thread, where they run as the window's buttons do, and gives the web server an outcome
+/// for each within a bounded time. Lives on the main thread; must outlive the web server.
 ///
-/// Each call waits for its action's reply, so the page learns what came of it (an empty
+/// Each call waits for its action's outcome, so the page learns what came of it (an empty
 /// queue, nothing playing). The wait is bounded: while the main thread is held up (a modal
 /// box open, a long scan's dialog), an action that has not started by the timeout is
-/// dropped, never run later, and answered 503; one that started but has not finished
-/// (it opened a box itself) is answered 504 and finishes on its own.
+/// dropped, never run later, and answered OperatorOutcome::busy; one that started but has
+/// not finished (it opened a box itself) is answered OperatorOutcome::still_running and
+/// finishes on its own.
 class OperatorDesk : public QObject {
     Q_OBJECT
 
   public:
     /// How long a web call waits for its action on the main thread.
     static constexpr std::chrono::milliseconds ACTION_TIMEOUT{3000};
-    /// One playback action: runs on the main thread and returns the reply.
-    using Action = std::function<HttpReply()>;
+    /// One playback action: runs on the main thread and tells what came of it.
+    using Action = std::function<OperatorOutcome()>;
 
     /// `timeout` is ACTION_TIMEOUT unless a test gives its own.
     explicit OperatorDesk(std::chrono::milliseconds timeout = ACTION_TIMEOUT);
@@ -38,9 +39,9 @@ class OperatorDesk : public QObject {
     OperatorDesk& operator=(const OperatorDesk&) = delete;
 
     /// `action` as an operator action of the web API: from the web server's thread, runs it
-    /// on the main thread and waits (bounded) for its reply.
+    /// on the main thread and waits (bounded) for its outcome.
     OperatorAction on_main_thread(Action action);
-    /// Drops every action not yet run and answers new calls 503 at once: called before the
+    /// Drops every action not yet run and answers new calls `busy` at once: called before the
     /// web server stops, so that its thread is not left waiting for the main thread.
     void close();
     /// For OperatorSources::queue_changed: from any thread, queue_changed is emitted on the
@@ -53,7 +54,7 @@ class OperatorDesk : public QObject {
 
   private:
     struct Call;
-    HttpReply _run(const Action& action);
+    OperatorOutcome _run(const Action& action);
 
     const std::chrono::milliseconds timeout_;
     std::mutex lock_;

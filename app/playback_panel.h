@@ -18,10 +18,14 @@ class PlaybackPanel {
     /// Shows the session's now-playing text ("Now Playing: …" or "Not playing").
     void show_now_playing(const QString& text);
 
-    QLabel* now_playing = nullptr;
-    QPushButton* play_button = nullptr;
-    QPushButton* stop_button = nullptr;
+    QLabel* now_playing() const { return now_playing_; }
+    QPushButton* play_button() const { return play_button_; }
+    QPushButton* stop_button() const { return stop_button_; }
 
   private:
     PlaybackSession& session_;
+    // The block's widgets, built by the constructor; read through the accessors above.
+    QLabel* now_playing_ = nullptr;
+    QPushButton* play_button_ = nullptr;
+    QPushButton* stop_button_ = nullptr;
 };

@@ -24,26 +24,26 @@ QueueOrderChoice::QueueOrderChoice(KaraokeQueue& queue, QVBoxLayout* layout,
     auto* row = new QHBoxLayout;
     row->setSpacing(5);
     auto* caption = ui::label("Queue order:", ui::arial(9));
-    order_box = new QComboBox;
-    order_box->addItems({FIFO_TEXT, ROTATION_TEXT});
-    order_box->setAccessibleName("Queue order");
-    caption->setBuddy(order_box);
+    order_box_ = new QComboBox;
+    order_box_->addItems({FIFO_TEXT, ROTATION_TEXT});
+    order_box_->setAccessibleName("Queue order");
+    caption->setBuddy(order_box_);
     row->addWidget(caption);
-    row->addWidget(order_box);
+    row->addWidget(order_box_);
     row->addStretch(1);
     layout->addLayout(row);
     layout->addSpacing(5);
 
-    order_box->setCurrentIndex(row_of(queue_.order()));
-    QObject::connect(order_box, &QComboBox::activated, order_box, [this](int index) {
+    order_box_->setCurrentIndex(row_of(queue_.order()));
+    QObject::connect(order_box_, &QComboBox::activated, order_box_, [this](int index) {
         choose(index == 1 ? QueueOrder::rotation : QueueOrder::fifo);
     });
 }
 
 void QueueOrderChoice::choose(QueueOrder order) {
     {
-        const QSignalBlocker quiet(order_box);
-        order_box->setCurrentIndex(row_of(order));
+        const QSignalBlocker quiet(order_box_);
+        order_box_->setCurrentIndex(row_of(order));
     }
     if (order == queue_.order()) return;
     queue_.set_order(order);

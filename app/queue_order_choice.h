@@ -25,10 +25,12 @@ class QueueOrderChoice {
     /// Applies an order, has it saved and shows it; what choosing it in the box does.
     void choose(QueueOrder order);
 
-    QComboBox* order_box = nullptr;
+    QComboBox* order_box() const { return order_box_; }
 
   private:
     KaraokeQueue& queue_;
     std::function<void(QueueOrder)> save_;
     std::function<void()> changed_;
+    // The block's widgets, built by the constructor; read through the accessors above.
+    QComboBox* order_box_ = nullptr;
 };

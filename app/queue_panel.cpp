@@ -83,49 +83,49 @@ QueuePanel::QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, Dialo
     layout->addSpacing(10);
     layout->addWidget(ui::label("Song Queue:", ui::arial(11, true)), 0, Qt::AlignLeft);
     layout->addSpacing(5);
-    order_choice =
+    order_choice_ =
         std::make_unique<QueueOrderChoice>(queue_, layout, std::move(save_order), [this] {
             refresh_queue();
             _edited();
         });
 
-    queue_listbox = ui::list_box(12, "Song Queue");
-    layout->addWidget(queue_listbox, 1);
+    queue_listbox_ = ui::list_box(12, "Song Queue");
+    layout->addWidget(queue_listbox_, 1);
     layout->addSpacing(5 + 5);
 
     // Three short rows, so the panel keeps to its half of an 800-pixel window.
-    const auto edits = ui::button_row(layout, queue_listbox,
+    const auto edits = ui::button_row(layout, queue_listbox_,
                                       {{"Refresh", [this] { refresh_queue(); }},
                                        {"Remove Selected", [this] { remove_from_queue(); }},
                                        {"Clear All", [this] { clear_queue(); }}});
     layout->addSpacing(5);
     const auto steering =
-        ui::button_row(layout, queue_listbox,
+        ui::button_row(layout, queue_listbox_,
                        {{"Move Up", [this] { move_selected(KaraokeQueue::Move::up); }},
                         {"Move Down", [this] { move_selected(KaraokeQueue::Move::down); }},
                         {"Move to Top", [this] { move_selected(KaraokeQueue::Move::top); }}});
     layout->addSpacing(5);
-    const auto others = ui::button_row(layout, queue_listbox,
+    const auto others = ui::button_row(layout, queue_listbox_,
                                        {{"Hold", [this] { toggle_hold(); }},
                                         {"Add for a Singer\u2026", [this] { add_for_singer(); }}});
     selection_buttons_ = {edits[1], steering[0], steering[1], steering[2]};
-    hold_button = others[0];
+    hold_button_ = others[0];
     // As wide as its longer text, so the row does not shift when the text changes.
-    hold_button->setText("Release");
-    hold_button->setMinimumWidth(hold_button->sizeHint().width());
-    hold_button->setText("Hold");
+    hold_button_->setText("Release");
+    hold_button_->setMinimumWidth(hold_button_->sizeHint().width());
+    hold_button_->setText("Hold");
 
     keys_ = std::make_unique<QueueKeys>(*this);
-    queue_listbox->installEventFilter(keys_.get());
+    queue_listbox_->installEventFilter(keys_.get());
     // The list outlives the panel (the window owns it): the key filter is the context, so
     // the connection ends with the panel.
-    QObject::connect(queue_listbox, &QListWidget::itemSelectionChanged, keys_.get(),
+    QObject::connect(queue_listbox_, &QListWidget::itemSelectionChanged, keys_.get(),
                      [this] { _update_buttons(); });
     _update_buttons();
 
-    auto_refresh_id = std::make_unique<QTimer>();
-    auto_refresh_id->setSingleShot(true);
-    QObject::connect(auto_refresh_id.get(), &QTimer::timeout, [this] { start_auto_refresh(); });
+    auto_refresh_id_ = std::make_unique<QTimer>();
+    auto_refresh_id_->setSingleShot(true);
+    QObject::connect(auto_refresh_id_.get(), &QTimer::timeout, [this] { start_auto_refresh(); });
 }
 
 QueuePanel::~QueuePanel() = default;
@@ -142,10 +142,10 @@ void QueuePanel::refresh_queue() {
 
 void QueuePanel::_show_queue(int row, const QueueEntry* expected) {
     // The operator's place in a long list survives the rebuild.
-    const int scrolled = queue_listbox->verticalScrollBar()->value();
+    const int scrolled = queue_listbox_->verticalScrollBar()->value();
     {
-        const QSignalBlocker quiet(queue_listbox);  // one button update, at the end
-        queue_listbox->clear();
+        const QSignalBlocker quiet(queue_listbox_);  // one button update, at the end
+        queue_listbox_->clear();
         shown_ = queue_.get_all();
         int position = 1;
         for (const auto& entry : shown_) {
@@ -155,30 +155,30 @@ void QueuePanel::_show_queue(int row, const QueueEntry* expected) {
                                     QString::fromStdString(display_name(entry.track->filename())),
                                     QString::fromStdString(entry.user));
             if (entry.held) text += " (held)";
-            queue_listbox->addItem(text);
+            queue_listbox_->addItem(text);
         }
         // Only the expected entry is selected: a row now showing another would invite the
         // operator to act on a song they did not choose.
         if (row >= 0 && static_cast<std::size_t>(row) < shown_.size() &&
             (!expected || same_entry(shown_[static_cast<std::size_t>(row)], *expected))) {
-            queue_listbox->setCurrentRow(row);
+            queue_listbox_->setCurrentRow(row);
         }
     }
-    queue_listbox->verticalScrollBar()->setValue(scrolled);
-    if (QListWidgetItem* current = queue_listbox->currentItem()) {
-        queue_listbox->scrollToItem(current);
+    queue_listbox_->verticalScrollBar()->setValue(scrolled);
+    if (QListWidgetItem* current = queue_listbox_->currentItem()) {
+        queue_listbox_->scrollToItem(current);
     }
     _update_buttons();
 }
 
 void QueuePanel::start_auto_refresh() {
     refresh_queue();
-    auto_refresh_id->start(refresh_interval_);
+    auto_refresh_id_->start(refresh_interval_);
 }
 
 int QueuePanel::_selected_row() const {
-    const int row = queue_listbox->currentRow();
-    if (row < 0 || queue_listbox->selectedItems().isEmpty()) return -1;
+    const int row = queue_listbox_->currentRow();
+    if (row < 0 || queue_listbox_->selectedItems().isEmpty()) return -1;
     return static_cast<std::size_t>(row) < shown_.size() ? row : -1;
 }
 
@@ -189,11 +189,11 @@ void QueuePanel::_update_buttons() {
     selection_buttons_[1]->setEnabled(row > 0);                 // Move Up
     selection_buttons_[2]->setEnabled(row >= 0 && row < last);  // Move Down
     selection_buttons_[3]->setEnabled(row > 0);                 // Move to Top
-    hold_button->setEnabled(row >= 0);
+    hold_button_->setEnabled(row >= 0);
     const QString hold =
         row >= 0 && shown_[static_cast<std::size_t>(row)].held ? "Release" : "Hold";
-    hold_button->setText(hold);
-    hold_button->setAccessibleName(hold);
+    hold_button_->setText(hold);
+    hold_button_->setAccessibleName(hold);
 }
 
 void QueuePanel::_edited() {

@@ -62,11 +62,13 @@ class QueuePanel {
     /// Clears the queue after a yes to "Clear Queue".
     void clear_queue();
 
-    std::unique_ptr<QueueOrderChoice> order_choice;  ///< "Queue order", above the list
-    QListWidget* queue_listbox = nullptr;
+    /// "Queue order", above the list.
+    QueueOrderChoice* order_choice() const { return order_choice_.get(); }
+    QListWidget* queue_listbox() const { return queue_listbox_; }
     /// "Hold" while the selected entry is waiting, "Release" while it is held.
-    QPushButton* hold_button = nullptr;
-    std::unique_ptr<QTimer> auto_refresh_id;  ///< the pending periodic refresh
+    QPushButton* hold_button() const { return hold_button_; }
+    /// The pending periodic refresh.
+    QTimer* auto_refresh_id() const { return auto_refresh_id_.get(); }
 
   private:
     /// The selected row; -1 when none is selected or the row is not one of `shown_`.
@@ -78,6 +80,11 @@ class QueuePanel {
     void _update_buttons();
     void _edited();
 
+    // The block's widgets, built by the constructor; read through the accessors above.
+    std::unique_ptr<QueueOrderChoice> order_choice_;
+    QListWidget* queue_listbox_ = nullptr;
+    QPushButton* hold_button_ = nullptr;
+    std::unique_ptr<QTimer> auto_refresh_id_;
     KaraokeQueue& queue_;
     const KaraokeLibrary& library_;
     std::function<void()> queue_edited_;

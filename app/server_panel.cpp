@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "app/dialogs.h"
+#include "app/show_services.h"
 #include "app/ui_style.h"
 #include "web/qr_code.h"
 #include "web/server_address.h"
@@ -45,58 +46,61 @@ ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(use
     auto* address_row = new QHBoxLayout;
     address_row->setSpacing(5);
     address_row->addWidget(new QLabel("Address:"));
-    server_address_var = new QLineEdit(QString::fromStdString(player_.server_address));
-    server_address_var->setAccessibleName("Address");
-    server_address_var->setMinimumWidth(server_address_var->fontMetrics().averageCharWidth() * 25);
-    address_row->addWidget(server_address_var, 1);
+    server_address_var_ = new QLineEdit(QString::fromStdString(player_.server_address));
+    server_address_var_->setAccessibleName("Address");
+    server_address_var_->setMinimumWidth(server_address_var_->fontMetrics().averageCharWidth() *
+                                         25);
+    address_row->addWidget(server_address_var_, 1);
     layout->addLayout(address_row);
     layout->addSpacing(5);
 
     auto* port_row = new QHBoxLayout;
     port_row->setSpacing(5);
     port_row->addWidget(new QLabel("Port:"));
-    port_var = new QLineEdit("80");
-    port_var->setAccessibleName("Port");
-    port_var->setFixedWidth(port_var->fontMetrics().averageCharWidth() * 8 + 12);
-    port_row->addWidget(port_var);
+    port_var_ = new QLineEdit("80");
+    port_var_->setAccessibleName("Port");
+    port_var_->setFixedWidth(port_var_->fontMetrics().averageCharWidth() * 8 + 12);
+    port_row->addWidget(port_var_);
     port_row->addSpacing(10 - 5);
-    server_btn = ui::button("Start Server");
-    port_row->addWidget(server_btn);
+    server_btn_ = ui::button("Start Server");
+    port_row->addWidget(server_btn_);
     port_row->addStretch(1);
     layout->addLayout(port_row);
     layout->addSpacing(5 + 5);
 
-    server_status = ui::label({}, ui::arial(9));
-    set_colored_text(server_status, "Status: Stopped", "red");
-    layout->addWidget(server_status, 0, Qt::AlignLeft);
+    server_status_ = ui::label({}, ui::arial(9));
+    set_colored_text(server_status_, "Status: Stopped", "red");
+    layout->addWidget(server_status_, 0, Qt::AlignLeft);
     layout->addSpacing(2);
 
-    server_url = ui::label({}, ui::arial(9), "blue");
-    server_url->setWordWrap(true);
+    server_url_ = ui::label({}, ui::arial(9), "blue");
+    server_url_->setWordWrap(true);
     // Wraps at 350 px; without an alignment the label takes the block's width up to that,
     // so a long address is not wrapped at its first "/".
-    server_url->setMaximumWidth(350);
-    server_url->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(server_url);
+    server_url_->setMaximumWidth(350);
+    server_url_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(server_url_);
     layout->addSpacing(10 + 10);
 
-    qr_label =
+    qr_label_ =
         ui::label("QR Code will appear when server starts", ui::arial(9, false, true), "gray");
-    qr_label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(qr_label, 0, Qt::AlignHCenter);
+    qr_label_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(qr_label_, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
 
-    QObject::connect(server_btn, &QPushButton::clicked, server_btn, [this] { toggle_server(); });
-    QObject::connect(server_address_var, &QLineEdit::textChanged, server_address_var,
+    QObject::connect(server_btn_, &QPushButton::clicked, server_btn_, [this] { toggle_server(); });
+    QObject::connect(server_address_var_, &QLineEdit::textChanged, server_address_var_,
                      [this] { on_server_config_change(); });
-    QObject::connect(port_var, &QLineEdit::textChanged, port_var, [this] { update_qr_code(); });
+    QObject::connect(port_var_, &QLineEdit::textChanged, port_var_, [this] { update_qr_code(); });
 
-    player_.control.set_address_text(server_address_var->text().toStdString());
+    QObject::connect(&player_.services, &ShowServices::server_changed, &news_,
+                     [this] { _show_state(); });
+    player_.services.set_address_text(server_address_var_->text().toStdString());
     update_qr_code();
 }
 
 void ServerPanel::toggle_server() {
-    if (!player_.control.running()) {
+    if (!player_.services.server().running()) {
         start_server();
     } else {
         stop_server();
@@ -104,7 +108,7 @@ void ServerPanel::toggle_server() {
 }
 
 void ServerPanel::start_server() {
-    const auto port_number = parse_port(port_var->text().toStdString());
+    const auto port_number = parse_port(port_var_->text().toStdString());
     if (!port_number) return;
     const long long port = *port_number;
 
@@ -116,10 +120,10 @@ void ServerPanel::start_server() {
     }
 
     try {
-        player_.control.start(port);
+        player_.services.start_server(port);
     } catch (const std::system_error& error) {
-        // Listening, or finding this computer's address once listening (the control has
-        // stopped the server again then).
+        // Listening, or finding this computer's address once listening (the server has
+        // stopped again then).
         if (error.code() == std::errc::permission_denied) {
             player_.dialogs.error(player_.master, "Permission Denied",
                                   QString("Cannot bind to port %1.\n\n"
@@ -142,72 +146,80 @@ void ServerPanel::start_server() {
         return;
     }
 
+    // The block shows the running server on the services' news (_show_state).
+}
+
+void ServerPanel::stop_server() {
+    player_.services.stop_server();
+}
+
+void ServerPanel::_show_state() {
+    const WebServerControl& server = player_.services.server();
+    if (!server.running()) {
+        _show_stopped();
+        update_qr_code();  // back to the port field's port
+        return;
+    }
     // With port 0 the system picked the port: show the one listened on.
-    const int bound_port = player_.control.port();
-    const std::string direct = direct_address(player_.control.host_address(), bound_port);
-    if (player_.control.announced()) {
+    const int bound_port = server.port();
+    const std::string direct = direct_address(server.host_address(), bound_port);
+    if (server.announced()) {
         const std::string page =
-            shown_address(server_address_var->text().toStdString(), bound_port);
+            shown_address(server_address_var_->text().toStdString(), bound_port);
         _show_running("Status: Running (mDNS enabled)", page + " or " + direct);
     } else {
         _show_running("Status: Running", direct);
     }
-    server_btn->setText("Stop Server");
-    server_btn->setAccessibleName("Stop Server");
+    server_btn_->setText("Stop Server");
+    server_btn_->setAccessibleName("Stop Server");
     update_qr_code();
-}
-
-void ServerPanel::stop_server() {
-    if (!player_.control.running()) return;
-    player_.control.stop();
-    _show_stopped();
-    update_qr_code();  // back to the port field's port
 }
 
 void ServerPanel::on_server_config_change() {
     // The server answers to the address's host from now on, also while it runs.
-    player_.control.set_address_text(server_address_var->text().toStdString());
+    player_.services.set_address_text(server_address_var_->text().toStdString());
     update_qr_code();
     player_.save_settings();
 }
 
 void ServerPanel::update_qr_code() {
     if (!QRCODE_AVAILABLE) {
-        set_colored_text(qr_label, QRCODE_MISSING_NOTICE, "orange");
+        set_colored_text(qr_label_, QRCODE_MISSING_NOTICE, "orange");
         return;
     }
     // While the server runs, phones must reach the port it listens on, whatever the field
     // says now (0, or a port typed for the next start).
-    const auto port = player_.control.running() ? std::optional<long long>(player_.control.port())
-                                                : parse_port(port_var->text().toStdString());
+    const WebServerControl& server = player_.services.server();
+    const auto port = server.running() ? std::optional<long long>(server.port())
+                                       : parse_port(port_var_->text().toStdString());
     if (!port) return;
     const std::string address =
-        join_address(server_address_var->text().toStdString(), static_cast<int>(*port));
+        join_address(server_address_var_->text().toStdString(), static_cast<int>(*port));
     try {
         const RgbImage code = render_qr_code(address);
         const QImage image(code.rgb.data(), code.width, code.height, code.width * 3,
                            QImage::Format_RGB888);
-        qr_photo = QPixmap::fromImage(
+        qr_photo_ = QPixmap::fromImage(
             image.scaled(QR_SIZE, QR_SIZE, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        qr_label->setText({});
-        qr_label->setPixmap(qr_photo);
-        qr_label->setAccessibleName("QR code of " + QString::fromStdString(address));
+        qr_label_->setText({});
+        qr_label_->setPixmap(qr_photo_);
+        qr_label_->setAccessibleName("QR code of " + QString::fromStdString(address));
     } catch (const std::exception& error) {
         std::cout << "QR code generation error: " << error.what() << std::endl;
-        qr_label->setPixmap({});
-        set_colored_text(qr_label, "QR code generation failed", "red");
+        qr_label_->setPixmap({});
+        set_colored_text(qr_label_, "QR code generation failed", "red");
     }
 }
 
 void ServerPanel::_show_running(const std::string& status, const std::string& url) {
-    set_colored_text(server_status, QString::fromStdString(status), "green");
-    server_url->setText(QString::fromStdString(url));
-    server_url->setAccessibleName(server_url->text());
+    set_colored_text(server_status_, QString::fromStdString(status), "green");
+    server_url_->setText(QString::fromStdString(url));
+    server_url_->setAccessibleName(server_url_->text());
 }
 
 void ServerPanel::_show_stopped() {
-    set_colored_text(server_status, "Status: Stopped", "red");
-    server_url->clear();
-    server_btn->setText("Start Server");
-    server_btn->setAccessibleName("Start Server");
+    set_colored_text(server_status_, "Status: Stopped", "red");
+    server_url_->clear();
+    server_btn_->setText("Start Server");
+    server_btn_->setAccessibleName("Start Server");
 }

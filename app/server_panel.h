@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QPixmap>
 #include <functional>
 #include <string>
@@ -8,23 +9,23 @@
 class Dialogs;
 class QLabel;
 class QWidget;
-class WebServerControl;
+class ShowServices;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
 /// The web server block: the address singers use and the port, Start/Stop of the web
 /// server with its mDNS announcement, the status, the addresses and the QR code of the
-/// page's address. The server's life cycle is the application's `control`; this block
-/// reads the fields, drives it and shows what it reports. Everything here runs on the main
-/// thread; the server serves on its own.
+/// page's address. The server's life cycle is the show's services'; this block forwards
+/// its button and its fields to them and shows what they report. Everything here runs on
+/// the main thread; the server serves on its own.
 class ServerPanel {
   public:
     /// What the block uses of the application; all of it must outlive the panel.
     struct Uses {
         QWidget* master;  ///< parent of the boxes
         Dialogs& dialogs;
-        WebServerControl& control;            ///< the web server the block starts and stops
+        ShowServices& services;               ///< starts and stops the web server
         std::string server_address;           ///< the address field's initial text
         std::function<void()> save_settings;  ///< called after each edit of the address
     };
@@ -41,17 +42,30 @@ class ServerPanel {
     /// the port the server listens on while it runs, else the port field's.
     void update_qr_code();
 
-    QLineEdit* server_address_var = nullptr;
-    QLineEdit* port_var = nullptr;
-    QPushButton* server_btn = nullptr;
-    QLabel* server_status = nullptr;
-    QLabel* server_url = nullptr;
-    QLabel* qr_label = nullptr;
-    QPixmap qr_photo;  ///< the image shown in qr_label
+    QLineEdit* server_address_var() const { return server_address_var_; }
+    QLineEdit* port_var() const { return port_var_; }
+    QPushButton* server_btn() const { return server_btn_; }
+    QLabel* server_status() const { return server_status_; }
+    QLabel* server_url() const { return server_url_; }
+    QLabel* qr_label() const { return qr_label_; }
+    const QPixmap& qr_photo() const { return qr_photo_; }  ///< the image shown in qr_label
 
   private:
+    /// Shows the server's state as the services report it.
+    void _show_state();
     void _show_running(const std::string& status, const std::string& url);
     void _show_stopped();
 
     Uses player_;  ///< what the panel uses of the application object
+    // The block's widgets, built by the constructor; read through the accessors above.
+    QLineEdit* server_address_var_ = nullptr;
+    QLineEdit* port_var_ = nullptr;
+    QPushButton* server_btn_ = nullptr;
+    QLabel* server_status_ = nullptr;
+    QLabel* server_url_ = nullptr;
+    QLabel* qr_label_ = nullptr;
+    QPixmap qr_photo_;
+    /// Context of the connection to the services' news of the server: it ends with the
+    /// block (declared last, so it ends first).
+    QObject news_;
 };

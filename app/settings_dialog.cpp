@@ -36,13 +36,15 @@ class OpeningComboBox : public QComboBox {
 }  // namespace
 
 SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, TextChanged text_changed,
-                               Screens screens, QWidget* parent, PinChanged pin_changed)
+                               Screens screens, QWidget* parent, PinChanged pin_changed,
+                               Dialogs* dialogs)
     : QDialog(parent),
       changed_(std::move(changed)),
       pin_changed_(std::move(pin_changed)),
       text_changed_(std::move(text_changed)),
       screens_(std::move(screens)),
-      marks_(std::make_unique<ScreenMarks>()) {
+      marks_(std::make_unique<ScreenMarks>()),
+      dialogs_(dialogs) {
     setWindowTitle("Settings");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);

@@ -44,13 +44,12 @@ class SettingsDialog : public QDialog {
 
     /// Builds the rows from `settings` (read once, here) over `parent`; the screen list is
     /// asked of `screens` now and again whenever the operator opens it. Without
-    /// `pin_changed` the operator PIN's row is left out.
+    /// `pin_changed` the operator PIN's row is left out. `dialogs` gives the folder chooser
+    /// "Choose…" of the "Break music folder" row uses; without it the button does nothing.
     SettingsDialog(const Settings& settings, Changed changed, TextChanged text_changed,
-                   Screens screens, QWidget* parent, PinChanged pin_changed = {});
+                   Screens screens, QWidget* parent, PinChanged pin_changed = {},
+                   Dialogs* dialogs = nullptr);
     ~SettingsDialog() override;
-    /// The folder chooser "Choose…" of the "Break music folder" row uses; without one the
-    /// button does nothing.
-    void set_dialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
 
     /// "Break music folder": the folder shown, "Choose…" and "Clear".
     QLabel* break_music_folder() const { return break_folder_; }
@@ -116,7 +115,7 @@ class SettingsDialog : public QDialog {
     std::vector<Row> rows_;
     QComboBox* screen_box_ = nullptr;
     std::unique_ptr<ScreenMarks> marks_;
-    Dialogs* dialogs_ = nullptr;
+    Dialogs* const dialogs_;
     QLabel* break_folder_ = nullptr;
     QPushButton* choose_folder_ = nullptr;
     QPushButton* clear_folder_ = nullptr;

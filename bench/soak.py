@@ -18,10 +18,11 @@ Recorded: the program's resident memory every 10 s (growth from the end of the f
 reports late (its "Late lyrics tick: N ms" lines, a tick more than 100 ms after its time:
 none allowed) and every request's time (at most 200 ms).
 
-Not part of make test. Needs Xvfb, openbox, xdotool, ffmpeg. It starts the web server
-through LYRENTIS_TEST_SERVER_PORT (a test-only variable, see the README).
+Not part of make test. Needs Xvfb, openbox, xdotool, ffmpeg. It runs soak_program (the
+whole program as main() composes it, built with -DLYRENTIS_BENCH=ON), which starts the web
+server on the port its command line names.
 
-Usage: soak.py LYRENTIS_EXECUTABLE [--minutes N] [--warmup N] [--rescan-minutes N]
+Usage: soak.py SOAK_PROGRAM [--minutes N] [--warmup N] [--rescan-minutes N]
                [--display :N] [--seed N] [--screenshot FILE.png]
 Prints a line a minute and a summary; exits 1 when a limit was broken.
 """
@@ -178,12 +179,11 @@ class Program:
     def __init__(self, folder, display, port):
         self.port = port
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM='xcb',
-                   SDL_AUDIODRIVER='disk', SDL_DISKAUDIOFILE='/dev/null',
-                   LYRENTIS_TEST_SERVER_PORT=str(port))
+                   SDL_AUDIODRIVER='disk', SDL_DISKAUDIOFILE='/dev/null')
         self.out_path = os.path.join(folder, 'stdout.txt')
         self.out = open(self.out_path, 'w')
-        self.child = subprocess.Popen([os.path.join(folder, 'lyrentis')], cwd=folder, env=env,
-                                      stdout=self.out, stderr=subprocess.STDOUT)
+        self.child = subprocess.Popen([os.path.join(folder, 'lyrentis'), str(port)], cwd=folder,
+                                      env=env, stdout=self.out, stderr=subprocess.STDOUT)
 
     def output(self):
         self.out.flush()

@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
     // (which loads the media module, as the first song of a night does), before it plays.
     const auto track = std::make_shared<const Track>(id, name, "/.", file, "video", 1);
     queue.add(track, "Bench");
-    player.loudness_cache().request(track);
-    if (!player.loudness_cache().wait_idle(std::chrono::seconds(60))) return 1;
+    player.services().loudness_cache().request(track);
+    if (!player.services().loudness_cache().wait_idle(std::chrono::seconds(60))) return 1;
     QTest::qWait(1000);
     const double before = resident_mib();
     const double anon_before = resident_mib("RssAnon:");
@@ -132,8 +132,8 @@ int main(int argc, char** argv) {
     const double cpu_start = cpu_seconds();
     QElapsedTimer wall;
     wall.start();
-    player.playback_panel().play_button->click();
-    const auto windows = player.open_windows();
+    player.content().playback_panel().play_button()->click();
+    const auto windows = player.stage_windows().open_windows();
     if (windows.empty()) return 1;
     PlayerWindow* screen = windows.front();
     const PlaybackSession& session = player.session();
@@ -180,9 +180,10 @@ int main(int argc, char** argv) {
         std::printf("after the first song: %.0f MiB (heap and stacks %.0f MiB)\n", resident_mib(),
                     resident_mib("RssAnon:"));
         queue.add(std::make_shared<const Track>(id, name, "/.", file, "video", 1), "Bench");
-        player.playback_panel().play_button->click();
+        player.content().playback_panel().play_button()->click();
         QTest::qWait(seconds > 0 ? seconds * 1000 : 5000);
-        if (!player.open_windows().empty()) player.open_windows().front()->exit();
+        if (!player.stage_windows().open_windows().empty())
+            player.stage_windows().open_windows().front()->exit();
     }
     for (int i = 1; i <= 10; ++i) {
         QTest::qWait(1000);

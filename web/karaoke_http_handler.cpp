@@ -550,7 +550,7 @@ HttpReply KaraokeHTTPHandler::_operator_action(const HttpRequest& request,
     if (auto edited = _operator_edit(name, body)) return std::move(*edited);
     const auto action = operators_.actions.find(name);
     if (action == operators_.actions.end()) throw HttpError(404);
-    return action->second(body);
+    return operator_reply(action->second());
 }
 
 // What the operator's page shows: the song on stage with its state, and every entry with

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "web/http_handler.h"
+#include "web/operator_outcome.h"
 
 class AcceptedHosts;
 class AddRateLimit;
@@ -31,9 +32,10 @@ struct ShowSources {
     LoudnessCache* loudness = nullptr;
 };
 
-/// One operator action of the web API (POST /api/operator/<name>): gets the request's JSON
-/// object and returns the reply (or throws HttpError). Runs on the web server's thread.
-using OperatorAction = std::function<HttpReply(const nlohmann::json& body)>;
+/// One operator action of the web API (POST /api/operator/<name>): does what it names and
+/// tells what came of it, which the handler turns into the reply (operator_reply). Runs on
+/// the web server's thread.
+using OperatorAction = std::function<OperatorOutcome()>;
 
 /// What the operator calls need: who may call them (no access: there is no PIN), the
 /// actions by name beyond the handler's own (state, add, move, hold, remove), fixed at
@@ -98,7 +100,8 @@ struct RequestGuards {
 ///                           move, hold and remove act only if the entry at index is still
 ///                           the track and singer named, else (or when the change goes
 ///                           nowhere) 409 {"error": "the queue has changed"}
-///   POST /api/operator/<name> a registered operator action; 404 for an unknown name
+///   POST /api/operator/<name> a registered operator action, answered as operator_reply
+///                           says for its outcome; 404 for an unknown name
 /// An add with a valid X-Singer-Token (16 to 64 of A-Z a-z 0-9 _ -) keeps the token with
 /// the entry; GET /api/queue and /api/show with one add "mine": true or false to each
 /// waiting entry. No reply ever holds a token. Operator calls need the session cookie of a

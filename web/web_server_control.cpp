@@ -9,9 +9,11 @@
 
 WebServerControl::WebServerControl(const KaraokeLibrary& library, KaraokeQueue& queue,
                                    ShowSources show, bool mdns_available, std::string host_label,
-                                   http_limits::Timeouts timeouts, OperatorSources operators)
-    : host_address_lookup(own_host_address),
-      MDNS_AVAILABLE(mdns_available),
+                                   http_limits::Timeouts timeouts, OperatorSources operators,
+                                   HostAddressLookup host_address_lookup)
+    : MDNS_AVAILABLE(mdns_available),
+      host_address_lookup_(host_address_lookup ? std::move(host_address_lookup)
+                                               : HostAddressLookup(own_host_address)),
       host_label_(std::move(host_label)),
       timeouts_(timeouts),
       accepted_hosts_(own_ipv4_addresses),
@@ -33,7 +35,7 @@ void WebServerControl::start(long long port) {
     host_address_.clear();
     _accept_hosts(server->port());
     try {
-        host_address_ = host_address_lookup();
+        host_address_ = host_address_lookup_();
     } catch (...) {
         // The server already listens; it stops again so that the state stays "stopped".
         server->stop();

@@ -24,17 +24,23 @@ class KaraokeQueue;
 /// server serves on its own.
 class WebServerControl {
   public:
+    /// This computer's IPv4 address, asked at each start; throws std::system_error when
+    /// there is none.
+    using HostAddressLookup = std::function<std::string()>;
+
     /// The library, the queue and what `show` points at must outlive the control.
     /// `mdns_available` is the start-up probe's answer; `host_label` the one DNS label the
     /// announcement uses; `operators` the operator calls' access and actions (what they
-    /// point at must outlive the control too).
+    /// point at must outlive the control too); `host_address_lookup` the system's
+    /// (own_host_address) unless a test gives its own.
     WebServerControl(const KaraokeLibrary& library, KaraokeQueue& queue, ShowSources show,
                      bool mdns_available, std::string host_label,
-                     http_limits::Timeouts timeouts = {}, OperatorSources operators = {});
+                     http_limits::Timeouts timeouts = {}, OperatorSources operators = {},
+                     HostAddressLookup host_address_lookup = {});
     WebServerControl(const KaraokeLibrary& library, KaraokeQueue& queue, bool mdns_available,
-                     std::string host_label, http_limits::Timeouts timeouts = {})
-        : WebServerControl(library, queue, ShowSources{}, mdns_available, std::move(host_label),
-                           timeouts) {}
+                     std::string host_label, HostAddressLookup host_address_lookup = {})
+        : WebServerControl(library, queue, ShowSources{}, mdns_available, std::move(host_label), {},
+                           {}, std::move(host_address_lookup)) {}
     /// Stops the server, leaving the announcement to the publisher's closing.
     ~WebServerControl();
     WebServerControl(const WebServerControl&) = delete;
@@ -72,9 +78,6 @@ class WebServerControl {
     void set_max_adds_per_minute(unsigned per_minute);
     unsigned max_adds_per_minute() const { return add_limit_.limit(); }
 
-    /// This computer's IPv4 address (own_host_address); tests replace it.
-    std::function<std::string()> host_address_lookup;
-
     const bool MDNS_AVAILABLE;
 
   private:
@@ -82,6 +85,7 @@ class WebServerControl {
     /// The names the server listening on `port` answers to, from what is known now.
     void _accept_hosts(std::uint16_t port);
 
+    const HostAddressLookup host_address_lookup_;
     const std::string host_label_;
     const http_limits::Timeouts timeouts_;
     std::string address_host_;  // of the address field

@@ -84,10 +84,10 @@ TEST(BreakMusicSettings, FolderAndVolumeAreKeptAndShownInTheDialog) {
     {
         Program program(app_dir.path());
         EXPECT_TRUE(program.player->break_music().folder().empty()) << "off until chosen";
-        EXPECT_FALSE(program.player->break_music_button()->isEnabled());
-        EXPECT_EQ(program.player->break_music_button()->text(), "Break Music");
-        program.player->open_settings();
-        SettingsDialog* dialog = program.player->settings_dialog();
+        EXPECT_FALSE(program.player->content().break_music_button()->isEnabled());
+        EXPECT_EQ(program.player->content().break_music_button()->text(), "Break Music");
+        program.player->content().open_settings();
+        SettingsDialog* dialog = program.player->content().settings_dialog();
         ASSERT_NE(dialog, nullptr);
         QSpinBox* volume = dialog->number_box(Settings::BREAK_MUSIC_VOLUME);
         ASSERT_NE(volume, nullptr);
@@ -103,7 +103,7 @@ TEST(BreakMusicSettings, FolderAndVolumeAreKeptAndShownInTheDialog) {
         dialog->choose_break_music_folder()->click();
         EXPECT_EQ(program.player->break_music().folder(), music.path().string());
         EXPECT_EQ(dialog->break_music_folder()->text().toStdString(), music.path().string());
-        EXPECT_TRUE(program.player->break_music_button()->isEnabled());
+        EXPECT_TRUE(program.player->content().break_music_button()->isEnabled());
         volume->setValue(25);
     }
     const std::string saved = read_file(settings_file);
@@ -114,18 +114,18 @@ TEST(BreakMusicSettings, FolderAndVolumeAreKeptAndShownInTheDialog) {
     {
         Program restarted(app_dir.path());
         EXPECT_EQ(restarted.player->break_music().folder(), music.path().string());
-        restarted.player->open_settings();
-        SettingsDialog* dialog = restarted.player->settings_dialog();
+        restarted.player->content().open_settings();
+        SettingsDialog* dialog = restarted.player->content().settings_dialog();
         EXPECT_EQ(dialog->number_box(Settings::BREAK_MUSIC_VOLUME)->value(), 25);
         dialog->clear_break_music_folder()->click();
         EXPECT_TRUE(restarted.player->break_music().folder().empty());
-        EXPECT_FALSE(restarted.player->break_music_button()->isEnabled());
+        EXPECT_FALSE(restarted.player->content().break_music_button()->isEnabled());
     }
     // A folder that is not text is left out; the rest of the file still counts.
     write_file(settings_file, "{\"folders\": [\"/x\"], \"breakMusicFolder\": 7}");
     Program odd(app_dir.path());
     EXPECT_TRUE(odd.player->break_music().folder().empty());
-    EXPECT_EQ(odd.player->folders().size(), 1u);
+    EXPECT_EQ(odd.player->services().folders().size(), 1u);
 }
 
 // B and the button start and stop it, but never over a song that plays or is paused.
@@ -133,9 +133,9 @@ TEST(BreakMusicControls, NeverStartsUnderASongAndTheBKeyToggles) {
     Stage s(Music::real);
     write_file(s.music.path() / "break/a.wav", sine_wav(1000, -10, 20));
     write_file(s.music.path() / "break/b.wav", sine_wav(1000, -10, 20));
-    s.player->change_text_setting(Settings::BREAK_MUSIC_FOLDER,
-                                  (s.music.path() / "break").string());
-    QPushButton* button = s.player->break_music_button();
+    s.player->services().change_text_setting(Settings::BREAK_MUSIC_FOLDER,
+                                             (s.music.path() / "break").string());
+    QPushButton* button = s.player->content().break_music_button();
     ASSERT_TRUE(button->isEnabled());
 
     PlayerWindow* window = s.play_song("First");
@@ -149,7 +149,7 @@ TEST(BreakMusicControls, NeverStartsUnderASongAndTheBKeyToggles) {
     QTest::keyClick(window, Qt::Key_B);
     EXPECT_FALSE(s.player->break_music().playing());
 
-    s.panel().stop_button->click();
+    s.panel().stop_button()->click();
     QTest::keyClick(window, Qt::Key_B);
     EXPECT_TRUE(s.player->break_music().playing());
     EXPECT_TRUE(button->isChecked());
@@ -238,11 +238,11 @@ TEST(BreakMusicOutput, PlaysBetweenSongsAtItsVolumeAndNeverUnderASong) {
         // -10 LUFS: its even level is -16 LUFS, 40 % of that -24 LUFS (a peak of 0.063).
         const fs::path break_file = s.music.path() / "break/tone.wav";
         write_file(break_file, sine_wav(1000, -10, 20));
-        s.player->change_text_setting(Settings::BREAK_MUSIC_FOLDER,
-                                      break_file.parent_path().string());
-        s.player->loudness_cache().request(LoudnessCache::file_id(break_file.string()),
-                                           break_file.string());
-        ASSERT_TRUE(s.player->loudness_cache().wait_idle(60s));
+        s.player->services().change_text_setting(Settings::BREAK_MUSIC_FOLDER,
+                                                 break_file.parent_path().string());
+        s.player->services().loudness_cache().request(LoudnessCache::file_id(break_file.string()),
+                                                      break_file.string());
+        ASSERT_TRUE(s.player->services().loudness_cache().wait_idle(60s));
         MusicTap tap;
         ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &MusicTap::effect, nullptr, &tap), 0);
 
@@ -265,7 +265,7 @@ TEST(BreakMusicOutput, PlaysBetweenSongsAtItsVolumeAndNeverUnderASong) {
         Mix_UnregisterEffect(MIX_CHANNEL_POST, &MusicTap::effect);
         std::lock_guard hold(tap.lock);
         stretches = tap.stretches;
-        for (auto* window : s.player->open_windows()) window->close();
+        for (auto* window : s.player->stage_windows().open_windows()) window->close();
     }
     for (const auto& stretch : stretches) {
         std::printf("stretch: %s, %.2f s, 440 Hz at %.4f, 1 kHz at %.4f\n",
@@ -308,11 +308,11 @@ TEST(BreakMusicOutput, StoppedByHandItFadesOutOverASecond) {
         DiskAudio disk((out.path() / "out.raw").string());
         Stage s(Music::real);
         write_file(s.music.path() / "break/tone.wav", sine_wav(1000, -16, 20));
-        s.player->change_text_setting(Settings::BREAK_MUSIC_FOLDER,
-                                      (s.music.path() / "break").string());
+        s.player->services().change_text_setting(Settings::BREAK_MUSIC_FOLDER,
+                                                 (s.music.path() / "break").string());
         MusicTap tap;
         ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &MusicTap::effect, nullptr, &tap), 0);
-        QPushButton* button = s.player->break_music_button();
+        QPushButton* button = s.player->content().break_music_button();
         button->click();
         EXPECT_TRUE(button->isChecked());
         ASSERT_TRUE(wait_for([&] {

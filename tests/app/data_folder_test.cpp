@@ -294,7 +294,7 @@ TEST(DataFolder, ReadOnlyCopyKeepsItsFilesInTheUserFolderAcrossARestart) {
     EXPECT_TRUE(fs::is_empty(app_dir));
 
     Program restarted(data_dir);
-    EXPECT_EQ(restarted.player->folders(), std::vector<std::string>{music.string()});
+    EXPECT_EQ(restarted.player->services().folders(), std::vector<std::string>{music.string()});
     ASSERT_EQ(restarted.library.size(), 1u);
     EXPECT_EQ(restarted.library.tracks().front()->filename(), "Artist - Song.zip");
     ASSERT_EQ(::chmod(app_dir.c_str(), 0755), 0);  // so that TempDir can remove it

@@ -81,25 +81,25 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     seams.session.temp_dir = temp.path();
     seams.host_address_lookup = [] { return std::string("192.0.2.7"); };
     KaraokePlayer player(&master, library, queue, audio, dialogs, app_dir.path(), false, seams);
-    PlaybackPanel& playback = player.playback_panel();
-    ServerPanel& server = player.server_panel();
-    QListWidget* queue_list = player.queue_panel().queue_listbox;
+    PlaybackPanel& playback = player.content().playback_panel();
+    ServerPanel& server = player.content().server_panel();
+    QListWidget* queue_list = player.content().queue_panel().queue_listbox();
     master.resize(800, 600);
     master.show();
 
     // The operator adds the folder and scans it.
     dialogs.folder_choices = {QString::fromStdString(music.path().string())};
     find_button(&master, "Add Folder")->click();
-    scan_and_wait(&master, player.folders_panel());
+    scan_and_wait(&master, player.content().folders_panel());
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[1].text, "Scanned 2 tracks.");
 
     // ... and starts the web server.
     const int port = free_port();
-    server.port_var->setText(QString::number(port));
+    server.port_var()->setText(QString::number(port));
     find_button(&master, "Start Server")->click();
-    ASSERT_TRUE(player.server_control().running());
-    EXPECT_EQ(server.server_status->text(), "Status: Running");
+    ASSERT_TRUE(player.services().server().running());
+    EXPECT_EQ(server.server_status()->text(), "Status: Running");
 
     // Two singers search and queue a song each.
     const std::string moon = search_first_id(port, "moon");
@@ -119,11 +119,11 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
 
     // Play Next: the first song plays with its graphics.
     find_button(&master, "\u25B6 Play Next in Queue")->click();
-    auto windows = player.open_windows();
+    auto windows = player.stage_windows().open_windows();
     ASSERT_EQ(windows.size(), 1u);
     PlayerWindow* first = windows.front();
     EXPECT_TRUE(player.session().playing());
-    EXPECT_EQ(playback.now_playing->text(), "Now Playing: Moon River");
+    EXPECT_EQ(playback.now_playing()->text(), "Now Playing: Moon River");
     ASSERT_TRUE(wait_for([&] { return first->canvas()->has_image(); }));
     EXPECT_EQ(first->canvas()->image().size(), QSize(1280, 921));
     const QStringList rest{"1. Blue Sky - Bo <3"};
@@ -134,9 +134,9 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     QPointer<PlayerWindow> closing(first);
     find_button(first, "Skip Song (Space)")->click();
     ASSERT_TRUE(wait_for([&] { return closing.isNull(); }));
-    ASSERT_TRUE(wait_for([&] { return player.open_windows().size() == 1u; }));
-    PlayerWindow* second = player.open_windows().front();
-    EXPECT_EQ(playback.now_playing->text(), "Now Playing: Blue Sky");
+    ASSERT_TRUE(wait_for([&] { return player.stage_windows().open_windows().size() == 1u; }));
+    PlayerWindow* second = player.stage_windows().open_windows().front();
+    EXPECT_EQ(playback.now_playing()->text(), "Now Playing: Blue Sky");
     EXPECT_TRUE(player.session().playing());
     ASSERT_TRUE(wait_for([&] { return second->canvas()->has_image(); }));
     EXPECT_EQ(rows(queue_list), QStringList{});
@@ -145,5 +145,5 @@ TEST(EndToEnd, SingersQueueOverHttpAndTheOperatorPlaysAndSkips) {
     find_button(second, "Exit (ESC)")->click();
     EXPECT_FALSE(player.session().playing());
     find_button(&master, "Stop Server")->click();
-    EXPECT_FALSE(player.server_control().running());
+    EXPECT_FALSE(player.services().server().running());
 }

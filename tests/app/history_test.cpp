@@ -57,7 +57,7 @@ TEST(History, EachSongFromTheQueueIsOneLineWithItsEndKey) {
     QTest::keyClick(second, Qt::Key_R);  // started over: still one song
     s.session().stop_playback();
 
-    const auto songs = s.player->history().all();
+    const auto songs = s.player->services().history().all();
     ASSERT_EQ(songs.size(), 2u) << read_whole_file(s.app_dir.path() / SongHistory::FILE_NAME);
     EXPECT_EQ(songs[0].singer, "Ann");
     EXPECT_EQ(songs[0].file_name, "First.zip");
@@ -66,14 +66,14 @@ TEST(History, EachSongFromTheQueueIsOneLineWithItsEndKey) {
     EXPECT_GE(songs[0].seconds, 0);
     EXPECT_EQ(songs[1].singer, "Bob");
     EXPECT_EQ(songs[1].key, 0);
-    EXPECT_EQ(s.player->history().tonight().front().singer, "Bob") << "newest first";
+    EXPECT_EQ(s.player->services().history().tonight().front().singer, "Bob") << "newest first";
 }
 
 TEST(History, ASingerStartsAtTheirLastKeyForTheSong) {
     for (const bool remember : {true, false}) {
         SCOPED_TRACE(remember ? "remembered" : "setting off");
         Stage s(Music::faked);
-        if (!remember) s.player->change_setting(Settings::REMEMBER_SINGER_KEY, 0);
+        if (!remember) s.player->services().change_setting(Settings::REMEMBER_SINGER_KEY, 0);
         s.add_song("First", "Ann");
         ASSERT_NE(sing(s, -3), nullptr);
         s.add_song("First", "  ann ");  // the same singer by the rotation's rule
@@ -109,7 +109,7 @@ TEST(History, ExportWritesTheWholeHistoryAsCsv) {
                                             "2026-12-01T20:00:00+01:00,\"Bob \"\"B\"\", Jr.\",X,"
                                             "caf\xC3\xA9.zip,1,30\r\n"));
     EXPECT_THAT(text, ::testing::HasSubstr(",Ann,First.zip,First.zip,0,"));
-    EXPECT_EQ(s.player->history().tonight().size(), 1u) << "tonight is this run's";
+    EXPECT_EQ(s.player->services().history().tonight().size(), 1u) << "tonight is this run's";
 
     // Not the program's own file but the operator's, where they put it: the mode any new
     // file of theirs gets (0666 less the umask).

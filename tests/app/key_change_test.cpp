@@ -152,7 +152,7 @@ TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
     QTest::keyClick(first, Qt::Key_Space);  // skip: the next song 100 ms later
     PlayerWindow* second = nullptr;
     ASSERT_TRUE(wait_for([&] {
-        for (auto* window : s.player->open_windows()) {
+        for (auto* window : s.player->stage_windows().open_windows()) {
             if (window->windowTitle() == "Second") second = window;
         }
         return second != nullptr;
@@ -210,13 +210,13 @@ TEST(LyricsDelay, TheSettingIsKeptAndTakesEffectAtOnce) {
         QSpinBox* delay_spin = dialog->number_box(Settings::LYRICS_DELAY);
         ASSERT_NE(delay_spin, nullptr);
         EXPECT_TRUE(dialog->isAncestorOf(delay_spin));
-        EXPECT_FALSE(program.player->player_frame()->isAncestorOf(delay_spin));
+        EXPECT_FALSE(program.player->content().player_frame()->isAncestorOf(delay_spin));
         EXPECT_EQ(delay_spin->accessibleName(), "Lyrics delay in milliseconds");
         EXPECT_EQ(delay_spin->value(), 0) << "an older file loads with no delay";
         EXPECT_EQ(delay_spin->minimum(), -500);
         EXPECT_EQ(delay_spin->maximum(), 1000);
         EXPECT_EQ(program.player->session().lyrics_delay(), 0ms);
-        program.player->save_settings();
+        program.player->services().save_settings();
         EXPECT_EQ(read_whole_file(file),
                   "{\n  \"folders\": [\n    \"/songs\"\n  ],\n  \"queueOrder\": \"rotation\"\n}")
             << "no key of its own until the setting is changed";

@@ -39,6 +39,9 @@ struct LoadingProgram {
         KaraokePlayer::Seams seams;
         seams.session.temp_dir = copies.path();
         seams.host_address_lookup = [] { return std::string("192.0.2.7"); };
+        seams.scan_pace = [this] {
+            if (scan_pace) scan_pace();
+        };
         seams.library_load_hold = [this] {
             held.set_value();
             released.wait_for(LIMIT);
@@ -49,10 +52,12 @@ struct LoadingProgram {
         player->load_library();
     }
     void release() { release_.set_value(); }
-    QString count_text() { return player->folders_panel().track_count_label->text(); }
+    QString count_text() { return player->content().folders_panel().track_count_label()->text(); }
 
     TempDir app_dir, copies, music;
     std::promise<void> held, release_;
+    /// What a scan runs at each entry; set by the test while no scan runs.
+    std::function<void()> scan_pace;
     std::shared_future<void> released = release_.get_future().share();
     QMainWindow master;
     KaraokeLibrary library;
@@ -80,14 +85,14 @@ TEST(LibraryLoading, WindowShowsLoadingThenTheCountAndAScanMeanwhileRunsAfterThe
     // The window is up, the library not yet read.
     EXPECT_TRUE(program.master.isVisible());
     EXPECT_EQ(program.count_text(), "Total Tracks: Loading\u2026");
-    EXPECT_EQ(program.player->folders_panel().track_count_label->accessibleName(),
+    EXPECT_EQ(program.player->content().folders_panel().track_count_label()->accessibleName(),
               "Total Tracks: Loading\u2026");
 
     // The web server starts meanwhile, and phones get the empty library's answers.
-    ServerPanel& server = program.player->server_panel();
-    server.port_var->setText("0");
+    ServerPanel& server = program.player->content().server_panel();
+    server.port_var()->setText("0");
     server.start_server();
-    const int port = program.player->server_control().port();
+    const int port = program.player->services().server().port();
     ASSERT_NE(port, 0);
     const std::string tracks = http_get(port, "/api/tracks");
     EXPECT_THAT(tracks, StartsWith("HTTP/1.0 200"));
@@ -98,20 +103,20 @@ TEST(LibraryLoading, WindowShowsLoadingThenTheCountAndAScanMeanwhileRunsAfterThe
     // loaded count can be seen before the scan's.
     touch(program.music.path() / "New.zip");
     touch(program.music.path() / "Newer.cdg");
-    ASSERT_TRUE(program.player->add_folder(program.music.path().string()));
+    ASSERT_TRUE(program.player->services().add_folder(program.music.path().string()));
     std::promise<void> go;
     std::shared_future<void> going = go.get_future().share();
     // -1 until the scan looks at its first file; then whether the load had ended by then.
     std::atomic<int> loaded_at_first_file{-1};
-    program.player->folders_panel().scan_pace = [&, going] {
+    program.scan_pace = [&, going] {
         int unset = -1;
         loaded_at_first_file.compare_exchange_strong(unset, program.library.loaded() ? 1 : 0);
         going.wait_for(LIMIT);
     };
     find_button(&program.master, "Scan Library")->click();
-    ASSERT_TRUE(program.player->folders_panel().scanning());
+    ASSERT_TRUE(program.player->content().folders_panel().scanning());
     QTest::qWait(100);  // time enough for a scan that did not wait to have started
-    EXPECT_TRUE(program.player->folders_panel().scanning());
+    EXPECT_TRUE(program.player->content().folders_panel().scanning());
     EXPECT_EQ(loaded_at_first_file, -1) << "the scan looked at a file before the load";
     EXPECT_EQ(program.library.size(), 0u);
     EXPECT_EQ(program.count_text(), "Total Tracks: Loading\u2026");
@@ -122,8 +127,10 @@ TEST(LibraryLoading, WindowShowsLoadingThenTheCountAndAScanMeanwhileRunsAfterThe
     EXPECT_EQ(http_body(http_get(port, "/api/search?q=old")).substr(0, 2), "[{");
 
     go.set_value();
+    // The scan reaches its first file on its own thread, maybe only now.
+    EXPECT_TRUE(wait_for([&] { return loaded_at_first_file != -1; }));
     EXPECT_EQ(loaded_at_first_file, 1);
-    EXPECT_TRUE(wait_for([&] { return !program.player->folders_panel().scanning(); }));
+    EXPECT_TRUE(wait_for([&] { return !program.player->content().folders_panel().scanning(); }));
     EXPECT_EQ(program.count_text(), "Total Tracks: 2");
     ASSERT_FALSE(program.dialogs.boxes.empty());
     EXPECT_EQ(program.dialogs.boxes.back().title, "Complete");

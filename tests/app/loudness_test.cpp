@@ -162,8 +162,8 @@ TEST(EvenLoudness, TheSettingIsOnByDefaultKeptAndShownAsACheckBox) {
     {
         Program program(app_dir.path());
         EXPECT_TRUE(program.player->even_loudness().enabled());
-        program.player->open_settings();
-        SettingsDialog* dialog = program.player->settings_dialog();
+        program.player->content().open_settings();
+        SettingsDialog* dialog = program.player->content().settings_dialog();
         ASSERT_NE(dialog, nullptr);
         QCheckBox* box = dialog->on_box(Settings::EVEN_LOUDNESS);
         ASSERT_NE(box, nullptr);
@@ -263,8 +263,9 @@ TEST(LoudnessOutput, TwoTracksTwelveDecibelsApartComeOutAlike) {
         write_zip(s.music.path() / "quiet.zip", {{"quiet.mp3", tone(-20)}});
         s.enqueue("loud.zip");
         s.enqueue("quiet.zip");
-        for (const auto& entry : s.queue.get_all()) s.player->loudness_cache().request(entry.track);
-        ASSERT_TRUE(s.player->loudness_cache().wait_idle(60s));
+        for (const auto& entry : s.queue.get_all())
+            s.player->services().loudness_cache().request(entry.track);
+        ASSERT_TRUE(s.player->services().loudness_cache().wait_idle(60s));
 
         SongTap tap;
         ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &SongTap::effect, nullptr, &tap), 0);
@@ -277,7 +278,7 @@ TEST(LoudnessOutput, TwoTracksTwelveDecibelsApartComeOutAlike) {
         Mix_UnregisterEffect(MIX_CHANNEL_POST, &SongTap::effect);
         std::lock_guard hold(tap.lock);
         songs = tap.songs;
-        for (auto* window : s.player->open_windows()) window->close();
+        for (auto* window : s.player->stage_windows().open_windows()) window->close();
     }
     ASSERT_EQ(songs.size(), 2u);
     const Meter loud = ffmpeg_meter(songs[0], out.path());

@@ -44,14 +44,14 @@ TEST(NonUtf8Track, ScanRestartQueueAndPlay) {
     const TrackPtr track = restarted.library.tracks()[0];
     EXPECT_EQ(track->fullPath(), (music.path() / (name + ".zip")).string());
 
-    PlaybackPanel& panel = restarted.player->playback_panel();
+    PlaybackPanel& panel = restarted.player->content().playback_panel();
     restarted.queue.add(track, "Ann");
-    restarted.player->refresh_queue();
-    panel.play_button->click();
+    restarted.player->content().refresh_queue();
+    panel.play_button()->click();
     EXPECT_TRUE(restarted.dialogs.boxes.empty())
         << restarted.dialogs.boxes.back().text.toStdString();
-    EXPECT_EQ(panel.now_playing->text(), QString("Now Playing: Caf\uFFFD Song"));
+    EXPECT_EQ(panel.now_playing()->text(), QString("Now Playing: Caf\uFFFD Song"));
     ASSERT_TRUE(wait_for([&] { return restarted.audio.position_ms() > 200; }))
         << "the track's audio did not play";
-    for (auto* window : restarted.player->open_windows()) window->close();
+    for (auto* window : restarted.player->stage_windows().open_windows()) window->close();
 }

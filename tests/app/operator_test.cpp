@@ -53,10 +53,10 @@ std::string exchange_beside_the_loop(int port, const std::string& request) {
 /// operator logged in with the PIN 2468.
 struct OperatorStage : Stage {
     OperatorStage() : Stage(Music::real, QSize(1280, 720), seams()) {
-        EXPECT_TRUE(player->change_operator_pin("2468"));
-        player->server_panel().port_var->setText(QString::number(free_port()));
-        player->server_panel().server_btn->click();
-        port = player->server_control().port();
+        EXPECT_TRUE(player->services().change_operator_pin("2468"));
+        player->content().server_panel().port_var()->setText(QString::number(free_port()));
+        player->content().server_panel().server_btn()->click();
+        port = player->services().server().port();
         const std::string reply = http_post_json(port, "/api/operator/login", R"({"pin": "2468"})");
         std::smatch match;
         static const std::regex cookie_field("\r\nSet-Cookie: (lyrentis_operator=[0-9a-f]{32});");
@@ -97,26 +97,27 @@ TEST(OperatorPin, TheSettingsFileKeepsASaltedHashOnly) {
                           R"({"folders": [], "fromANewerVersion": 7})");
     {
         Program program(dir.path());
-        EXPECT_FALSE(program.player->operator_access().pin_set()) << "no PIN: today's behaviour";
+        EXPECT_FALSE(program.player->services().operator_access().pin_set())
+            << "no PIN: today's behaviour";
         for (const char* bad : {"123", "123456789", "12a4", " 1234", "１２３４"}) {
-            EXPECT_FALSE(program.player->change_operator_pin(bad)) << bad;
+            EXPECT_FALSE(program.player->services().change_operator_pin(bad)) << bad;
         }
         EXPECT_FALSE(settings_file(dir.path()).contains("operatorPin"));
-        ASSERT_TRUE(program.player->change_operator_pin("24681357"));
+        ASSERT_TRUE(program.player->services().change_operator_pin("24681357"));
         const json saved = settings_file(dir.path());
         const std::string hash = saved["operatorPin"];
         EXPECT_TRUE(hash.starts_with("pbkdf2-sha256$")) << hash;
         EXPECT_TRUE(verify_operator_pin(hash, "24681357"));
         EXPECT_EQ(saved["fromANewerVersion"], 7) << "unknown keys are kept";
         // A second time, the same digits: a new salt.
-        ASSERT_TRUE(program.player->change_operator_pin("24681357"));
+        ASSERT_TRUE(program.player->services().change_operator_pin("24681357"));
         EXPECT_NE(settings_file(dir.path())["operatorPin"], hash);
     }
     {
         Program again(dir.path());
-        EXPECT_TRUE(again.player->operator_access().pin_set()) << "read back at start";
-        ASSERT_TRUE(again.player->change_operator_pin(""));
-        EXPECT_FALSE(again.player->operator_access().pin_set());
+        EXPECT_TRUE(again.player->services().operator_access().pin_set()) << "read back at start";
+        ASSERT_TRUE(again.player->services().change_operator_pin(""));
+        EXPECT_FALSE(again.player->services().operator_access().pin_set());
         EXPECT_EQ(settings_file(dir.path())["operatorPin"], "");
     }
     // Digits typed into the file, or no text at all, are no PIN; the latter stays as it was.
@@ -124,8 +125,8 @@ TEST(OperatorPin, TheSettingsFileKeepsASaltedHashOnly) {
         write_file_atomically(dir.path() / Settings::FILE_NAME,
                               std::string(R"({"folders": [], "operatorPin": )") + value + "}");
         Program damaged(dir.path());
-        EXPECT_FALSE(damaged.player->operator_access().pin_set()) << value;
-        damaged.player->save_settings();
+        EXPECT_FALSE(damaged.player->services().operator_access().pin_set()) << value;
+        damaged.player->services().save_settings();
         EXPECT_EQ(settings_file(dir.path())["operatorPin"], json::parse(value)) << value;
     }
 }
@@ -179,34 +180,34 @@ TEST(OperatorDesk, ActionsRunOnTheMainThread) {
     std::thread::id ran_on;
     const OperatorAction where = desk.on_main_thread([&] {
         ran_on = std::this_thread::get_id();
-        return HttpReply{201, "application/json", "{}"};
+        return OperatorOutcome::nothing_playing;
     });
     std::atomic<bool> done{false};
-    HttpReply reply;
+    OperatorOutcome outcome = OperatorOutcome::failed;
     std::thread web([&] {
-        reply = where(json::object());
+        outcome = where();
         done = true;
     });
     EXPECT_TRUE(wait_for([&] { return done.load(); }));
     web.join();
-    EXPECT_EQ(reply.status, 201u);
+    EXPECT_EQ(outcome, OperatorOutcome::nothing_playing) << "the action's own outcome";
     EXPECT_EQ(ran_on, std::this_thread::get_id());
 }
 
 // A main thread held up answers within the bound, and the action never runs later; a
 // closing desk answers at once.
-TEST(OperatorDesk, ABusyMainThreadGets503AndTheActionIsDropped) {
+TEST(OperatorDesk, ABusyMainThreadIsBusyAndTheActionIsDropped) {
     for (const bool closing : {false, true}) {
         OperatorDesk desk(closing ? 60s : 50ms);
         int runs = 0;
         const OperatorAction skip = desk.on_main_thread([&] {
             ++runs;
-            return HttpReply{200, "application/json", "{}"};
+            return OperatorOutcome::done;
         });
         std::atomic<bool> done{false};
-        HttpReply reply;
+        OperatorOutcome outcome = OperatorOutcome::done;
         std::thread web([&] {
-            reply = skip(json::object());
+            outcome = skip();
             done = true;
         });
         if (closing) desk.close();
@@ -214,8 +215,7 @@ TEST(OperatorDesk, ABusyMainThreadGets503AndTheActionIsDropped) {
         for (int i = 0; i < 1000 && !done; ++i) std::this_thread::sleep_for(10ms);
         EXPECT_TRUE(done) << closing;
         web.join();
-        EXPECT_EQ(reply.status, 503u) << closing;
-        EXPECT_EQ(reply.body, R"({"error": "the program is busy; nothing was done"})");
+        EXPECT_EQ(outcome, OperatorOutcome::busy) << closing;
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         EXPECT_EQ(runs, 0) << closing;
@@ -239,7 +239,7 @@ TEST(OperatorActions, PlayPauseKeySkipStopAndRestartAsTheButtonsDo) {
     PlayerWindow* first = stage.only_window();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(stage.session().playing());
-    EXPECT_EQ(stage.panel().now_playing->text(), "Now Playing: Moon River");
+    EXPECT_EQ(stage.panel().now_playing()->text(), "Now Playing: Moon River");
 
     EXPECT_EQ(stage.act("key-up"), OK);
     EXPECT_EQ(stage.act("key-up"), OK);
@@ -260,7 +260,7 @@ TEST(OperatorActions, PlayPauseKeySkipStopAndRestartAsTheButtonsDo) {
     EXPECT_EQ(stage.act("skip"), OK);
     ASSERT_TRUE(wait_for([&] { return closing.isNull(); }));
     ASSERT_TRUE(
-        wait_for([&] { return stage.panel().now_playing->text() == "Now Playing: Blue Sky"; }));
+        wait_for([&] { return stage.panel().now_playing()->text() == "Now Playing: Blue Sky"; }));
     now = stage.state()["nowPlaying"];
     EXPECT_EQ(now["user"], "Bo");
     EXPECT_EQ(now["key"], 0) << "a new song starts in its own key";
@@ -294,7 +294,7 @@ TEST(OperatorActions, QueueEditsReachTheMainWindowsListAtOnce) {
     ASSERT_FALSE(sky.empty());
     EXPECT_EQ(stage.act("add", json{{"trackId", river}, {"userName", "Ann"}}.dump()), OK);
     EXPECT_EQ(stage.act("add", json{{"trackId", sky}, {"userName", "Bo"}}.dump()), OK);
-    const QListWidget* list = stage.player->queue_panel().queue_listbox;
+    const QListWidget* list = stage.player->content().queue_panel().queue_listbox();
     ASSERT_TRUE(wait_for([&] { return list->count() == 2; }));
     EXPECT_TRUE(list->item(0)->text().contains("Ann"));
 

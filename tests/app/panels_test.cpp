@@ -37,11 +37,23 @@ QStringList rows(const QListWidget* list) {
     return texts;
 }
 
+/// What a scan runs at each entry (`scan_pace`); set by a test while no scan runs.
+struct ScanPace {
+    std::function<void()> scan_pace;
+};
+
 /// A main window with its application object over a fresh application directory.
-struct Window : Program {
-    using Program::Program;
-    FoldersPanel& folders() { return player->folders_panel(); }
-    QueuePanel& queue_block() { return player->queue_panel(); }
+struct Window : ScanPace, Program {
+    explicit Window(const fs::path& app_dir, KaraokePlayer::Seams seams = {})
+        : Program(app_dir, false, paced(*this, std::move(seams))) {}
+    static KaraokePlayer::Seams paced(ScanPace& pace, KaraokePlayer::Seams seams) {
+        seams.scan_pace = [&pace] {
+            if (pace.scan_pace) pace.scan_pace();
+        };
+        return seams;
+    }
+    FoldersPanel& folders() { return player->content().folders_panel(); }
+    QueuePanel& queue_block() { return player->content().queue_panel(); }
 };
 
 TrackPtr track(const std::string& filename) {
@@ -56,10 +68,10 @@ TEST(FoldersPanel, AddsEachFolderOnceAndKeepsItInSettings) {
     w.dialogs.folder_choices = {"/songs/Été", "/songs/Été", "", "/more"};
     for (int i = 0; i < 4; ++i) w.button("Add Folder")->click();
 
-    EXPECT_EQ(rows(w.folders().folders_listbox), (QStringList{"/songs/Été", "/more"}));
-    EXPECT_EQ(w.player->folders(), (std::vector<std::string>{"/songs/Été", "/more"}));
+    EXPECT_EQ(rows(w.folders().folders_listbox()), (QStringList{"/songs/Été", "/more"}));
+    EXPECT_EQ(w.player->services().folders(), (std::vector<std::string>{"/songs/Été", "/more"}));
     Window reopened(dir.path());
-    EXPECT_EQ(rows(reopened.folders().folders_listbox), (QStringList{"/songs/Été", "/more"}));
+    EXPECT_EQ(rows(reopened.folders().folders_listbox()), (QStringList{"/songs/Été", "/more"}));
 }
 
 TEST(FoldersPanel, RemoveTakesTheSelectedRowOnly) {
@@ -67,17 +79,17 @@ TEST(FoldersPanel, RemoveTakesTheSelectedRowOnly) {
     Window w(dir.path());
     w.dialogs.folder_choices = {"/a", "/b", "/c"};
     for (int i = 0; i < 3; ++i) w.button("Add Folder")->click();
-    fs::remove(w.player->settings_file());
+    fs::remove(w.player->services().settings().settings_file());
 
     w.button("Remove")->click();  // nothing selected
-    EXPECT_EQ(w.player->folders().size(), 3u);
-    EXPECT_FALSE(fs::exists(w.player->settings_file()));
+    EXPECT_EQ(w.player->services().folders().size(), 3u);
+    EXPECT_FALSE(fs::exists(w.player->services().settings().settings_file()));
 
-    w.folders().folders_listbox->setCurrentRow(1);
+    w.folders().folders_listbox()->setCurrentRow(1);
     w.button("Remove")->click();
-    EXPECT_EQ(w.player->folders(), (std::vector<std::string>{"/a", "/c"}));
-    EXPECT_EQ(rows(w.folders().folders_listbox), (QStringList{"/a", "/c"}));
-    EXPECT_TRUE(fs::exists(w.player->settings_file()));
+    EXPECT_EQ(w.player->services().folders(), (std::vector<std::string>{"/a", "/c"}));
+    EXPECT_EQ(rows(w.folders().folders_listbox()), (QStringList{"/a", "/c"}));
+    EXPECT_TRUE(fs::exists(w.player->services().settings().settings_file()));
 }
 
 TEST(FoldersPanel, ScanWithoutFoldersOnlyWarns) {
@@ -96,7 +108,7 @@ TEST(FoldersPanel, ScanCountsTracksAndReports) {
     touch(dir.path() / "music" / "a.zip");
     touch(dir.path() / "music" / "sub" / "b.cdg");
     Window w(dir.path());
-    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 0");
+    EXPECT_EQ(w.folders().track_count_label()->text(), "Total Tracks: 0");
     w.dialogs.folder_choices = {QString::fromStdString((dir.path() / "music").string())};
     w.button("Add Folder")->click();
     w.scan();
@@ -106,13 +118,13 @@ TEST(FoldersPanel, ScanCountsTracksAndReports) {
     EXPECT_EQ(w.dialogs.boxes[0].text, "Scanning library... This may take a moment.");
     EXPECT_EQ(w.dialogs.boxes[1].title, "Complete");
     EXPECT_EQ(w.dialogs.boxes[1].text, "Scanned 2 tracks.");
-    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 2");
+    EXPECT_EQ(w.folders().track_count_label()->text(), "Total Tracks: 2");
 
     // The folders are gone: no tracks, an empty library file.
     fs::remove_all(dir.path() / "music");
     w.scan();
     EXPECT_EQ(w.dialogs.boxes.back().text, "Scanned 0 tracks.");
-    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 0");
+    EXPECT_EQ(w.folders().track_count_label()->text(), "Total Tracks: 0");
     EXPECT_EQ(read_whole_file(w.library.json_file()), "[]");
 }
 
@@ -130,7 +142,7 @@ TEST(FoldersPanel, UnreadableEntriesAreSkippedAndNamed) {
     w.button("Add Folder")->click();
     // The sub-folder goes away after it was listed and before it is read, as a removed
     // disk would.
-    w.folders().scan_pace = [&] {
+    w.scan_pace = [&] {
         std::error_code ignored;
         fs::remove_all(music / "vanishing", ignored);
     };
@@ -153,7 +165,7 @@ TEST(FoldersPanel, UnreadableEntriesAreSkippedAndNamed) {
     }
     EXPECT_EQ(printed, 25u);
     EXPECT_NE(out.find((music / "vanishing").string()), std::string::npos);
-    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 1");
+    EXPECT_EQ(w.folders().track_count_label()->text(), "Total Tracks: 1");
 }
 
 TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
@@ -171,7 +183,7 @@ TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
     // A disk that stalls after the fifth file until the test lets it go on (at most 10 s).
     std::atomic<bool> go_on{false};
     std::atomic<int> files{0};
-    w.folders().scan_pace = [&] {
+    w.scan_pace = [&] {
         if (++files != 5) return;
         for (int i = 0; i < 1000 && !go_on; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -179,7 +191,7 @@ TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
     w.dialogs.boxes.clear();
     w.button("Scan Library")->click();
     ASSERT_TRUE(w.folders().scanning());
-    QProgressDialog* dialog = w.folders().progress_dialog;
+    QProgressDialog* dialog = w.folders().progress_dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
@@ -194,7 +206,7 @@ TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
     EXPECT_TRUE(dialog->labelText().contains("Tracks found: "));
     w.queue.add(track("During Scan.zip"), "Ann");
     w.button("Refresh")->click();
-    EXPECT_EQ(rows(w.queue_block().queue_listbox), (QStringList{"1. During Scan - Ann"}));
+    EXPECT_EQ(rows(w.queue_block().queue_listbox()), (QStringList{"1. During Scan - Ann"}));
     EXPECT_TRUE(w.folders().scanning());
 
     // Cancel: the walk stops, no box, and the old library and file stay.
@@ -207,11 +219,11 @@ TEST(FoldersPanel, ScanRunsBesideTheWindowWithProgressAndCancel) {
     EXPECT_TRUE(w.dialogs.boxes.size() == 1 && w.dialogs.boxes[0].title == "Scanning");
     EXPECT_EQ(read_whole_file(w.library.json_file()), before);
     EXPECT_EQ(w.library.size(), 60u);
-    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 60");
+    EXPECT_EQ(w.folders().track_count_label()->text(), "Total Tracks: 60");
     EXPECT_TRUE(w.button("Scan Library")->isEnabled());
 
     // Scanning again to the end publishes the new tracks.
-    w.folders().scan_pace = nullptr;
+    w.scan_pace = nullptr;
     w.scan();
     EXPECT_EQ(w.dialogs.boxes.back().text, "Scanned 90 tracks.");
 }
@@ -239,14 +251,14 @@ TEST(FoldersPanel, NonUtf8NameScansAndAnUnwritableFileFailsTheScan) {
     EXPECT_EQ(w.dialogs.boxes[1].title, "Scan Error");
     EXPECT_TRUE(w.dialogs.boxes[1].text.startsWith(
         "Error scanning library: cannot write the library file"));
-    EXPECT_EQ(w.folders().track_count_label->text(), "Total Tracks: 2");
+    EXPECT_EQ(w.folders().track_count_label()->text(), "Total Tracks: 2");
     EXPECT_EQ(w.library.size(), 2u);
 }
 
 TEST(QueuePanel, ListsDisplayNamesWithPositionAndSinger) {
     TempDir dir;
     Window w(dir.path());
-    EXPECT_EQ(w.queue_block().queue_listbox->count(), 0);
+    EXPECT_EQ(w.queue_block().queue_listbox()->count(), 0);
     struct Case {
         const char* filename;
         const char* shown;
@@ -265,29 +277,30 @@ TEST(QueuePanel, ListsDisplayNamesWithPositionAndSinger) {
     w.queue.add(track("x.zip"), "%1 <b>");
     expected << "6. x - %1 <b>";
     w.button("Refresh")->click();
-    EXPECT_EQ(rows(w.queue_block().queue_listbox), expected);
+    EXPECT_EQ(rows(w.queue_block().queue_listbox()), expected);
 }
 
 TEST(QueuePanel, PicksUpEntriesFromOtherThreadsOnTheTimer) {
     TempDir dir;
     {
         Window w(dir.path());
-        ASSERT_TRUE(w.queue_block().auto_refresh_id->isActive());
-        EXPECT_EQ(w.queue_block().auto_refresh_id->intervalAsDuration(), QueuePanel::AUTO_REFRESH);
+        ASSERT_TRUE(w.queue_block().auto_refresh_id()->isActive());
+        EXPECT_EQ(w.queue_block().auto_refresh_id()->intervalAsDuration(),
+                  QueuePanel::AUTO_REFRESH);
     }
     // The same timer on a short interval, so the test need not wait out ten seconds.
     KaraokePlayer::Seams seams;
     seams.queue_refresh = std::chrono::milliseconds(50);
-    Window w(dir.path(), false, std::move(seams));
-    ASSERT_TRUE(w.queue_block().auto_refresh_id->isActive());
-    EXPECT_EQ(w.queue_block().auto_refresh_id->interval(), 50);
+    Window w(dir.path(), std::move(seams));
+    ASSERT_TRUE(w.queue_block().auto_refresh_id()->isActive());
+    EXPECT_EQ(w.queue_block().auto_refresh_id()->interval(), 50);
 
     std::thread singer([&] { w.queue.add(track("Web.zip"), "Bo"); });
     singer.join();
-    EXPECT_EQ(w.queue_block().queue_listbox->count(), 0);  // not before the next refresh
-    EXPECT_TRUE(wait_for([&] { return w.queue_block().queue_listbox->count() == 1; }));
-    EXPECT_EQ(w.queue_block().queue_listbox->item(0)->text(), "1. Web - Bo");
-    EXPECT_TRUE(w.queue_block().auto_refresh_id->isActive());  // and again 50 ms later
+    EXPECT_EQ(w.queue_block().queue_listbox()->count(), 0);  // not before the next refresh
+    EXPECT_TRUE(wait_for([&] { return w.queue_block().queue_listbox()->count() == 1; }));
+    EXPECT_EQ(w.queue_block().queue_listbox()->item(0)->text(), "1. Web - Bo");
+    EXPECT_TRUE(w.queue_block().auto_refresh_id()->isActive());  // and again 50 ms later
 }
 
 TEST(QueuePanel, RemoveSelectedAndClearAll) {
@@ -299,9 +312,9 @@ TEST(QueuePanel, RemoveSelectedAndClearAll) {
     w.button("Remove Selected")->click();  // nothing selected
     EXPECT_EQ(w.queue.size(), 3u);
 
-    w.queue_block().queue_listbox->setCurrentRow(1);
+    w.queue_block().queue_listbox()->setCurrentRow(1);
     w.button("Remove Selected")->click();
-    EXPECT_EQ(rows(w.queue_block().queue_listbox), (QStringList{"1. A - u", "2. C - u"}));
+    EXPECT_EQ(rows(w.queue_block().queue_listbox()), (QStringList{"1. A - u", "2. C - u"}));
 
     w.dialogs.answers = {false};
     w.button("Clear All")->click();
@@ -313,7 +326,7 @@ TEST(QueuePanel, RemoveSelectedAndClearAll) {
     w.dialogs.answers = {true};
     w.button("Clear All")->click();
     EXPECT_EQ(w.queue.size(), 0u);
-    EXPECT_EQ(w.queue_block().queue_listbox->count(), 0);
+    EXPECT_EQ(w.queue_block().queue_listbox()->count(), 0);
 }
 
 TEST(QueuePanel, RemoveSelectedTakesOnlyTheEntryShown) {
@@ -359,9 +372,9 @@ TEST(QueuePanel, RemoveSelectedTakesOnlyTheEntryShown) {
         w.queue.add(song_b, "u");
         w.queue.add(song_a, "v");
         w.button("Refresh")->click();
-        w.queue_block().queue_listbox->setCurrentRow(c.row);
+        w.queue_block().queue_listbox()->setCurrentRow(c.row);
         c.change(w.queue);
         w.button("Remove Selected")->click();
-        EXPECT_EQ(rows(w.queue_block().queue_listbox), c.after);
+        EXPECT_EQ(rows(w.queue_block().queue_listbox()), c.after);
     }
 }

@@ -48,24 +48,24 @@ std::vector<std::string> files_in_folder(const fs::path& folder) {
 
 TEST(Playback, BlockSitsAtTheTopOfPlayerAndQueue) {
     Stage s;
-    EXPECT_EQ(s.panel().play_button->text(), "\u25B6 Play Next in Queue");
-    EXPECT_EQ(s.panel().stop_button->text(), "\u23F9 Stop Playback");
-    EXPECT_EQ(s.panel().now_playing->text(), "Not playing");
-    EXPECT_TRUE(s.player->player_frame()->isAncestorOf(s.panel().play_button));
+    EXPECT_EQ(s.panel().play_button()->text(), "\u25B6 Play Next in Queue");
+    EXPECT_EQ(s.panel().stop_button()->text(), "\u23F9 Stop Playback");
+    EXPECT_EQ(s.panel().now_playing()->text(), "Not playing");
+    EXPECT_TRUE(s.player->content().player_frame()->isAncestorOf(s.panel().play_button()));
     s.master.resize(800, 600);
     s.master.show();
-    EXPECT_LT(s.panel().stop_button->mapTo(&s.master, QPoint()).y(),
-              s.player->queue_panel().queue_listbox->mapTo(&s.master, QPoint()).y());
+    EXPECT_LT(s.panel().stop_button()->mapTo(&s.master, QPoint()).y(),
+              s.player->content().queue_panel().queue_listbox()->mapTo(&s.master, QPoint()).y());
 }
 
 TEST(Playback, EmptyQueueSaysSoAndOpensNoWindow) {
     Stage s;
-    s.panel().play_button->click();
+    s.panel().play_button()->click();
     ASSERT_EQ(s.dialogs.boxes.size(), 1u);
     EXPECT_EQ(s.dialogs.boxes[0].kind, "information");
     EXPECT_EQ(s.dialogs.boxes[0].title, "Queue Empty");
     EXPECT_EQ(s.dialogs.boxes[0].text, "No songs in queue.");
-    EXPECT_TRUE(s.player->open_windows().empty());
+    EXPECT_TRUE(s.player->stage_windows().open_windows().empty());
     EXPECT_FALSE(s.session().playing());
 }
 
@@ -73,21 +73,22 @@ TEST(Playback, ZipPlaysFullScreenWithGraphicsInStepWithTheAudio) {
     Stage s;
     s.add_song("First Song");
     s.add_song("Second", "Bob");
-    s.player->refresh_queue();
-    ASSERT_EQ(s.player->queue_panel().queue_listbox->count(), 2);
+    s.player->content().refresh_queue();
+    ASSERT_EQ(s.player->content().queue_panel().queue_listbox()->count(), 2);
 
-    s.panel().play_button->click();
+    s.panel().play_button()->click();
     PlayerWindow* window = s.only_window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(s.dialogs.boxes.empty());
     EXPECT_TRUE(window->isFullScreen());
     EXPECT_TRUE(s.session().playing());
-    EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: First Song");
+    EXPECT_EQ(s.panel().now_playing()->text(), "Now Playing: First Song");
     EXPECT_EQ(read_file(s.session().current_mp3_path()), tone_mp3(440, 3));
     EXPECT_EQ(fs::path(s.session().current_mp3_path()).parent_path(), s.temp.path());
     // The queue list was refreshed: only the second song is left.
-    ASSERT_EQ(s.player->queue_panel().queue_listbox->count(), 1);
-    EXPECT_EQ(s.player->queue_panel().queue_listbox->item(0)->text(), "1. Second - Bob");
+    ASSERT_EQ(s.player->content().queue_panel().queue_listbox()->count(), 1);
+    EXPECT_EQ(s.player->content().queue_panel().queue_listbox()->item(0)->text(),
+              "1. Second - Bob");
 
     // The display started: the title is gone, the first frame is drawn, scaled and centred.
     PlayerCanvas* canvas = window->canvas();
@@ -116,7 +117,7 @@ TEST(Playback, PlayerWindowHasTitleButtonsAndAudioOnlyNotice) {
     Stage s;
     write_zip(s.music.path() / "Solo.zip", {{"Solo.mp3", tone_mp3(440, 3)}});
     s.enqueue("Solo.zip");
-    s.panel().play_button->click();
+    s.panel().play_button()->click();
     PlayerWindow* window = s.only_window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->cdg_view(), nullptr);
@@ -161,14 +162,14 @@ TEST(Playback, CdgFilePlaysWithItsMp3BesideInAnyCase) {
     write_file(s.music.path() / "SONG.CDG", lyrics_cdg("SONG", {"HELLO"}));
     write_file(s.music.path() / "SONG.MP3", tone_mp3(440, 3));
     s.enqueue("SONG.CDG");
-    s.panel().play_button->click();
+    s.panel().play_button()->click();
     PlayerWindow* window = s.only_window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(s.dialogs.boxes.empty());
     EXPECT_EQ(s.session().current_mp3_path(), (s.music.path() / "SONG.MP3").string());
     EXPECT_NE(window->cdg_view(), nullptr);
     EXPECT_TRUE(fs::is_empty(s.temp.path())) << "a sibling is played where it is";
-    EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: SONG")
+    EXPECT_EQ(s.panel().now_playing()->text(), "Now Playing: SONG")
         << "the display name drops a track suffix in any letter case";
 }
 
@@ -238,7 +239,7 @@ TEST(Playback, BadMediaShowsTheErrorClosesTheWindowAndTheNextSongPlays) {
         s.enqueue(c.file);
         s.add_song("Good");
 
-        s.panel().play_button->click();
+        s.panel().play_button()->click();
         ASSERT_EQ(s.dialogs.boxes.size(), 1u);
         EXPECT_EQ(s.dialogs.boxes[0].kind, "error");
         EXPECT_EQ(s.dialogs.boxes[0].title, c.title);
@@ -253,16 +254,16 @@ TEST(Playback, BadMediaShowsTheErrorClosesTheWindowAndTheNextSongPlays) {
         if (c.reason) {
             EXPECT_TRUE(s.dialogs.boxes[0].text.contains(c.reason)) << c.reason;
         }
-        EXPECT_TRUE(s.player->open_windows().empty());
+        EXPECT_TRUE(s.player->stage_windows().open_windows().empty());
         EXPECT_TRUE(fs::is_empty(s.temp.path())) << "a refused or failed copy is deleted at once";
         EXPECT_FALSE(s.session().playing());
-        EXPECT_EQ(s.panel().now_playing->text(), "Not playing");
+        EXPECT_EQ(s.panel().now_playing()->text(), "Not playing");
 
-        s.panel().play_button->click();
+        s.panel().play_button()->click();
         EXPECT_EQ(s.dialogs.boxes.size(), 1u);
         ASSERT_NE(s.only_window(), nullptr);
         EXPECT_TRUE(s.session().playing());
-        EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: Good");
+        EXPECT_EQ(s.panel().now_playing()->text(), "Now Playing: Good");
     }
 }
 
@@ -270,7 +271,7 @@ TEST(Playback, SkipClosesTheWindowAndOpensTheNextSongAfter100Ms) {
     Stage s;
     s.add_song("One");
     s.add_song("Two", "Bob");
-    s.panel().play_button->click();
+    s.panel().play_button()->click();
     PlayerWindow* first = s.only_window();
     ASSERT_NE(first, nullptr);
     QPointer<PlayerWindow> first_alive(first);
@@ -281,23 +282,23 @@ TEST(Playback, SkipClosesTheWindowAndOpensTheNextSongAfter100Ms) {
     EXPECT_FALSE(first_alive && first_alive->isVisible());
     EXPECT_FALSE(s.session().playing());
     EXPECT_LT(s.audio.position_ms(), 0);
-    EXPECT_TRUE(s.player->open_windows().empty()) << "the next song waits 100 ms";
+    EXPECT_TRUE(s.player->stage_windows().open_windows().empty()) << "the next song waits 100 ms";
 
-    ASSERT_TRUE(wait_for([&] { return s.player->open_windows().size() == 1; }));
+    ASSERT_TRUE(wait_for([&] { return s.player->stage_windows().open_windows().size() == 1; }));
     EXPECT_GE(elapsed.elapsed(), 95);
     PlayerWindow* second = s.only_window();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->windowTitle(), "Two");
     EXPECT_TRUE(s.session().playing());
     EXPECT_EQ(s.queue.size(), 0u);
-    EXPECT_EQ(s.player->queue_panel().queue_listbox->count(), 0);
+    EXPECT_EQ(s.player->content().queue_panel().queue_listbox()->count(), 0);
     EXPECT_TRUE(first_alive.isNull()) << "the closed window is gone";
 
     // Skip on the last song: the window closes, then "Queue Empty".
     find_button(second, "Skip Song (Space)")->click();
     ASSERT_TRUE(wait_for([&] { return !s.dialogs.boxes.empty(); }));
     EXPECT_EQ(s.dialogs.boxes[0].title, "Queue Empty");
-    EXPECT_TRUE(s.player->open_windows().empty());
+    EXPECT_TRUE(s.player->stage_windows().open_windows().empty());
 }
 
 TEST(Playback, PauseThenRestartStartsTheSongOverPlaying) {
@@ -359,9 +360,9 @@ TEST(Playback, PauseKeyTogglesBothWays) {
 TEST(Playback, NowPlayingShowsAMarkupLikeNameAsTyped) {
     Stage s;
     s.add_song("<b>Hit");
-    s.panel().play_button->click();
+    s.panel().play_button()->click();
     ASSERT_NE(s.only_window(), nullptr);
-    const QLabel* label = s.panel().now_playing;
+    const QLabel* label = s.panel().now_playing();
     ASSERT_TRUE(Qt::mightBeRichText(label->text()));
     EXPECT_EQ(label->text(), "Now Playing: <b>Hit");
     EXPECT_EQ(label->textFormat(), Qt::PlainText) << "the name must not turn into bold text";
@@ -375,9 +376,9 @@ TEST(Playback, ExitStopsTheMusicAndClosesTheWindowKeepingTheLabel) {
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(s.session().playing());
     EXPECT_LT(s.audio.position_ms(), 0);
-    EXPECT_TRUE(s.player->open_windows().empty());
+    EXPECT_TRUE(s.player->stage_windows().open_windows().empty());
     EXPECT_FALSE(view->ticking()) << "no tick after the window has closed";
-    EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: Song");
+    EXPECT_EQ(s.panel().now_playing()->text(), "Now Playing: Song");
     ASSERT_TRUE(wait_for([&] { return window.isNull() && view.isNull(); }));
     EXPECT_TRUE(s.dialogs.boxes.empty()) << "no song is started by Exit";
 }
@@ -389,26 +390,26 @@ TEST(Playback, StopPlaybackLeavesTheWindowOnItsLastPicture) {
     CDGView* view = window->cdg_view();
     ASSERT_TRUE(wait_for([&] { return view->display().last_packet() >= 30; }));
 
-    s.panel().stop_button->click();
+    s.panel().stop_button()->click();
     EXPECT_LT(s.audio.position_ms(), 0);
     EXPECT_FALSE(s.session().playing());
-    EXPECT_EQ(s.panel().now_playing->text(), "Not playing");
+    EXPECT_EQ(s.panel().now_playing()->text(), "Not playing");
     ASSERT_TRUE(wait_for([&] { return !view->ticking(); })) << "the display ends at its next tick";
     EXPECT_EQ(s.only_window(), window);
     EXPECT_TRUE(window->canvas()->has_image());
 
     // Exit, Pause and Stop with nothing playing are harmless.
-    s.panel().stop_button->click();
+    s.panel().stop_button()->click();
     QTest::keyClick(window, Qt::Key_P);
     QTest::keyClick(window, Qt::Key_P);
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_TRUE(s.player->open_windows().empty());
+    EXPECT_TRUE(s.player->stage_windows().open_windows().empty());
 }
 
 TEST(Playback, ClosingTheProgramClosesOpenPlayerWindows) {
     auto s = std::make_unique<Stage>();
     s->add_song("Song");
-    s->panel().play_button->click();
+    s->panel().play_button()->click();
     QPointer<PlayerWindow> window(s->only_window());
     ASSERT_TRUE(window);
     s->player.reset();
@@ -422,13 +423,13 @@ TEST(Playback, RestartAfterStopPlaybackPlaysTheSongAsAWhole) {
     CDGView* view = window->cdg_view();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(wait_for([&] { return view->display().last_packet() >= 120; }));
-    s.panel().stop_button->click();
+    s.panel().stop_button()->click();
     ASSERT_TRUE(wait_for([&] { return !view->ticking(); }));
     const long long stopped_at = view->display().last_packet();
 
     QTest::keyClick(window, Qt::Key_R);
     EXPECT_TRUE(s.session().playing());
-    EXPECT_EQ(s.panel().now_playing->text(), "Now Playing: Song");
+    EXPECT_EQ(s.panel().now_playing()->text(), "Now Playing: Song");
     EXPECT_GE(s.audio.position_ms(), 0);
     EXPECT_TRUE(view->ticking()) << "the display runs again";
     EXPECT_FALSE(view->display().restart_pending()) << "the replay began at once";
@@ -452,7 +453,7 @@ TEST(Playback, OnlyTheCurrentMp3CopyStaysAndItGoesWithTheProgram) {
     for (const char* name : {"One", "Two", "Three"}) {
         SCOPED_TRACE(name);
         s->add_song(name);
-        s->panel().play_button->click();
+        s->panel().play_button()->click();
         EXPECT_TRUE(s->session().playing());
         std::vector<fs::path> copies;
         for (const auto& entry : fs::directory_iterator(s->temp.path())) {
@@ -462,7 +463,7 @@ TEST(Playback, OnlyTheCurrentMp3CopyStaysAndItGoesWithTheProgram) {
         EXPECT_EQ(copies[0].string(), s->session().current_mp3_path());
     }
     // Restart, from the first window, reloads the current copy.
-    PlayerWindow* first = s->player->open_windows().front();
+    PlayerWindow* first = s->player->stage_windows().open_windows().front();
     QTest::keyClick(first, Qt::Key_R);
     EXPECT_GE(s->audio.position_ms(), 0);
 

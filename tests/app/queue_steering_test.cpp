@@ -69,8 +69,8 @@ struct Desk : LibraryFolder, Program {
         button("Refresh")->click();
     }
 
-    QueuePanel& panel() { return player->queue_panel(); }
-    QListWidget* list() { return panel().queue_listbox; }
+    QueuePanel& panel() { return player->content().queue_panel(); }
+    QListWidget* list() { return panel().queue_listbox(); }
     /// The selected row, -1 when none is.
     int selected() { return list()->selectedItems().isEmpty() ? -1 : list()->currentRow(); }
     QStringList rows() {
@@ -246,8 +246,8 @@ TEST(QueueSteering, ButtonsAndKeysActOnTheSelectedEntry) {
         c.action(desk);
         EXPECT_EQ(desk.rows(), c.after);
         EXPECT_EQ(desk.selected(), c.selected);
-        EXPECT_EQ(desk.panel().hold_button->text(), c.hold);
-        EXPECT_EQ(desk.panel().hold_button->accessibleName(), c.hold);
+        EXPECT_EQ(desk.panel().hold_button()->text(), c.hold);
+        EXPECT_EQ(desk.panel().hold_button()->accessibleName(), c.hold);
         EXPECT_EQ(desk.next(), c.next);
     }
 }
@@ -325,18 +325,18 @@ TEST(QueueSteering, ButtonsFollowTheSelection) {
              {"Remove Selected", "Move Up", "Move Down", "Move to Top", "Refresh", "Clear All"}) {
             state += desk.button(text)->isEnabled() ? '1' : '0';
         }
-        return state + (desk.panel().hold_button->isEnabled() ? '1' : '0');
+        return state + (desk.panel().hold_button()->isEnabled() ? '1' : '0');
     };
     EXPECT_EQ(enabled(), "0000110") << "nothing selected";
-    EXPECT_EQ(desk.panel().hold_button->text(), "Hold");
+    EXPECT_EQ(desk.panel().hold_button()->text(), "Hold");
     desk.list()->setCurrentRow(0);
     EXPECT_EQ(enabled(), "1010111");
     desk.list()->setCurrentRow(1);
     EXPECT_EQ(enabled(), "1111111");
-    EXPECT_EQ(desk.panel().hold_button->text(), "Release") << "B is held";
+    EXPECT_EQ(desk.panel().hold_button()->text(), "Release") << "B is held";
     desk.list()->setCurrentRow(2);
     EXPECT_EQ(enabled(), "1101111");
-    EXPECT_EQ(desk.panel().hold_button->text(), "Hold");
+    EXPECT_EQ(desk.panel().hold_button()->text(), "Hold");
     EXPECT_EQ(desk.button("Add for a Singer\u2026")->isEnabled(), true);
 }
 
@@ -345,7 +345,7 @@ TEST(QueueSteering, TheTimedRefreshKeepsTheSelectionOnTheSameEntry) {
     seams.queue_refresh = std::chrono::milliseconds(20);
     LibraryFolder folder({});
     Program program(folder.dir.path(), false, std::move(seams));
-    QListWidget* list = program.player->queue_panel().queue_listbox;
+    QListWidget* list = program.player->content().queue_panel().queue_listbox();
     for (const auto& song : THREE) program.queue.add(track(song.name), song.singer);
     ASSERT_TRUE(wait_for([&] { return list->count() == 3; }));
     list->setCurrentRow(1);
@@ -437,7 +437,7 @@ TEST(AddForASinger, ARefusedRequestKeepsTheDialogOpenWithTheReason) {
             }
         }
         for (int i = 0; i < c.waiting_for_wes; ++i) desk.queue.add(track("Alpha Song"), "Wes");
-        if (c.setting) desk.player->change_setting(*c.setting, c.value);
+        if (c.setting) desk.player->services().change_setting(*c.setting, c.value);
         const std::size_t size = desk.queue.size();
         desk.dialogs.operator_adds = [&](QWidget* parent, const AddSingerSources& sources) {
             AddSingerSources changed = sources;

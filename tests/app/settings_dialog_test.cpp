@@ -41,7 +41,7 @@ TEST(SettingsDialog, OpensFromTheMenuWithARowPerSetting) {
     QAction* item = settings_action(program.master);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+,"));
-    EXPECT_EQ(program.player->settings_dialog(), nullptr) << "closed until asked for";
+    EXPECT_EQ(program.player->content().settings_dialog(), nullptr) << "closed until asked for";
 
     SettingsDialog* dialog = open_settings(program);
     ASSERT_NE(dialog, nullptr);
@@ -74,11 +74,11 @@ TEST(SettingsDialog, OpensFromTheMenuWithARowPerSetting) {
 
     // One dialog at a time; closed with Esc, it goes, and the menu builds a new one.
     item->trigger();
-    EXPECT_EQ(program.player->settings_dialog(), dialog);
+    EXPECT_EQ(program.player->content().settings_dialog(), dialog);
     QPointer<SettingsDialog> closed(dialog);
     QTest::keyClick(dialog, Qt::Key_Escape);
     ASSERT_TRUE(wait_for([&] { return closed.isNull(); }));
-    EXPECT_EQ(program.player->settings_dialog(), nullptr);
+    EXPECT_EQ(program.player->content().settings_dialog(), nullptr);
     EXPECT_NE(open_settings(program), nullptr);
 }
 
@@ -89,8 +89,8 @@ TEST(SettingsDialog, TheShortcutOpensIt) {
     program.master.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&program.master, 5000));
     QTest::keySequence(&program.master, QKeySequence("Ctrl+,"));
-    ASSERT_NE(program.player->settings_dialog(), nullptr);
-    EXPECT_TRUE(program.player->settings_dialog()->isVisible());
+    ASSERT_NE(program.player->content().settings_dialog(), nullptr);
+    EXPECT_TRUE(program.player->content().settings_dialog()->isVisible());
 }
 
 TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
@@ -128,7 +128,7 @@ TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
          [](SettingsDialog& d) { d.number_box(Settings::MAX_ADDS_PER_MINUTE)->setValue(25); }, 25,
          "\"maxAddsPerMinute\": 25",
          [](Program& p) {
-             return static_cast<int>(p.player->server_control().max_adds_per_minute());
+             return static_cast<int>(p.player->services().server().max_adds_per_minute());
          }},
     };
     // What the dialog shows: the number, or for a yes-or-no setting its check box.
@@ -147,10 +147,10 @@ TEST(SettingsDialog, EachChangeAppliesSavesAndShowsAgainOnReopening) {
             ASSERT_NE(dialog, nullptr);
             c.change(*dialog);
             EXPECT_EQ(c.applied(program), c.value) << "at once";
-            EXPECT_EQ(program.player->settings().value(*c.setting), c.value);
+            EXPECT_EQ(program.player->services().settings().value(*c.setting), c.value);
             EXPECT_THAT(read_whole_file(file), HasSubstr(c.saved));
             EXPECT_THAT(read_whole_file(file), HasSubstr("\"later\": true")) << "kept";
-            EXPECT_EQ(program.player->folders(), std::vector<std::string>{"/songs"});
+            EXPECT_EQ(program.player->services().folders(), std::vector<std::string>{"/songs"});
 
             // Closed and opened again: the dialog shows what was set.
             QPointer<SettingsDialog> closed(dialog);
@@ -182,7 +182,7 @@ TEST(SettingsDialog, AddsPerMinuteAreTenUnlessTheFileSaysOtherwise) {
         const std::string text = R"({"folders": ["/songs"])" + members + "}";
         write_file_atomically(file, text);
         Program program(dir.path());
-        EXPECT_EQ(program.player->server_control().max_adds_per_minute(), limit);
+        EXPECT_EQ(program.player->services().server().max_adds_per_minute(), limit);
         SettingsDialog* dialog = open_settings(program);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->on_box(Settings::MAX_ADDS_PER_MINUTE)->isChecked(), limit != 0);

@@ -113,9 +113,9 @@ TEST(UpNext, FollowsTheQueueWithinASecond) {
     s.add_song("Third", "Cy");
     QTest::qWait(2 * PlaybackSession::WATCH_MS);
     EXPECT_EQ(up_next(window), "Up next: Second \u2013 Bob");
-    QueuePanel& queue_block = s.player->queue_panel();
+    QueuePanel& queue_block = s.player->content().queue_panel();
     s.button("Refresh")->click();
-    queue_block.queue_listbox->setCurrentRow(0);
+    queue_block.queue_listbox()->setCurrentRow(0);
     s.button("Remove Selected")->click();
     EXPECT_EQ(up_next(window), "Up next: Third \u2013 Cy");
 
@@ -133,7 +133,7 @@ TEST(UpNext, FollowsTheQueueWithinASecond) {
     // Only while a song plays.
     s.add_song("Fifth", "Ed");
     ASSERT_TRUE(wait_for([&] { return !up_next(window).isEmpty(); }, 1000));
-    s.player->playback_panel().stop_button->click();
+    s.player->content().playback_panel().stop_button()->click();
     EXPECT_EQ(up_next(window), "");
 }
 
@@ -149,7 +149,7 @@ TEST(UpNext, PassesOverHeldEntriesAsPlayNextDoes) {
     EXPECT_EQ(up_next(window), "Up next: Second \u2013 Bob");
 
     // The operator holds Second: the line names Third at once; released, Second again.
-    QListWidget* list = s.player->queue_panel().queue_listbox;
+    QListWidget* list = s.player->content().queue_panel().queue_listbox();
     s.button("Refresh")->click();
     list->setCurrentRow(0);
     s.button("Hold")->click();
@@ -162,8 +162,9 @@ TEST(UpNext, PassesOverHeldEntriesAsPlayNextDoes) {
     s.button("Hold")->click();
     QPointer<PlayerWindow> first(window);
     QTest::keyClick(window, Qt::Key_Space);
-    ASSERT_TRUE(wait_for([&] { return first.isNull() && s.player->open_windows().size() == 1; }));
-    PlayerWindow* third = s.player->open_windows().front();
+    ASSERT_TRUE(wait_for(
+        [&] { return first.isNull() && s.player->stage_windows().open_windows().size() == 1; }));
+    PlayerWindow* third = s.player->stage_windows().open_windows().front();
     EXPECT_EQ(third->windowTitle(), "Third");
     EXPECT_EQ(rows(list), QStringList{"1. Second - Bob (held)"});
     third->show();
@@ -246,7 +247,7 @@ TEST(BetweenSongs, CardComesThreeSecondsAfterTheEndAndNothingAdvancesWhenOff) {
     // With the setting off nothing advances, however long the card stands.
     s.pass(10min);
     EXPECT_EQ(texts(window), (QStringList{"Next singer: Bob", "Second", "Press Space to start"}));
-    EXPECT_EQ(s.player->open_windows(), std::vector<PlayerWindow*>{window});
+    EXPECT_EQ(s.player->stage_windows().open_windows(), std::vector<PlayerWindow*>{window});
     EXPECT_EQ(s.queue.size(), 1u);
     EXPECT_EQ(ended.count(), 1);
 
@@ -264,8 +265,9 @@ TEST(BetweenSongs, CardComesThreeSecondsAfterTheEndAndNothingAdvancesWhenOff) {
     ASSERT_TRUE(window->card_shown());
     QPointer<PlayerWindow> first(window);
     QTest::keyClick(window, Qt::Key_Space);
-    ASSERT_TRUE(wait_for([&] { return first.isNull() && s.player->open_windows().size() == 1; }));
-    EXPECT_EQ(s.player->open_windows().front()->windowTitle(), "Second");
+    ASSERT_TRUE(wait_for(
+        [&] { return first.isNull() && s.player->stage_windows().open_windows().size() == 1; }));
+    EXPECT_EQ(s.player->stage_windows().open_windows().front()->windowTitle(), "Second");
     EXPECT_EQ(s.queue.size(), 0u);
 }
 
@@ -324,13 +326,14 @@ TEST(BetweenSongs, CountdownPlaysTheNextSongAfterNSeconds) {
 
     s.pass(1ms);  // 5 seconds after the card came up
     EXPECT_FALSE(s.session().playing());
-    ASSERT_TRUE(wait_for([&] { return first.isNull() && s.player->open_windows().size() == 1; }));
-    PlayerWindow* second = s.player->open_windows().front();
+    ASSERT_TRUE(wait_for(
+        [&] { return first.isNull() && s.player->stage_windows().open_windows().size() == 1; }));
+    PlayerWindow* second = s.player->stage_windows().open_windows().front();
     EXPECT_EQ(second->windowTitle(), "Second");
     EXPECT_TRUE(s.session().playing());
     EXPECT_EQ(s.queue.size(), 0u);
-    EXPECT_EQ(s.player->playback_panel().now_playing->text(), "Now Playing: Second");
-    EXPECT_EQ(rows(s.player->queue_panel().queue_listbox), QStringList{});
+    EXPECT_EQ(s.player->content().playback_panel().now_playing()->text(), "Now Playing: Second");
+    EXPECT_EQ(rows(s.player->content().queue_panel().queue_listbox()), QStringList{});
     EXPECT_FALSE(second->card_shown());
 }
 
@@ -344,7 +347,10 @@ TEST(BetweenSongs, CountdownIsCancelledByAnyKeyAndByStopPlayback) {
          [](Show&, PlayerWindow* w) { QTest::keyClick(w, Qt::Key_A); }, true},
         {"the pause key", [](Show&, PlayerWindow* w) { QTest::keyClick(w, Qt::Key_P); }, true},
         {"Stop Playback",
-         [](Show& s, PlayerWindow*) { s.player->playback_panel().stop_button->click(); }, false},
+         [](Show& s, PlayerWindow*) {
+             s.player->content().playback_panel().stop_button()->click();
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -364,7 +370,7 @@ TEST(BetweenSongs, CountdownIsCancelledByAnyKeyAndByStopPlayback) {
                   (QStringList{"Next singer: Bob", "Second", "Press Space to start"}))
             << "the card stays, without the countdown";
         s.pass(1min);
-        EXPECT_EQ(s.player->open_windows(), std::vector<PlayerWindow*>{window});
+        EXPECT_EQ(s.player->stage_windows().open_windows(), std::vector<PlayerWindow*>{window});
         EXPECT_EQ(s.queue.size(), 1u);
         EXPECT_EQ(s.session().playing(), c.playing_after);
     }
@@ -378,7 +384,7 @@ TEST(BetweenSongs, OnlyASongThatEndsByItselfBringsTheCard) {
         {"stopped by the operator",
          [](Show& s, PlayerWindow*) {
              s.session().watch();
-             s.player->playback_panel().stop_button->click();
+             s.player->content().playback_panel().stop_button()->click();
              s.clock.ms = -1;
          }},
         {"paused for long",
@@ -432,7 +438,7 @@ TEST(BetweenSongs, SettingLivesInTheSettingsDialogAndInTheSettingsFile) {
         QSpinBox* spin = dialog->number_box(Settings::AUTO_ADVANCE);
         ASSERT_TRUE(check && spin);
         EXPECT_TRUE(dialog->isAncestorOf(check));
-        EXPECT_FALSE(program.player->player_frame()->isAncestorOf(check));
+        EXPECT_FALSE(program.player->content().player_frame()->isAncestorOf(check));
         EXPECT_EQ(check->text(), "Start the next song by itself after");
         EXPECT_FALSE(check->isChecked()) << "off by default";
         EXPECT_EQ(spin->value(), 15);
@@ -455,7 +461,7 @@ TEST(BetweenSongs, SettingLivesInTheSettingsDialogAndInTheSettingsFile) {
     EXPECT_TRUE(check->isChecked());
     EXPECT_EQ(dialog->number_box(Settings::AUTO_ADVANCE)->value(), 42);
     EXPECT_EQ(reopened.player->session().auto_advance_seconds(), 42);
-    EXPECT_EQ(reopened.player->folders(), std::vector<std::string>{"/songs"});
+    EXPECT_EQ(reopened.player->services().folders(), std::vector<std::string>{"/songs"});
     check->setChecked(false);
     EXPECT_EQ(reopened.player->session().auto_advance_seconds(), 0);
     EXPECT_EQ(read_whole_file(dir.path() / Settings::FILE_NAME),

@@ -43,8 +43,8 @@ QStringList rows(const QListWidget* list) {
 
 struct Window : Program {
     using Program::Program;
-    QueuePanel& queue_block() { return player->queue_panel(); }
-    QComboBox* order_box() { return queue_block().order_choice->order_box; }
+    QueuePanel& queue_block() { return player->content().queue_panel(); }
+    QComboBox* order_box() { return queue_block().order_choice()->order_box(); }
     /// What the operator does: picks a row of the box.
     void pick(int row) {
         order_box()->setCurrentIndex(row);
@@ -125,20 +125,21 @@ TEST(QueueOrderChoice, RotationReordersTheListAndIsKeptInTheSettings) {
     EXPECT_EQ(w.order_box()->itemText(1), "Singer rotation");
     EXPECT_EQ(w.order_box()->currentIndex(), 0);
     EXPECT_EQ(w.queue.order(), QueueOrder::fifo);
-    EXPECT_FALSE(fs::exists(w.player->settings_file()));  // nothing chosen, nothing written
+    EXPECT_FALSE(fs::exists(
+        w.player->services().settings().settings_file()));  // nothing chosen, nothing written
 
     w.queue.add(track("A1"), "Ann");
     w.queue.add(track("A2"), "Ann");
     w.queue.add(track("B1"), "Bob");
     w.queue_block().refresh_queue();
-    EXPECT_EQ(rows(w.queue_block().queue_listbox),
+    EXPECT_EQ(rows(w.queue_block().queue_listbox()),
               (QStringList{"1. A1 - Ann", "2. A2 - Ann", "3. B1 - Bob"}));
 
     w.pick(1);
     EXPECT_EQ(w.queue.order(), QueueOrder::rotation);
-    EXPECT_EQ(rows(w.queue_block().queue_listbox),  // at once, not at the next refresh
+    EXPECT_EQ(rows(w.queue_block().queue_listbox()),  // at once, not at the next refresh
               (QStringList{"1. A1 - Ann", "2. B1 - Bob", "3. A2 - Ann"}));
-    EXPECT_THAT(read_whole_file(w.player->settings_file()),
+    EXPECT_THAT(read_whole_file(w.player->services().settings().settings_file()),
                 HasSubstr("\"queueOrder\": \"rotation\""));
 
     // Folders saved later keep the choice, and the next start applies it.
@@ -147,14 +148,14 @@ TEST(QueueOrderChoice, RotationReordersTheListAndIsKeptInTheSettings) {
     Window reopened(dir.path());
     EXPECT_EQ(reopened.order_box()->currentIndex(), 1);
     EXPECT_EQ(reopened.queue.order(), QueueOrder::rotation);
-    EXPECT_EQ(reopened.player->folders(), std::vector<std::string>{"/songs"});
+    EXPECT_EQ(reopened.player->services().folders(), std::vector<std::string>{"/songs"});
 
     // Back to first come, first served: the order stays as it is.
     w.pick(0);
     EXPECT_EQ(w.queue.order(), QueueOrder::fifo);
-    EXPECT_EQ(rows(w.queue_block().queue_listbox),
+    EXPECT_EQ(rows(w.queue_block().queue_listbox()),
               (QStringList{"1. A1 - Ann", "2. B1 - Bob", "3. A2 - Ann"}));
-    Settings stored(w.player->settings_file());
+    Settings stored(w.player->services().settings().settings_file());
     stored.load_settings();
     EXPECT_EQ(stored.queue_order(), QueueOrder::fifo);
 }
@@ -165,9 +166,9 @@ TEST(QueueOrderChoice, SitsAboveTheQueueList) {
     w.master.resize(800, 600);
     w.master.show();
     QApplication::processEvents();
-    QWidget* frame = w.player->player_frame();
+    QWidget* frame = w.player->content().player_frame();
     const QPoint box = w.order_box()->mapTo(frame, QPoint(0, 0));
-    const QPoint list = w.queue_block().queue_listbox->mapTo(frame, QPoint(0, 0));
+    const QPoint list = w.queue_block().queue_listbox()->mapTo(frame, QPoint(0, 0));
     EXPECT_TRUE(w.order_box()->isVisible());
     EXPECT_LT(box.y() + w.order_box()->height(), list.y());
     EXPECT_EQ(w.order_box()->accessibleName(), "Queue order");
@@ -185,17 +186,17 @@ TEST(SingersSide, PlaybackTellsTheWebServerWhoIsOnStage) {
         std::string(32, 'a'), "Hello.zip", "/.", (music.path() / "Hello.zip").string(), "mp3+g", 1);
     w.queue.add(hello, "Ann");
 
-    w.player->server_panel().port_var->setText("0");
-    w.player->server_panel().server_btn->click();
-    ASSERT_TRUE(w.player->server_control().running());
-    const int port = w.player->server_control().port();
+    w.player->content().server_panel().port_var()->setText("0");
+    w.player->content().server_panel().server_btn()->click();
+    ASSERT_TRUE(w.player->services().server().running());
+    const int port = w.player->services().server().port();
     EXPECT_THAT(http_get(port, "/api/show"), HasSubstr("\"nowPlaying\": null"));
 
     w.button("\u25B6 Play Next in Queue")->click();
-    const auto windows = w.player->open_windows();
+    const auto windows = w.player->stage_windows().open_windows();
     ASSERT_EQ(windows.size(), 1u);
     PlayerWindow* window = windows.front();
-    auto on_stage = w.player->now_singing().get();
+    auto on_stage = w.player->services().now_playing().get();
     ASSERT_TRUE(on_stage.has_value());
     EXPECT_EQ(on_stage->entry.user, "Ann");
     EXPECT_EQ(on_stage->entry.track, hello);
@@ -205,18 +206,18 @@ TEST(SingersSide, PlaybackTellsTheWebServerWhoIsOnStage) {
     }));
 
     QTest::keyClick(window, Qt::Key_P);
-    const auto paused_at = w.player->now_singing().get()->elapsed;
+    const auto paused_at = w.player->services().now_playing().get()->elapsed;
     QTest::qWait(150);
-    EXPECT_EQ(w.player->now_singing().get()->elapsed, paused_at);
+    EXPECT_EQ(w.player->services().now_playing().get()->elapsed, paused_at);
     QTest::keyClick(window, Qt::Key_P);
 
-    w.player->playback_panel().stop_button->click();
-    EXPECT_FALSE(w.player->now_singing().get().has_value());
+    w.player->content().playback_panel().stop_button()->click();
+    EXPECT_FALSE(w.player->services().now_playing().get().has_value());
     QTest::keyClick(window, Qt::Key_R, Qt::ShiftModifier);  // the song again, from the start
-    ASSERT_TRUE(w.player->now_singing().get().has_value());
-    EXPECT_EQ(w.player->now_singing().get()->entry.user, "Ann");
+    ASSERT_TRUE(w.player->services().now_playing().get().has_value());
+    EXPECT_EQ(w.player->services().now_playing().get()->entry.user, "Ann");
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_FALSE(w.player->now_singing().get().has_value());
+    EXPECT_FALSE(w.player->services().now_playing().get().has_value());
     EXPECT_THAT(http_get(port, "/api/show"), HasSubstr("{\"nowPlaying\": null, \"queue\": []}"));
-    w.player->server_panel().server_btn->click();
+    w.player->content().server_panel().server_btn()->click();
 }

@@ -188,12 +188,14 @@ TEST(Startup, BuildsTheTwoHalvesAndReadsTheAppDirectory) {
     seams.session.temp_dir = copies.path();
     KaraokePlayer player(&window, library, queue, audio, dialogs, dir.path(), false, seams);
 
-    EXPECT_EQ(player.folders(), std::vector<std::string>{"/songs"});
-    EXPECT_EQ(player.server_panel().server_address_var->text(), "http://lyrentis.local");
+    EXPECT_EQ(player.services().folders(), std::vector<std::string>{"/songs"});
+    EXPECT_EQ(player.content().server_panel().server_address_var()->text(),
+              "http://lyrentis.local");
     EXPECT_FALSE(player.session().playing());
-    EXPECT_EQ(player.admin_frame()->title(), "Administration");
-    EXPECT_EQ(player.player_frame()->title(), "Player && Queue");  // shown as "Player & Queue"
-    EXPECT_EQ(player.player_frame()->accessibleName(), "Player & Queue");
+    EXPECT_EQ(player.content().admin_frame()->title(), "Administration");
+    EXPECT_EQ(player.content().player_frame()->title(),
+              "Player && Queue");  // shown as "Player & Queue"
+    EXPECT_EQ(player.content().player_frame()->accessibleName(), "Player & Queue");
     EXPECT_TRUE(audio.is_open());       // SDL's dummy driver stands in for a sound card
     EXPECT_LT(audio.position_ms(), 0);  // nothing plays yet
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -202,7 +204,8 @@ TEST(Startup, BuildsTheTwoHalvesAndReadsTheAppDirectory) {
     window.resize(800, 600);
     window.show();
     QApplication::processEvents();
-    EXPECT_NEAR(player.admin_frame()->width(), player.player_frame()->width(), 1);
+    EXPECT_NEAR(player.content().admin_frame()->width(), player.content().player_frame()->width(),
+                1);
 }
 
 TEST(Startup, RunsOnWithoutASoundDevice) {

@@ -201,7 +201,7 @@ struct Program {
     /// A button of the main window, by its text.
     QPushButton* button(const QString& text) const { return find_button(&master, text); }
     /// "Scan Library", then its end.
-    void scan() { scan_and_wait(&master, player->folders_panel()); }
+    void scan() { scan_and_wait(&master, player->content().folders_panel()); }
 
     TempDir copies;
     QMainWindow master;  // as in main()
@@ -232,7 +232,7 @@ struct Stage : StageFolders, Program {
                    KaraokePlayer::Seams seams = {})
         : Program(app_dir.path(), false, stage_seams(*this, music, screen, std::move(seams))) {}
 
-    PlaybackPanel& panel() { return player->playback_panel(); }
+    PlaybackPanel& panel() { return player->content().playback_panel(); }
     PlaybackSession& session() { return player->session(); }
 
     /// Queues the file `file_name` of the music folder for `singer`.
@@ -256,8 +256,8 @@ struct Stage : StageFolders, Program {
 
     /// "▶ Play Next in Queue": the newest player window, or null (a test failure).
     PlayerWindow* play_next() {
-        panel().play_button->click();
-        const auto windows = player->open_windows();
+        panel().play_button()->click();
+        const auto windows = player->stage_windows().open_windows();
         EXPECT_FALSE(windows.empty());
         return windows.empty() ? nullptr : windows.back();
     }
@@ -265,12 +265,12 @@ struct Stage : StageFolders, Program {
     /// Queues a song and plays it: its window, the only one open, or null (a test failure).
     PlayerWindow* play_song(const std::string& name) {
         add_song(name);
-        panel().play_button->click();
+        panel().play_button()->click();
         return only_window();
     }
 
     PlayerWindow* only_window() {
-        const auto windows = player->open_windows();
+        const auto windows = player->stage_windows().open_windows();
         EXPECT_EQ(windows.size(), 1u);
         return windows.size() == 1 ? windows.front() : nullptr;
     }
@@ -304,7 +304,7 @@ inline SettingsDialog* open_settings(Program& program) {
     QAction* item = settings_action(program.master);
     if (!item) return nullptr;
     item->trigger();
-    SettingsDialog* dialog = program.player->settings_dialog();
+    SettingsDialog* dialog = program.player->content().settings_dialog();
     EXPECT_TRUE(dialog && dialog->isVisible()) << "the menu item opens the dialog";
     return dialog;
 }

@@ -145,8 +145,8 @@ TEST(VideoTracks, PlayWithTheirPictureSoundKeyAndUpNextLine) {
         EXPECT_TRUE(window->up_next_label()->isVisible());
         EXPECT_EQ(window->up_next_label()->accessibleName(), "Up next: After \u2013 Bob");
         // The singers' page hears of the song and its time.
-        ASSERT_TRUE(s.player->now_singing().get());
-        EXPECT_EQ(s.player->now_singing().get()->entry.track->filename(), file);
+        ASSERT_TRUE(s.player->services().now_playing().get());
+        EXPECT_EQ(s.player->services().now_playing().get()->entry.track->filename(), file);
 
         // The song plays to its end: the clock ran, then stopped.
         ASSERT_TRUE(wait_for([&] { return s.session().display_clock().position_ms() > 0; }));
@@ -157,11 +157,11 @@ TEST(VideoTracks, PlayWithTheirPictureSoundKeyAndUpNextLine) {
         QPointer<PlayerWindow> closing(window);
         window->skip();
         ASSERT_TRUE(wait_for([&] { return closing.isNull(); }));
-        ASSERT_TRUE(wait_for([&] { return s.player->open_windows().size() == 1; }));
+        ASSERT_TRUE(wait_for([&] { return s.player->stage_windows().open_windows().size() == 1; }));
         EXPECT_FALSE(s.session().playing_video());
         EXPECT_FALSE(s.session().video().active());
         EXPECT_EQ(s.session().current_entry()->user, "Bob");
-        s.player->open_windows().front()->exit();
+        s.player->stage_windows().open_windows().front()->exit();
     }
 
     // The sound: the tone at 440 Hz, and two semitones higher after Key + twice. The first
@@ -199,12 +199,12 @@ TEST(VideoTracks, DamagedFileOrUnknownTypeGivesPlaybackErrorAndTheShowGoesOn) {
     EXPECT_FALSE(s.session().video().active());
 
     // A type this version does not know: refused at once with a clear reason.
-    s.panel().play_button->click();
+    s.panel().play_button()->click();
     ASSERT_EQ(s.dialogs.boxes.size(), 2u);
     EXPECT_EQ(s.dialogs.boxes[1].title, "Playback Error");
     EXPECT_TRUE(s.dialogs.boxes[1].text.contains("\"karaoke-x\""))
         << s.dialogs.boxes[1].text.toStdString();
-    EXPECT_TRUE(s.player->open_windows().empty());
+    EXPECT_TRUE(s.player->stage_windows().open_windows().empty());
 
     // The next song plays.
     PlayerWindow* third = s.play_next();
@@ -261,13 +261,13 @@ TEST(VideoTracks, EvenLoudnessAndBreakMusicAsForCdgSongs) {
     fs::copy(MEDIA / "pattern.mp4", s.music.path() / "pattern.mp4");
     fs::create_directories(s.music.path() / "break");
     fs::copy(MEDIA / "tone.wav", s.music.path() / "break/tone.wav");
-    s.player->change_text_setting(Settings::BREAK_MUSIC_FOLDER,
-                                  (s.music.path() / "break").string());
+    s.player->services().change_text_setting(Settings::BREAK_MUSIC_FOLDER,
+                                             (s.music.path() / "break").string());
     const auto track = std::make_shared<const Track>(
         "pattern-id", "pattern.mp4", "/.", (s.music.path() / "pattern.mp4").string(), "video", 1);
-    s.player->loudness_cache().request(track);
-    ASSERT_TRUE(s.player->loudness_cache().wait_idle(60s));
-    const auto loudness = s.player->loudness_cache().loudness("pattern-id");
+    s.player->services().loudness_cache().request(track);
+    ASSERT_TRUE(s.player->services().loudness_cache().wait_idle(60s));
+    const auto loudness = s.player->services().loudness_cache().loudness("pattern-id");
     ASSERT_TRUE(loudness.has_value()) << "the video's audio stream was not measured";
     // FFmpeg's tone, a sine at 1/8 of full scale made stereo at -3 dB in each channel:
     // -21.76 LUFS, raised by 5.76 dB to the target.
@@ -276,7 +276,7 @@ TEST(VideoTracks, EvenLoudnessAndBreakMusicAsForCdgSongs) {
     const double gain_db = loudness_gain_db(*loudness);
     EXPECT_GT(gain_db, 5.0);
 
-    s.player->break_music_button()->click();
+    s.player->content().break_music_button()->click();
     ASSERT_TRUE(s.player->break_music().playing());
     s.queue.add(track, "Ann");
     PlayerWindow* window = s.play_next();

@@ -76,18 +76,19 @@ class OperatorApi : public ::testing::Test {
     }};
     std::atomic<int> pings_{0};
     std::atomic<int> queue_news_{0};  // calls of OperatorSources::queue_changed
+    std::atomic<OperatorOutcome> told_{OperatorOutcome::done};  // what "as-told" comes to
     NowPlaying now_playing_{[this] {
         return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(now_ns_.load()));
     }};
-    KaraokeHTTPHandler handler_{
-        library_, queue_, ShowSources{nullptr, &now_playing_},
-        OperatorSources{&access_,
-                        {{"ping",
-                          [this](const nlohmann::json&) {
-                              ++pings_;
-                              return HttpReply{200, "application/json", R"({"pong": true})"};
-                          }}},
-                        [this] { ++queue_news_; }}};
+    KaraokeHTTPHandler handler_{library_, queue_, ShowSources{nullptr, &now_playing_},
+                                OperatorSources{&access_,
+                                                {{"ping",
+                                                  [this] {
+                                                      ++pings_;
+                                                      return OperatorOutcome::done;
+                                                  }},
+                                                 {"as-told", [this] { return told_.load(); }}},
+                                                [this] { ++queue_news_; }}};
     HttpServer server_{handler_};
 };
 
@@ -154,9 +155,8 @@ TEST_F(OperatorApi, OperatorCallsNeedAPinAndASession) {
              State{"no session", "", 403, PIN_REQUIRED, 403, PIN_REQUIRED},
              State{"forged session", forged, 403, PIN_REQUIRED, 403, PIN_REQUIRED},
              State{"other cookie name", "x" + cookie, 403, PIN_REQUIRED, 403, PIN_REQUIRED},
-             State{"logged in", cookie, 200, OK, 200, R"({"pong": true})"},
-             State{"logged in, among other cookies", "a=b; " + cookie + "; c=d", 200, OK, 200,
-                   R"({"pong": true})"},
+             State{"logged in", cookie, 200, OK, 200, OK},
+             State{"logged in, among other cookies", "a=b; " + cookie + "; c=d", 200, OK, 200, OK},
          }) {
         run(state);
     }
@@ -174,6 +174,37 @@ TEST_F(OperatorApi, OperatorCallsNeedAPinAndASession) {
     run({"after a PIN change", cookie, 403, PIN_REQUIRED, 403, PIN_REQUIRED});
     access_.clear();
     run({"after the PIN was cleared", cookie, 200, OK, 403, NO_PIN_SET});
+}
+
+// What the program says came of an action is the page's reply, word for word.
+TEST_F(OperatorApi, EachOutcomeOfAnActionHasItsReply) {
+    set_pin("1234");
+    const std::string cookie = "Cookie: " + login("1234") + "\r\n";
+    const struct {
+        OperatorOutcome outcome;
+        unsigned status;
+        std::string body;
+    } cases[] = {
+        {OperatorOutcome::done, 200, OK},
+        {OperatorOutcome::queue_empty, 409, R"({"error": "the queue is empty"})"},
+        {OperatorOutcome::nothing_playing, 409, R"({"error": "nothing is playing"})"},
+        {OperatorOutcome::no_song_to_restart, 409, R"({"error": "no song to restart"})"},
+        {OperatorOutcome::busy, 503, R"({"error": "the program is busy; nothing was done"})"},
+        {OperatorOutcome::still_running, 504,
+         R"({"error": "the program is still at it; look at its screen"})"},
+    };
+    for (const auto& each : cases) {
+        told_ = each.outcome;
+        const Reply reply = ask(post("/api/operator/as-told", "{}", cookie));
+        EXPECT_EQ(reply.status, each.status) << each.body;
+        EXPECT_EQ(reply.body, each.body);
+        EXPECT_NE(reply.head.find("\r\nContent-type: application/json"), std::string::npos)
+            << reply.head;
+    }
+    told_ = OperatorOutcome::failed;
+    const Reply failed = ask(post("/api/operator/as-told", "{}", cookie));
+    EXPECT_EQ(failed.status, 500u);
+    EXPECT_NE(failed.body.find("500 Internal Server Error"), std::string::npos) << failed.body;
 }
 
 TEST_F(OperatorApi, LoginSetsAStrictHttpOnlyCookieAndRefusesOtherOrigins) {

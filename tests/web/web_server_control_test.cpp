@@ -18,19 +18,18 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
+std::string test_address() {
+    return "192.0.2.7";
+}
+
 class ServerControl : public ::testing::Test {
   protected:
-    ServerControl() {
-        control_.host_address_lookup = [] { return std::string("192.0.2.7"); };
-    }
-
     /// A port that nothing listens on just now.
     static std::uint16_t free_port() {
         TempDir dir;
         KaraokeLibrary library(dir.path());
         KaraokeQueue queue;
-        WebServerControl probe(library, queue, false, "probe");
-        probe.host_address_lookup = [] { return std::string("192.0.2.7"); };
+        WebServerControl probe(library, queue, false, "probe", test_address);
         probe.start(0);
         return probe.port();
     }
@@ -38,7 +37,10 @@ class ServerControl : public ::testing::Test {
     TempDir dir_;
     KaraokeLibrary library_{dir_.path()};
     KaraokeQueue queue_;
-    WebServerControl control_{library_, queue_, /*mdns_available=*/false, "lyrentis"};
+    /// What control_'s address look-up answers; a test may make it fail.
+    WebServerControl::HostAddressLookup lookup_ = test_address;
+    WebServerControl control_{library_, queue_, /*mdns_available=*/false, "lyrentis",
+                              [this] { return lookup_(); }};
 };
 
 // The names the running server answers to: its address, the announced name, the address
@@ -95,7 +97,7 @@ TEST_F(ServerControl, StartsServesStopsAndStartsAgainOnTheSamePort) {
 TEST_F(ServerControl, FailuresLeaveItStopped) {
     // The address look-up fails after the port was taken: it is released again.
     const auto port = free_port();
-    control_.host_address_lookup = []() -> std::string {
+    lookup_ = []() -> std::string {
         throw std::system_error(std::make_error_code(std::errc::host_unreachable),
                                 "cannot resolve host");
     };
@@ -108,13 +110,12 @@ TEST_F(ServerControl, FailuresLeaveItStopped) {
     EXPECT_FALSE(control_.running());
     EXPECT_FALSE(web_test::Client(port).connected());
 
-    control_.host_address_lookup = [] { return std::string("192.0.2.7"); };
+    lookup_ = test_address;
     EXPECT_THROW(control_.start(-1), std::out_of_range);
     EXPECT_THROW(control_.start(65536), std::out_of_range);
     EXPECT_FALSE(control_.running());
 
-    WebServerControl other(library_, queue_, false, "other");
-    other.host_address_lookup = control_.host_address_lookup;
+    WebServerControl other(library_, queue_, false, "other", test_address);
     other.start(0);
     try {
         control_.start(other.port());
@@ -129,8 +130,7 @@ TEST_F(ServerControl, FailuresLeaveItStopped) {
 // unannounced, and the record names the port the system chose.
 TEST_F(ServerControl, FailedAnnouncementLeavesTheServerRunning) {
     ::setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/lyrentis-test-bus", 1);
-    WebServerControl control(library_, queue_, /*mdns_available=*/true, "lyrentis");
-    control.host_address_lookup = [] { return std::string("192.0.2.7"); };
+    WebServerControl control(library_, queue_, /*mdns_available=*/true, "lyrentis", test_address);
     ::testing::internal::CaptureStdout();
     control.start(0);
     const std::string out = ::testing::internal::GetCapturedStdout();

@@ -23,7 +23,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/queue_panel.h"
-#include "app/server_panel.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -58,26 +57,30 @@ int main(int argc, char** argv) {
     master.resize(1100, 700);
     master.show();
 
-    player.add_folder(music.path().string());
-    library.scan_folders(player.folders());
+    player.services().add_folder(music.path().string());
+    library.scan_folders(player.services().folders());
     for (const auto& [name, singer] : songs) queue.add(library.search(name, 1).at(0), singer);
-    player.refresh_queue();
-    if (!player.change_operator_pin("2468")) return 1;
-    player.server_panel().port_var->setText(QString::fromStdString(port));
-    player.server_panel().server_btn->click();
-    if (!player.server_control().running()) return 1;
-    std::cout << "LISTENING " << player.server_control().port() << std::endl;
+    player.content().refresh_queue();
+    if (!player.services().change_operator_pin("2468")) return 1;
+    try {
+        player.services().start_server(std::stoll(port));
+    } catch (const std::exception& error) {
+        std::cerr << "could not start the web server: " << error.what() << std::endl;
+        return 1;
+    }
+    std::cout << "LISTENING " << player.services().server().port() << std::endl;
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     const auto answer = [&](const std::string& line) {
         if (line == "rows") {
             nlohmann::json rows = nlohmann::json::array();
-            const QListWidget* list = player.queue_panel().queue_listbox;
+            const QListWidget* list = player.content().queue_panel().queue_listbox();
             for (int i = 0; i < list->count(); ++i)
                 rows.push_back(list->item(i)->text().toStdString());
             std::cout << "ROWS " << rows.dump() << std::endl;
         } else if (line == "playing") {
-            std::cout << "PLAYING " << player.playback_panel().now_playing->text().toStdString()
+            std::cout << "PLAYING "
+                      << player.content().playback_panel().now_playing()->text().toStdString()
                       << std::endl;
         } else if (line == "boxes") {
             std::cout << "BOXES " << dialogs.boxes.size() << std::endl;
@@ -101,6 +104,6 @@ int main(int argc, char** argv) {
         } while (std::cin.rdbuf()->in_avail() > 0);
     });
     const int status = app.exec();
-    player.server_panel().stop_server();
+    player.services().stop_server();
     return status;
 }

@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The session file against kill -9, with the real program.
 
-Each round starts the program (a copy of the executable in a fresh folder, so that the
-folder is its data folder) with its web server on a loopback port, sends up to ADDS songs
+Each round starts the program (a copy of session_fixture, the whole program as main()
+composes it, in a fresh folder, so that the folder is its data folder) with its web server
+on the loopback port its command line names, sends up to ADDS songs
 from phones at random moments, and kills it with SIGKILL at a random moment. Then:
   - karaoke_session.json must be whole and hold a prefix of the songs sent in order, never
     more than the accepted ones plus the one in flight;
-  - a restart, answered "Restore" through LYRENTIS_TEST_ANSWER (a test-only variable),
-    must offer that many songs and serve exactly that queue;
+  - a restart, answered "Restore" (the fixture's "restore" argument), must offer that
+    many songs and serve exactly that queue;
   - SIGTERM must end it cleanly and leave no file, and the next start must ask nothing.
 
   - the oldest accepted song missing from the file at the kill must have been accepted at
@@ -18,7 +19,7 @@ from phones at random moments, and kills it with SIGKILL at a random moment. The
 The age is measured from when the phone had the server's answer (the song was in the
 queue by then) to the moment just before the kill.
 
-Usage: session_crash.py LYRENTIS_EXECUTABLE [--rounds N] [--adds N] [--seed N]
+Usage: session_crash.py SESSION_FIXTURE [--rounds N] [--adds N] [--seed N]
                         [--max-age SECONDS]
 Prints one line per round and a summary; exits 1 on the first broken property.
 """
@@ -63,12 +64,12 @@ class Program:
     def __init__(self, folder, answer):
         self.port = free_port()
         env = dict(os.environ, QT_QPA_PLATFORM='offscreen', SDL_AUDIODRIVER='dummy',
-                   LYRENTIS_TEST_SERVER_PORT=str(self.port), LYRENTIS_TEST_ANSWER=answer,
                    ASAN_OPTIONS=os.environ.get('ASAN_OPTIONS', 'detect_leaks=0'))
         self.out_path = os.path.join(folder, 'stdout-%d.txt' % self.port)
         self.out = open(self.out_path, 'w')
-        self.child = subprocess.Popen([os.path.join(folder, 'lyrentis')], cwd=folder, env=env,
-                                      stdout=self.out, stderr=subprocess.STDOUT)
+        self.child = subprocess.Popen([os.path.join(folder, 'lyrentis'), str(self.port), answer],
+                                      cwd=folder, env=env, stdout=self.out,
+                                      stderr=subprocess.STDOUT)
         # Started: the server answers, and the library is read (the restore box, if any,
         # comes only then), which the program tells with the line below.
         deadline = time.monotonic() + START_LIMIT

@@ -121,7 +121,7 @@ TEST(LyricsScreenWindow, AutomaticKeepsOffTheMainWindowsScreen) {
         s.main_window_on(screen_named(c.main_window));
         PlayerWindow* window = s.play_song("Song");
         expect_on(window, screen_named(c.player));
-        EXPECT_EQ(s.player->lyrics_screen(), screen_named(c.player));
+        EXPECT_EQ(s.player->stage_windows().lyrics_screen(), screen_named(c.player));
     }
 }
 
@@ -169,20 +169,23 @@ TEST(LyricsScreenWindow, TheChosenScreenIsUsedAtOnceAndKept) {
         EXPECT_EQ(s.only_window(), window) << "the same window, moved";
         expect_song_goes_on(s, window);
         expect_on(window, screen_named("TV"));
-        EXPECT_THAT(read_whole_file(s.player->settings_file()),
+        EXPECT_THAT(read_whole_file(s.player->services().settings().settings_file()),
                     HasSubstr("\"lyricsScreen\": \"TV\""));
 
         // The next song opens there too.
         s.add_song("Next");
         window->skip();
-        ASSERT_TRUE(wait_for(
-            [&] { return s.player->open_windows().size() == 1 && s.only_window() != window; }));
+        ASSERT_TRUE(wait_for([&] {
+            return s.player->stage_windows().open_windows().size() == 1 &&
+                   s.only_window() != window;
+        }));
         expect_on(s.only_window(), screen_named("TV"));
-        fs::copy_file(s.player->settings_file(), kept.path() / Settings::FILE_NAME);
+        fs::copy_file(s.player->services().settings().settings_file(),
+                      kept.path() / Settings::FILE_NAME);
     }
     // The next start reads it back and shows it.
     Program restarted(kept.path());
-    EXPECT_EQ(restarted.player->lyrics_screen(), screen_named("TV"));
+    EXPECT_EQ(restarted.player->stage_windows().lyrics_screen(), screen_named("TV"));
     SettingsDialog* dialog = open_settings(restarted);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->screen_box()->currentText(), "TV (1280 \u00d7 720)");
@@ -191,7 +194,7 @@ TEST(LyricsScreenWindow, TheChosenScreenIsUsedAtOnceAndKept) {
 TEST(LyricsScreenWindow, AScreenThatGoesOrComesMovesTheWindowAndTheSongGoesOn) {
     Screens s;
     s.main_window_on(screen_named("Laptop"));
-    s.player->change_text_setting(Settings::LYRICS_SCREEN, "Projector");
+    s.player->services().change_text_setting(Settings::LYRICS_SCREEN, "Projector");
     PlayerWindow* window = s.play_song("Song");
     s.clock.ms = 300;
     ASSERT_TRUE(wait_for([&] { return window->canvas()->has_image(); }));
@@ -234,7 +237,7 @@ TEST(LyricsScreenWindow, TheCardAndTheTitleFollowTheWindow) {
         return xs;
     };
     EXPECT_THAT(centres(), ElementsAre(960, 960));
-    s.player->change_text_setting(Settings::LYRICS_SCREEN, "TV");
+    s.player->services().change_text_setting(Settings::LYRICS_SCREEN, "TV");
     expect_on(window, screen_named("TV"));
     EXPECT_THAT(centres(), ElementsAre(640, 640));
 
@@ -246,7 +249,7 @@ TEST(LyricsScreenWindow, TheCardAndTheTitleFollowTheWindow) {
     s.show_time += PlaybackSession::CARD_DELAY;
     s.session().watch();
     ASSERT_TRUE(window->card_shown());
-    s.player->change_text_setting(Settings::LYRICS_SCREEN, "Laptop");
+    s.player->services().change_text_setting(Settings::LYRICS_SCREEN, "Laptop");
     expect_on(window, screen_named("Laptop"));
     ASSERT_FALSE(window->canvas()->texts().empty());
     for (int x : centres()) EXPECT_EQ(x, 960);

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class PlaybackSession;
+class PlayerWindow;
+class QScreen;
+class QWidget;
+
+/// The player windows and where they go: each opens on the lyrics screen (the one the
+/// "Lyrics screen" setting names, or the automatic choice), laid out for that screen's
+/// size; the open ones move there when the setting changes or a screen is added or
+/// removed. Main thread only.
+class StageWindows {
+  public:
+    struct Uses {
+        QWidget* master;  ///< the main window: parent of the player windows
+        PlaybackSession& session;
+        /// The "Lyrics screen" setting's text.
+        std::function<std::string()> lyrics_screen_setting;
+        /// The screens the window system reports, the primary first; none: all of Qt's.
+        std::function<QList<QScreen*>()> screens = {};
+        /// Size of the screen the windows are laid out for; none: that of the screen they
+        /// go to.
+        std::function<QSize()> screen_size = {};
+    };
+
+    /// Follows the window system's news of screens from now on. `uses.master` and
+    /// `uses.session` must outlive the windows.
+    explicit StageWindows(Uses uses);
+    /// Closes (deletes) every player window still open.
+    ~StageWindows();
+    StageWindows(const StageWindows&) = delete;
+    StageWindows& operator=(const StageWindows&) = delete;
+
+    /// Opens a player window titled `title` on lyrics_screen(): the session's screen.
+    PlayerWindow* open(const QString& title);
+    /// Player windows not yet closed, oldest first.
+    std::vector<PlayerWindow*> open_windows() const;
+    /// The player window of the song on stage (the newest open one); null when none.
+    PlayerWindow* stage_window() const;
+    /// The screen a player window fills: the one "Lyrics screen" names, or the automatic
+    /// choice (lyrics_screen::choose); null when the window system reports none.
+    QScreen* lyrics_screen() const;
+    /// Moves the open player windows to lyrics_screen(), songs going on.
+    void place();
+
+  private:
+    /// The size a player window on `screen` is laid out for.
+    QSize _player_size(const QScreen* screen) const;
+
+    Uses uses_;
+    std::vector<QPointer<PlayerWindow>> windows_;
+    /// Context of the connections to the window system's news of screens: they end with
+    /// the windows' keeper (declared last, so they end first).
+    QObject screen_watch_;
+};
