@@ -491,11 +491,12 @@ void KaraokePlayer::_wire_session() {
     QObject::connect(session, &PlaybackSession::queue_changed, session,
                      [this] { refresh_queue(); });
 
-    // The singers' page learns which song is on stage and for how long it has played.
+    // The singers' page learns which song is on stage and how far it has got, by the song
+    // clock.
     NowPlaying* on_stage = &now_singing_;
     QObject::connect(session, &PlaybackSession::entry_started, session,
                      [on_stage, session](const QueueEntry& entry) {
-                         on_stage->start(entry);
+                         on_stage->start(entry, session->song_position());
                          on_stage->set_key(session->key());  // 0, or kept by a restart
                      });
     // Each song plays at its own even level from its first sound.

@@ -218,7 +218,7 @@ class KaraokePlayer : public MusicFolders {
     // A video song's sound is the video engine's: it gets the same gain. (session_ is null
     // only while the program is being built, before any song.)
     EvenLoudness even_loudness_{loudness_, loudness_gain_, [this](double db) {
-                                    if (session_) session_->set_video_gain_db(db);
+                                    if (session_) session_->set_song_gain_db(db);
                                 }};
     /// The operator PIN's hash and sessions (set from the settings), and the bridge of the
     /// operator page's actions to the main thread; both outlive the server.
