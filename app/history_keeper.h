@@ -14,16 +14,15 @@ class SongHistory;
 
 /// Writes tonight's history: one line in history.jsonl for every song that starts from the
 /// queue, written when it ends (the next song starts, playback stops or the program ends)
-/// with the key it ended in and the seconds it played, pauses left out. With the remembered
-/// key on, a singer who sang the track before at a key other than 0 starts at that key.
-/// Lives on the main thread.
+/// with the key it ended in and the seconds it played: how far the song clock got
+/// (PlaybackSession::heard_ms), added up over each start of it (a Restart starts it over),
+/// pauses left out. With the remembered key on, a singer who sang the track before at a key
+/// other than 0 starts at that key. Lives on the main thread.
 class HistoryKeeper : public QObject {
   public:
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
-
     /// `remember_key` tells whether "Start each singer at their last key for the song" is on.
     HistoryKeeper(PlaybackSession& session, SongHistory& history,
-                  std::function<bool()> remember_key, Clock clock = {});
+                  std::function<bool()> remember_key);
     /// Writes the song still on stage.
     ~HistoryKeeper() override;
 
@@ -31,19 +30,18 @@ class HistoryKeeper : public QObject {
     struct Singing {
         QueueEntry entry;
         std::chrono::system_clock::time_point started_at;
-        std::chrono::steady_clock::time_point since;  ///< playing since (when not paused)
-        std::chrono::steady_clock::duration played{0};
-        bool paused = false;
-        int key = 0;  ///< as last set while it played
+        double played_ms = 0;      ///< over the starts before the current one
+        bool run_counted = false;  ///< the current start's time is in played_ms already
+        int key = 0;               ///< as last set while it played
     };
     void _started(const QueueEntry& entry);
-    void _paused(bool paused);
+    /// The current start of the song on stage is over: its time counts.
+    void _run_over();
     /// Writes the song on stage, if any, and forgets it.
     void _ended();
 
     PlaybackSession& session_;
     SongHistory& history_;
     std::function<bool()> remember_key_;
-    Clock clock_;
     std::optional<Singing> singing_;
 };

@@ -75,8 +75,7 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
             [this] { return services_->settings().text(Settings::LYRICS_SCREEN); },
         .screens = seams_.screens,
         .screen_size = seams_.screen_size});
-    operator_actions_ = std::make_unique<OperatorActions>(
-        queue_, *session_, [this] { return stage_windows_->stage_window(); });
+    operator_actions_ = std::make_unique<OperatorActions>(queue_, *session_);
     break_music_ = std::make_unique<BreakMusic>(
         BreakMusic::Uses{.audio = audio_,
                          .loudness = even_loudness_,
@@ -173,11 +172,12 @@ void KaraokePlayer::_wire_session() {
     QObject::connect(session, &PlaybackSession::queue_changed, session,
                      [this] { content_->refresh_queue(); });
 
-    // The singers' page learns which song is on stage and for how long it has played.
+    // The singers' page learns which song is on stage and how far it has got, by the song
+    // clock.
     NowPlaying* on_stage = &services_->now_playing();
     QObject::connect(session, &PlaybackSession::entry_started, session,
                      [on_stage, session](const QueueEntry& entry) {
-                         on_stage->start(entry);
+                         on_stage->start(entry, session->song_position());
                          on_stage->set_key(session->key());  // 0, or kept by a restart
                      });
     // Each song plays at its own even level from its first sound.

@@ -148,7 +148,7 @@ class KaraokePlayer {
     // A video song's sound is the video engine's: it gets the same gain. (session_ is null
     // only while the program is being built, before any song.)
     EvenLoudness even_loudness_{services_->loudness_cache(), loudness_gain_, [this](double db) {
-                                    if (session_) session_->set_video_gain_db(db);
+                                    if (session_) session_->set_song_gain_db(db);
                                 }};
     /// What a running song is: audio, queue, `playing`, the current entry and its MP3.
     std::unique_ptr<PlaybackSession> session_;

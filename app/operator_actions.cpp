@@ -3,12 +3,10 @@
 
 #include "app/operator_desk.h"
 #include "app/playback_session.h"
-#include "app/player_window.h"
 #include "night/karaoke_queue.h"
 
-OperatorActions::OperatorActions(KaraokeQueue& queue, PlaybackSession& session,
-                                 StageWindow stage_window)
-    : queue_(queue), session_(session), stage_window_(std::move(stage_window)) {}
+OperatorActions::OperatorActions(KaraokeQueue& queue, PlaybackSession& session)
+    : queue_(queue), session_(session) {}
 
 OperatorOutcome OperatorActions::play_next() {
     // The window's button says "Queue Empty" in a box; the page says it itself.
@@ -23,32 +21,32 @@ OperatorOutcome OperatorActions::stop() {
 }
 
 OperatorOutcome OperatorActions::pause() {
-    if (!session_.playing()) return OperatorOutcome::nothing_playing;
-    return _press(&PlayerWindow::pause_or_resume, OperatorOutcome::nothing_playing);
+    if (!session_.has_song() || !session_.playing()) return OperatorOutcome::nothing_playing;
+    session_.pause_or_resume();
+    return OperatorOutcome::done;
 }
 
 OperatorOutcome OperatorActions::restart() {
-    return _press(&PlayerWindow::restart, OperatorOutcome::no_song_to_restart);
+    if (!session_.has_song()) return OperatorOutcome::no_song_to_restart;
+    session_.restart_song();
+    return OperatorOutcome::done;
 }
 
 OperatorOutcome OperatorActions::skip() {
-    return _press(&PlayerWindow::skip, OperatorOutcome::nothing_playing);
+    if (!session_.has_song()) return OperatorOutcome::nothing_playing;
+    session_.skip();
+    return OperatorOutcome::done;
 }
 
 OperatorOutcome OperatorActions::key_up() {
-    return _press(&PlayerWindow::raise_key, OperatorOutcome::nothing_playing);
+    if (!session_.has_song()) return OperatorOutcome::nothing_playing;
+    session_.raise_key();
+    return OperatorOutcome::done;
 }
 
 OperatorOutcome OperatorActions::key_down() {
-    return _press(&PlayerWindow::lower_key, OperatorOutcome::nothing_playing);
-}
-
-// The one place that reaches the player window's buttons: restart, skip, the key and pause
-// live there for now, with what they show.
-OperatorOutcome OperatorActions::_press(void (PlayerWindow::*button)(), OperatorOutcome none) {
-    PlayerWindow* window = stage_window_();
-    if (!window) return none;
-    (window->*button)();
+    if (!session_.has_song()) return OperatorOutcome::nothing_playing;
+    session_.lower_key();
     return OperatorOutcome::done;
 }
 

@@ -11,19 +11,15 @@
 class KaraokeQueue;
 class OperatorDesk;
 class PlaybackSession;
-class PlayerWindow;
 
-/// The operator page's playback actions, each doing what the button of the same name does
-/// (the main window's for Play Next and Stop, the player window's for the others) and
-/// telling what came of it; what cannot be done now is an outcome, never a box on the
-/// host's screen. On the main thread.
+/// The operator page's playback actions, each doing through the playback session what the
+/// button of the same name does (the main window's for Play Next and Stop, the player
+/// window's for the others) and telling what came of it; what cannot be done now is an
+/// outcome, never a box on the host's screen. On the main thread.
 class OperatorActions {
   public:
-    /// The player window of the song on stage; null when none is open.
-    using StageWindow = std::function<PlayerWindow*()>;
-
     /// `queue` and `session` must outlive the actions.
-    OperatorActions(KaraokeQueue& queue, PlaybackSession& session, StageWindow stage_window);
+    OperatorActions(KaraokeQueue& queue, PlaybackSession& session);
 
     OperatorOutcome play_next();
     OperatorOutcome stop();
@@ -41,10 +37,6 @@ class OperatorActions {
         OperatorDesk& desk, std::function<OperatorActions&()> actions);
 
   private:
-    /// `button` of the stage window; `none` when no window is open.
-    OperatorOutcome _press(void (PlayerWindow::*button)(), OperatorOutcome none);
-
     KaraokeQueue& queue_;
     PlaybackSession& session_;
-    const StageWindow stage_window_;
 };

@@ -7,8 +7,10 @@
 #include <iostream>
 #include <utility>
 
+#include "app/cdg_song_player.h"
 #include "app/dialogs.h"
 #include "app/settings.h"
+#include "app/video_song_player.h"
 #include "audio/audio_output.h"
 #include "library/track_files.h"
 #include "library/track_media.h"
@@ -43,7 +45,8 @@ PlaybackSession::PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialog
     QTimer::singleShot(0, this, [this] { remove_stale_copies(seams_.temp_dir, started_); });
 
     connect(&video_, &VideoPlayer::frame_ready, this, [this](const QImage& frame) {
-        if (SongScreen* screen = _current_screen(); screen && video_song_ && !card_) {
+        // Only a video song's player runs the engine.
+        if (SongScreen* screen = _current_screen(); screen && !card_) {
             screen->show_video_frame(frame);
         }
     });
@@ -106,22 +109,13 @@ bool PlaybackSession::_extract_and_play(const std::string& full_path, const QStr
         screen.close_screen();
         return false;
     }
-    // A file the audio output refuses leaves the current one as it was; its copy, if any,
-    // goes with `media`.
-    audio_.load(media.audio_path);
-    video_.stop();
-    video_song_ = false;
-    // Every song starts in its own key, with nothing of the previous one left in the effect.
-    key_shifter_.new_song();
-    if (starting_entry_) emit entry_starting(*starting_entry_);
-    audio_.play();
-    // Only the current audio is ever loaded again, so the copy it replaces goes now.
-    current_mp3_path_ = media.audio_path;
-    current_copy_ = std::move(media.audio_copy);
-    current_name_ = display_name;
-    _set_playing(true);
-    _song_started();
-    _show_now_playing("Now Playing: " + display_name);
+    // A file the audio output refuses leaves the current song as it was; its copy, if any,
+    // goes with the player that held it. Only the current audio is ever loaded again, so
+    // the copy it replaces goes with the player it replaces.
+    const std::string audio_path = media.audio_path;
+    _begin(std::make_unique<CdgSongPlayer>(audio_, key_shifter_, *clock_, audio_path,
+                                           std::move(media.audio_copy)),
+           audio_path, display_name);
     if (!media.graphics.empty()) {
         screen.show_graphics(std::move(media.graphics));
     } else {
@@ -132,23 +126,39 @@ bool PlaybackSession::_extract_and_play(const std::string& full_path, const QStr
 
 void PlaybackSession::_play_video(const std::string& full_path, const QString& display_name,
                                   SongScreen& screen) {
-    // A FIFO or a device would block the engine or never end.
-    require_regular_file(full_path);
-    audio_.stop();
-    // Every song starts in its own key: the engine's pitch, and the label's key.
-    key_shifter_.new_song();
-    video_.set_key(0);
-    video_song_ = true;
-    // The even-loudness gain is in place before the engine starts: no jump in level.
+    _begin(std::make_unique<VideoSongPlayer>(video_, audio_, full_path, screen.video_size()),
+           full_path, display_name);
+}
+
+void PlaybackSession::_begin(std::unique_ptr<SongPlayer> next, const std::string& path,
+                             const QString& display_name) {
+    _note_heard();  // how far the song it replaces got, before it stops
+    next->load();
+    if (player_) player_->stop();
+    player_ = std::move(next);
+    // What must be in place before the first sound (the even-loudness gain) is set now.
     if (starting_entry_) emit entry_starting(*starting_entry_);
-    video_.play(full_path, screen.video_size());
-    // Only the current audio is ever loaded again; a video track has no copy.
-    current_mp3_path_ = full_path;
-    current_copy_ = TempCopy();
+    try {
+        // Every song starts in its own key.
+        player_->start(0);
+    } catch (...) {
+        player_.reset();
+        _set_playing(false);
+        throw;
+    }
+    current_mp3_path_ = path;
     current_name_ = display_name;
     _set_playing(true);
     _song_started();
     _show_now_playing("Now Playing: " + display_name);
+}
+
+bool PlaybackSession::playing_video() const {
+    return dynamic_cast<const VideoSongPlayer*>(player_.get()) != nullptr;
+}
+
+void PlaybackSession::set_song_gain_db(double db) {
+    if (player_) player_->set_gain_db(db);
 }
 
 void PlaybackSession::_video_failed(const QString& reason) {
@@ -157,6 +167,7 @@ void PlaybackSession::_video_failed(const QString& reason) {
     _show_now_playing("Not playing");
     dialogs_.error(screen ? screen->widget() : master_, "Playback Error",
                    "Error playing track: " + reason);
+    player_.reset();
     if (screen) screen->close_screen();
 }
 
@@ -166,35 +177,27 @@ void PlaybackSession::stop_playback() {
     _show_now_playing("Not playing");
 }
 
-void PlaybackSession::toggle_pause() {
+bool PlaybackSession::has_song() const {
+    return player_ && _current_screen();
+}
+
+void PlaybackSession::pause_or_resume() {
     cancel_countdown();
     paused_ = !paused_;
-    if (video_song_) {
-        paused_ ? video_.pause() : video_.resume();
-    } else if (paused_) {
-        audio_.pause();
-    } else {
-        audio_.resume();
-    }
+    _note_heard();
+    if (player_) paused_ ? player_->pause() : player_->resume();
     emit paused_changed(paused_);
 }
 
-bool PlaybackSession::restart() {
-    audio_.stop();
+bool PlaybackSession::restart_song() {
+    if (!has_song()) return false;
     try {
-        if (video_song_) {
-            // The same song again, for the same singer, in the key it was moved to.
-            key_shifter_.new_song(key_shifter_.key());
-            video_.set_key(key_shifter_.key());
-            if (current_entry_) emit entry_starting(*current_entry_);
-            if (!video_.restart()) return false;
-        } else {
-            audio_.load(current_mp3_path_);
-            // The same song again, for the same singer: it keeps the key it was moved to.
-            key_shifter_.new_song(key_shifter_.key());
-            if (current_entry_) emit entry_starting(*current_entry_);
-            audio_.play();
-        }
+        // The same song again, for the same singer: it keeps the key it was moved to.
+        const int key = player_->key();
+        _note_heard();
+        player_->load();
+        if (current_entry_) emit entry_starting(*current_entry_);
+        player_->start(key);
     } catch (const std::exception& e) {
         // The file may have gone since the song started.
         std::cout << "Error restarting track: " << e.what() << std::endl;
@@ -204,7 +207,12 @@ bool PlaybackSession::restart() {
     _song_started();
     if (current_entry_) emit entry_started(*current_entry_);
     _show_now_playing("Now Playing: " + current_name_);
+    if (SongScreen* screen = _current_screen()) screen->song_restarted();
     return true;
+}
+
+void PlaybackSession::skip() {
+    if (SongScreen* screen = _current_screen()) skip(*screen);
 }
 
 void PlaybackSession::skip(SongScreen& screen) {
@@ -218,6 +226,7 @@ void PlaybackSession::exit(SongScreen& screen) {
 
 void PlaybackSession::_leave(SongScreen& screen) {
     _stop_music();
+    player_.reset();
     stage_ = Stage::playing;
     card_.reset();
     screen.close_screen();
@@ -236,8 +245,8 @@ void PlaybackSession::set_auto_advance_seconds(int seconds) {
 }
 
 int PlaybackSession::set_key(int semitones) {
-    const int key = key_shifter_.set_key(semitones);
-    if (video_song_) video_.set_key(key);
+    if (!player_) return 0;
+    const int key = player_->set_key(semitones);
     emit key_changed(key);
     return key;
 }
@@ -255,12 +264,13 @@ void PlaybackSession::watch() {
         card_.reset();
         return;
     }
+    _note_heard();
     if (stage_ == Stage::playing && playing_) {
         // Ended by itself: the clock turned negative after it had run, with nobody having
         // stopped the music (every stop clears `playing` at once).
-        if (music_clock_.position_ms() >= 0) {
-            heard_ = true;
-        } else if (heard_) {
+        if (song_clock_.position_ms() >= 0) {
+            clock_ran_ = true;
+        } else if (clock_ran_) {
             stage_ = Stage::ended;
             ended_at_ = at;
             emit song_ended();
@@ -308,10 +318,19 @@ void PlaybackSession::_update_up_next() {
     emit up_next_changed(up_next_);
 }
 
+NowPlaying::Position PlaybackSession::song_position() const {
+    return [heard = std::shared_ptr<const std::atomic<double>>(heard_)] { return heard->load(); };
+}
+
+void PlaybackSession::_note_heard() {
+    if (const double at = song_clock_.position_ms(); at >= 0) heard_->store(at);
+}
+
 void PlaybackSession::_stop_music() {
+    _note_heard();
+    // Whatever the audio output plays stops too: break music never outlives a stop.
     audio_.stop();
-    // The engine's core goes with the song, and its memory with it.
-    video_.stop();
+    if (player_) player_->stop();
     _set_playing(false);
 }
 
@@ -326,13 +345,16 @@ void PlaybackSession::_show_now_playing(const QString& text) {
 }
 
 void PlaybackSession::_song_started() {
+    const bool was_paused = paused_;
     paused_ = false;  // the stream just started plays
     stage_ = Stage::playing;
-    heard_ = music_clock_.position_ms() >= 0;
+    heard_->store(0.0);
+    clock_ran_ = song_clock_.position_ms() >= 0;
     countdown_cancelled_ = false;
     countdown_from_.reset();
     card_.reset();
     emit music_started();
+    if (was_paused) emit paused_changed(false);
 }
 
 SongScreen* PlaybackSession::_current_screen() const {

@@ -5,19 +5,24 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/song_player.h"
 #include "audio/key_shifter.h"
 #include "cdg/audio_clock.h"
 #include "cdg/display_clock.h"
+#include "cdg/song_clock.h"
 #include "library/track_media.h"
 #include "night/karaoke_queue.h"
+#include "night/now_playing.h"
 #include "video/video_player.h"
 
 class AudioOutput;
@@ -51,6 +56,9 @@ class SongScreen {
     virtual void show_video_frame(const QImage& frame) = 0;
     /// Covers the screen with the card between songs, or brings it up to date.
     virtual void show_card(const BetweenSongsCard& card) = 0;
+    /// The song has started over from its beginning: the card goes, and the graphics replay
+    /// from their first packet (also when Stop Playback had ended their display).
+    virtual void song_restarted() = 0;
     /// Closes the screen (a player window deletes itself).
     virtual void close_screen() = 0;
 };
@@ -66,8 +74,8 @@ class PlaybackSession : public QObject {
 
   public:
     static constexpr int SKIP_DELAY_MS = 100;  ///< from Skip to the next song
-    /// How often the session looks at the queue and the audio clock: the "Up next" line
-    /// follows the queue within a second.
+    /// How often the session looks at the queue and the song clock: the "Up next" line
+    /// follows the queue within a second, and heard_ms() the song within this time.
     static constexpr int WATCH_MS = 250;
     /// How long the last picture stands after a song ended by itself before the card.
     static constexpr std::chrono::milliseconds CARD_DELAY{3000};
@@ -85,8 +93,9 @@ class PlaybackSession : public QObject {
         MediaLimits media_limits;
         /// The time the card and the countdown follow; none: the steady clock.
         std::function<TimePoint()> now;
-        /// The music's clock for what the session and the lyrics read; null: the audio
-        /// output's. Must outlive the session.
+        /// The audio output's music clock, which CD+G songs are written at (the song clock
+        /// takes the output's delay off it); null: the audio output's own. Must outlive the
+        /// session.
         const AudioClock* audio_clock = nullptr;
         /// mpv options for video tracks beside the program's own (tests write the sound to
         /// a file with "ao" = "pcm").
@@ -112,27 +121,34 @@ class PlaybackSession : public QObject {
     /// or as a video by the track's type; on a failure (a type this program does not know,
     /// a file the video engine cannot play) shows "Playback Error" and closes the screen.
     void play_track(const QueueEntry& entry);
-    /// Opens the container at `full_path`, starts its audio, then hands the screen its
-    /// graphics or has it show the audio-only notice. Without audio it shows "No audio
+    /// Opens the container at `full_path`, starts its audio (a CdgSongPlayer), then hands the
+    /// screen its graphics or has it show the audio-only notice. Without audio it shows "No audio
     /// file found in track.", closes the screen and returns false. Throws
     /// std::runtime_error when the track cannot be read or played.
     bool _extract_and_play(const std::string& full_path, const QString& display_name,
                            SongScreen& screen);
-    /// Starts the video file at `full_path` on `screen`. Throws std::runtime_error when it
-    /// is not a regular file or the video engine cannot start; a file the engine cannot
-    /// play is reported later ("Playback Error").
+    /// Starts the video file at `full_path` on `screen` (a VideoSongPlayer). Throws
+    /// std::runtime_error when it is not a regular file or the video engine cannot start; a file
+    /// the engine cannot play is reported later ("Playback Error").
     void _play_video(const std::string& full_path, const QString& display_name, SongScreen& screen);
     /// Stop Playback: stops the music; open screens stay on their last picture. Also
     /// cancels a countdown.
     void stop_playback();
+    /// Whether there is a song to act on: one was started and its screen is still open
+    /// (it may play, be paused, stopped by Stop Playback, or have ended by itself).
+    bool has_song() const;
     /// Pauses the music when it is not paused, else resumes it, and tells paused_changed.
     /// Cancels a countdown.
-    void toggle_pause();
-    /// Whether the music was paused (toggle_pause) since the latest song or restart began.
+    void pause_or_resume();
+    /// Whether the music was paused (pause_or_resume) since the latest song or restart began.
     bool paused() const { return paused_; }
-    /// Plays `current_mp3_path` again from the start, `playing` again and not paused. False
-    /// (and a diagnostic line) when the audio cannot be loaded.
-    bool restart();
+    /// Restart: the current song again from its beginning as a whole, sound and picture:
+    /// `playing` again and not paused, in the key it was moved to; its screen's card goes
+    /// and its graphics replay from the first packet. False (and a diagnostic line) when
+    /// there is no song or its audio cannot be loaded.
+    bool restart_song();
+    /// Skip on the current song's screen (see skip(SongScreen&)); nothing without a song.
+    void skip();
     /// Skip on `screen`: stops the music and closes the screen; the next song starts
     /// SKIP_DELAY_MS later. What the countdown does when it runs out.
     void skip(SongScreen& screen);
@@ -145,12 +161,13 @@ class PlaybackSession : public QObject {
     /// A track's audio was started and not stopped since.
     bool playing() const { return playing_; }
     /// Whether the current song is a video track.
-    bool playing_video() const { return video_song_; }
+    bool playing_video() const;
     /// The engine of video tracks.
     const VideoPlayer& video() const { return video_; }
-    /// The gain on a video song's sound in dB (even loudness; the audio output's own gain
-    /// does not reach the video engine's sound); at once, and for the video songs after.
-    void set_video_gain_db(double db) { video_.set_gain_db(db); }
+    /// The even-loudness gain on the current song's sound in dB, through its player: the
+    /// video engine's for a video song (the audio output's own gain does not reach it); at
+    /// once, and for the video songs after.
+    void set_song_gain_db(double db);
     /// Audio most recently started; Restart loads it again. When it is a copy from a ZIP,
     /// the copy lives until another file takes its place or the session goes.
     const std::string& current_mp3_path() const { return current_mp3_path_; }
@@ -170,12 +187,16 @@ class PlaybackSession : public QObject {
     /// Puts the key change on the audio output; once, after the output has opened. On a
     /// failure ("Could not start key change: ...") the music plays in its own key.
     bool install_key_change() { return key_shifter_.install(); }
-    /// The key the music plays in, in semitones from the song's own: 0 at the start of
-    /// every song (a Restart keeps it), KeyShifter::MIN_KEY to KeyShifter::MAX_KEY.
-    int key() const { return key_shifter_.key(); }
-    /// Moves the music to `semitones` (clamped) from the next audio block on, and tells
-    /// the screens through key_changed. Returns the key set.
+    /// The key the song plays in, in semitones from its own, as its player keeps it (the
+    /// key change for CD+G songs, the video engine for videos): 0 at the start of every
+    /// song (a Restart keeps it), KeyShifter::MIN_KEY to KeyShifter::MAX_KEY; 0 without one.
+    int key() const { return player_ ? player_->key() : 0; }
+    /// Moves the song to `semitones` (clamped) at once, and tells the screens through
+    /// key_changed. Returns the key set; nothing changes without a song.
     int set_key(int semitones);
+    /// One semitone up or down from the current key, within KeyShifter::MIN_KEY..MAX_KEY.
+    int raise_key() { return set_key(key() + 1); }
+    int lower_key() { return set_key(key() - 1); }
     /// Other music (break music) is about to start on the output, between songs: the key
     /// change forgets the song and lets it through at its own key.
     void other_music_starting() { key_shifter_.new_song(0); }
@@ -186,15 +207,27 @@ class PlaybackSession : public QObject {
     /// the same through a song; 0 without the key change.
     double key_change_latency_ms() const { return key_shifter_.latency_ms(); }
 
-    /// The clock the lyrics follow: the audio clock less the key change's latency and the
-    /// lyrics delay, never below 0 while music plays. Negative while nothing plays.
+    /// The one clock of the current song: the position heard in the song's own time, what
+    /// its player wrote less the output's delay (the key change's latency for CD+G songs)
+    /// times the speed. Negative while nothing plays. Main thread.
+    const SongClock& song_clock() const { return song_clock_; }
+    /// How far the current song has been heard, in milliseconds of the song, as of the
+    /// session's latest look at its clock (every WATCH_MS, and whenever it pauses, stops,
+    /// restarts or replaces the song): 0 at each start, kept when the song stops or ends.
+    /// Any thread.
+    double heard_ms() const { return heard_->load(); }
+    /// heard_ms() as a NowPlaying position: safe on the web server's thread, and for as
+    /// long as it is kept, also after the session has gone.
+    NowPlaying::Position song_position() const;
+    /// The clock the lyrics follow: the song clock less the lyrics delay, never below 0
+    /// while music plays. Negative while nothing plays.
     const AudioClock& display_clock() const { return display_clock_; }
     /// "Lyrics delay": how much later than the music the lyrics are shown (brought into
     /// LYRICS_DELAY_MIN..LYRICS_DELAY_MAX); takes effect at the display's next tick.
     void set_lyrics_delay(std::chrono::milliseconds delay);
     std::chrono::milliseconds lyrics_delay() const { return display_clock_.lyrics_delay(); }
 
-    /// One look at the queue and the audio clock (the timer does it every WATCH_MS): brings
+    /// One look at the queue and the song clock (the timer does it every WATCH_MS): brings
     /// the "Up next" line up to date, notices a song that ended by itself, shows the card
     /// and runs the countdown.
     void watch();
@@ -226,20 +259,6 @@ class PlaybackSession : public QObject {
     void break_music_toggled();
 
   private:
-    /// The music's clock as the session reads it: the audio output's, or the one a test
-    /// put in its place.
-    class MusicClock : public AudioClock {
-      public:
-        explicit MusicClock(const PlaybackSession& session) : session_(session) {}
-        double position_ms() const override {
-            return session_.video_song_ ? session_.video_.position_ms()
-                                        : session_.clock_->position_ms();
-        }
-
-      private:
-        const PlaybackSession& session_;
-    };
-
     /// Where the current song is between songs.
     enum class Stage {
         playing,  ///< running, paused, or stopped by the operator
@@ -247,7 +266,14 @@ class PlaybackSession : public QObject {
         card,     ///< the card is shown
     };
 
+    /// Loads `next`, stops what played, and starts `next` from its beginning at the song's
+    /// own key: the current song from now on, its audio at `path`. Throws as load() and
+    /// start() do; a song that cannot be loaded leaves the current one as it was.
+    void _begin(std::unique_ptr<SongPlayer> next, const std::string& path,
+                const QString& display_name);
     void _stop_music();
+    /// Brings heard_ms() up to the song clock, unless nothing plays.
+    void _note_heard();
     /// The video engine could not play the current file: "Playback Error" with its reason.
     void _video_failed(const QString& reason);
     /// Leaves the song: the music stops, its screen closes and no card is pending.
@@ -264,19 +290,23 @@ class PlaybackSession : public QObject {
     KaraokeQueue& queue_;
     Dialogs& dialogs_;
     QWidget* const master_;
-    Seams seams_;  ///< the constructor fills in the defaults of all but open_screen
-    const AudioClock* clock_;
-    MusicClock music_clock_{*this};
+    Seams seams_;              ///< the constructor fills in the defaults of all but open_screen
+    const AudioClock* clock_;  ///< the audio output's music clock, or a test's
     VideoPlayer video_;        ///< plays video tracks; stopped while CD+G tracks play
-    bool video_song_ = false;  ///< the current song is video_'s
     KeyShifter key_shifter_;   ///< one per audio output; installed by install_key_change()
-    ::DisplayClock display_clock_{music_clock_, [this] { return key_shifter_.latency_ms(); }};
+    /// The current song's: from its start until its screen is left (Exit, Skip, a
+    /// failure); none between songs. Kept through Stop Playback, for a Restart.
+    std::unique_ptr<SongPlayer> player_;
+    SongClock song_clock_{[this] { return player_ ? player_->written_ms() : -1.0; },
+                          [this] { return player_ ? player_->output_delay_ms() : 0.0; }};
+    ::DisplayClock display_clock_{song_clock_};
+    /// heard_ms(), shared with the positions handed out (song_position()).
+    const std::shared_ptr<std::atomic<double>> heard_ = std::make_shared<std::atomic<double>>(0.0);
 
     bool playing_ = false;
     bool paused_ = false;
     std::string current_mp3_path_;
-    TempCopy current_copy_;  ///< the file at current_mp3_path_ when it is a copy of ours
-    QString current_name_;   ///< display name of the song at current_mp3_path_
+    QString current_name_;  ///< display name of the song at current_mp3_path_
     std::optional<QueueEntry> current_entry_;
     std::optional<QueueEntry> starting_entry_;  ///< while play_track starts it
     SongScreen* current_screen_ = nullptr;      ///< valid while current_widget_ is
@@ -284,7 +314,7 @@ class PlaybackSession : public QObject {
 
     QString up_next_;
     Stage stage_ = Stage::playing;
-    bool heard_ = false;                ///< the clock ran since the song started
+    bool clock_ran_ = false;            ///< the clock ran since the song started
     TimePoint ended_at_;                ///< when stage_ became ended
     bool countdown_cancelled_ = false;  ///< by a key or Stop Playback
     std::optional<TimePoint> countdown_from_;

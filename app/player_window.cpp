@@ -41,8 +41,12 @@ QFont card_font(QSize screen, int height_divisor, bool bold) {
 }  // namespace
 
 PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize screen,
-                           QWidget* master)
-    : QMainWindow(master), session_(session), screen_(screen), title_(title) {
+                           QWidget* master, Options options)
+    : QMainWindow(master),
+      session_(session),
+      screen_(screen),
+      title_(title),
+      key_label_time_(options.key_label_time) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     QPalette black = palette();
@@ -179,15 +183,16 @@ void PlayerWindow::exit() {
 }
 
 void PlayerWindow::pause_or_resume() {
-    session_.toggle_pause();
+    session_.pause_or_resume();
 }
 
 void PlayerWindow::restart() {
-    // The song starts as a whole again, also after "Stop Playback" ended the display.
-    if (!session_.restart()) return;
+    session_.restart_song();
+}
+
+void PlayerWindow::song_restarted() {
     if (card_shown_) _hide_card();
     if (cdg_view_) cdg_view_->restart();
-    _show_pause_button(session_.paused());
     _update_up_next_visibility();
 }
 
@@ -196,11 +201,11 @@ void PlayerWindow::skip() {
 }
 
 void PlayerWindow::raise_key() {
-    session_.set_key(session_.key() + 1);
+    session_.raise_key();
 }
 
 void PlayerWindow::lower_key() {
-    session_.set_key(session_.key() - 1);
+    session_.lower_key();
 }
 
 void PlayerWindow::reset_key() {
@@ -219,7 +224,7 @@ void PlayerWindow::_show_key(int key) {
     key_label_->move(right + 10, middle - key_label_->height() / 2);
     key_label_->show();
     key_label_->raise();
-    key_label_timer_.start(key_label_time);
+    key_label_timer_.start(key_label_time_);
 }
 
 void PlayerWindow::show_graphics(std::vector<std::uint8_t> cdg_data) {

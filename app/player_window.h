@@ -31,9 +31,18 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     /// How long the key stays on screen after a change, also when it went back to 0.
     static constexpr std::chrono::milliseconds KEY_LABEL_TIME{3000};
 
+    /// What a window may be built with besides its song; each left as it is by default.
+    struct Options {
+        /// How long the key label stays after a change (tests shorten it).
+        std::chrono::milliseconds key_label_time = KEY_LABEL_TIME;
+    };
+
     /// Builds the window over `master` for a screen of `screen` pixels and draws the title.
     /// Not shown yet. `session` must outlive the window.
-    PlayerWindow(PlaybackSession& session, const QString& title, QSize screen, QWidget* master);
+    PlayerWindow(PlaybackSession& session, const QString& title, QSize screen, QWidget* master,
+                 Options options);
+    PlayerWindow(PlaybackSession& session, const QString& title, QSize screen, QWidget* master)
+        : PlayerWindow(session, title, screen, master, Options{}) {}
     ~PlayerWindow() override;
 
     /// Shows the window full-screen on `screen` (null: where the window system puts it) and
@@ -43,12 +52,12 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     /// its picture and the card go on as they are.
     void move_to(QScreen* screen, QSize size);
 
+    // The buttons and keys: each asks the session, which acts on the song as a whole.
     /// Exit: stop the music, clear `playing`, close (the session closes the window).
     void exit();
     /// Pause or resume the music; the button's text and colour follow the session.
     void pause_or_resume();
-    /// Restart the latest song from the beginning: `playing` again, shown as playing, and
-    /// the CD+G display replays from packet 0 (restarted if "Stop Playback" had ended it).
+    /// Restart the song from the beginning (PlaybackSession::restart_song).
     void restart();
     /// Skip: stop the music, clear `playing`, close (the session closes the window); the
     /// next song starts 100 ms later.
@@ -64,6 +73,7 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     void show_graphics(std::vector<std::uint8_t> cdg_data) override;
     void show_audio_only() override;
     void show_card(const BetweenSongsCard& card) override;
+    void song_restarted() override;
     QSize video_size() const override { return screen_; }
     void show_video_frame(const QImage& frame) override;
     void close_screen() override { close(); }
@@ -74,17 +84,15 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     QPushButton* pause_button() const { return pause_button_; }
     QPushButton* key_up_button() const { return key_up_button_; }
     QPushButton* key_down_button() const { return key_down_button_; }
-    /// "Key +2", "Key -1", "Key 0": shown while the key is not 0, and for key_label_time
+    /// "Key +2", "Key -1", "Key 0": shown while the key is not 0, and for key_label_time()
     /// after each change.
     QLabel* key_label() const { return key_label_; }
+    std::chrono::milliseconds key_label_time() const { return key_label_time_; }
     /// The "Up next" line; hidden while there is nothing to say.
     QLabel* up_next_label() const { return up_next_; }
     /// Whether the card between songs covers the screen.
     bool card_shown() const { return card_shown_; }
     QSize screen_size() const { return screen_; }
-
-    /// How long the key label stays after a change; tests shorten it.
-    std::chrono::milliseconds key_label_time = KEY_LABEL_TIME;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -94,7 +102,7 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     QPushButton* _add_button(const QString& text, const QString& color, int y);
     void _show_pause_button(bool paused_now);
     void _show_up_next(const QString& text);
-    /// The key label shows `key` (now, and until key_label_time has passed).
+    /// The key label shows `key` (now, and until key_label_time_ has passed).
     void _show_key(int key);
     void _update_up_next_visibility();
     /// Takes the card away and shows the song again: its graphics replay from the start,
@@ -115,6 +123,7 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     QPushButton* key_up_button_ = nullptr;
     QPushButton* key_down_button_ = nullptr;
     QLabel* key_label_ = nullptr;
+    const std::chrono::milliseconds key_label_time_;
     QTimer key_label_timer_;  ///< single shot: the label's time after a change is over
     QPointer<CDGView> cdg_view_;
     bool audio_only_ = false;

@@ -42,11 +42,6 @@ std::vector<PlayerWindow*> StageWindows::open_windows() const {
     return open;
 }
 
-PlayerWindow* StageWindows::stage_window() const {
-    const auto windows = open_windows();
-    return windows.empty() ? nullptr : windows.back();
-}
-
 QScreen* StageWindows::lyrics_screen() const {
     const QList<QScreen*> screens = uses_.screens();
     std::vector<lyrics_screen::ScreenFacts> facts;

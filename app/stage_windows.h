@@ -45,8 +45,6 @@ class StageWindows {
     PlayerWindow* open(const QString& title);
     /// Player windows not yet closed, oldest first.
     std::vector<PlayerWindow*> open_windows() const;
-    /// The player window of the song on stage (the newest open one); null when none.
-    PlayerWindow* stage_window() const;
     /// The screen a player window fills: the one "Lyrics screen" names, or the automatic
     /// choice (lyrics_screen::choose); null when the window system reports none.
     QScreen* lyrics_screen() const;

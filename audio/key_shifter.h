@@ -38,7 +38,7 @@ class RubberBandStretcher;
 ///    new_song(): the next song starts at that key (0: its original key), and nothing of
 ///    the previous song leaks into it.
 /// 3. set_key() whenever the operator changes the key; key() reads it back for the label.
-/// 4. The display clock subtracts latency_ms() from the music position (see display_clock.h).
+/// 4. The song clock takes latency_ms() off the position written (see cdg/song_clock.h).
 /// One KeyShifter per audio output: the mixer tells post-mix effects apart by function only,
 /// so install() refuses a second one while another is on the output.
 class KeyShifter {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 
 #include "cdg/audio_clock.h"
 
@@ -17,22 +16,20 @@ inline constexpr std::chrono::milliseconds LYRICS_DELAY_MAX{1000};
 /// The lyrics delay brought into LYRICS_DELAY_MIN..LYRICS_DELAY_MAX.
 std::chrono::milliseconds clamp_lyrics_delay(std::chrono::milliseconds delay);
 
-/// The time the lyrics display shows: the music position less the delay the audio effects
-/// add after the mixer (`effect_latency`) and less the lyrics delay (clamped as above).
-/// While music plays (position 0 or more) the result is never below 0, so the first moments
-/// of a song do not read as "no music playing"; a negative position is returned unchanged.
-/// With no effect latency and no lyrics delay it is the music position itself.
-ClockMs display_clock(ClockMs music_position, ClockMs effect_latency,
-                      std::chrono::milliseconds lyrics_delay);
+/// The time the lyrics display shows: the position heard (a SongClock's, which has the
+/// output's delay counted already) less the lyrics delay (clamped as above). While music
+/// plays (position 0 or more) the result is never below 0, so the first moments of a song
+/// do not read as "no music playing"; a negative position is returned unchanged. With no
+/// lyrics delay it is the position heard itself.
+ClockMs display_clock(ClockMs heard, std::chrono::milliseconds lyrics_delay);
 
-/// The clock a CD+G display reads: display_clock() over the music's own clock, with the
-/// effect latency asked for at each reading and a lyrics delay that can change at any time,
-/// taking effect at the next reading. Main thread, like the display that reads it.
+/// The clock a CD+G display reads: display_clock() over the song's clock, with a lyrics
+/// delay that can change at any time, taking effect at the next reading. Main thread, like
+/// the display that reads it.
 class DisplayClock : public AudioClock {
   public:
-    /// `music` must outlive this clock. `effect_latency_ms` (may be empty: no effect)
-    /// returns the current latency of the audio effects in milliseconds.
-    DisplayClock(const AudioClock& music, std::function<double()> effect_latency_ms);
+    /// `song` (the position heard) must outlive this clock.
+    explicit DisplayClock(const AudioClock& song) : song_(song) {}
 
     /// Sets the lyrics delay, clamped to LYRICS_DELAY_MIN..LYRICS_DELAY_MAX.
     void set_lyrics_delay(std::chrono::milliseconds delay);
@@ -41,7 +38,6 @@ class DisplayClock : public AudioClock {
     double position_ms() const override;
 
   private:
-    const AudioClock& music_;
-    std::function<double()> effect_latency_ms_;
+    const AudioClock& song_;
     std::chrono::milliseconds lyrics_delay_{0};
 };

@@ -1,48 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "night/now_playing.h"
 
+#include <cmath>
 #include <utility>
 
 using std::chrono::milliseconds;
-using std::chrono::steady_clock;
 
-NowPlaying::NowPlaying(Clock clock) : clock_(std::move(clock)) {
-    if (!clock_) clock_ = [] { return steady_clock::now(); };
-}
-
-void NowPlaying::start(QueueEntry entry) {
-    const auto now = clock_();
+void NowPlaying::start(QueueEntry entry, Position position) {
     std::lock_guard guard(lock_);
     if (!entry.track) {
         entry_.reset();  // a song from nowhere in the library: nobody's on stage
+        position_ = {};
         on_stage_ = false;
         return;
     }
     entry_ = std::move(entry);
+    position_ = std::move(position);
     on_stage_ = true;
-    started_ = now;
     paused_at_.reset();
 }
 
 void NowPlaying::restart() {
-    const auto now = clock_();
     std::lock_guard guard(lock_);
     on_stage_ = entry_.has_value();
-    started_ = now;
     paused_at_.reset();
 }
 
 void NowPlaying::pause() {
-    const auto now = clock_();
     std::lock_guard guard(lock_);
-    if (!paused_at_) paused_at_ = now;
+    if (on_stage_ && !paused_at_) paused_at_ = _position();
 }
 
 void NowPlaying::resume() {
-    const auto now = clock_();
     std::lock_guard guard(lock_);
-    if (!paused_at_) return;
-    started_ += now - *paused_at_;  // the pause does not count
     paused_at_.reset();
 }
 
@@ -58,14 +48,12 @@ void NowPlaying::set_key(int semitones) {
 }
 
 std::optional<NowPlaying::Snapshot> NowPlaying::get() const {
-    const auto now = clock_();
     std::lock_guard guard(lock_);
     if (!on_stage_) return std::nullopt;
-    return Snapshot{*entry_, _elapsed(now), paused_at_.has_value(), key_};
+    return Snapshot{*entry_, paused_at_ ? *paused_at_ : _position(), paused_at_.has_value(), key_};
 }
 
-milliseconds NowPlaying::_elapsed(steady_clock::time_point now) const {
-    const auto until = paused_at_ ? *paused_at_ : now;
-    return until > started_ ? std::chrono::duration_cast<milliseconds>(until - started_)
-                            : milliseconds(0);
+milliseconds NowPlaying::_position() const {
+    const double ms = position_ ? position_() : 0.0;
+    return ms > 0 ? milliseconds(static_cast<milliseconds::rep>(std::floor(ms))) : milliseconds(0);
 }

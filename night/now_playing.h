@@ -10,10 +10,14 @@
 
 /// The song on stage and how far it has got, for the singers' page: playback tells it when
 /// a song starts, pauses, resumes, restarts and stops (main thread); the web server reads it
-/// (its own thread). The time counts on a steady clock and stands still while paused.
+/// (its own thread). How far is the song's own position as heard (media time), read from
+/// the position the song was started with; it stands still while paused.
 class NowPlaying {
   public:
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    /// Milliseconds of the song heard; negative while nothing plays. Called from any thread
+    /// that reads the stage (the web server's), under this object's lock: it must be safe
+    /// there, and cheap.
+    using Position = std::function<double()>;
 
     /// What is playing, for how long it has played, whether it is paused and its key.
     struct Snapshot {
@@ -23,14 +27,12 @@ class NowPlaying {
         int key = 0;  ///< semitones from the song's own key
     };
 
-    /// `clock` is std::chrono::steady_clock::now unless a test gives its own.
-    explicit NowPlaying(Clock clock = {});
-
-    /// A song starts from its beginning, replacing whatever played; an entry without a
-    /// track leaves nothing on stage.
-    void start(QueueEntry entry);
+    /// A song starts from its beginning, replacing whatever played, its time read from
+    /// `position` (none: it stays at 0); an entry without a track leaves nothing on stage.
+    void start(QueueEntry entry, Position position = {});
     /// The latest song starts over from its beginning, playing, also after stop.
     void restart();
+    /// The time stands where it is until resume(), whatever the position does meanwhile.
     void pause();
     void resume();
     /// Nothing plays any more.
@@ -42,13 +44,13 @@ class NowPlaying {
     std::optional<Snapshot> get() const;
 
   private:
-    std::chrono::milliseconds _elapsed(std::chrono::steady_clock::time_point now) const;
+    /// The position as a whole number of milliseconds, 0 when nothing was heard.
+    std::chrono::milliseconds _position() const;
 
-    Clock clock_;
     mutable std::mutex lock_;
-    std::optional<QueueEntry> entry_;                // guarded by lock_; the latest song
-    bool on_stage_ = false;                          // guarded by lock_; entry_ plays
-    std::chrono::steady_clock::time_point started_;  // guarded by lock_; when elapsed was 0
-    std::optional<std::chrono::steady_clock::time_point> paused_at_;  // guarded by lock_
-    int key_ = 0;                                                     // guarded by lock_
+    std::optional<QueueEntry> entry_;                     // guarded by lock_; the latest song
+    Position position_;                                   // guarded by lock_; entry_'s
+    bool on_stage_ = false;                               // guarded by lock_; entry_ plays
+    std::optional<std::chrono::milliseconds> paused_at_;  // guarded by lock_
+    int key_ = 0;                                         // guarded by lock_
 };

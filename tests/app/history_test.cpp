@@ -69,6 +69,38 @@ TEST(History, EachSongFromTheQueueIsOneLineWithItsEndKey) {
     EXPECT_EQ(s.player->services().history().tonight().front().singer, "Bob") << "newest first";
 }
 
+// The seconds written are the song clock's (in the song's own time, the key change's
+// latency taken off): how far the song got, added up over a Restart, pauses left out. The
+// singers' page reads the same clock.
+TEST(History, TheSecondsPlayedAreTheSongClocksOverEachStart) {
+    Stage s(Music::faked);
+    s.add_song("First", "Ann");
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    const double latency = s.session().key_change_latency_ms();
+    const auto stage_seconds = [&] {
+        s.session().watch();
+        const auto on_stage = s.player->now_singing().get();
+        return on_stage ? std::chrono::duration_cast<std::chrono::seconds>(on_stage->elapsed)
+                        : std::chrono::seconds(-1);
+    };
+    s.clock.ms = 20000.5 + latency;
+    EXPECT_EQ(stage_seconds(), std::chrono::seconds(20));
+    QTest::keyClick(window, Qt::Key_P);
+    EXPECT_EQ(stage_seconds(), std::chrono::seconds(20)) << "a paused clock stands still";
+    QTest::keyClick(window, Qt::Key_P);
+    QTest::keyClick(window, Qt::Key_R);  // 20 s heard, then from the start again
+    s.clock.ms = 0;                      // as the restarted audio's clock reads
+    EXPECT_EQ(stage_seconds(), std::chrono::seconds(0));
+    s.clock.ms = 12500.5 + latency;
+    EXPECT_EQ(stage_seconds(), std::chrono::seconds(12));
+    s.session().stop_playback();
+
+    const auto songs = s.player->history().all();
+    ASSERT_EQ(songs.size(), 1u);
+    EXPECT_EQ(songs[0].seconds, 32);
+}
+
 TEST(History, ASingerStartsAtTheirLastKeyForTheSong) {
     for (const bool remember : {true, false}) {
         SCOPED_TRACE(remember ? "remembered" : "setting off");

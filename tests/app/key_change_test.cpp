@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -111,12 +112,29 @@ TEST(KeyChange, KeysAndButtonsMoveTheKeyWithinItsRange) {
 }
 
 TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
-    Stage s(Music::faked);
+    {
+        Stage s(Music::faked);
+        s.add_song("First");
+        PlayerWindow* window = s.play_next();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->key_label_time(), 3s) << "the program's own windows";
+    }
+    // A window opened where the program opens one, with the label's time shortened.
+    Stage* stage = nullptr;
+    QPointer<PlayerWindow> window;
+    KaraokePlayer::Seams seams;
+    seams.session.open_screen = [&](const QString& title) {
+        window = new PlayerWindow(stage->session(), title, QSize(1920, 1080), &stage->master,
+                                  {.key_label_time = 300ms});
+        window->open();
+        return window.data();
+    };
+    Stage s(Music::faked, QSize(1920, 1080), std::move(seams));
+    stage = &s;
     s.add_song("First");
-    PlayerWindow* window = s.play_next();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->key_label_time, 3s);
-    window->key_label_time = 300ms;
+    s.panel().play_button->click();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->key_label_time(), 300ms);
 
     QTest::keyClick(window, Qt::Key_Plus);
     QTest::qWait(500);
@@ -132,6 +150,8 @@ TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
     QTest::keyClick(window, Qt::Key_0);  // a second change starts the time again
     ASSERT_TRUE(wait_for([&] { return key_shown(window).isEmpty(); }));
     EXPECT_GE(since.elapsed(), 300);
+    window->exit();  // closed and gone before the session it reads
+    EXPECT_TRUE(wait_for([&] { return window.isNull(); }));
 }
 
 TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
@@ -165,6 +185,7 @@ TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
 // never go below 0 while music plays.
 TEST(LyricsDelay, TheDisplayClockTakesOffLatencyAndDelay) {
     Stage s(Music::faked);
+    ASSERT_NE(s.play_song("Song"), nullptr);
     const double latency = s.session().key_change_latency_ms();
     ASSERT_GT(latency, 40);
     ASSERT_LT(latency, 200);
@@ -222,8 +243,18 @@ TEST(LyricsDelay, TheSettingIsKeptAndTakesEffectAtOnce) {
             << "no key of its own until the setting is changed";
 
         // While a song plays, the lyrics move at once.
-        clock.ms = 10000;
+        playback_fixtures::write_zip(
+            dir.path() / "Song.zip",
+            {{"Song.mp3", playback_fixtures::tone_mp3(440, 3)},
+             {"Song.cdg", playback_fixtures::lyrics_cdg("Song", {"LA"}, 1.0)}});
+        program.queue.add(
+            std::make_shared<const Track>("Song.zip", "Song.zip", "/.",
+                                          (dir.path() / "Song.zip").string(), "mp3+g", 1),
+            "Ann");
         PlaybackSession& session = program.player->session();
+        session.play_next();
+        ASSERT_TRUE(session.playing());
+        clock.ms = 10000;
         const double before = session.display_clock().position_ms();
         delay_spin->setValue(250);
         EXPECT_EQ(session.lyrics_delay(), 250ms);

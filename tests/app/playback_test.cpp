@@ -340,6 +340,60 @@ TEST(Playback, PauseThenRestartStartsTheSongOverPlaying) {
         << "the song plays on";
 }
 
+// The operator's page acts on the song through the session alone, as the window's keys do:
+// the whole song restarts (sound, picture and card), the key moves, pause toggles, and Skip
+// closes the song's window; with no song left there is nothing to act on.
+TEST(Playback, TheSessionActsOnTheWholeSongWithoutItsWindow) {
+    Stage s;
+    s.add_song("One");
+    s.add_song("Two", "Bob");
+    PlaybackSession& session = s.session();
+    EXPECT_FALSE(session.has_song());
+    EXPECT_FALSE(session.restart_song()) << "nothing to restart";
+    session.skip();
+    EXPECT_TRUE(s.player->open_windows().empty()) << "nothing to skip";
+
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(session.has_song());
+    CDGView* view = window->cdg_view();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(wait_for([&] { return view->display().last_packet() >= 120; }));
+    s.panel().stop_button->click();
+    ASSERT_TRUE(wait_for([&] { return !view->ticking(); }));
+    const long long stopped_at = view->display().last_packet();
+    EXPECT_TRUE(session.has_song()) << "stopped, its window still open";
+
+    session.pause_or_resume();
+    EXPECT_EQ(window->pause_button()->text(), "Resume (P)");
+    ASSERT_TRUE(session.restart_song());
+    EXPECT_TRUE(session.playing());
+    EXPECT_FALSE(session.paused());
+    EXPECT_EQ(window->pause_button()->text(), "Pause (P)") << "a restarted song plays";
+    EXPECT_TRUE(view->ticking()) << "the display runs again";
+    EXPECT_LT(view->display().last_packet(), stopped_at) << "replayed from the first packet";
+    EXPECT_GE(s.audio.position_ms(), 0);
+
+    EXPECT_EQ(session.raise_key(), 1);
+    EXPECT_EQ(session.raise_key(), 2);
+    EXPECT_EQ(session.lower_key(), 1);
+    EXPECT_EQ(window->key_label()->text(), "Key +1");
+    session.pause_or_resume();
+    EXPECT_TRUE(s.audio.paused());
+    session.pause_or_resume();
+    EXPECT_FALSE(s.audio.paused());
+
+    QPointer<PlayerWindow> first(window);
+    session.skip();
+    EXPECT_FALSE(session.playing());
+    ASSERT_TRUE(wait_for([&] { return first.isNull() && s.player->open_windows().size() == 1; }));
+    EXPECT_EQ(s.player->open_windows().front()->windowTitle(), "Two");
+    EXPECT_EQ(session.key(), 0);
+    s.player->open_windows().front()->exit();
+    EXPECT_FALSE(session.has_song());
+    EXPECT_FALSE(session.restart_song());
+}
+
 TEST(Playback, PauseKeyTogglesBothWays) {
     Stage s;
     PlayerWindow* window = s.play_song("Song");

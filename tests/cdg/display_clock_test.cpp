@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cdg/cdg_display.h"
+#include "cdg/song_clock.h"
 #include "cdg_test_support.h"
 #include "fake_clock.h"
 
@@ -17,52 +18,79 @@ using cdg_test::packet;
 
 }  // namespace
 
-TEST(DisplayClockTest, SubtractsLatencyAndDelayClampsAtZeroAndKeepsNoMusicNegative) {
+TEST(SongClockTest, HeardIsWrittenLessTheOutputDelayTimesTheSpeed) {
     struct Case {
-        double music, latency;
-        long long delay;
-        double shown;
+        double written, delay, speed;
+        double heard;
     } cases[] = {
-        // Nothing added: exactly the music position, fractions included.
-        {0, 0, 0, 0},
-        {1234.5, 0, 0, 1234.5},
-        // No music playing stays as it is, whatever is subtracted.
-        {-1, 0, 0, -1},
-        {-1, 113, 200, -1},
-        {-50, 0, -500, -50},
-        // Effect latency and lyrics delay both hold the picture back.
-        {10000, 113.25, 0, 9886.75},
-        {10000, 113.25, 200, 9686.75},
-        {10000, 0, 1000, 9000},
-        // A negative delay moves the picture ahead of the music.
-        {10000, 113, -500, 10387},
-        {0, 0, -500, 500},
-        // The first moments of a song are 0, not "no music playing".
-        {0, 113, 0, 0},
-        {50, 113, 200, 0},
-        {313, 113, 200, 0},
-        {314, 113, 200, 1},
-        // Delays beyond the setting's range count as its ends.
-        {3000, 0, 5000, 2000},
-        {3000, 0, -900, 3500},
+        // No delay: exactly what was written, fractions included.
+        {0, 0, 1, 0},
+        {1234.5, 0, 1, 1234.5},
+        // Nothing plays stays as it is, whatever the delay.
+        {-1, 0, 1, -1},
+        {-1, 113, 1, -1},
+        {10000, 113.25, 1, 9886.75},
+        // The first moments of a song are 0, not "nothing plays".
+        {0, 113, 1, 0},
+        {50, 113, 1, 0},
+        {113, 113, 1, 0},
+        {114, 113, 1, 1},
+        // The delay is real time: at twice the speed it holds back twice the song.
+        {10000, 100, 2, 9800},
+        {10000, 100, 0.5, 9950},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(
-            display_clock(ClockMs{c.music}, ClockMs{c.latency}, std::chrono::milliseconds{c.delay})
-                .count(),
-            c.shown)
-            << "music " << c.music << " latency " << c.latency << " delay " << c.delay;
+        EXPECT_DOUBLE_EQ(heard_position_ms(c.written, c.delay, c.speed), c.heard)
+            << "written " << c.written << " delay " << c.delay << " speed " << c.speed;
     }
 }
 
-TEST(DisplayClockTest, ReadsLatencyAtEachReadingAndDelayTakesEffectAtOnce) {
+TEST(DisplayClockTest, SubtractsTheDelayClampsAtZeroAndKeepsNoMusicNegative) {
+    struct Case {
+        double heard;
+        long long delay;
+        double shown;
+    } cases[] = {
+        // No delay: exactly the position heard.
+        {0, 0, 0},
+        {1234.5, 0, 1234.5},
+        // No music playing stays as it is.
+        {-1, 0, -1},
+        {-1, 200, -1},
+        {-50, -500, -50},
+        // The lyrics delay holds the picture back.
+        {9886.75, 200, 9686.75},
+        {10000, 1000, 9000},
+        // A negative delay moves the picture ahead of the music.
+        {9887, -500, 10387},
+        {0, -500, 500},
+        // The first moments of a song are 0, not "no music playing".
+        {50, 200, 0},
+        {200, 200, 0},
+        {201, 200, 1},
+        // Delays beyond the setting's range count as its ends.
+        {3000, 5000, 2000},
+        {3000, -900, 3500},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(
+            display_clock(ClockMs{c.heard}, std::chrono::milliseconds{c.delay}).count(), c.shown)
+            << "heard " << c.heard << " delay " << c.delay;
+    }
+}
+
+// The display reads the song clock, which counts the output's delay once; the lyrics delay
+// comes on top.
+TEST(DisplayClockTest, ReadsTheDelaysAtEachReadingAndTheLyricsDelayTakesEffectAtOnce) {
     FakeClock music{-1};
     double latency = 0;
-    DisplayClock clock(music, [&] { return latency; });
+    SongClock song([&] { return music.position_ms(); }, [&] { return latency; });
+    DisplayClock clock(song);
     music.ms = 5000;
     EXPECT_EQ(clock.position_ms(), 5000);
     latency = 100;
-    EXPECT_EQ(clock.position_ms(), 4900);
+    EXPECT_EQ(song.position_ms(), 4900);
+    EXPECT_EQ(clock.position_ms(), 4900) << "the output's delay is taken off once";
     clock.set_lyrics_delay(250ms);
     EXPECT_EQ(clock.lyrics_delay(), 250ms);
     EXPECT_EQ(clock.position_ms(), 4650);
@@ -71,16 +99,19 @@ TEST(DisplayClockTest, ReadsLatencyAtEachReadingAndDelayTakesEffectAtOnce) {
     clock.set_lyrics_delay(-2000ms);
     EXPECT_EQ(clock.lyrics_delay(), LYRICS_DELAY_MIN);
     EXPECT_EQ(clock.position_ms(), 5400);
+    song.set_speed(2);
+    EXPECT_EQ(song.position_ms(), 4800);
     music.ms = -1;
     EXPECT_EQ(clock.position_ms(), -1);
 
-    DisplayClock without_effect(music, {});
+    SongClock without_delay([&] { return music.position_ms(); }, {});
     music.ms = 42;
-    EXPECT_EQ(without_effect.position_ms(), 42);
+    EXPECT_EQ(DisplayClock(without_delay).position_ms(), 42);
 }
 
-// The display driven by the display clock draws the packet due at 10.000 s of the music when
-// the sound of 10.000 s leaves the effect (plus the lyrics delay), to within one tick.
+// The display driven by the song clock and the lyrics delay draws the packet due at 10.000 s
+// of the music when the sound of 10.000 s leaves the effect (plus the lyrics delay), to within
+// one tick.
 TEST(DisplayClockTest, DisplayDrawsTheDuePacketWhenTheSoundComesOut) {
     // Packet 0 loads colours (1 red, 2 green); packet 3000 (10.000 s at 300 a second) fills
     // the screen with colour 2; everything else is padding.
@@ -97,7 +128,8 @@ TEST(DisplayClockTest, DisplayDrawsTheDuePacketWhenTheSoundComesOut) {
     for (const long long delay : {0LL, 200LL}) {
         SCOPED_TRACE(delay);
         FakeClock music{-1};
-        DisplayClock clock(music, [] { return LATENCY; });
+        SongClock song([&] { return music.position_ms(); }, [] { return LATENCY; });
+        DisplayClock clock(song);
         clock.set_lyrics_delay(std::chrono::milliseconds{delay});
         CDGDisplay display(clock, data, 600, 432);
 

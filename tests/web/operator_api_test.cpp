@@ -77,9 +77,8 @@ class OperatorApi : public ::testing::Test {
     std::atomic<int> pings_{0};
     std::atomic<int> queue_news_{0};  // calls of OperatorSources::queue_changed
     std::atomic<OperatorOutcome> told_{OperatorOutcome::done};  // what "as-told" comes to
-    NowPlaying now_playing_{[this] {
-        return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(now_ns_.load()));
-    }};
+    std::atomic<double> heard_ms_{0};  // the song clock of the song on stage
+    NowPlaying now_playing_;
     KaraokeHTTPHandler handler_{library_, queue_, ShowSources{nullptr, &now_playing_},
                                 OperatorSources{&access_,
                                                 {{"ping",
@@ -588,8 +587,8 @@ TEST_F(OperatorApi, StateTellsTheStageAndWhatIsHeld) {
     EXPECT_EQ(idle["queue"][1]["user"], "Bob");
     EXPECT_EQ(ask("GET /api/queue HTTP/1.0\r\n\r\n").body.find("held"), std::string::npos);
 
-    now_playing_.start(*queue_.get_next());
-    now_ns_ += std::chrono::nanoseconds(42s).count();
+    now_playing_.start(*queue_.get_next(), [this] { return heard_ms_.load(); });
+    heard_ms_ = 42000;
     now_playing_.pause();
     now_playing_.set_key(-2);
     const nlohmann::json playing = state()["nowPlaying"];

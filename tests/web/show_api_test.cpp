@@ -87,8 +87,8 @@ class ShowApi : public ::testing::Test {
     TempDir dir_;
     KaraokeLibrary library_{dir_.path()};
     KaraokeQueue queue_;
-    std::chrono::steady_clock::time_point clock_{};
-    NowPlaying now_playing_{[this] { return clock_; }};
+    double heard_ms_ = 0;  // the song clock of the song on stage
+    NowPlaying now_playing_;
     std::mutex measured_lock_;
     std::map<std::string, int> measured_;  // guarded by measured_lock_: times measured, by id
     // Love Song plays 200.9 s, été 95.5 s; Best cannot be measured.
@@ -116,19 +116,20 @@ TEST_F(ShowApi, EstimatesCountTheSongOnStageAndAChangeOverPerSong) {
                                          entry(T2, "\\u00c9va <3", 500), entry(T1, "Cy", 626)}));
 
     // Ann's song is taken and plays: what is left of it, then a change-over.
-    now_playing_.start(*queue_.get_next());
-    clock_ += 50400ms;
+    now_playing_.start(*queue_.get_next(), [this] { return heard_ms_; });
+    heard_ms_ += 50400;
     EXPECT_EQ(show_body(),
               show(now(T1, "Ann", 50, 200),
                    {entry(T3, "Bob", 180), entry(T2, "\\u00c9va <3", 450), entry(T1, "Cy", 576)}));
     // Paused, time stands still; a song that has played past its length has nothing left.
     now_playing_.pause();
-    clock_ += 1000s;
+    heard_ms_ += 900;  // the output's last block, counted after the pause
     EXPECT_EQ(show_body(),
               show(now(T1, "Ann", 50, 200),
                    {entry(T3, "Bob", 180), entry(T2, "\\u00c9va <3", 450), entry(T1, "Cy", 576)}));
+    heard_ms_ -= 900;
     now_playing_.resume();
-    clock_ += 300s;
+    heard_ms_ += 300000;
     const std::string late = now(T1, "Ann", 350, 200);
     EXPECT_EQ(show_body(), show(late, {entry(T3, "Bob", 30), entry(T2, "\\u00c9va <3", 300),
                                        entry(T1, "Cy", 425)}));

@@ -70,9 +70,8 @@ int main(int argc, char** argv) {
     KaraokeLibrary library(dir.path());
     KaraokeQueue queue;
     std::atomic<long long> clock_ms{0};
-    NowPlaying now_playing([&] {
-        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(clock_ms.load()));
-    });
+    std::atomic<long long> started_ms{0};  // clock_ms when the song on stage started
+    NowPlaying now_playing;
     TrackDurations durations([](const Track& track) -> std::optional<std::chrono::milliseconds> {
         return std::chrono::seconds(track.size());
     });
@@ -91,7 +90,13 @@ int main(int argc, char** argv) {
             std::string command;
             words >> command;
             if (command == "next") {
-                if (auto entry = queue.get_next()) now_playing.start(std::move(*entry));
+                if (auto entry = queue.get_next()) {
+                    started_ms = clock_ms.load();
+                    // The song's clock: as far as the test's time has advanced since.
+                    now_playing.start(std::move(*entry), [&] {
+                        return static_cast<double>(clock_ms.load() - started_ms.load());
+                    });
+                }
             } else if (command == "stop") {
                 now_playing.stop();
             } else if (command == "advance") {

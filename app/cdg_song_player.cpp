@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/cdg_song_player.h"
+
+#include <utility>
+
+#include "audio/audio_output.h"
+#include "audio/key_shifter.h"
+#include "cdg/audio_clock.h"
+
+CdgSongPlayer::CdgSongPlayer(AudioOutput& audio, KeyShifter& key_change, const AudioClock& written,
+                             std::string audio_path, TempCopy copy)
+    : audio_(audio),
+      key_change_(key_change),
+      written_(written),
+      audio_path_(std::move(audio_path)),
+      copy_(std::move(copy)) {}
+
+void CdgSongPlayer::load() {
+    loaded_ = false;
+    audio_.load(audio_path_);
+    generation_ = audio_.generation();
+    loaded_ = true;
+}
+
+void CdgSongPlayer::start(int key) {
+    // From its first sound in `key`, with nothing of what played before left in the effect.
+    key_change_.new_song(key);
+    audio_.play();
+}
+
+void CdgSongPlayer::pause() {
+    audio_.pause();
+}
+
+void CdgSongPlayer::resume() {
+    audio_.resume();
+}
+
+void CdgSongPlayer::stop() {
+    if (_owns_output()) audio_.stop();
+}
+
+int CdgSongPlayer::key() const {
+    return key_change_.key();
+}
+
+int CdgSongPlayer::set_key(int semitones) {
+    return key_change_.set_key(semitones);
+}
+
+double CdgSongPlayer::written_ms() const {
+    return _owns_output() ? written_.position_ms() : -1.0;
+}
+
+double CdgSongPlayer::output_delay_ms() const {
+    return key_change_.latency_ms();
+}
+
+bool CdgSongPlayer::_owns_output() const {
+    return loaded_ && audio_.generation() == generation_;
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/video_song_player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "audio/audio_output.h"
+#include "audio/key_shifter.h"
+#include "library/track_media.h"
+#include "video/video_player.h"
+
+VideoSongPlayer::VideoSongPlayer(VideoPlayer& video, AudioOutput& audio, std::string path,
+                                 QSize frame_size)
+    : video_(video), audio_(audio), path_(std::move(path)), frame_size_(frame_size) {
+    require_regular_file(path_);
+}
+
+void VideoSongPlayer::load() {
+    // The video's sound is the engine's: nothing of the output's plays under it.
+    audio_.stop();
+}
+
+void VideoSongPlayer::start(int key) {
+    set_key(key);
+    video_.play(path_, frame_size_);
+}
+
+void VideoSongPlayer::pause() {
+    video_.pause();
+}
+
+void VideoSongPlayer::resume() {
+    video_.resume();
+}
+
+void VideoSongPlayer::stop() {
+    // The engine's core goes with the song, and its memory with it.
+    video_.stop();
+}
+
+int VideoSongPlayer::key() const {
+    return video_.key();
+}
+
+int VideoSongPlayer::set_key(int semitones) {
+    video_.set_key(std::clamp(semitones, KeyShifter::MIN_KEY, KeyShifter::MAX_KEY));
+    return video_.key();
+}
+
+void VideoSongPlayer::set_gain_db(double db) {
+    video_.set_gain_db(db);
+}
+
+double VideoSongPlayer::written_ms() const {
+    return video_.position_ms();
+}
