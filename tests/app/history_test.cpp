@@ -80,7 +80,7 @@ TEST(History, TheSecondsPlayedAreTheSongClocksOverEachStart) {
     const double latency = s.session().key_change_latency_ms();
     const auto stage_seconds = [&] {
         s.session().watch();
-        const auto on_stage = s.player->now_singing().get();
+        const auto on_stage = s.player->services().now_playing().get();
         return on_stage ? std::chrono::duration_cast<std::chrono::seconds>(on_stage->elapsed)
                         : std::chrono::seconds(-1);
     };
@@ -96,7 +96,7 @@ TEST(History, TheSecondsPlayedAreTheSongClocksOverEachStart) {
     EXPECT_EQ(stage_seconds(), std::chrono::seconds(12));
     s.session().stop_playback();
 
-    const auto songs = s.player->history().all();
+    const auto songs = s.player->services().history().all();
     ASSERT_EQ(songs.size(), 1u);
     EXPECT_EQ(songs[0].seconds, 32);
 }

@@ -132,7 +132,7 @@ TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
     Stage s(Music::faked, QSize(1920, 1080), std::move(seams));
     stage = &s;
     s.add_song("First");
-    s.panel().play_button->click();
+    s.panel().play_button()->click();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->key_label_time(), 300ms);
 

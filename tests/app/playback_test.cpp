@@ -351,7 +351,7 @@ TEST(Playback, TheSessionActsOnTheWholeSongWithoutItsWindow) {
     EXPECT_FALSE(session.has_song());
     EXPECT_FALSE(session.restart_song()) << "nothing to restart";
     session.skip();
-    EXPECT_TRUE(s.player->open_windows().empty()) << "nothing to skip";
+    EXPECT_TRUE(s.player->stage_windows().open_windows().empty()) << "nothing to skip";
 
     PlayerWindow* window = s.play_next();
     ASSERT_NE(window, nullptr);
@@ -359,7 +359,7 @@ TEST(Playback, TheSessionActsOnTheWholeSongWithoutItsWindow) {
     CDGView* view = window->cdg_view();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(wait_for([&] { return view->display().last_packet() >= 120; }));
-    s.panel().stop_button->click();
+    s.panel().stop_button()->click();
     ASSERT_TRUE(wait_for([&] { return !view->ticking(); }));
     const long long stopped_at = view->display().last_packet();
     EXPECT_TRUE(session.has_song()) << "stopped, its window still open";
@@ -386,10 +386,10 @@ TEST(Playback, TheSessionActsOnTheWholeSongWithoutItsWindow) {
     QPointer<PlayerWindow> first(window);
     session.skip();
     EXPECT_FALSE(session.playing());
-    ASSERT_TRUE(wait_for([&] { return first.isNull() && s.player->open_windows().size() == 1; }));
-    EXPECT_EQ(s.player->open_windows().front()->windowTitle(), "Two");
+    ASSERT_TRUE(wait_for([&] { return first.isNull() && s.player->stage_windows().open_windows().size() == 1; }));
+    EXPECT_EQ(s.player->stage_windows().open_windows().front()->windowTitle(), "Two");
     EXPECT_EQ(session.key(), 0);
-    s.player->open_windows().front()->exit();
+    s.player->stage_windows().open_windows().front()->exit();
     EXPECT_FALSE(session.has_song());
     EXPECT_FALSE(session.restart_song());
 }
