@@ -8,6 +8,7 @@
 
 #include "library/json_line.h"
 #include "library/text.h"
+#include "library/track_files.h"
 
 namespace {
 
@@ -61,6 +62,17 @@ Track::Spans Track::write_record_(std::string& json, std::string& raw, std::stri
     }
     json += ", \"size\": ";
     json += std::to_string(size);
+    // The name the pages show, made here once by the rule the program's windows use; it
+    // is only in the API text, never in the library file.
+    json += ", \"name\": ";
+    const std::string shown = display_name(filename);
+    if (verbatim(shown)) {
+        json += '"';
+        json += shown;
+        json += '"';
+    } else {
+        append_json_string(json, shown);
+    }
     json += '}';
     spans[API_JSON] = {checked(json_start), checked(json.size() - json_start)};
 

@@ -41,8 +41,9 @@ class Track {
     std::string_view type() const { return field(TYPE); }
     /// Bytes at scan time.
     std::int64_t size() const { return size_; }
-    /// The record as one line of the web API's JSON: the six keys in order, ", " and ": "
-    /// between them, non-ASCII escaped, bytes that are not UTF-8 as \ufffd.
+    /// The record as one line of the web API's JSON: the six keys in order, then "name",
+    /// the name shown for the track (display_name of the file name, track_files.h); ", "
+    /// and ": " between them, non-ASCII escaped, bytes that are not UTF-8 as \ufffd.
     std::string_view api_json() const { return field(API_JSON); }
 
   private:

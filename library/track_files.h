@@ -76,7 +76,8 @@ bool is_audio_name(std::string_view name);
 /// is not audio.
 std::optional<std::size_t> audio_rank(std::string_view name);
 
-/// A track's file name as the main window and the player window show it: every ".zip",
+/// A track's file name as the program shows it everywhere (the main window, the player
+/// window, and both web pages, as the "name" of every API record): every ".zip",
 /// then every ".cdg" removed (in this letter case, as it always was); a name that holds
 /// neither without the track suffix it ends in, in any letter case ("Song.ZIP" and
 /// "Clip.MP4" show as "Song" and "Clip").

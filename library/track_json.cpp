@@ -8,6 +8,7 @@
 
 #include "library/json_line.h"
 #include "library/text.h"
+#include "library/track_files.h"
 
 nlohmann::ordered_json track_to_json(const Track& track) {
     nlohmann::ordered_json value;
@@ -17,6 +18,12 @@ nlohmann::ordered_json track_to_json(const Track& track) {
     value["fullPath"] = std::string(track.fullPath());
     value["type"] = std::string(track.type());
     value["size"] = track.size();
+    return value;
+}
+
+nlohmann::ordered_json track_to_api_json(const Track& track) {
+    nlohmann::ordered_json value = track_to_json(track);
+    value["name"] = display_name(track.filename());
     return value;
 }
 

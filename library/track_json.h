@@ -13,6 +13,9 @@
 /// A track record in its JSON form: the six keys in record order. Text fields are copied
 /// as they are, so a name that is not UTF-8 keeps its bytes (writers must replace them).
 nlohmann::ordered_json track_to_json(const Track& track);
+/// The record as the web API sends it: track_to_json's six keys, then "name", the name
+/// shown for the track (display_name, track_files.h). The library file never holds it.
+nlohmann::ordered_json track_to_api_json(const Track& track);
 /// Reads a record back; throws std::runtime_error naming what is wrong when the value is
 /// not an object with the six keys of the right types.
 Track track_from_json(const nlohmann::ordered_json& value);

@@ -10,6 +10,7 @@
 #include "library/loudness_cache.h"
 #include "library/text.h"
 #include "library/track_durations.h"
+#include "library/track_files.h"
 #include "library/track_json.h"
 #include "night/karaoke_queue.h"
 #include "night/now_playing.h"
@@ -361,7 +362,8 @@ HttpReply KaraokeHTTPHandler::_history() const {
                              {"trackId", song.track_id},
                              {"fileName", song.file_name},
                              {"key", song.key},
-                             {"seconds", song.seconds}});
+                             {"seconds", song.seconds},
+                             {"name", display_name(song.file_name)}});
         }
     }
     return json_reply(dump_json_line(songs));

@@ -67,12 +67,14 @@ struct RequestGuards {
 ///   GET  /                  the singer page, text/html
 ///   GET  /operator          the operator's page, text/html
 ///   GET  /favicon.ico       the program's icon, image/png (64 x 64 pixels)
-///   GET  /api/tracks        every track record, in library order
+///   GET  /api/tracks        every track record, in library order; a record (here, in
+///                           search results and in every entry's "track") ends with
+///                           "name", the name the pages show (Track::api_json)
 ///   GET  /api/queue         the queue entries, oldest first, as {"track": ..., "user": ...}
 ///   GET  /api/search?q=...  the records whose file name contains q (form-decoded)
 ///   GET  /api/show          the song on stage and the queue with when each entry starts
 ///   GET  /api/history       tonight's songs, newest first, as {"time", "singer",
-///                           "trackId", "fileName", "key", "seconds"}
+///                           "trackId", "fileName", "key", "seconds", "name"}
 ///   POST /api/queue/add     {"trackId": ..., "userName": ...} -> {"status": "ok"}; 404 for
 ///                           an unknown id, 503 when the queue is full; under the queue's
 ///                           fair limits 429 {"error": "limit"} (with X-Songs-Waiting: the

@@ -91,7 +91,7 @@ TEST(TrackBlocks, RecordsReadBackWhatWasGivenAcrossBlocks) {
         ASSERT_EQ(track.api_json(),
                   Track(f.id, f.filename, f.path, f.full, f.type, f.size).api_json())
             << i;
-        ASSERT_EQ(track.api_json(), dump_json_line(track_to_json(track))) << i;
+        ASSERT_EQ(track.api_json(), dump_json_line(track_to_api_json(track))) << i;
         lower += lower_utf8(f.filename);
         ASSERT_EQ(content.lower_ends[i], lower.size()) << i;
     }

@@ -347,7 +347,7 @@ TEST(TrackRecord, ApiTextIsTheOneLineFormOfTheRecord) {
     for (const auto& name : names) {
         const Track track("0123456789abcdef0123456789abcdef", name, "/a\\b", "/m/" + name, "mp3+g",
                           -42);
-        EXPECT_EQ(track.api_json(), dump_json_line(track_to_json(track))) << name;
+        EXPECT_EQ(track.api_json(), dump_json_line(track_to_api_json(track))) << name;
         EXPECT_EQ(track.filename(), name);
         EXPECT_EQ(track.fullPath(), "/m/" + name);
         EXPECT_EQ(track.path(), "/a\\b");
@@ -366,7 +366,7 @@ TEST(TrackRecord, ApiTextIsTheOneLineFormOfTheRecord) {
         const TrackPtr track = content.track(i);
         EXPECT_EQ(track->filename(), names[i]);
         EXPECT_EQ(track->fullPath(), "/m/" + names[i]) << names[i];
-        EXPECT_EQ(track->api_json(), dump_json_line(track_to_json(*track))) << names[i];
+        EXPECT_EQ(track->api_json(), dump_json_line(track_to_api_json(*track))) << names[i];
     }
     // A text of a record is at most 32,767 bytes, escapes included: far above any path.
     const std::string longest(32767, 'a');

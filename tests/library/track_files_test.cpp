@@ -4,6 +4,7 @@
 // written before video tracks existed.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,9 +12,11 @@
 
 #include "library/av_media.h"
 #include "library/file_io.h"
+#include "library/json_line.h"
 #include "library/karaoke_library.h"
 #include "library/track_duration.h"
 #include "library/track_files.h"
+#include "library/track_json.h"
 #include "library/track_media.h"
 #include "playback_fixtures.h"
 #include "temp_dir.h"
@@ -205,6 +208,40 @@ TEST(TrackFiles, RecordTypesAndDisplayNames) {
         {"Clip.mp4.txt", "Clip.mp4.txt"},
     };
     for (const auto& [name, shown] : names) EXPECT_EQ(display_name(name), shown) << name;
+}
+
+// The name the web pages show is made here, by the same rule, and sent as the last key of
+// every API record; the library file never holds it.
+TEST(TrackFiles, ApiRecordsEndWithTheShownName) {
+    const std::pair<std::string, std::string> names[] = {
+        {"Clip.mp4", R"("Clip")"},
+        {"Song.ZIP", R"("Song")"},
+        {"a.b.cdg", R"("a.b")"},
+        {"Live.MKV", R"("Live")"},
+        {"\xc3\x89t\xc3\xa9.Zip", R"("\u00c9t\u00e9")"},  // escaped as the file name is
+        {"say \"hi\".cdg", R"("say \"hi\"")"},
+        {"Caf\xe9.mp4", R"("Caf\ufffd")"},  // not UTF-8
+        {"Later.kar", R"("Later.kar")"},    // a kind this version does not know
+    };
+    for (const auto& [filename, shown] : names) {
+        const Track track("0123456789abcdef0123456789abcdef", filename, "/.", "/music/" + filename,
+                          "mp3+g", 42);
+        const std::string_view json = track.api_json();
+        const std::string end = R"(, "size": 42, "name": )" + shown + "}";
+        ASSERT_GE(json.size(), end.size()) << filename;
+        EXPECT_EQ(json.substr(json.size() - end.size()), end) << filename;
+        EXPECT_EQ(track.filename(), filename);
+        EXPECT_EQ(library_file_text({std::make_shared<Track>(track)}).find("\"name\""),
+                  std::string::npos)
+            << filename;
+    }
+    // Every suffix the scan lists goes, in either letter case.
+    for (const auto& entry : TRACK_SUFFIXES) {
+        std::string upper(entry.suffix);
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(display_name("x.y" + std::string(entry.suffix)), "x.y") << entry.suffix;
+        EXPECT_EQ(display_name("x.y" + upper), "x.y") << upper;
+    }
 }
 
 TEST(TrackFiles, OlderLibraryFilesLoadAndSaveByteForByte) {

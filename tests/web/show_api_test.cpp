@@ -35,13 +35,13 @@ const std::string ID1(32, '1'), ID2(32, '2'), ID3(32, '3');
 
 const std::string T1 =
     R"({"id": ")" + ID1 +
-    R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100})";
+    R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100, "name": "Love Song"})";
 const std::string T2 =
     R"({"id": ")" + ID2 +
-    R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3})";
+    R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3, "name": "\u00e9t\u00e9"})";
 const std::string T3 =
     R"({"id": ")" + ID3 +
-    R"(", "filename": "Best.zip", "path": "/.", "fullPath": "/music/Best.zip", "type": "mp3+g", "size": 0})";
+    R"(", "filename": "Best.zip", "path": "/.", "fullPath": "/music/Best.zip", "type": "mp3+g", "size": 0, "name": "Best"})";
 
 std::string entry(const std::string& track, const std::string& user, int starts_in) {
     return R"({"track": )" + track + R"(, "user": ")" + user + R"(", "startsInSeconds": )" +
@@ -208,7 +208,8 @@ TEST_F(ShowApi, ServedOnTheWireAsJson) {
 
 }  // namespace
 
-// Tonight's songs, newest first, in the API's one-line JSON; none without a history.
+// Tonight's songs, newest first, in the API's one-line JSON, each ending with the name the
+// pages show; none without a history.
 TEST_F(ShowApi, HistoryListsTonightsSongsNewestFirst) {
     EXPECT_EQ(handler_.handle(request("GET", "/api/history")).body, "[]");
     SongHistory history(dir_.path() / SongHistory::FILE_NAME);
@@ -221,10 +222,11 @@ TEST_F(ShowApi, HistoryListsTonightsSongsNewestFirst) {
     EXPECT_EQ(reply.status, 200u);
     EXPECT_EQ(reply.content_type, "application/json");
     EXPECT_EQ(reply.cache_control, "no-store");
-    EXPECT_EQ(reply.body,
-              R"([{"time": "2026-12-16T21:09:40+01:00", "singer": "\u00c9lise", "trackId": ")" +
-                  ID2 +
-                  R"(", "fileName": "\u00e9t\u00e9.cdg", "key": -1, "seconds": 95}, )"
-                  R"({"time": "2026-12-16T21:05:09+01:00", "singer": "Ann", "trackId": ")" +
-                  ID1 + R"(", "fileName": "Love Song.zip", "key": 2, "seconds": 185}])");
+    EXPECT_EQ(
+        reply.body,
+        R"([{"time": "2026-12-16T21:09:40+01:00", "singer": "\u00c9lise", "trackId": ")" + ID2 +
+            R"(", "fileName": "\u00e9t\u00e9.cdg", "key": -1, "seconds": 95, "name": "\u00e9t\u00e9"}, )"
+            R"({"time": "2026-12-16T21:05:09+01:00", "singer": "Ann", "trackId": ")" +
+            ID1 +
+            R"(", "fileName": "Love Song.zip", "key": 2, "seconds": 185, "name": "Love Song"}])");
 }

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "library/json_line.h"
 #include "library/karaoke_library.h"
 #include "night/karaoke_queue.h"
 #include "night/song_request.h"
@@ -38,22 +39,23 @@ std::vector<Track> fixture_tracks() {
     };
 }
 
-// The records as the API must write them.
+// The records as the API must write them: the six keys of the library file, then the name
+// the pages show.
 const std::string T1 =
     R"({"id": ")" + ID1 +
-    R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100})";
+    R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100, "name": "Love Song"})";
 const std::string T2 =
     R"({"id": ")" + ID2 +
-    R"(", "filename": "my abc song.zip", "path": "/rock/80s", "fullPath": "/music/rock/80s/my abc song.zip", "type": "mp3+g", "size": 2048})";
+    R"(", "filename": "my abc song.zip", "path": "/rock/80s", "fullPath": "/music/rock/80s/my abc song.zip", "type": "mp3+g", "size": 2048, "name": "my abc song"})";
 const std::string T3 =
     R"({"id": ")" + ID3 +
-    R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3})";
+    R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3, "name": "\u00e9t\u00e9"})";
 const std::string T4 =
     R"({"id": ")" + ID4 +
-    R"(", "filename": "Best.zip.zip", "path": "/.", "fullPath": "/music/Best.zip.zip", "type": "mp3+g", "size": 0})";
+    R"(", "filename": "Best.zip.zip", "path": "/.", "fullPath": "/music/Best.zip.zip", "type": "mp3+g", "size": 0, "name": "Best"})";
 const std::string T5 =
     R"({"id": ")" + ID5 +
-    R"(", "filename": "love songs.CDG", "path": "/pop", "fullPath": "/music/pop/love songs.CDG", "type": "mp3+g", "size": 7})";
+    R"(", "filename": "love songs.CDG", "path": "/pop", "fullPath": "/music/pop/love songs.CDG", "type": "mp3+g", "size": 7, "name": "love songs"})";
 
 const std::string OK = R"({"status": "ok"})";
 
@@ -633,6 +635,30 @@ TEST_F(WebApi, TracksReplyIsTheAssembledListOfEachPublication) {
     library_.load();
     EXPECT_EQ(ask("GET /api/tracks HTTP/1.0\r\n\r\n"), assembled(second));
     EXPECT_EQ(normalised(held.read_all()), assembled(first));
+}
+
+// Every record of /api/tracks and of a search ends with "name", the name the pages show;
+// the keys before it are byte for byte the six-key record as it always was.
+TEST_F(WebApi, RecordsEndWithTheNameThePagesShow) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"Clip.mp4", "Clip"}, {"Song.ZIP", "Song"}, {"a.b.cdg", "a.b"}, {"Live.MKV", "Live"}};
+    std::vector<Track> tracks;
+    std::vector<std::string> expected;  // each record's text in a reply
+    for (const auto& [filename, shown] : rows) {
+        tracks.push_back(web_test::make_track(std::string(32, 'e'), filename, "/v", 5));
+        std::string six = dump_json_line(track_to_json(tracks.back()));
+        six.pop_back();  // the closing brace
+        expected.push_back(six + R"(, "name": ")" + shown + "\"}");
+    }
+    web_test::write_library(dir_.path(), tracks);
+    library_.load();
+    EXPECT_EQ(ask("GET /api/tracks HTTP/1.0\r\n\r\n"),
+              json("[" + expected[0] + ", " + expected[1] + ", " + expected[2] + ", " +
+                   expected[3] + "]"));
+    EXPECT_EQ(ask("GET /api/search?q=.mp4 HTTP/1.0\r\n\r\n"), json("[" + expected[0] + "]"));
+    EXPECT_EQ(ask("GET /api/search?q=song HTTP/1.0\r\n\r\n"), json("[" + expected[1] + "]"));
+    EXPECT_EQ(ask("GET /api/search?q=A.B HTTP/1.0\r\n\r\n"), json("[" + expected[2] + "]"));
+    EXPECT_EQ(ask("GET /api/search?q=mkv&limit=1 HTTP/1.0\r\n\r\n"), json("[" + expected[3] + "]"));
 }
 
 TEST_F(WebApi, StopReleasesThePortAndStartWorksAgain) {

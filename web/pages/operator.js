@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The operator's page. File names and singers' names reach the page only through
 // textContent, never as markup, so a name containing "<" shows as typed. REFUSAL
-// (web/refusals.h) holds the server's refusal texts and the words both pages show.
+// (web/refusals.h) holds the server's refusal texts and the words both pages show. A song
+// shows as its record's "name", which the program makes (the same name its windows show).
 const REFRESH_MS = 5000;    // the queue and the stage, while logged in
 const SHOWN_RESULTS = 50;   // a search shows at most this many songs
 const MAX_NAME_CHARS = 100; // the server refuses longer names
@@ -12,11 +13,6 @@ let refreshTimer = null;
 let searchTimer = null;
 let stateRequests = 0;  // numbers the state requests...
 let drawnRequest = 0;   // ...so that a late reply never replaces a newer one
-
-// The file name with its first ".zip" and then its first ".cdg" removed.
-function displayName(filename) {
-    return String(filename).replace('.zip', '').replace('.cdg', '');
-}
 
 function element(tag, className, text) {
     const node = document.createElement(tag);
@@ -125,7 +121,7 @@ function draw(state) {
         if (playing.paused) facts.push('Paused');
         facts.push(key > 0 ? 'Key +' + key : 'Key ' + key);
         stage.replaceChildren(element('div', 'now-label', 'Now singing'),
-            element('div', 'now-song', displayName(playing.track.filename) + ' - ' + playing.user),
+            element('div', 'now-song', playing.track.name + ' - ' + playing.user),
             element('div', 'now-state', facts.join(' \u00b7 ')));
         pause.textContent = playing.paused ? 'Resume' : 'Pause';
     } else {
@@ -136,7 +132,7 @@ function draw(state) {
     const items = state.queue.map((entry, i) => {
         const item = element('div', 'queue-item' + (entry.held ? ' held' : ''));
         const text = element('div', 'entry-text', (i + 1) + '. ' +
-            displayName(entry.track.filename) + ' - ' + entry.user + (entry.held ? ' (held)' : ''));
+            entry.track.name + ' - ' + entry.user + (entry.held ? ' (held)' : ''));
         // Screen readers tell which entry each button acts on: the entry describes it.
         text.id = 'queue-entry-' + i;
         const buttons = element('div', 'entry-buttons');
@@ -193,7 +189,7 @@ async function searchNow() {
     }
     if (!Array.isArray(tracks)) return;
     const rows = tracks.map(track => {
-        const button = element('button', 'track', displayName(track.filename));
+        const button = element('button', 'track', track.name);
         button.type = 'button';
         button.onclick = () => addForSinger(track.id);
         return button;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The singer page. File names and user names reach the page only through textContent, never
 // as markup, so a name containing "<" shows as typed. REFUSAL (web/refusals.h) holds the
-// words of the refusals that the operator page shows too.
+// words of the refusals that the operator page shows too. A song shows as its record's
+// "name", which the program makes (the same name its own windows show).
 let searchTimeout = null;
 const MAX_NAME_CHARS = 100;  // the server refuses longer names
 const SHOWN_RESULTS = 200;   // a search shows at most this many songs
@@ -38,16 +39,6 @@ nameField.addEventListener('input', () => {
     } catch (error) {}
     drawShow();
 });
-
-// The track suffixes the library lists (library/track_files.h), in any letter case.
-const TRACK_SUFFIX = /\.(zip|cdg|mp4|mkv|webm|avi|mov|m4v)$/i;
-// The file name with its first ".zip" and then its first ".cdg" removed; when it has
-// neither, without the track suffix it ends in ("Clip.MP4" shows as "Clip").
-function displayName(filename) {
-    const name = String(filename);
-    const shown = name.replace('.zip', '').replace('.cdg', '');
-    return shown !== name ? shown : name.replace(TRACK_SUFFIX, '');
-}
 
 function paragraph(text) {
     const p = document.createElement('p');
@@ -94,8 +85,7 @@ async function loadHistory() {
     fill('history', songs.map(song => {
         const row = document.createElement('div');
         row.className = 'queue-item';
-        row.textContent = String(song.time).slice(11, 16) + ' ' + song.singer + ' - ' +
-                          displayName(song.fileName);
+        row.textContent = String(song.time).slice(11, 16) + ' ' + song.singer + ' - ' + song.name;
         return row;
     }));
 }
@@ -145,7 +135,7 @@ async function searchNow() {
         const button = document.createElement('button');
         button.type = 'button';
         button.className = 'track';
-        button.textContent = displayName(track.filename);
+        button.textContent = track.name;
         button.onclick = () => addToQueue(track.id);
         return button;
     });
@@ -251,7 +241,7 @@ function drawShow() {
         label.textContent = 'Now singing';
         const song = document.createElement('div');
         song.className = 'now-song';
-        song.textContent = displayName(playing.track.filename) + ' - ' + playing.user;
+        song.textContent = playing.track.name + ' - ' + playing.user;
         stage.replaceChildren(label, song);
         stage.hidden = false;
     } else {
@@ -264,7 +254,7 @@ function drawShow() {
     const items = show.queue.map((entry, i) => {
         const div = document.createElement('div');
         div.className = 'queue-item';
-        div.textContent = (i + 1) + '. ' + displayName(entry.track.filename) + ' - ' + entry.user;
+        div.textContent = (i + 1) + '. ' + entry.track.name + ' - ' + entry.user;
         div.dataset.estimate = startsIn(i, entry.startsInSeconds);
         if (me !== '' && singerKey(entry.user) === me) {
             div.classList.add('mine');

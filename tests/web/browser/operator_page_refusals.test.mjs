@@ -4,7 +4,9 @@
 // playwright-core, against serve_fixture (the real web server, no operator PIN set, so
 // every operator call is refused for want of one). The refusals of an add need a logged-in
 // desk, which that server never grants: there the state and the add are answered by the
-// test, with the statuses and bodies the server sends.
+// test, with the statuses and bodies the server sends. Last, songs show as the program
+// names them, as on the singer page: in the search, and on the stage and in the queue
+// (there from the server's own records).
 //
 //   node operator_page_refusals.test.mjs <serve_fixture executable> [--screenshots DIR]
 //
@@ -59,7 +61,7 @@ await runPhoneTest({ script: 'operator_page_refusals.test.mjs', wholeLimitMs: WH
                 status: c.status, contentType: 'application/json', body: c.body,
                 headers: c.headers ?? {},
             }));
-            const found = page.getByRole('button', { name: 'Best.zip', exact: true });
+            const found = page.getByRole('button', { name: 'Best', exact: true });
             await found.waitFor();
             await found.click();
             await waitFor(async () => (await page.textContent('#message')) === c.said,
@@ -67,5 +69,43 @@ await runPhoneTest({ script: 'operator_page_refusals.test.mjs', wholeLimitMs: WH
             await page.unroute('**/api/operator/add');
         }
         await screenshot('operator-refused.png');
+    });
+
+    await step('songs show as the name the program gives them, as on the singer page', async () => {
+        // The old results are cleared first, so that the wait sees the new ones.
+        const results = async query => {
+            await page.$eval('#results', node => node.replaceChildren());
+            await page.getByLabel('Search for a song').fill(query);
+            return waitFor(async () => {
+                const shown = await page.$$eval('#results .track', nodes => nodes.map(n => n.textContent));
+                return shown.length > 0 ? shown : null;
+            }, `the results for ${query}`);
+        };
+        assert.deepEqual(await results('clip.mp4'), ['Video Clip', 'Clip']);
+        assert.deepEqual(await results('song.zip'), ['Love Song', 'Video Clip.SONG', 'Song']);
+        assert.deepEqual(await results('a.b.cdg'), ['a.b']);
+        assert.deepEqual(await results('live.mkv'), ['Live']);
+
+        // The stage and the queue, from the server's own records of these songs.
+        const record = async filename => (await (await fetch(
+            base + '/api/search?q=' + encodeURIComponent(filename))).json())
+            .find(track => track.filename === filename);
+        const [live, song, clip, ab] = await Promise.all(
+            ['Live.MKV', 'Song.ZIP', 'Clip.mp4', 'a.b.cdg'].map(record));
+        await page.unroute('**/api/operator/state');
+        await page.route('**/api/operator/state', route => route.fulfill({
+            status: 200, contentType: 'application/json',
+            body: JSON.stringify({
+                nowPlaying: { track: live, user: 'Ann', elapsedSeconds: 5, paused: false, key: 0 },
+                queue: [{ track: song, user: 'Bo', held: false }, { track: clip, user: 'Cy', held: false },
+                        { track: ab, user: 'Dee', held: true }],
+            }),
+        }));
+        await page.reload();
+        await page.waitForSelector('#desk:not([hidden])');
+        await waitFor(async () => (await page.$$('#queue .entry-text')).length === 3, 'three entries');
+        assert.equal(await page.textContent('#nowSinging .now-song'), 'Live - Ann');
+        assert.deepEqual(await page.$$eval('#queue .entry-text', nodes => nodes.map(n => n.textContent)),
+                         ['1. Song - Bo', '2. Clip - Cy', '3. a.b - Dee (held)']);
     });
 });

@@ -66,6 +66,13 @@ int main(int argc, char** argv) {
         std::snprintf(id, sizeof id, "f%031d", i);
         tracks.push_back(web_test::make_track(id, name, "/fill", 700 + i));
     }
+    // The name each page shows is the program's: the track suffix goes in any letter case,
+    // dots inside the name stay. Last, so the searches above find what they always found.
+    const char* const shown_names[] = {"Clip.mp4", "Song.ZIP", "a.b.cdg", "Live.MKV"};
+    for (int i = 0; i < 4; ++i) {
+        tracks.push_back(web_test::make_track("n" + std::string(30, '0') + std::to_string(i),
+                                              shown_names[i], "/names", 60));
+    }
     web_test::write_library(dir.path(), tracks);
     KaraokeLibrary library(dir.path());
     KaraokeQueue queue;

@@ -99,17 +99,19 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         await sleep(2 * SEARCH_DELAY_MS);
         assert.equal(searches().length, before + 1);
         assert.equal(searches().at(-1).url.search, '?q=best&limit=201');
-        await waitFor(async () => (await texts('#results .track'))[0] === 'Best.zip', 'Best.zip');
-        assert.deepEqual(await texts('#results .track'), ['Best.zip']);
+        await waitFor(async () => (await texts('#results .track'))[0] === 'Best', 'Best');
+        assert.deepEqual(await texts('#results .track'), ['Best']);
     });
 
-    await step('display names drop the first .zip and the first .cdg', async () => {
+    await step('songs show as the name the program gives them', async () => {
         assert.deepEqual(await searchFor('song.cdg'), ['Song', '\u00e9t\u00e9 song']);
         assert.equal(searches().at(-1).url.search, '?q=song.cdg&limit=201');
-    });
-
-    await step('display names drop a media suffix in any letter case', async () => {
         assert.deepEqual(await searchFor('video clip'), ['Video Clip', 'Video Clip.SONG']);
+        // The track suffix goes in any letter case; dots inside the name stay.
+        assert.deepEqual(await searchFor('clip.mp4'), ['Video Clip', 'Clip']);
+        assert.deepEqual(await searchFor('song.zip'), ['Love Song', 'Video Clip.SONG', 'Song']);
+        assert.deepEqual(await searchFor('a.b.cdg'), ['a.b']);
+        assert.deepEqual(await searchFor('live.mkv'), ['Live']);
     });
 
     await step('file names with markup show as text', async () => {
@@ -144,7 +146,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         await page.keyboard.press('e');
         await waitFor(() => searches().length > before, 'the failing request');
         await sleep(SEARCH_DELAY_MS);
-        assert.deepEqual(await texts('#results > *'), ['Best.zip']);
+        assert.deepEqual(await texts('#results > *'), ['Best']);
         await page.unroute('**/api/search*');
     });
 
@@ -172,7 +174,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         assert.equal(await alert, 'Please enter your name first!');
         await sleep(200);
         assert.equal(adds().length, before);
-        assert.deepEqual(await texts('#results .track'), ['Best.zip']);
+        assert.deepEqual(await texts('#results .track'), ['Best']);
     });
 
     await step('a name is sent trimmed', async () => {
@@ -221,7 +223,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
             const searchesBefore = searches().length;
             const response = page.waitForResponse(r => r.url().endsWith('/api/queue/add'));
             const alert = nextDialog();
-            await page.click('#results .track:text-is("Best.zip")');
+            await page.click('#results .track:text-is("Best")');
             assert.equal((await response).status(), c.status);
             assert.equal(await alert, c.alert, `the alert for ${c.status}`);
             if (c.searchesAgain) {
@@ -232,7 +234,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
                 assert.equal(searches().length, searchesBefore, `no search after ${c.status}`);
             }
             await waitFor(async () => (await texts('#results .track')).length > 0, 'the results');
-            assert.deepEqual(await texts('#results .track'), ['Best.zip']);
+            assert.deepEqual(await texts('#results .track'), ['Best']);
             assert.equal(await page.inputValue('#searchBox'), 'best');
             assert.deepEqual(await queueNow(), before, `the queue after ${c.status}`);
             await page.unroute('**/api/queue/add');
@@ -243,7 +245,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         const before = adds().length;
         await page.fill('#userName', 'x'.repeat(101));
         let alert = nextDialog();
-        await page.click('#results .track:text-is("Best.zip")');
+        await page.click('#results .track:text-is("Best")');
         assert.equal(await alert, 'Please use a shorter name (at most 100 characters).');
         await sleep(200);
         assert.equal(adds().length, before);
@@ -251,7 +253,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         // Characters, not UTF-16 units: 100 microphones are 200 units and are taken.
         await page.fill('#userName', '\u{1F3A4}'.repeat(100));
         alert = nextDialog();
-        await page.click('#results .track:text-is("Best.zip")');
+        await page.click('#results .track:text-is("Best")');
         assert.equal(await alert, 'Added to queue!');
         assert.equal((await queueNow()).at(-1).user, '\u{1F3A4}'.repeat(100));
     });
@@ -343,7 +345,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
             entries: [
                 ['1. Song - Bob', 'next', false],                 // 180 s left + 30 s
                 ['2. love songs - Cy', 'in about 8 min', false],  // 210 + 240 + 30 = 480 s
-                ['3. Best.zip - Ann', 'in about 11 min', true],   // 480 + 150 + 30 = 660 s
+                ['3. Best - Ann', 'in about 11 min', true],   // 480 + 150 + 30 = 660 s
                 ['4. <i>Markup</i> & Co - ANN', 'in about 15 min', true],  // 870 s
             ],
         });
@@ -365,7 +367,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
             entries: [
                 ['1. Song - Bob', 'next', false],
                 ['2. love songs - Cy', 'in about 8 min', false],
-                ['3. Best.zip - Ann', 'in about 11 min', true],
+                ['3. Best - Ann', 'in about 11 min', true],
                 ['4. \u00e9t\u00e9 song - Dee', 'in about 15 min', false],
                 ['5. <i>Markup</i> & Co - ANN', 'in about 20 min', true],  // 870 + 330 s
             ],
@@ -377,7 +379,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
             yourNext: 'Your next song: in about 7 min (position 2)',  // 210 + 150 + 30 s
             entries: [
                 ['1. love songs - Cy', 'next', false],
-                ['2. Best.zip - Ann', 'in about 7 min', true],
+                ['2. Best - Ann', 'in about 7 min', true],
                 ['3. \u00e9t\u00e9 song - Dee', 'in about 10 min', false],
                 ['4. <i>Markup</i> & Co - ANN', 'in about 16 min', true],
             ],
@@ -390,7 +392,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
             yourNext: null,
             entries: [
                 ['1. love songs - Cy', 'next', false],
-                ['2. Best.zip - Ann', 'in about 7 min', false],
+                ['2. Best - Ann', 'in about 7 min', false],
                 ['3. \u00e9t\u00e9 song - Dee', 'in about 10 min', false],
                 ['4. <i>Markup</i> & Co - ANN', 'in about 16 min', false],
             ],
@@ -424,7 +426,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
                 nowSinging: ['Now singing', 'love songs - Cy'],
                 yourNext: null,  // the remembered name, CY, has nothing waiting now
                 entries: [
-                    ['1. Best.zip - Ann', 'next', false],                      // 150 + 30 s
+                    ['1. Best - Ann', 'next', false],                      // 150 + 30 s
                     ['2. \u00e9t\u00e9 song - Dee', 'in about 7 min', false],  // 180 + 210 s
                     ['3. <i>Markup</i> & Co - ANN', 'in about 12 min', false],  // 390 + 330 s
                 ],
@@ -533,8 +535,8 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
             assert.equal((await response).status(), status, `the status for ${name}`);
             assert.equal(await alert, text, `the alert for ${name}`);
         };
-        await add('best', 'Best.zip', 200, 'Added to queue!');
-        await add('best', 'Best.zip', 409, 'That song is already in the queue.');
+        await add('best', 'Best', 200, 'Added to queue!');
+        await add('best', 'Best', 409, 'That song is already in the queue.');
         await add('song', 'Song', 200, 'Added to queue!');
         await add('song', 'Love Song', 429,
                   'You already have 2 songs waiting. Please wait until one has been sung.');
@@ -559,10 +561,10 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         await searchFor('best');
         const response = page.waitForResponse(r => r.url().endsWith('/api/queue/add'));
         const alert = nextDialog();
-        await page.click('#results .track:text-is("Best.zip")');
+        await page.click('#results .track:text-is("Best")');
         assert.equal((await response).status(), 503);
         assert.equal(await alert, 'The queue is full. Please try again later.');
-        assert.deepEqual(await texts('#results .track'), ['Best.zip']);
+        assert.deepEqual(await texts('#results .track'), ['Best']);
         assert.equal((await queueNow()).length, 1000);
     });
 });

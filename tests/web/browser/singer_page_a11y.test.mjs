@@ -117,7 +117,7 @@ await runPhoneTest({ script: 'singer_page_a11y.test.mjs', wholeLimitMs: WHOLE_LI
         // Space does the same.
         await page.focus('#searchBox');
         await page.keyboard.type('best');
-        await waitFor(async () => (await texts('#results .track')).length === 1, 'Best.zip');
+        await waitFor(async () => (await texts('#results .track')).length === 1, 'Best');
         await tabTo('#results .track');
         await page.keyboard.press('Space');
         await waitFor(() => dialogs.length === 2, 'the second alert');
@@ -130,14 +130,14 @@ await runPhoneTest({ script: 'singer_page_a11y.test.mjs', wholeLimitMs: WHOLE_LI
         await page.click('.tab[data-tab="queue"]');
         await waitFor(async () => (await texts('#queue .queue-item')).length === 2, 'the entries');
         assert.deepEqual(await texts('#queue .queue-item'),
-                         ['1. love songs - Kay', '2. Best.zip - Kay']);
+                         ['1. love songs - Kay', '2. Best - Kay']);
         // The singer's own entries are highlighted; the tab is checked with them.
         assert.equal(await page.$$eval('#queue .queue-item.mine', nodes => nodes.length), 2);
         // Both were added from this phone: each has a Withdraw button described by its entry.
         assert.deepEqual(await page.$$eval('#queue .withdraw', buttons => buttons.map(button =>
                              document.getElementById(button.getAttribute('aria-describedby'))
                                  .textContent)),
-                         ['1. love songs - Kay', '2. Best.zip - Kay']);
+                         ['1. love songs - Kay', '2. Best - Kay']);
         assert.equal(await page.getByRole('button', { name: 'Withdraw', exact: true }).count(), 2);
         assert.deepEqual(await seriousViolations(), []);
         await screenshot('a11y-queue.png');
