@@ -386,7 +386,8 @@ TEST(Playback, TheSessionActsOnTheWholeSongWithoutItsWindow) {
     QPointer<PlayerWindow> first(window);
     session.skip();
     EXPECT_FALSE(session.playing());
-    ASSERT_TRUE(wait_for([&] { return first.isNull() && s.player->stage_windows().open_windows().size() == 1; }));
+    ASSERT_TRUE(wait_for(
+        [&] { return first.isNull() && s.player->stage_windows().open_windows().size() == 1; }));
     EXPECT_EQ(s.player->stage_windows().open_windows().front()->windowTitle(), "Two");
     EXPECT_EQ(session.key(), 0);
     s.player->stage_windows().open_windows().front()->exit();
