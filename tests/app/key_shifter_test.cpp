@@ -21,15 +21,18 @@
 #include <vector>
 
 #include "audio/audio_output.h"
+#include "block_signal.h"
 #include "disk_audio.h"
 #include "playback_fixtures.h"
 #include "test_support.h"
 
 using namespace playback_fixtures;
+using block_signal::sine;
+using block_signal::tone_hz;
 
 namespace {
 
-constexpr int RATE = 44100;
+using block_signal::RATE;
 constexpr int BLOCK = 1024;                           // the audio output's block: 23 ms
 constexpr float QUIET = 200 / 32768.0f;               // below this a sample counts as silence
 constexpr long long MAX_QUIET_RUN = RATE * 5 / 1000;  // 5 ms
@@ -61,23 +64,6 @@ Span loud_span(const std::vector<float>& x, float threshold, long long from = 0)
     return span;
 }
 
-/// The frequency of a steady tone in x[from, to): rising zero crossings, each placed between
-/// its two samples by linear interpolation, counted over the time between the first and the
-/// last of them.
-double tone_hz(const std::vector<float>& x, long long from, long long to) {
-    double first = -1, last = -1;
-    int crossings = 0;
-    for (long long i = std::max(from, 1LL); i < to && i < static_cast<long long>(x.size()); ++i) {
-        if (x[i - 1] < 0 && x[i] >= 0) {
-            const double at = static_cast<double>(i - 1) + x[i - 1] / (x[i - 1] - x[i]);
-            if (first < 0) first = at;
-            last = at;
-            ++crossings;
-        }
-    }
-    return crossings < 2 ? 0.0 : (crossings - 1) * RATE / (last - first);
-}
-
 /// The longest run of consecutive samples in x[from, to) no louder than QUIET.
 long long longest_quiet_run(const std::vector<float>& x, long long from, long long to) {
     long long longest = 0;
@@ -104,14 +90,6 @@ long long loudest(const std::vector<float>& x, long long from = 0) {
         if (std::fabs(x[i]) > std::fabs(x[best])) best = i;
     }
     return best;
-}
-
-std::vector<float> sine(double hertz, double seconds, float amplitude = 6000 / 32768.0f) {
-    std::vector<float> x(static_cast<std::size_t>(seconds * RATE));
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        x[i] = amplitude * static_cast<float>(std::sin(2 * M_PI * hertz * i / RATE));
-    }
-    return x;
 }
 
 // ---- Driving the effect as the mixer does ------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL_audio.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -63,7 +64,7 @@ inline std::vector<float> channel_of(const std::vector<unsigned char>& bytes,
     return out;
 }
 
-inline std::vector<float> sine(double hertz, double seconds, float amplitude) {
+inline std::vector<float> sine(double hertz, double seconds, float amplitude = 6000 / 32768.0f) {
     std::vector<float> x(static_cast<std::size_t>(seconds * RATE));
     for (std::size_t i = 0; i < x.size(); ++i) {
         x[i] = amplitude * static_cast<float>(std::sin(2 * M_PI * hertz * i / RATE));
@@ -72,11 +73,12 @@ inline std::vector<float> sine(double hertz, double seconds, float amplitude) {
 }
 
 /// The frequency of a steady tone in x[from, to), from its rising zero crossings, each
-/// placed between its two samples by linear interpolation.
-inline double tone_hz(const std::vector<float>& x, std::size_t from, std::size_t to) {
+/// placed between its two samples by linear interpolation, counted over the time between
+/// the first and the last of them.
+inline double tone_hz(const std::vector<float>& x, long long from, long long to) {
     double first = -1, last = -1;
     int crossings = 0;
-    for (std::size_t i = std::max<std::size_t>(from, 1); i < to && i < x.size(); ++i) {
+    for (long long i = std::max(from, 1LL); i < to && i < static_cast<long long>(x.size()); ++i) {
         if (x[i - 1] < 0 && x[i] >= 0) {
             const double at = static_cast<double>(i - 1) + x[i - 1] / (x[i - 1] - x[i]);
             if (first < 0) first = at;
