@@ -60,8 +60,11 @@ std::map<std::string, OperatorAction, std::less<>> OperatorActions::by_name(
         {"key-down", &OperatorActions::key_down},
     };
     std::map<std::string, OperatorAction, std::less<>> by_name;
-    for (const auto& [name, own] : NAMES) {
-        by_name.emplace(name, desk.on_main_thread([actions, own] { return (actions().*own)(); }));
+    for (const auto& entry : NAMES) {
+        // A named copy: clang does not capture structured bindings.
+        const Own own = entry.second;
+        by_name.emplace(entry.first,
+                        desk.on_main_thread([actions, own] { return (actions().*own)(); }));
     }
     return by_name;
 }

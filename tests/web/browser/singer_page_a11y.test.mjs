@@ -77,7 +77,8 @@ await runPhoneTest({ script: 'singer_page_a11y.test.mjs', wholeLimitMs: WHOLE_LI
         assert.match(await focused(), /"Queue"$/);
         await page.keyboard.press('ArrowRight');
         assert.deepEqual(await selectedTab(), ['Sung Tonight']);
-        assert.ok(await page.isVisible('#historyTab'));
+        // The panel has a size once its list, fetched on opening, is drawn.
+        await waitFor(async () => await page.isVisible('#historyTab'), 'the Sung Tonight tab');
         await page.keyboard.press('ArrowRight');
         assert.deepEqual(await selectedTab(), ['Search']);
         await page.keyboard.press('End');
