@@ -57,7 +57,7 @@ class ShowServices : public QObject, public MusicFolders {
         std::filesystem::path data_dir;
         bool mdns_available = false;  ///< the start-up probe's answer
         std::string host_label;       ///< the one DNS label the server is announced under
-        OperatorActionsMaker operator_actions;
+        OperatorActionsMaker operator_actions = {};
         SettingTargets targets;
         /// This computer's IPv4 address for the web server; none: the system's.
         WebServerControl::HostAddressLookup host_address_lookup = {};
