@@ -36,7 +36,8 @@ std::string join(const std::string& folder, const std::string& name) {
 // First occurrence of needle in [text, text + size), or null. With SSE2 it tests 16
 // positions at once for the needle's first and last byte and compares only where both
 // match, which is several times faster than glibc's memmem on file names.
-const char* find_text(const char* text, std::size_t size, std::string_view needle) {
+[[maybe_unused]] const char* find_text(const char* text, std::size_t size,
+                                       std::string_view needle) {
     const std::size_t length = needle.size();
     if (length == 0 || length > size) return length == 0 ? text : nullptr;
     if (length == 1) return static_cast<const char*>(std::memchr(text, needle[0], size));
@@ -221,7 +222,13 @@ bool KaraokeLibrary::_scan_folder(const std::string& folder, RecordMaker& found,
             std::string path = "/" + current.relative;
             // A backslash in a folder's name reads as a separator in `path` only.
             std::replace(path.begin(), path.end(), '\\', '/');
-            found.add({full_path, name, std::move(path), static_cast<std::int64_t>(info.st_size)});
+            found.add({full_path,
+                       name,
+                       std::move(path),
+                       static_cast<std::int64_t>(info.st_size),
+                       {},
+                       {},
+                       {}});
         }
         // Pushed in reverse so the first-listed sub-folder is walked first.
         for (auto it = subfolders.rbegin(); it != subfolders.rend(); ++it)
@@ -246,29 +253,116 @@ std::shared_ptr<const KaraokeLibrary::Published> KaraokeLibrary::published_list_
     return published_;
 }
 
+namespace {
+
+// Lower-cased words of a text, split at spaces.
+std::vector<std::string> words_of(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : lower_utf8(text) + " ") {
+        if (c == ' ') {
+            if (!word.empty()) words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return words;
+}
+
+// The title a search looks at: the shown name while the title is unknown.
+std::string searched_title(const Track& track) {
+    std::string title = track.title();
+    return title.empty() ? display_name(track.filename()) : title;
+}
+
+std::string song_key(const Track& track) {
+    std::string key;
+    for (const auto& word : words_of(track.artist())) key += word;
+    key += '\n';
+    for (const auto& word : words_of(searched_title(track))) key += word;
+    return key;
+}
+
+// Groups records into songs, keeping the order of each song's first record.
+std::vector<KaraokeLibrary::SongVersions> group_songs(const std::vector<TrackPtr>& records,
+                                                      std::size_t limit) {
+    std::vector<KaraokeLibrary::SongVersions> songs;
+    std::vector<std::string> keys;
+    for (const auto& record : records) {
+        const std::string key = song_key(*record);
+        const auto at = std::find(keys.begin(), keys.end(), key);
+        if (at != keys.end()) {
+            songs[static_cast<std::size_t>(at - keys.begin())].push_back(record);
+        } else if (songs.size() < limit) {
+            keys.push_back(key);
+            songs.push_back({record});
+        }
+    }
+    return songs;
+}
+
+}  // namespace
+
 std::vector<TrackPtr> KaraokeLibrary::search(const std::string& query, std::size_t limit) const {
     std::vector<TrackPtr> found;
-    if (query.empty()) return found;
-    const std::string needle = lower_utf8(query);
-    const auto list = published_list_();
-    const LibraryContent& content = list->content;
-    const std::string& lower_names = content.lower_names;
-    const auto& lower_ends = content.lower_ends;
-    const char* names = lower_names.data();
-    std::size_t from = 0;
-    while (from < lower_names.size() && found.size() < limit) {
-        const char* hit = find_text(names + from, lower_names.size() - from, needle);
-        if (!hit) break;
-        const std::size_t at = static_cast<std::size_t>(hit - names);
-        // The record whose name holds the hit's first byte.
-        const auto end = std::upper_bound(lower_ends.begin(), lower_ends.end(), at);
-        // A hit running into the next name is no match; no later hit in this name can fit.
-        if (at + needle.size() <= *end) {
-            found.push_back(content.track(static_cast<std::size_t>(end - lower_ends.begin())));
+    for (auto& song : find_songs(query, std::numeric_limits<std::size_t>::max())) {
+        for (auto& record : song) {
+            if (found.size() == limit) return found;
+            found.push_back(std::move(record));
         }
-        from = *end;
     }
     return found;
+}
+
+std::vector<KaraokeLibrary::SongVersions> KaraokeLibrary::find_songs(const std::string& query,
+                                                                     std::size_t limit) const {
+    const auto needles = words_of(query);
+    if (needles.empty()) return {};
+    std::vector<TrackPtr> ranked[3];
+    for (const auto& record : tracks()) {
+        const auto title = words_of(searched_title(*record));
+        auto words = words_of(record->artist());
+        words.insert(words.end(), title.begin(), title.end());
+        int rank = 1;
+        for (const auto& needle : needles) {
+            bool starts = false;
+            bool inside = false;
+            for (const auto& word : words) {
+                starts |= word.starts_with(needle);
+                inside |= word.find(needle) != std::string::npos;
+            }
+            if (!inside) {
+                rank = -1;
+                break;
+            }
+            if (!starts) rank = 2;
+        }
+        if (rank < 0) continue;
+        if (rank == 1 && !title.empty() &&
+            std::any_of(needles.begin(), needles.end(),
+                        [&](const std::string& needle) { return title[0].starts_with(needle); })) {
+            rank = 0;
+        }
+        ranked[rank].push_back(record);
+    }
+    std::vector<TrackPtr> all;
+    for (const auto& records : ranked) all.insert(all.end(), records.begin(), records.end());
+    return group_songs(all, limit);
+}
+
+std::vector<KaraokeLibrary::SongVersions> KaraokeLibrary::songs_by_artist(const std::string& artist,
+                                                                          std::size_t limit) const {
+    const auto wanted = words_of(artist);
+    if (wanted.empty()) return {};
+    std::vector<TrackPtr> found;
+    for (const auto& record : tracks()) {
+        if (words_of(record->artist()) == wanted) found.push_back(record);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const TrackPtr& a, const TrackPtr& b) {
+        return lower_utf8(searched_title(*a)) < lower_utf8(searched_title(*b));
+    });
+    return group_songs(found, limit);
 }
 
 TrackPtr KaraokeLibrary::get_by_id(std::string_view id) const {

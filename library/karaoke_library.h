@@ -83,10 +83,23 @@ class KaraokeLibrary {
     ScanOutcome scan_folders(const std::vector<std::string>& folders,
                              ScanMonitor* monitor = nullptr);
 
-    /// Records whose lower-cased file name contains the lower-cased query, in library order,
-    /// the first `limit` of them; empty for an empty query.
+    /// One song as the pages list it: its versions, records whose artist and title are the
+    /// same once case, accents and spaces are folded, the first from the folder higher in
+    /// the Music Folders list (that is, in library order).
+    using SongVersions = std::vector<TrackPtr>;
+
+    /// Records holding every word of the query in their artist and title (the shown name
+    /// when the title is unknown), in any order, ignoring case and accents; best first:
+    /// titles that start with one of the words, then records where every word starts a
+    /// word, then any match; versions of one song next to each other. The first `limit`
+    /// of them; empty for a query without words.
     std::vector<TrackPtr> search(const std::string& query,
                                  std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
+    /// What search finds, as songs; `limit` counts songs.
+    std::vector<SongVersions> find_songs(const std::string& query, std::size_t limit) const;
+    /// The songs of one artist (matched once folded as above), by title; `limit` counts
+    /// songs.
+    std::vector<SongVersions> songs_by_artist(const std::string& artist, std::size_t limit) const;
     /// The first record with exactly this id, or null.
     TrackPtr get_by_id(std::string_view id) const;
     /// A copy of the whole list.

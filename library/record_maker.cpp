@@ -62,9 +62,11 @@ void RecordMaker::run_() {
                 for (auto& found : batch) {
                     const std::string id = md5_hex(found.full_path);
                     const std::string_view type = track_type(track_kind(found.filename));
+                    const SongNames names{found.artist, found.title, found.disc};
                     file_text_.add(id, found.filename, found.path, found.full_path, type,
-                                   found.size);
-                    records_.add(id, found.filename, found.path, found.full_path, type, found.size);
+                                   found.size, names);
+                    records_.add(id, found.filename, found.path, found.full_path, type, found.size,
+                                 names);
                 }
             }
         } catch (...) {

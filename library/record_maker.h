@@ -19,6 +19,10 @@ struct FoundTrack {
     std::string filename;
     std::string path;
     std::int64_t size = 0;
+    // What the name (or the file's tags) says of the song.
+    std::string artist;
+    std::string title;
+    std::string disc;
 };
 
 /// Turns what a scan's walk finds into records on a thread of its own while the walk goes

@@ -34,15 +34,15 @@ std::uint32_t checked(std::size_t value) {
 Track::Spans Track::write_record_(std::string& json, std::string& raw, std::string_view id,
                                   std::string_view filename, std::string_view path,
                                   std::string_view fullPath, std::string_view type,
-                                  std::int64_t size) {
-    const std::string_view texts[TYPE + 1] = {id, filename, path, fullPath, type};
+                                  std::int64_t size, SongNames names) {
+    const std::string_view texts[API_JSON] = {id,   filename,     path,        fullPath,
+                                              type, names.artist, names.title, names.disc};
     static constexpr const char* KEYS[TYPE + 1] = {
         "{\"id\": ", ", \"filename\": ", ", \"path\": ", ", \"fullPath\": ", ", \"type\": "};
     Spans spans;
-    bool stored_raw[TYPE + 1] = {};
+    bool stored_raw[API_JSON] = {};
     const std::size_t json_start = json.size();
-    for (int i = ID; i <= TYPE; ++i) {
-        json += KEYS[i];
+    const auto write_text = [&](int i) {
         if (verbatim(texts[i])) {
             json += '"';
             spans[i] = {checked(json.size()), checked(texts[i].size())};
@@ -53,12 +53,16 @@ Track::Spans Track::write_record_(std::string& json, std::string& raw, std::stri
             append_json_string(json, texts[i]);
             // A UTF-8 name or path comes back whole from its escapes (other bytes were
             // written as U+FFFD): it is read from there, not kept twice.
-            if ((i == FILENAME || i == PATH || i == FULL_PATH) && is_valid_utf8(texts[i])) {
+            if (i != ID && i != TYPE && is_valid_utf8(texts[i])) {
                 spans[i] = {checked(quote + 1), checked(json.size() - quote - 2) | ESCAPED};
             } else {
                 stored_raw[i] = true;
             }
         }
+    };
+    for (int i = ID; i <= TYPE; ++i) {
+        json += KEYS[i];
+        write_text(i);
     }
     json += ", \"size\": ";
     json += std::to_string(size);
@@ -73,12 +77,17 @@ Track::Spans Track::write_record_(std::string& json, std::string& raw, std::stri
     } else {
         append_json_string(json, shown);
     }
+    static constexpr const char* NAME_KEYS[] = {", \"artist\": ", ", \"title\": ", ", \"disc\": "};
+    for (int i = ARTIST; i <= DISC; ++i) {
+        json += NAME_KEYS[i - ARTIST];
+        write_text(i);
+    }
     json += '}';
     spans[API_JSON] = {checked(json_start), checked(json.size() - json_start)};
 
     // The full path first: the name, and often the folder, are found at its end.
     const std::size_t raw_start = raw.size();
-    for (const int i : {FULL_PATH, FILENAME, PATH, ID, TYPE}) {
+    for (const int i : {FULL_PATH, FILENAME, PATH, ID, TYPE, TITLE, ARTIST, DISC}) {
         if (!stored_raw[i]) continue;
         const std::string_view record(raw.data() + raw_start, raw.size() - raw_start);
         std::size_t at = record.rfind(texts[i]);
@@ -93,13 +102,14 @@ Track::Spans Track::write_record_(std::string& json, std::string& raw, std::stri
 }
 
 Track::Track(std::string_view id, std::string_view filename, std::string_view path,
-             std::string_view fullPath, std::string_view type, std::int64_t size)
+             std::string_view fullPath, std::string_view type, std::int64_t size, SongNames names)
     : text_(nullptr), size_(size), owns_text_(true) {
     std::string json;
     std::string raw;
-    json.reserve(96 +
-                 2 * (id.size() + filename.size() + path.size() + fullPath.size() + type.size()));
-    Spans spans = write_record_(json, raw, id, filename, path, fullPath, type, size);
+    json.reserve(140 +
+                 2 * (id.size() + filename.size() + path.size() + fullPath.size() + type.size() +
+                      names.artist.size() + names.title.size() + names.disc.size()));
+    Spans spans = write_record_(json, raw, id, filename, path, fullPath, type, size, names);
     for (auto& span : spans) {
         if (span.offset & RAW) span.offset = (span.offset & ~RAW) + json.size();
     }
@@ -133,7 +143,7 @@ std::string Track::text(Field which) const {
 
 Track::Track(const Track& other)
     : Track(other.id(), other.filename(), other.path(), other.fullPath(), other.type(),
-            other.size()) {}
+            other.size(), {other.artist(), other.title(), other.disc()}) {}
 
 Track::Track(Track&& other) noexcept
     : text_(other.text_),

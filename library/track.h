@@ -7,6 +7,14 @@
 #include <string>
 #include <string_view>
 
+/// A song's names as a record is made from them: the artist, the title and the disc (a
+/// maker's catalogue number such as "SC8125-05"), each empty when unknown.
+struct SongNames {
+    std::string_view artist;
+    std::string_view title;
+    std::string_view disc;
+};
+
 /// One library entry. Records are made once by a scan or a load and never changed,
 /// so they are shared across threads (queue entries point at them) without locking.
 /// A library holds up to some 150,000 of them, so a record holds no memory of its own when
@@ -16,7 +24,8 @@
 class Track {
   public:
     Track(std::string_view id, std::string_view filename, std::string_view path,
-          std::string_view fullPath, std::string_view type, std::int64_t size);
+          std::string_view fullPath, std::string_view type, std::int64_t size,
+          SongNames names = {});
     /// The copy owns its texts, whoever owned the original's.
     Track(const Track& other);
     Track(Track&& other) noexcept;
@@ -41,14 +50,20 @@ class Track {
     std::string_view type() const { return field(TYPE); }
     /// Bytes at scan time.
     std::int64_t size() const { return size_; }
+    /// The song's artist, title and disc as read from the file's name or tags when the
+    /// record was made; empty when unknown (a record from an older library file).
+    std::string artist() const { return text(ARTIST); }
+    std::string title() const { return text(TITLE); }
+    std::string disc() const { return text(DISC); }
     /// The record as one line of the web API's JSON: the six keys in order, then "name",
-    /// the name shown for the track (display_name of the file name, track_files.h); ", "
-    /// and ": " between them, non-ASCII escaped, bytes that are not UTF-8 as \ufffd.
+    /// the name shown for the track (display_name of the file name, track_files.h), then
+    /// "artist", "title" and "disc"; ", " and ": " between them, non-ASCII escaped, bytes
+    /// that are not UTF-8 as \ufffd.
     std::string_view api_json() const { return field(API_JSON); }
 
   private:
     friend class LibraryBuilder;
-    enum Field { ID, FILENAME, PATH, FULL_PATH, TYPE, API_JSON, FIELDS };
+    enum Field { ID, FILENAME, PATH, FULL_PATH, TYPE, ARTIST, TITLE, DISC, API_JSON, FIELDS };
     /// Where a text lies in text_.
     struct Span {
         std::uint32_t offset = 0;
@@ -74,7 +89,8 @@ class Track {
     /// with RAW. Throws std::length_error beyond 2 GB.
     static Spans write_record_(std::string& json, std::string& raw, std::string_view id,
                                std::string_view filename, std::string_view path,
-                               std::string_view fullPath, std::string_view type, std::int64_t size);
+                               std::string_view fullPath, std::string_view type, std::int64_t size,
+                               SongNames names);
 
     void pack_(const Spans& spans);
     std::string_view field(Field which) const {

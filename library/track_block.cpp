@@ -33,9 +33,11 @@ LibraryBuilder::LibraryBuilder() {
 }
 
 void LibraryBuilder::add(std::string_view id, std::string_view filename, std::string_view path,
-                         std::string_view fullPath, std::string_view type, std::int64_t size) {
+                         std::string_view fullPath, std::string_view type, std::int64_t size,
+                         SongNames names) {
     if (!pending_.empty()) json_ += ", ";
-    const auto spans = Track::write_record_(json_, raw_, id, filename, path, fullPath, type, size);
+    const auto spans =
+        Track::write_record_(json_, raw_, id, filename, path, fullPath, type, size, names);
     pending_.emplace_back(spans, size);
     append_lower_utf8(content_.lower_names, filename);
     if (content_.lower_names.size() > UINT32_MAX) throw std::length_error("track names too long");

@@ -60,10 +60,11 @@ class LibraryBuilder {
   public:
     LibraryBuilder();
     void add(std::string_view id, std::string_view filename, std::string_view path,
-             std::string_view fullPath, std::string_view type, std::int64_t size);
+             std::string_view fullPath, std::string_view type, std::int64_t size,
+             SongNames names = {});
     void add(const Track& track) {
         add(track.id(), track.filename(), track.path(), track.fullPath(), track.type(),
-            track.size());
+            track.size(), {track.artist(), track.title(), track.disc()});
     }
     std::size_t size() const { return content_.size; }
     /// Everything added; the builder starts afresh afterwards.

@@ -18,12 +18,22 @@ nlohmann::ordered_json track_to_json(const Track& track) {
     value["fullPath"] = std::string(track.fullPath());
     value["type"] = std::string(track.type());
     value["size"] = track.size();
+    value["artist"] = track.artist();
+    value["title"] = track.title();
+    value["disc"] = track.disc();
     return value;
 }
 
 nlohmann::ordered_json track_to_api_json(const Track& track) {
     nlohmann::ordered_json value = track_to_json(track);
+    // "name" comes before the song's names, which were added to the records after it.
+    value.erase("artist");
+    value.erase("title");
+    value.erase("disc");
     value["name"] = display_name(track.filename());
+    value["artist"] = track.artist();
+    value["title"] = track.title();
+    value["disc"] = track.disc();
     return value;
 }
 
@@ -118,6 +128,15 @@ void unmark_bytes(std::string& text) {
     text = std::move(out);
 }
 
+// A text field that older files do not have: empty when it is absent or not a text.
+std::string optional_string_field(const nlohmann::ordered_json& value, const char* key) {
+    const auto it = value.find(key);
+    if (it == value.end() || !it->is_string()) return {};
+    std::string text = it->get_ref<const std::string&>();
+    unmark_bytes(text);
+    return text;
+}
+
 std::string string_field(const nlohmann::ordered_json& value, const char* key) {
     const auto it = value.find(key);
     if (it == value.end() || !it->is_string()) {
@@ -162,11 +181,16 @@ Track track_from_json(const nlohmann::ordered_json& value) {
         size->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
         throw std::runtime_error("track record with a size out of range");
     }
-    return Track(id, filename, path, fullPath, type, size->get<std::int64_t>());
+    const std::string artist = optional_string_field(value, "artist");
+    const std::string title = optional_string_field(value, "title");
+    const std::string disc = optional_string_field(value, "disc");
+    return Track(id, filename, path, fullPath, type, size->get<std::int64_t>(),
+                 {artist, title, disc});
 }
 
 void LibraryFileText::add(std::string_view id, std::string_view filename, std::string_view path,
-                          std::string_view fullPath, std::string_view type, std::int64_t size) {
+                          std::string_view fullPath, std::string_view type, std::int64_t size,
+                          SongNames names) {
     text_ += empty_ ? "[\n  {\n" : ",\n  {\n";
     empty_ = false;
     append_text_member(text_, "id", id);
@@ -176,7 +200,11 @@ void LibraryFileText::add(std::string_view id, std::string_view filename, std::s
     append_text_member(text_, "type", type);
     text_ += "    \"size\": ";
     text_ += std::to_string(size);
-    text_ += "\n  }";
+    text_ += ",\n";
+    append_text_member(text_, "artist", names.artist);
+    append_text_member(text_, "title", names.title);
+    append_text_member(text_, "disc", names.disc, true);
+    text_ += "  }";
 }
 
 std::string LibraryFileText::finish() {
@@ -201,7 +229,10 @@ enum Field : unsigned {
     FULL_PATH = 8,
     TYPE = 16,
     SIZE = 32,
-    ALL = 63
+    ALL = 63,  // the keys every record has
+    ARTIST = 64,
+    TITLE = 128,
+    DISC = 256,
 };
 
 // The fast reading of the library file: simdjson's parser (vectorised, chosen for this
@@ -215,8 +246,8 @@ bool read_records_fast(std::string_view text, bool strings_need_check, LibraryBu
     simdjson::dom::parser parser;
     simdjson::dom::array array;
     if (parser.parse(text.data(), text.size(), false).get_array().get(array)) return false;
-    std::string_view texts[5];  // id, filename, path, fullPath, type
-    std::string unmarked[5];    // those holding byte marks, once turned back into bytes
+    std::string_view texts[8];  // id, filename, path, fullPath, type, artist, title, disc
+    std::string unmarked[8];    // those holding byte marks, once turned back into bytes
     auto take_text = [&](simdjson::dom::element value, int which) {
         std::string_view& view = texts[which];
         if (value.get_string().get(view)) return false;
@@ -233,6 +264,7 @@ bool read_records_fast(std::string_view text, bool strings_need_check, LibraryBu
         if (element.get_object().get(object)) return false;
         std::int64_t size = 0;
         unsigned seen = 0;
+        texts[5] = texts[6] = texts[7] = {};
         for (const simdjson::dom::key_value_pair member : object) {
             const std::string_view key = member.key;
             unsigned field = 0;
@@ -255,12 +287,22 @@ bool read_records_fast(std::string_view text, bool strings_need_check, LibraryBu
             } else if (key == "size") {
                 field = SIZE;
                 taken = !member.value.get_int64().get(size);
+            } else if (key == "artist") {
+                field = ARTIST;
+                taken = take_text(member.value, 5);
+            } else if (key == "title") {
+                field = TITLE;
+                taken = take_text(member.value, 6);
+            } else if (key == "disc") {
+                field = DISC;
+                taken = take_text(member.value, 7);
             }
             if (!taken || (seen & field) != 0) return false;
             seen |= field;
         }
-        if (seen != ALL) return false;
-        records.add(texts[0], texts[1], texts[2], texts[3], texts[4], size);
+        if ((seen & ALL) != ALL) return false;
+        records.add(texts[0], texts[1], texts[2], texts[3], texts[4], size,
+                    {texts[5], texts[6], texts[7]});
     }
     return true;
 }

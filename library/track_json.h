@@ -10,14 +10,17 @@
 #include "library/track.h"
 #include "library/track_block.h"
 
-/// A track record in its JSON form: the six keys in record order. Text fields are copied
+/// A track record in its JSON form: the six keys in record order, then "artist", "title"
+/// and "disc". Text fields are copied
 /// as they are, so a name that is not UTF-8 keeps its bytes (writers must replace them).
 nlohmann::ordered_json track_to_json(const Track& track);
 /// The record as the web API sends it: track_to_json's six keys, then "name", the name
-/// shown for the track (display_name, track_files.h). The library file never holds it.
+/// shown for the track (display_name, track_files.h), then "artist", "title" and "disc".
+/// The library file never holds "name".
 nlohmann::ordered_json track_to_api_json(const Track& track);
 /// Reads a record back; throws std::runtime_error naming what is wrong when the value is
-/// not an object with the six keys of the right types.
+/// not an object with the six keys of the right types. "artist", "title" and "disc" are
+/// read when they are texts and empty otherwise (files written before they existed).
 Track track_from_json(const nlohmann::ordered_json& value);
 
 /// The library file's text for these records: a JSON array indented by two spaces with
@@ -32,10 +35,11 @@ class LibraryFileText {
   public:
     void add(const Track& track) {
         add(track.id(), track.filename(), track.path(), track.fullPath(), track.type(),
-            track.size());
+            track.size(), {track.artist(), track.title(), track.disc()});
     }
     void add(std::string_view id, std::string_view filename, std::string_view path,
-             std::string_view fullPath, std::string_view type, std::int64_t size);
+             std::string_view fullPath, std::string_view type, std::int64_t size,
+             SongNames names = {});
     /// The whole text; the builder is empty afterwards.
     std::string finish();
 

@@ -227,7 +227,8 @@ TEST(TrackFiles, ApiRecordsEndWithTheShownName) {
         const Track track("0123456789abcdef0123456789abcdef", filename, "/.", "/music/" + filename,
                           "mp3+g", 42);
         const std::string_view json = track.api_json();
-        const std::string end = R"(, "size": 42, "name": )" + shown + "}";
+        const std::string end =
+            R"(, "size": 42, "name": )" + shown + R"(, "artist": "", "title": "", "disc": ""})";
         ASSERT_GE(json.size(), end.size()) << filename;
         EXPECT_EQ(json.substr(json.size() - end.size()), end) << filename;
         EXPECT_EQ(track.filename(), filename);
@@ -269,6 +270,39 @@ TEST(TrackFiles, OlderLibraryFilesLoadAndSaveByteForByte) {
     KaraokeLibrary library(dir.path());
     ASSERT_EQ(library.size(), 2u);
     EXPECT_EQ(library.tracks()[1]->type(), "karaoke-x");
+    EXPECT_EQ(library.tracks()[0]->title(), "");
     ASSERT_TRUE(library.save());
-    EXPECT_EQ(read_whole_file(library.json_file()), old_file);
+    // The records gain the song's names, empty until a scan reads them; the rest is kept.
+    std::string expected = old_file;
+    for (const char* size : {"\"size\": 12", "\"size\": 3"}) {
+        const auto at = expected.find(size) + std::string_view(size).size();
+        expected.insert(at, ",\n    \"artist\": \"\",\n    \"title\": \"\",\n    \"disc\": \"\"");
+    }
+    EXPECT_EQ(read_whole_file(library.json_file()), expected);
+}
+
+TEST(TrackFiles, SongNamesAreKeptInTheFileAndSentLastInTheApi) {
+    TempDir dir;
+    // Not UTF-8 in the title: the file keeps the byte, the API sends U+FFFD.
+    const Track track("0123456789abcdef0123456789abcdef", "SC01 - Beyonc\xc3\xa9 - Halo.zip", "/.",
+                      "/m/SC01 - Beyonc\xc3\xa9 - Halo.zip", "mp3+g", 7,
+                      {"Beyonc\xc3\xa9", "Hal\xf6", "SC01"});
+    EXPECT_EQ(track.artist(), "Beyonc\xc3\xa9");
+    EXPECT_EQ(track.title(), "Hal\xf6");
+    EXPECT_EQ(track.disc(), "SC01");
+    const std::string_view json = track.api_json();
+    const std::string end =
+        R"("name": "SC01 - Beyonc\u00e9 - Halo", "artist": "Beyonc\u00e9", "title": "Hal\ufffd", )"
+        R"("disc": "SC01"})";
+    ASSERT_GE(json.size(), end.size());
+    EXPECT_EQ(json.substr(json.size() - end.size()), end);
+    EXPECT_EQ(json, dump_json_line(track_to_api_json(track)));
+    EXPECT_EQ(Track(track).api_json(), json);
+
+    write_file(dir.path() / "karaoke_library.json",
+               library_file_text({std::make_shared<Track>(track)}));
+    const KaraokeLibrary library(dir.path());
+    ASSERT_EQ(library.size(), 1u);
+    EXPECT_EQ(library.tracks()[0]->title(), "Hal\xf6");
+    EXPECT_EQ(library.tracks()[0]->api_json(), json);
 }

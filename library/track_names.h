@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "library/track.h"
+
+/// What a track's file name (or its tags) says of the song; each text empty when unknown.
+struct TrackNames {
+    std::string artist;
+    std::string title;
+    std::string disc;
+
+    SongNames views() const { return {artist, title, disc}; }
+    bool operator==(const TrackNames&) const = default;
+};
+
+/// How the file names of one music folder are read into artist, title and disc. The
+/// operator chooses one per folder; a pattern is stored as its text (text()).
+class NamePattern {
+  public:
+    static constexpr std::string_view AUTOMATIC = "Automatic";
+    static constexpr std::string_view MEDIA_TAGS = "Media tags";
+    static constexpr std::string_view FOLDER_IS_ARTIST = "Folder is the artist";
+    /// The choice that stands for a pattern of the operator's own; never a pattern's text.
+    static constexpr std::string_view CUSTOM = "Custom\u2026";
+    /// The choices offered, in order.
+    static constexpr std::array<std::string_view, 9> CHOICES = {AUTOMATIC,
+                                                                "Artist - Title",
+                                                                "Title - Artist",
+                                                                "Disc - Artist - Title",
+                                                                "Disc - Title - Artist",
+                                                                "Artist - Title - Disc",
+                                                                FOLDER_IS_ARTIST,
+                                                                MEDIA_TAGS,
+                                                                CUSTOM};
+    /// Why a custom pattern is refused when it has no {title}.
+    static constexpr std::string_view NEEDS_TITLE = "A pattern needs {title}.";
+
+    /// Automatic.
+    NamePattern();
+    /// The pattern a text stands for: one of CHOICES but CUSTOM, or a custom pattern made of
+    /// {artist}, {title}, {disc} and {any} between literal separators
+    /// ("{disc}_{title}_{artist}"). None, with the reason in `error` when given
+    /// (NEEDS_TITLE for a pattern without {title}), for a text that is neither.
+    static std::optional<NamePattern> from_text(std::string_view text,
+                                                std::string* error = nullptr);
+
+    /// The text the pattern is stored as.
+    const std::string& text() const { return text_; }
+    /// Whether read() wants the file's tags (Media tags).
+    bool reads_tags() const;
+
+    /// The names of one track. `stem` is the file name without its track suffix (bytes as
+    /// the file system gives them, UTF-8 or not); `folder` the record's path ("/." at the
+    /// music folder's top, "/Queen/Greatest Hits" below it); `tags` what the file's tags
+    /// say (read_media_tags), looked at only when reads_tags(). A name the pattern does not
+    /// fit is read as Automatic reads it.
+    TrackNames read(std::string_view stem, std::string_view folder,
+                    const TrackNames* tags = nullptr) const;
+
+  private:
+    std::string text_;
+};
+
+/// Title and artist from a track's media tags (ID3, MP4, Vorbis comments) read with
+/// TagLib: a video file's own, a CD+G file's audio beside it, an archive's audio member.
+/// Empty texts when there are no tags or the file cannot be read.
+TrackNames read_media_tags(const std::string& full_path);
