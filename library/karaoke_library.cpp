@@ -129,7 +129,8 @@ bool KaraokeLibrary::save() {
 }
 
 ScanOutcome KaraokeLibrary::scan_folders(const std::vector<std::string>& folders,
-                                         ScanMonitor* monitor) {
+                                         ScanMonitor* monitor,
+                                         [[maybe_unused]] const NamePatterns& patterns) {
     // The new list is built aside: readers keep the old one until the file holds the new
     // one, and a scan that fails or stops leaves both the list and the file as they were.
     ScanOutcome outcome;

@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -16,6 +18,7 @@
 #include "library/scan_monitor.h"
 #include "library/track.h"
 #include "library/track_block.h"
+#include "library/track_names.h"
 
 /// Error raised by a scan that could not finish: the library file could not be written.
 class ScanError : public std::runtime_error {
@@ -52,6 +55,10 @@ class KaraokeLibrary {
   public:
     static constexpr const char* DEFAULT_FILE = "karaoke_library.json";
 
+    /// The name pattern of each music folder, by the folder's text as listed; a folder
+    /// that is not in it is read as Automatic.
+    using NamePatterns = std::map<std::string, NamePattern, std::less<>>;
+
     /// When the library file is first read.
     enum class Loading {
         now,    ///< by the constructor
@@ -80,8 +87,14 @@ class KaraokeLibrary {
     /// listed in the outcome. Throws ScanError when the file cannot be written; the records
     /// and the file then stay as they were, as they do when `monitor` asks to stop (also
     /// while waiting for the load). Safe to run on a worker thread.
+    /// Each track's artist, title and disc are read by its folder's pattern in `patterns`.
     ScanOutcome scan_folders(const std::vector<std::string>& folders,
-                             ScanMonitor* monitor = nullptr);
+                             ScanMonitor* monitor = nullptr, const NamePatterns& patterns = {});
+    /// Reads the artist, title and disc of the records below `folder` again with `pattern`,
+    /// from the records' own names, without walking the folder; then writes the file and
+    /// publishes as a scan does. Throws ScanError when the file cannot be written, leaving
+    /// the records and the file as they were.
+    void reread_names(const std::string& folder, const NamePattern& pattern);
 
     /// One song as the pages list it: its versions, records whose artist and title are the
     /// same once case, accents and spaces are folded, the first from the folder higher in
