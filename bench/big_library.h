@@ -20,12 +20,22 @@ struct Layout {
     /// " duet" in one name in ten (the first, the eleventh, ...), for a search that
     /// matches 10 % of the library.
     bool duets = false;
+    /// Records carry "artist", "title" and "disc" as a scan writes them now; without it
+    /// they are records of a file written before those keys existed.
+    bool song_names = false;
 };
+
+/// The artist and the title that record `i`'s file name holds, as a scan reads them.
+inline std::string artist_name(int i, const Layout& layout = {}) {
+    return "Chanteuse " + std::to_string(i / 100) + (layout.duets && i % 10 == 0 ? " duet" : "");
+}
+inline std::string title_name(int i) {
+    return "Été à Paris " + std::to_string(i);
+}
 
 /// The file name of record `i`; every name holds "an".
 inline std::string file_name(int i, const Layout& layout = {}) {
-    return "Chanteuse " + std::to_string(i / 100) + (layout.duets && i % 10 == 0 ? " duet" : "") +
-           " - Été à Paris " + std::to_string(i) + (i % 2 == 0 ? ".zip" : ".cdg");
+    return artist_name(i, layout) + " - " + title_name(i) + (i % 2 == 0 ? ".zip" : ".cdg");
 }
 
 /// The library file's text with `tracks` records. Ids are 32 hex digits spread as an MD5's
@@ -46,6 +56,11 @@ inline std::string library_file_text(int tracks = TRACKS, const Layout& layout =
         record["fullPath"] = "/home/host/Karaoke/" + folder + "/" + name;
         record["type"] = "mp3+g";
         record["size"] = 3'000'000 + i;
+        if (layout.song_names) {
+            record["artist"] = artist_name(i, layout);
+            record["title"] = title_name(i);
+            record["disc"] = "";
+        }
         records.push_back(std::move(record));
     }
     return records.dump(2, ' ', true);
