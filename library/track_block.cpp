@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "library/text.h"
+#include "library/track_files.h"
 
 std::vector<TrackPtr> LibraryContent::tracks() const {
     std::vector<TrackPtr> all;
@@ -39,9 +39,8 @@ void LibraryBuilder::add(std::string_view id, std::string_view filename, std::st
     const auto spans =
         Track::write_record_(json_, raw_, id, filename, path, fullPath, type, size, names);
     pending_.emplace_back(spans, size);
-    append_lower_utf8(content_.lower_names, filename);
-    if (content_.lower_names.size() > UINT32_MAX) throw std::length_error("track names too long");
-    content_.lower_ends.push_back(static_cast<std::uint32_t>(content_.lower_names.size()));
+    // A search looks at the shown name while the title is unknown.
+    songs_.add(names.artist, names.title.empty() ? display_name(filename) : names.title);
     ++content_.size;
     if (pending_.size() == TrackBlock::RECORDS) seal_();
 }
@@ -69,6 +68,7 @@ void LibraryBuilder::seal_() {
 
 LibraryContent LibraryBuilder::finish() {
     seal_();
+    content_.songs = songs_.finish();
     LibraryContent content = std::move(content_);
     content_ = {};
     return content;

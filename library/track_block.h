@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "library/song_index.h"
 #include "library/track.h"
 
 /// Up to RECORDS records made together, in three allocations whatever their number: the
@@ -33,14 +34,12 @@ class TrackBlock {
     std::string_view api_json_;  // the start of text_
 };
 
-/// A list of records ready to be published in one step: the blocks holding them, and every
-/// file name lower-cased back to back in list order (lower_ends[i] is where record i's name
-/// ends), which is what a search runs over.
+/// A list of records ready to be published in one step: the blocks holding them, and the
+/// index a search runs over (record i of the index is record i of the list).
 struct LibraryContent {
     std::vector<std::shared_ptr<const TrackBlock>> blocks;  // each holds RECORDS but the last
     std::size_t size = 0;
-    std::string lower_names;
-    std::vector<std::uint32_t> lower_ends;
+    SongIndex songs;
 
     /// Record i (below size), sharing its block's ownership.
     TrackPtr track(std::size_t i) const {
@@ -54,7 +53,7 @@ struct LibraryContent {
     std::vector<std::string_view> api_json_pieces() const;
 };
 
-/// Makes records into blocks, in the order they are added, with their lower-cased names.
+/// Makes records into blocks, in the order they are added, and indexes their song names.
 /// Used by one thread at a time.
 class LibraryBuilder {
   public:
@@ -75,6 +74,7 @@ class LibraryBuilder {
     void seal_();
 
     LibraryContent content_;
+    SongIndexBuilder songs_;
     // The block being filled: its API texts joined by ", ", its other texts, and per record
     // the spans into them (raw ones marked) and the size.
     std::string json_;
