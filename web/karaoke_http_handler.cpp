@@ -270,9 +270,37 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
     throw HttpError(501);
 }
 
+// GET /api/search: "q" finds songs by words of their artist and title, "artist" lists one
+// artist's songs by title (the two together are refused); with "songs=1" the reply lists
+// songs, each {"versions": [record, ...]}, and "limit" counts songs, else records.
 HttpReply KaraokeHTTPHandler::_search(std::string_view query) const {
-    return json_reply(
-        tracks_json(library_.search(first_form_value(query, "q"), search_limit(query))));
+    const std::string words = first_form_value(query, "q");
+    const std::string artist = first_form_value(query, "artist");
+    if (!words.empty() && !artist.empty()) throw HttpError(400);
+    const std::size_t limit = search_limit(query);
+    const bool as_songs = first_form_value(query, "songs") == "1";
+    if (artist.empty() && !as_songs) return json_reply(tracks_json(library_.search(words, limit)));
+
+    const auto songs = artist.empty() ? library_.find_songs(words, limit)
+                                      : library_.songs_by_artist(artist, limit);
+    if (!as_songs) {
+        std::vector<TrackPtr> records;
+        for (const auto& song : songs) {
+            for (const auto& record : song) {
+                if (records.size() < limit) records.push_back(record);
+            }
+        }
+        return json_reply(tracks_json(records));
+    }
+    std::string out = "[";
+    for (std::size_t i = 0; i < songs.size(); ++i) {
+        if (i) out += ", ";
+        out += R"({"versions": )";
+        out += tracks_json(songs[i]);
+        out += '}';
+    }
+    out += ']';
+    return json_reply(std::move(out));
 }
 
 // The list kept ready by the library for each list it publishes, written from the records'
