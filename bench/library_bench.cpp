@@ -193,7 +193,7 @@ void BM_Search(benchmark::State& state) {
     KaraokeLibrary library(tree().root, "bench_parts.json");
     std::size_t found = 0;
     for (auto _ : state) {
-        found = library.search("paris 40.zip").size();
+        found = library.search("paris 40").size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["records"] = static_cast<double>(library.size());

@@ -35,46 +35,100 @@ std::size_t capacity_bytes(const std::vector<T>& v) {
 
 // ---- Building ----
 
-std::uint32_t SongIndexBuilder::word_id_(std::string&& word) {
-    const auto [at, fresh] =
-        word_ids_.try_emplace(std::move(word), static_cast<std::uint32_t>(word_ids_.size()));
-    return at->second;
+std::uint32_t SongIndexBuilder::word_id_(std::string_view word) {
+    const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(word));
+    if (2 * (word_hashes_.size() + 1) > word_slots_.size()) {
+        // Grown to twice the size, every word placed again by its hash.
+        std::vector<std::uint32_t> slots(std::max<std::size_t>(1024, 2 * word_slots_.size()), 0);
+        const std::size_t mask = slots.size() - 1;
+        for (std::uint32_t id = 0; id < word_hashes_.size(); ++id) {
+            std::size_t at = word_hashes_[id] & mask;
+            while (slots[at]) at = (at + 1) & mask;
+            slots[at] = id + 1;
+        }
+        word_slots_ = std::move(slots);
+    }
+    const std::size_t mask = word_slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const std::uint32_t slot = word_slots_[at];
+        if (slot == 0) {
+            const auto id = static_cast<std::uint32_t>(word_hashes_.size());
+            word_slots_[at] = id + 1;
+            word_hashes_.push_back(hash);
+            word_text_ += word;
+            if (word_text_.size() > 0xFFFFFFFFu) throw std::length_error("too many words to index");
+            word_starts_.push_back(static_cast<std::uint32_t>(word_text_.size()));
+            return id;
+        }
+        const std::uint32_t id = slot - 1;
+        if (word_hashes_[id] == hash &&
+            std::string_view(word_text_)
+                    .substr(word_starts_[id], word_starts_[id + 1] - word_starts_[id]) == word) {
+            return id;
+        }
+    }
+}
+
+std::uint32_t SongIndexBuilder::song_latest_(std::uint64_t key, std::uint32_t record) {
+    if (2 * (songs_ + 1) > song_slots_.size()) {
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> slots(
+            std::max<std::size_t>(1024, 2 * song_slots_.size()), {0, 0});
+        const std::size_t mask = slots.size() - 1;
+        for (const auto& slot : song_slots_) {
+            if (!slot.second) continue;
+            std::size_t at = slot.first & mask;
+            while (slots[at].second) at = (at + 1) & mask;
+            slots[at] = slot;
+        }
+        song_slots_ = std::move(slots);
+    }
+    const std::size_t mask = song_slots_.size() - 1;
+    for (std::size_t at = key & mask;; at = (at + 1) & mask) {
+        auto& slot = song_slots_[at];
+        if (!slot.second) {
+            slot = {key, record + 1};
+            ++songs_;
+            return record;
+        }
+        if (slot.first == key) return std::exchange(slot.second, record + 1) - 1;
+    }
 }
 
 void SongIndexBuilder::add(std::string_view artist, std::string_view title) {
     const auto record = static_cast<std::uint32_t>(next_version_.size());
     if (record >= (1u << (32 - 2))) throw std::length_error("too many records to index");
-    auto artist_words = search_words(artist);
-    auto title_words = search_words(title);
+    words_.clear();
+    append_search_words(words_, artist);
+    const std::size_t artist_words = words_.size();
+    append_search_words(words_, title);
 
-    // Versions: the same words in the artist and in the title.
-    std::string key;
-    for (const auto& word : artist_words) (key += word) += ' ';
-    key += '\x1f';
-    for (const auto& word : title_words) (key += word) += ' ';
+    // One occurrence per word the record holds, its flags merged; and the song: the same
+    // words (their ids) in the artist and in the title, hashed.
+    held_.clear();
+    const std::uint64_t at = static_cast<std::uint64_t>(record) << SongIndex::FLAG_BITS;
+    std::uint64_t song = 0x9E3779B97F4A7C15ull;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        const std::uint32_t id = word_id_(words_[i]);
+        held_.push_back((std::uint64_t{id} << 32) | at |
+                        (i < artist_words    ? SongIndex::IN_ARTIST
+                         : i == artist_words ? SongIndex::TITLE_FIRST
+                                             : 0));
+        // The artist's words and the title's are told apart by the place of the first title word.
+        const std::uint64_t part = (std::uint64_t{id} << 1 | (i == artist_words)) + 1;
+        song = (song ^ part) * 0xBF58476D1CE4E5B9ull;
+        song ^= song >> 31;
+    }
+    if (artist_words == words_.size()) song = (song ^ 1) * 0x94D049BB133111EBull;  // no title
     next_version_.push_back(SongIndex::LAST);
-    const auto [song, fresh] = song_last_.try_emplace(std::hash<std::string>{}(key), record);
-    if (!fresh) {
-        auto& previous = next_version_[song->second];
+    const std::uint32_t latest = song_latest_(song, record);
+    if (latest != record) {
+        auto& previous = next_version_[latest];
         previous = (previous & SongIndex::LATER) | record;
         next_version_.back() |= SongIndex::LATER;
-        song->second = record;
     }
 
-    // One occurrence per word the record holds, its flags merged.
-    std::vector<std::uint64_t> held;
-    held.reserve(artist_words.size() + title_words.size());
-    const std::uint64_t at = static_cast<std::uint64_t>(record) << SongIndex::FLAG_BITS;
-    for (auto& word : artist_words) {
-        held.push_back((std::uint64_t{word_id_(std::move(word))} << 32) | at |
-                       SongIndex::IN_ARTIST);
-    }
-    for (std::size_t i = 0; i < title_words.size(); ++i) {
-        held.push_back((std::uint64_t{word_id_(std::move(title_words[i]))} << 32) | at |
-                       (i == 0 ? SongIndex::TITLE_FIRST : 0));
-    }
-    std::sort(held.begin(), held.end());
-    for (const auto occurrence : held) {
+    std::sort(held_.begin(), held_.end());
+    for (const auto occurrence : held_) {
         if (!occurrences_.empty() &&
             (occurrences_.back() >> SongIndex::FLAG_BITS) == (occurrence >> SongIndex::FLAG_BITS)) {
             occurrences_.back() |= occurrence;
@@ -87,33 +141,36 @@ void SongIndexBuilder::add(std::string_view artist, std::string_view title) {
 SongIndex SongIndexBuilder::finish() {
     SongIndex index;
     // The dictionary: by length, then by bytes.
-    std::vector<const std::pair<const std::string, std::uint32_t>*> sorted;
-    sorted.reserve(word_ids_.size());
-    std::size_t text_size = 0;
-    for (const auto& entry : word_ids_) {
-        sorted.push_back(&entry);
-        text_size += entry.first.size();
-    }
-    if (text_size > 0xFFFFFFFFu) throw std::length_error("too many words to index");
-    std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
-        if (a->first.size() != b->first.size()) return a->first.size() < b->first.size();
-        return a->first < b->first;
+    const auto word_of = [this](std::uint32_t id) {
+        return std::string_view(word_text_)
+            .substr(word_starts_[id], word_starts_[id + 1] - word_starts_[id]);
+    };
+    std::vector<std::uint32_t> sorted(word_hashes_.size());
+    for (std::uint32_t id = 0; id < sorted.size(); ++id) sorted[id] = id;
+    std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const auto wa = word_of(a), wb = word_of(b);
+        if (wa.size() != wb.size()) return wa.size() < wb.size();
+        return wa < wb;
     });
     std::vector<std::uint32_t> final_id(sorted.size());
-    index.words_.reserve(text_size);
+    index.words_.reserve(word_text_.size());
     for (std::uint32_t id = 0; id < sorted.size(); ++id) {
-        const std::string& word = sorted[id]->first;
+        const std::string_view word = word_of(sorted[id]);
         if (index.groups_.empty() || index.groups_.back().length != word.size()) {
             index.groups_.push_back({static_cast<std::uint32_t>(word.size()),
                                      static_cast<std::uint32_t>(index.words_.size()), id, 0});
         }
         ++index.groups_.back().count;
         index.words_ += word;
-        final_id[sorted[id]->second] = id;
+        final_id[sorted[id]] = id;
     }
     sorted = {};
-    word_ids_ = {};
-    song_last_ = {};
+    word_text_ = {};
+    word_starts_ = {0};
+    word_hashes_ = {};
+    word_slots_ = {};
+    song_slots_ = {};
+    songs_ = 0;
 
     // The postings: occurrences are in record order; a stable counting sort by word keeps
     // that order within each word.

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 /// The words of every record's artist and title (search_words.h), indexed so that a
@@ -87,12 +87,27 @@ class SongIndexBuilder {
     SongIndex finish();
 
   private:
-    std::uint32_t word_id_(std::string&& word);
+    /// The id of a word, given a new one when it is new.
+    std::uint32_t word_id_(std::string_view word);
+    /// The record's song's latest version so far, or `record` itself when it is the first.
+    std::uint32_t song_latest_(std::uint64_t key, std::uint32_t record);
 
-    std::unordered_map<std::string, std::uint32_t> word_ids_;  // in order of first use
+    // The distinct words, in order of first use: their bytes back to back, where each
+    // starts (one more, the end), and their hashes. Found by open addressing in word_slots_
+    // (id + 1, 0 for none; at most half full).
+    std::string word_text_;
+    std::vector<std::uint32_t> word_starts_{0};
+    std::vector<std::uint32_t> word_hashes_;
+    std::vector<std::uint32_t> word_slots_;
     // Per word a record holds: the word's id << 32, the record << FLAG_BITS, the flags.
     std::vector<std::uint64_t> occurrences_;
-    // A song's folded artist and title (their hash) to its latest version so far.
-    std::unordered_map<std::size_t, std::uint32_t> song_last_;
+    // A song's words (their ids, artist's then title's, hashed to 64 bits) to its latest
+    // version so far, by
+    // open addressing (record + 1, 0 for none; at most half full).
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> song_slots_;
+    std::size_t songs_ = 0;
     std::vector<std::uint32_t> next_version_;
+    // For the record being added: its words, and the occurrences it adds.
+    std::vector<std::string> words_;
+    std::vector<std::uint64_t> held_;
 };

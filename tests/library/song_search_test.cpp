@@ -180,6 +180,32 @@ TEST(SongSearch, FoldsAsUnicodeDoes) {
     for (const auto& c : cases) EXPECT_EQ(search_words(c.text), c.words) << c.text;
 }
 
+TEST(SongSearch, LatinLettersAndPunctuationFoldAsIcuDoes) {
+    // Most names are folded from a table, not by ICU; "€" lies outside that table and sends
+    // the whole text through ICU, where it separates words. Every code point of the table
+    // must come out the same both ways, alone and between letters.
+    auto utf8 = [](char32_t c) {
+        std::string out;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return out;
+    };
+    for (char32_t c = 1; c < 0x2070; c = c == 0x24F ? 0x2000 : c + 1) {
+        for (const std::string& text : {utf8(c), "Ab" + utf8(c) + "cD", utf8(c) + utf8(c) + "x"}) {
+            EXPECT_EQ(search_words(text), search_words(text + "\u20AC"))
+                << std::hex << static_cast<std::uint32_t>(c);
+        }
+    }
+}
+
 // The rule, written plainly: what the index must agree with on any library.
 std::vector<std::vector<std::size_t>> reference_find(const std::vector<Song>& songs,
                                                      const std::string& query) {
