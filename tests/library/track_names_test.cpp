@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <taglib/fileref.h>
+#include <taglib/tag.h>
+
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "library/track_names.h"
+#include "playback_fixtures.h"
+#include "temp_dir.h"
 
 void PrintTo(const TrackNames& names, std::ostream* out) {
     *out << names.artist << " | " << names.title << " | " << names.disc;
@@ -201,6 +207,129 @@ TEST(TrackNames, CustomPatternsAreRefusedWithTheReason) {
     }
     EXPECT_EQ(NamePattern().text(), NamePattern::AUTOMATIC);
     EXPECT_EQ(NamePattern::from_text("{disc}_{title}_{artist}")->text(), "{disc}_{title}_{artist}");
+}
+
+TEST(TrackNames, MediaTagsPatternTakesTheTagsAndTheNamesDisc) {
+    const auto pattern = NamePattern::from_text(NamePattern::MEDIA_TAGS);
+    ASSERT_TRUE(pattern);
+    const TrackNames tags{"Queen", "Bohemian Rhapsody", ""};
+    const TrackNames untitled{"Queen", "", ""};
+    const std::string_view stem = "SC8125-05 - Track 05";
+    EXPECT_EQ(pattern->read(stem, TOP, &tags),
+              (TrackNames{"Queen", "Bohemian Rhapsody", "SC8125-05"}));
+    // No title in the tags (or none read): the name, as Automatic reads it.
+    EXPECT_EQ(pattern->read(stem, TOP, &untitled), (TrackNames{"", "Track 05", "SC8125-05"}));
+    EXPECT_EQ(pattern->read("Adele - Hello", TOP), (TrackNames{"Adele", "Hello", ""}));
+    // Other patterns never look at the tags.
+    EXPECT_EQ(NamePattern().read("Adele - Hello", TOP, &tags), (TrackNames{"Adele", "Hello", ""}));
+}
+
+namespace fs = std::filesystem;
+using playback_fixtures::Member;
+using playback_fixtures::read_file;
+using playback_fixtures::write_file;
+using playback_fixtures::write_zip;
+
+/// MPEG-1 Layer III frames of silence, 128 kbit/s at 44.1 kHz (417 bytes each): enough of an
+/// MP3 for TagLib to tag.
+std::string mp3_frames() {
+    std::string frame(417, '\0');
+    frame[0] = '\xFF';
+    frame[1] = '\xFB';
+    frame[2] = '\x90';
+    frame[3] = '\x64';
+    std::string frames;
+    for (int i = 0; i < 20; ++i) frames += frame;
+    return frames;
+}
+
+/// Writes the title and artist into a file's tags with TagLib, the tag its suffix makes.
+void tag_file(const fs::path& path, std::string_view artist, std::string_view title) {
+    TagLib::FileRef file(path.c_str(), false);
+    ASSERT_FALSE(file.isNull()) << path;
+    file.tag()->setArtist(TagLib::String(std::string(artist), TagLib::String::UTF8));
+    file.tag()->setTitle(TagLib::String(std::string(title), TagLib::String::UTF8));
+    ASSERT_TRUE(file.save()) << path;
+}
+
+/// A tagged copy of a media fixture (or of the MP3 frames for ".mp3").
+std::string tagged(const TempDir& dir, std::string_view suffix, std::string_view artist,
+                   std::string_view title) {
+    const fs::path path = dir.path() / ("tagging" + std::string(suffix));
+    if (suffix == ".mp3") {
+        write_file(path, mp3_frames());
+    } else {
+        const std::string fixture = suffix == ".mp4" ? "pattern.mp4" : "tone" + std::string(suffix);
+        fs::copy_file(fs::path(MEDIA_FIXTURE_DIR) / fixture, path,
+                      fs::copy_options::overwrite_existing);
+    }
+    tag_file(path, artist, title);
+    return read_file(path);
+}
+
+TEST(TrackNames, MediaTagsAreReadFromTheTracksAudio) {
+    TempDir dir;
+    const fs::path music = dir.path() / "music";
+    const std::string cdg(300, '\0');
+    // A CD+G file's audio beside it.
+    write_file(music / "Beside.cdg", cdg);
+    write_file(music / "Beside.mp3", tagged(dir, ".mp3", "Beyoncé", "Halo"));
+    write_file(music / "Vorbis.cdg", cdg);
+    write_file(music / "Vorbis.ogg", tagged(dir, ".ogg", "Adele", "Hello"));
+    // An archive's audio member, read from memory.
+    write_zip(
+        music / "Zipped.zip",
+        {{"Zipped.cdg", cdg}, {"Zipped.mp3", tagged(dir, ".mp3", "Queen", " Bohemian Rhapsody ")}});
+    write_zip(music / "Flac.zip",
+              {{"Flac.cdg", cdg}, {"Flac.flac", tagged(dir, ".flac", "Björk", "Army of Me")}});
+    write_zip(music / "Aac.zip",
+              {{"Aac.cdg", cdg}, {"Aac.m4a", tagged(dir, ".m4a", "Sade", "Smooth Operator")}});
+    // A video file's own tags.
+    write_file(music / "Clip.mp4", tagged(dir, ".mp4", "Coldplay", "A Sky Full Of Stars"));
+    const struct {
+        std::string_view file;
+        TrackNames names;
+    } cases[] = {
+        {"Beside.cdg", {"Beyoncé", "Halo", ""}},
+        {"Vorbis.cdg", {"Adele", "Hello", ""}},
+        {"Zipped.zip", {"Queen", "Bohemian Rhapsody", ""}},
+        {"Flac.zip", {"Björk", "Army of Me", ""}},
+        {"Aac.zip", {"Sade", "Smooth Operator", ""}},
+        {"Clip.mp4", {"Coldplay", "A Sky Full Of Stars", ""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(read_media_tags((music / c.file).string()), c.names) << c.file;
+    }
+}
+
+TEST(TrackNames, MediaTagsOfUnreadableFilesAreEmpty) {
+    TempDir dir;
+    const fs::path music = dir.path() / "music";
+    const std::string cdg(300, '\0');
+    const std::string mp3 = tagged(dir, ".mp3", "Queen", "Bohemian Rhapsody");
+    write_file(music / "Untagged.cdg", cdg);
+    write_file(music / "Untagged.mp3", mp3_frames());
+    write_file(music / "Alone.cdg", cdg);
+    write_file(music / "Garbage.zip", "PK\x03\x04 not an archive");
+    write_zip(music / "NoAudio.zip", {{"NoAudio.cdg", cdg}});
+    write_zip(music / "Noise.zip", {{"Noise.cdg", cdg}, {"Noise.mp3", std::string(5000, '\x5A')}});
+    write_zip(music / "Cut.zip", {{"Cut.cdg", cdg}, {"Cut.m4a", mp3.substr(0, 40)}});
+    write_file(music / "Noise.mp4", std::string(5000, '\x5A'));
+    // A truncated archive: its member's data cut off after the tag's start.
+    write_zip(music / "Whole.zip",
+              {{"Whole.cdg", cdg, ZIP_CM_STORE}, {"Whole.mp3", mp3, ZIP_CM_STORE}});
+    const std::string whole = read_file(music / "Whole.zip");
+    write_file(music / "Truncated.zip", whole.substr(0, whole.size() / 2));
+    // TagLib 1.13 reads no Matroska: WebM and MKV videos have no tags here.
+    fs::copy_file(fs::path(MEDIA_FIXTURE_DIR) / "pattern.webm", music / "Clip.webm");
+    for (std::string_view file :
+         {"Untagged.cdg", "Alone.cdg", "Garbage.zip", "NoAudio.zip", "Noise.zip", "Cut.zip",
+          "Noise.mp4", "Truncated.zip", "Clip.webm", "Missing.mp4", "Missing.zip", "Notes.txt"}) {
+        EXPECT_EQ(read_media_tags((music / file).string()), TrackNames{}) << file;
+    }
+    // The whole archive is read (the check above is not blind).
+    EXPECT_EQ(read_media_tags((music / "Whole.zip").string()),
+              (TrackNames{"Queen", "Bohemian Rhapsody", ""}));
 }
 
 }  // namespace
