@@ -39,10 +39,10 @@ NamePattern pattern(std::string_view text) {
 
 struct TwoFolders {
     TwoFolders() {
-        touch(first / "SC8125-05 - Queen - Bohemian Rhapsody.zip");
-        touch(second / "Bohemian Rhapsody - Queen.cdg");
+        touch(fs::path(first) / "SC8125-05 - Queen - Bohemian Rhapsody.zip");
+        touch(fs::path(second) / "Bohemian Rhapsody - Queen.cdg");
         // A folder whose name starts with the second's is not below it.
-        touch(third / "Bohemian Rhapsody - Queen.mp4");
+        touch(fs::path(third) / "Bohemian Rhapsody - Queen.mp4");
     }
 
     TempDir dir;
