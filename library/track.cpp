@@ -101,7 +101,7 @@ Track::Place Track::write_record_(std::string& json, std::string& raw, std::stri
 
 Track::Track(std::string_view id, std::string_view filename, std::string_view path,
              std::string_view fullPath, std::string_view type, std::int64_t size, SongNames names)
-    : json_(nullptr), size_(size), api_size_(0), raw_(OWNS) {
+    : json_(nullptr), api_size_(0), raw_(OWNS) {
     std::string json;
     std::string raw;
     json.reserve(140 +
@@ -116,25 +116,24 @@ Track::Track(std::string_view id, std::string_view filename, std::string_view pa
     if (place.raw != NO_RAW) raw_ |= checked(json.size());
 }
 
-Track::Track(const char* json, std::uint32_t api_size, std::uint32_t raw_offset, std::int64_t size,
-             bool owns)
-    : json_(json), size_(size), api_size_(api_size), raw_(raw_offset | (owns ? OWNS : 0)) {}
+Track::Track(const char* json, std::uint32_t api_size, std::uint32_t raw_offset, bool owns)
+    : json_(json), api_size_(api_size), raw_(raw_offset | (owns ? OWNS : 0)) {}
 
-std::string_view Track::json_text(Field which) const {
-    // The values lie in write_record_'s order: the five texts, the size, the shown name,
-    // then the song's three names; each after ": " and before ", ".
-    const int wanted = which <= TYPE ? which : which + 2;
+// The values lie in write_record_'s order: the five texts, the size, the shown name, then
+// the song's three names; each after ": " and before ", ".
+constexpr int SIZE_VALUE = 5;
+
+const char* Track::json_value(int index) const {
     const char* at = json_ + std::strlen("{\"id\": ");
     const char* const end = json_ + api_size_;
-    for (int value = 0;; ++value) {
+    for (int value = 0; value < index; ++value) {
         const char* after = nullptr;
-        if (value == 5) {
+        if (value == SIZE_VALUE) {
             after =
                 static_cast<const char*>(std::memchr(at, ',', static_cast<std::size_t>(end - at)));
         } else {
             const char* close = at + 1;
             while (*close != '"') close += *close == '\\' ? 2 : 1;
-            if (value == wanted) return {at + 1, static_cast<std::size_t>(close - at - 1)};
             after = close + 1;
         }
         // Keys hold no ':'.
@@ -142,6 +141,25 @@ std::string_view Track::json_text(Field which) const {
                  std::memchr(after, ':', static_cast<std::size_t>(end - after))) +
              2;
     }
+    return at;
+}
+
+std::string_view Track::json_text(Field which) const {
+    const char* const open = json_value(which <= TYPE ? which : which + 2);
+    const char* close = open + 1;
+    while (*close != '"') close += *close == '\\' ? 2 : 1;
+    return {open + 1, static_cast<std::size_t>(close - open - 1)};
+}
+
+std::int64_t Track::size() const {
+    // Written by std::to_string: an optional '-', then digits.
+    const char* at = json_value(SIZE_VALUE);
+    const bool negative = *at == '-';
+    if (negative) ++at;
+    std::uint64_t value = 0;
+    for (; *at >= '0' && *at <= '9'; ++at)
+        value = value * 10 + static_cast<std::uint64_t>(*at - '0');
+    return negative ? static_cast<std::int64_t>(0 - value) : static_cast<std::int64_t>(value);
 }
 
 bool Track::raw_text(Field which, std::string_view& text) const {
@@ -171,14 +189,14 @@ std::string Track::text(Field which) const {
     return text.find('\\') == std::string_view::npos ? std::string(text) : json_unescaped(text);
 }
 
-static_assert(sizeof(Track) == 24, "a library holds 100,000 records and more");
+static_assert(sizeof(Track) == 16, "a library holds 100,000 records and more");
 
 Track::Track(const Track& other)
     : Track(other.id(), other.filename(), other.path(), other.fullPath(), other.type(),
             other.size(), {other.artist(), other.title(), other.disc()}) {}
 
 Track::Track(Track&& other) noexcept
-    : json_(other.json_), size_(other.size_), api_size_(other.api_size_), raw_(other.raw_) {
+    : json_(other.json_), api_size_(other.api_size_), raw_(other.raw_) {
     other.raw_ &= ~OWNS;
 }
 

@@ -17,7 +17,7 @@ struct SongNames {
 
 /// One library entry. Records are made once by a scan or a load and never changed,
 /// so they are shared across threads (queue entries point at them) without locking.
-/// A library holds up to some 150,000 of them, so a record is small (24 bytes) and holds no
+/// A library holds up to some 150,000 of them, so a record is small (16 bytes) and holds no
 /// memory of its own when it is made with others: its JSON text as the web API sends it lies
 /// in its TrackBlock's one buffer, and every text is read from there on request. Only a text
 /// that the JSON text cannot give back (bytes that are not UTF-8, an id or a type that needs
@@ -48,7 +48,7 @@ class Track {
     /// file may hold others, which are kept but not played.
     std::string_view type() const { return view(TYPE); }
     /// Bytes at scan time.
-    std::int64_t size() const { return size_; }
+    std::int64_t size() const;
     /// The song's artist, title and disc as read from the file's name or tags when the
     /// record was made; empty when unknown (a record from an older library file).
     std::string artist() const { return text(ARTIST); }
@@ -82,8 +82,7 @@ class Track {
 
     /// A record whose API text starts at `json`, its raw texts `raw_offset` bytes further
     /// (0: none); owning that buffer when `owns`.
-    Track(const char* json, std::uint32_t api_size, std::uint32_t raw_offset, std::int64_t size,
-          bool owns);
+    Track(const char* json, std::uint32_t api_size, std::uint32_t raw_offset, bool owns);
 
     /// Appends the record's API text to `json` and the texts that it cannot give back to
     /// `raw`. Throws std::length_error for a text beyond MAX_TEXT or texts beyond 2 GB.
@@ -92,6 +91,8 @@ class Track {
                                std::string_view fullPath, std::string_view type, std::int64_t size,
                                SongNames names);
 
+    /// Where value `index` of the API text starts (the values in write_record_'s order).
+    const char* json_value(int index) const;
     /// The field's text inside its JSON string's quotes, escapes and all.
     std::string_view json_text(Field which) const;
     /// The field's own bytes when they are kept raw.
@@ -101,7 +102,6 @@ class Track {
     std::string text(Field which) const;
 
     const char* json_;  // owned when raw_ & OWNS (allocated with new[])
-    std::int64_t size_;
     std::uint32_t api_size_;
     std::uint32_t raw_;  // OWNS, and the offset from json_ to the raw texts (0: none)
 };

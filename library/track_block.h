@@ -76,8 +76,8 @@ class LibraryBuilder {
 
     LibraryContent content_;
     // The block being filled: its API texts joined by ", ", its raw texts, and per record
-    // its place in them and the size.
+    // its place in them.
     std::string json_;
     std::string raw_;
-    std::vector<std::pair<Track::Place, std::int64_t>> pending_;
+    std::vector<Track::Place> pending_;
 };
