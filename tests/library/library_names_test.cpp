@@ -72,8 +72,9 @@ TEST(LibraryNames, ReadingOneFolderAgainChangesOnlyItsRecords) {
     KaraokeLibrary library(music.data);
     library.scan_folders({music.first, music.second, music.third});
     const auto before = ids(library);
-    ASSERT_THAT(names(library), ElementsAre("Queen|Bohemian Rhapsody|SC8125-05",
-                                            "Bohemian Rhapsody|Queen|", "Bohemian Rhapsody|Queen|"));
+    ASSERT_THAT(names(library),
+                ElementsAre("Queen|Bohemian Rhapsody|SC8125-05", "Bohemian Rhapsody|Queen|",
+                            "Bohemian Rhapsody|Queen|"));
 
     library.reread_names(music.second, pattern("Title - Artist"));
     const auto expected = ElementsAre("Queen|Bohemian Rhapsody|SC8125-05",
