@@ -127,6 +127,9 @@ Blanks blanks_of(string_view stem) {
     return {underscores_are_spaces, tidy && !underscores_are_spaces};
 }
 
+/// A disc is a code, not words: it keeps its underscores ("SC8125_05").
+constexpr Blanks DISC_BLANKS{false, false};
+
 string_view trim(string_view text, Blanks blank) {
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
@@ -550,7 +553,7 @@ string_view style_artist(const Parts& parts, std::size_t from, std::size_t to) {
 TrackNames read_automatic(Parts& parts, string_view stem) {
     take_disc(parts);
     TrackNames names;
-    append_text(names.disc, parts.disc, parts.blank);
+    append_text(names.disc, parts.disc, DISC_BLANKS);
     const std::size_t left = parts.left();
     if (left >= 2) {
         append_part(names.artist, parts.parts[parts.first], parts.blank);
@@ -591,11 +594,11 @@ std::optional<TrackNames> read_fixed(Parts& parts, bool disc_first, bool disc_la
         const std::size_t disc = disc_first ? 0 : parts.count - 1;
         parts.first = disc_first ? 1 : 0;
         parts.last = disc_last ? parts.count - 1 : parts.count;
-        append_part(names.disc, parts.parts[disc], parts.blank);
+        append_part(names.disc, parts.parts[disc], DISC_BLANKS);
     } else {
         take_disc(parts);
         if (parts.left() < 2) return std::nullopt;
-        append_text(names.disc, parts.disc, parts.blank);
+        append_text(names.disc, parts.disc, DISC_BLANKS);
     }
     const std::size_t artist = artist_last ? parts.last - 1 : parts.first;
     append_part(names.artist, parts.parts[artist], parts.blank);
@@ -753,7 +756,7 @@ TrackNames NamePattern::read(std::string_view stem, std::string_view folder,
                 Parts parts = split(stem);
                 take_disc(parts);
                 TrackNames names{tags->artist, tags->title, {}};
-                append_text(names.disc, parts.disc, parts.blank);
+                append_text(names.disc, parts.disc, DISC_BLANKS);
                 return names;
             }
             break;
@@ -827,7 +830,7 @@ TrackNames NamePattern::_read_custom(std::string_view stem) const {
         };
         field_text(names.artist, Field::artist);
         field_text(names.title, Field::title);
-        append_text(names.disc, values[static_cast<std::size_t>(Field::disc)], blank);
+        append_text(names.disc, values[static_cast<std::size_t>(Field::disc)], DISC_BLANKS);
         if (!names.title.empty()) return names;
     }
     Parts parts = split(stem);

@@ -72,7 +72,7 @@ const NameCase NAME_CASES[] = {
     {"Jay-Z - Empire State of Mind", TOP, AUTO, "Jay-Z", "Empire State of Mind", ""},
     {"AC-DC - Back In Black", TOP, AUTO, "AC-DC", "Back In Black", ""},
     {"Queen_-_Bohemian_Rhapsody", TOP, AUTO, "Queen", "Bohemian Rhapsody", ""},
-    {"SC8125_05_-_Queen_-_Bohemian_Rhapsody", TOP, AUTO, "Queen", "Bohemian Rhapsody", "SC8125 05"},
+    {"SC8125_05_-_Queen_-_Bohemian_Rhapsody", TOP, AUTO, "Queen", "Bohemian Rhapsody", "SC8125_05"},
     {"Queen_-_Bohemian Rhapsody", TOP, AUTO, "Queen", "Bohemian Rhapsody", ""},
     {"Queen \x96 Bohemian Rhapsody", TOP, AUTO, "Queen", "Bohemian Rhapsody", ""},
     {"Motörhead - Ace of Spades", TOP, AUTO, "Motörhead", "Ace of Spades", ""},
