@@ -274,7 +274,6 @@ void KaraokeLibrary::publish_(LibraryContent content) {
     // is freed once its last reader lets it go.
     auto published = std::make_shared<Published>();
     published->content = std::move(content);
-    published->api_json = published->content.api_json_pieces();
     std::shared_ptr<const Published> old;
     std::lock_guard guard(lock_);
     old = std::exchange(published_, std::move(published));
@@ -364,6 +363,8 @@ std::size_t KaraokeLibrary::size() const {
 
 std::shared_ptr<const std::vector<std::string_view>> KaraokeLibrary::api_tracks_json() const {
     auto list = published_list_();
+    std::call_once(list->api_json_made,
+                   [&list] { list->api_json = list->content.api_json_pieces(); });
     const auto* pieces = &list->api_json;
     return {std::move(list), pieces};
 }

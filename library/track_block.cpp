@@ -16,6 +16,19 @@ std::vector<TrackPtr> LibraryContent::tracks() const {
     return all;
 }
 
+std::string_view TrackBlock::api_json() const {
+    std::call_once(api_json_made_, [this] {
+        std::string json;
+        for (const Track& track : tracks_) {
+            if (!json.empty()) json += ", ";
+            track.append_api_json(json);
+        }
+        json.shrink_to_fit();
+        api_json_ = std::move(json);
+    });
+    return api_json_;
+}
+
 std::vector<std::string_view> LibraryContent::api_json_pieces() const {
     std::vector<std::string_view> pieces;
     pieces.reserve(2 * blocks.size() + 2);
@@ -35,10 +48,8 @@ LibraryBuilder::LibraryBuilder() {
 void LibraryBuilder::add(std::string_view id, std::string_view filename, std::string_view path,
                          std::string_view fullPath, std::string_view type, std::int64_t size,
                          SongNames names) {
-    if (!pending_.empty()) json_ += ", ";
-    const Track::Place place =
-        Track::write_record_(json_, raw_, id, filename, path, fullPath, type, size, names);
-    pending_.push_back(place);
+    pending_.push_back(text_.size());
+    Track::write_record_(text_, id, filename, path, fullPath, type, size, names);
     // A search looks at the shown name while the title is unknown.
     songs_.add(names.artist, names.title.empty() ? display_name(filename) : names.title);
     ++content_.size;
@@ -48,23 +59,13 @@ void LibraryBuilder::add(std::string_view id, std::string_view filename, std::st
 void LibraryBuilder::seal_() {
     if (pending_.empty()) return;
     auto block = std::make_shared<TrackBlock>();
-    block->text_ = std::make_unique_for_overwrite<char[]>(json_.size() + raw_.size());
+    block->text_ = std::make_unique_for_overwrite<char[]>(text_.size());
     char* const text = block->text_.get();
-    std::memcpy(text, json_.data(), json_.size());
-    std::memcpy(text + json_.size(), raw_.data(), raw_.size());
-    block->api_json_ = {text, json_.size()};
+    std::memcpy(text, text_.data(), text_.size());
     block->tracks_.reserve(pending_.size());
-    for (const auto& place : pending_) {
-        const std::size_t raw_offset =
-            place.raw == Track::NO_RAW ? 0 : json_.size() - place.json + place.raw;
-        if (raw_offset >= Track::OWNS) throw std::length_error("track records too long");
-        block->tracks_.push_back(Track(text + place.json,
-                                       static_cast<std::uint32_t>(place.json_size),
-                                       static_cast<std::uint32_t>(raw_offset), false));
-    }
+    for (const std::size_t start : pending_) block->tracks_.push_back(Track(text + start, false));
     content_.blocks.push_back(std::move(block));
-    json_.clear();
-    raw_.clear();
+    text_.clear();
     pending_.clear();
 }
 

@@ -44,17 +44,14 @@ std::string error_body(std::string_view why) {
     return out;
 }
 
-// A list of records as the API sends it, assembled from each record's own JSON text:
-// one allocation of the exact size, then plain copies.
+// A list of records as the API sends it: the records' API texts joined by ", ".
 std::string tracks_json(const std::vector<TrackPtr>& tracks) {
-    std::size_t size = 2 + (tracks.empty() ? 0 : 2 * (tracks.size() - 1));
-    for (const auto& track : tracks) size += track->api_json().size();
     std::string out;
-    out.reserve(size);
+    out.reserve(2 + 400 * tracks.size());
     out += '[';
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (i) out += ", ";
-        out += tracks[i]->api_json();
+        tracks[i]->append_api_json(out);
     }
     out += ']';
     return out;
@@ -142,7 +139,7 @@ long long integer_member(const nlohmann::json& object, const char* key) {
 // queue and the show alike.
 void append_entry_json(std::string& out, const QueueEntry& entry, std::string_view more = {}) {
     out += "{\"track\": ";
-    out += entry.track->api_json();
+    entry.track->append_api_json(out);
     out += ", \"user\": ";
     append_json_string(out, entry.user);
     out += more;
@@ -303,8 +300,8 @@ HttpReply KaraokeHTTPHandler::_search(std::string_view query) const {
     return json_reply(std::move(out));
 }
 
-// The list kept ready by the library for each list it publishes, written from the records'
-// own memory; nothing is assembled per request.
+// The list the library makes once for each list it publishes, at the first request, and
+// keeps; later requests are written from it as it lies.
 HttpReply KaraokeHTTPHandler::_tracks() const {
     HttpReply reply = json_reply({});
     reply.shared_body = library_.api_tracks_json();
@@ -354,10 +351,8 @@ HttpReply KaraokeHTTPHandler::_show(const HttpRequest& request) const {
 
     std::string out = "{\"nowPlaying\": ";
     // About the reply's size: each record's text, its singer and the keys around them.
-    std::size_t size = 160 + (playing ? playing->entry.track->api_json().size() : 0);
-    for (const auto& owned : entries) {
-        size += owned.entry.track->api_json().size() + owned.entry.user.size() + 80;
-    }
+    std::size_t size = 560;
+    for (const auto& owned : entries) size += 480 + owned.entry.user.size();
     out.reserve(size);
     milliseconds starts_in{0};
     if (playing) {
