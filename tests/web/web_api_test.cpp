@@ -43,19 +43,19 @@ std::vector<Track> fixture_tracks() {
 // the pages show.
 const std::string T1 =
     R"({"id": ")" + ID1 +
-    R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100, "name": "Love Song"})";
+    R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100, "name": "Love Song", "artist": "", "title": "", "disc": ""})";
 const std::string T2 =
     R"({"id": ")" + ID2 +
-    R"(", "filename": "my abc song.zip", "path": "/rock/80s", "fullPath": "/music/rock/80s/my abc song.zip", "type": "mp3+g", "size": 2048, "name": "my abc song"})";
+    R"(", "filename": "my abc song.zip", "path": "/rock/80s", "fullPath": "/music/rock/80s/my abc song.zip", "type": "mp3+g", "size": 2048, "name": "my abc song", "artist": "", "title": "", "disc": ""})";
 const std::string T3 =
     R"({"id": ")" + ID3 +
-    R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3, "name": "\u00e9t\u00e9"})";
+    R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3, "name": "\u00e9t\u00e9", "artist": "", "title": "", "disc": ""})";
 const std::string T4 =
     R"({"id": ")" + ID4 +
-    R"(", "filename": "Best.zip.zip", "path": "/.", "fullPath": "/music/Best.zip.zip", "type": "mp3+g", "size": 0, "name": "Best"})";
+    R"(", "filename": "Best.zip.zip", "path": "/.", "fullPath": "/music/Best.zip.zip", "type": "mp3+g", "size": 0, "name": "Best", "artist": "", "title": "", "disc": ""})";
 const std::string T5 =
     R"({"id": ")" + ID5 +
-    R"(", "filename": "love songs.CDG", "path": "/pop", "fullPath": "/music/pop/love songs.CDG", "type": "mp3+g", "size": 7, "name": "love songs"})";
+    R"(", "filename": "love songs.CDG", "path": "/pop", "fullPath": "/music/pop/love songs.CDG", "type": "mp3+g", "size": 7, "name": "love songs", "artist": "", "title": "", "disc": ""})";
 
 const std::string OK = R"({"status": "ok"})";
 
@@ -638,8 +638,8 @@ TEST_F(WebApi, TracksReplyIsTheAssembledListOfEachPublication) {
     EXPECT_EQ(normalised(held.read_all()), assembled(first));
 }
 
-// Every record of /api/tracks and of a search ends with "name", the name the pages show;
-// the keys before it are byte for byte the six-key record as it always was.
+// Every record of /api/tracks and of a search has "name", the name the pages show, after
+// the six-key record as it always was, byte for byte; then the song's names.
 TEST_F(WebApi, RecordsEndWithTheNameThePagesShow) {
     const std::pair<const char*, const char*> rows[] = {
         {"Clip.mp4", "Clip"}, {"Song.ZIP", "Song"}, {"a.b.cdg", "a.b"}, {"Live.MKV", "Live"}};
@@ -647,9 +647,12 @@ TEST_F(WebApi, RecordsEndWithTheNameThePagesShow) {
     std::vector<std::string> expected;  // each record's text in a reply
     for (const auto& [filename, shown] : rows) {
         tracks.push_back(web_test::make_track(std::string(32, 'e'), filename, "/v", 5));
-        std::string six = dump_json_line(track_to_json(tracks.back()));
+        auto record = track_to_json(tracks.back());
+        for (const char* key : {"artist", "title", "disc"}) record.erase(key);
+        std::string six = dump_json_line(record);
         six.pop_back();  // the closing brace
-        expected.push_back(six + R"(, "name": ")" + shown + "\"}");
+        expected.push_back(six + R"(, "name": ")" + shown +
+                           R"(", "artist": "", "title": "", "disc": ""})");
     }
     web_test::write_library(dir_.path(), tracks);
     library_.load();
