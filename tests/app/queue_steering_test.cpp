@@ -488,7 +488,7 @@ TEST(AddForASinger, ShowsTheFirst200SongsAsThePageDoes) {
         EXPECT_EQ(dialog.results->item(199)->text(), "Song 1199");
         EXPECT_EQ(dialog.message->text(),
                   "Showing the first 200 songs. Type more to narrow the search.");
-        dialog.search_field->setText("song 12");
+        dialog.search_field->setText("song 1200");
         EXPECT_EQ(dialog.results->count(), 1);
         EXPECT_EQ(dialog.message->text(), "");
         // Enter on a song adds it once a name is typed.
