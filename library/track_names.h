@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "library/track.h"
 
@@ -63,7 +65,32 @@ class NamePattern {
                     const TrackNames* tags = nullptr) const;
 
   private:
+    /// Which way names are read: one per fixed choice, and custom.
+    enum class Kind : std::uint8_t {
+        automatic,
+        artist_title,
+        title_artist,
+        disc_artist_title,
+        disc_title_artist,
+        artist_title_disc,
+        folder_is_artist,
+        media_tags,
+        custom,
+    };
+    /// What a step of a custom pattern reads: a field, or the literal text that separates
+    /// fields (`literal`, bytes [offset, offset + size) of text_).
+    enum class Field : std::uint8_t { literal, artist, title, disc, any };
+    struct Step {
+        Field field = Field::literal;
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
+
+    TrackNames _read_custom(std::string_view stem) const;
+
     std::string text_;
+    Kind kind_ = Kind::automatic;
+    std::vector<Step> steps_;  ///< a custom pattern's steps, in order; empty for the others
 };
 
 /// Title and artist from a track's media tags (ID3, MP4, Vorbis comments) read with
