@@ -282,16 +282,19 @@ TEST(SettingsDialog, TrackNamesShowAnExampleAndHandOnChangedPatternsOnOk) {
     } cases[] = {
         {"Disc - Artist - Title",
          file + "Artist: Queen \u00b7 Title: Bohemian Rhapsody \u00b7 Disc: SC8125-05"},
-        {NamePattern::MEDIA_TAGS, file + "Artist: Tag Artist \u00b7 Title: Tag Title"},
+        {NamePattern::MEDIA_TAGS,
+         file + "Artist: Tag Artist \u00b7 Title: Tag Title \u00b7 Disc: SC8125-05"},
         {NamePattern::AUTOMATIC, QString()},  // whatever Automatic reads, not checked here
-        {NamePattern::MEDIA_TAGS, file + "Artist: Tag Artist \u00b7 Title: Tag Title"},
+        {NamePattern::MEDIA_TAGS,
+         file + "Artist: Tag Artist \u00b7 Title: Tag Title \u00b7 Disc: SC8125-05"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.choice));
         choose(*dialog, queen, c.choice);
         EXPECT_TRUE(dialog->custom_pattern(queen)->isHidden()) << "only for Custom…";
         EXPECT_TRUE(dialog->name_example(queen)->text().startsWith(file));
-        if (!c.example.isEmpty()) EXPECT_EQ(dialog->name_example(queen)->text(), c.example);
+        if (!c.example.isEmpty())
+            EXPECT_EQ(dialog->name_example(queen)->text().toStdString(), c.example.toStdString());
     }
     EXPECT_EQ(tag_reads, 1) << "the example's tags are read once";
 
