@@ -16,7 +16,7 @@
 //                     memory new to the process; the read and parse's own time
 // Targets: the window with 100,000 tracks at most 1.3x the empty library's; the library
 // ready (load_ms) within 3x the read and simdjson parse; rss_MB with 100,000 tracks at
-// most 85.
+// most 90.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 #include <stdlib.h>
@@ -103,7 +103,9 @@ struct DataFolders {
         root = ::mkdtemp(pattern.data());
         fs::create_directories(root / "0");
         fs::create_directories(root / "100000");
-        big_library::write_library_file(root / "100000" / KaraokeLibrary::DEFAULT_FILE);
+        // As a scan writes it now: every record with the song's artist, title and disc.
+        big_library::write_library_file(root / "100000" / KaraokeLibrary::DEFAULT_FILE,
+                                        big_library::TRACKS, {.song_names = true});
     }
     ~DataFolders() { fs::remove_all(root); }
 

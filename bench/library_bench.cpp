@@ -134,9 +134,9 @@ void BM_ScanPart_Records(benchmark::State& state) {
     scanned();
     for (auto _ : state) {
         for (const auto& track : scanned()) {
-            benchmark::DoNotOptimize(std::make_shared<const Track>(track->id(), track->filename(),
-                                                                   track->path(), track->fullPath(),
-                                                                   track->type(), track->size()));
+            benchmark::DoNotOptimize(std::make_shared<const Track>(
+                track->id(), track->filename(), track->path(), track->fullPath(), track->type(),
+                track->size(), SongNames{track->artist(), track->title(), track->disc()}));
         }
     }
 }

@@ -129,11 +129,11 @@ bool KaraokeLibrary::save() {
 }
 
 ScanOutcome KaraokeLibrary::scan_folders(const std::vector<std::string>& folders,
-                                         ScanMonitor* monitor,
-                                         [[maybe_unused]] const NamePatterns& patterns) {
+                                         ScanMonitor* monitor, const NamePatterns& patterns) {
     // The new list is built aside: readers keep the old one until the file holds the new
     // one, and a scan that fails or stops leaves both the list and the file as they were.
     ScanOutcome outcome;
+    std::lock_guard rebuilding(rebuild_lock_);
     if (!wait_loaded_(monitor)) {
         outcome.cancelled = true;
         return outcome;
@@ -142,7 +142,9 @@ ScanOutcome KaraokeLibrary::scan_folders(const std::vector<std::string>& folders
     for (const auto& folder : folders) {
         struct stat info {};
         if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) continue;
-        if (!_scan_folder(folder, found, outcome.skipped, monitor)) {
+        const auto pattern = patterns.find(folder);
+        if (!_scan_folder(folder, pattern == patterns.end() ? nullptr : &pattern->second, found,
+                          outcome.skipped, monitor)) {
             outcome.cancelled = true;
             return outcome;
         }
@@ -150,6 +152,39 @@ ScanOutcome KaraokeLibrary::scan_folders(const std::vector<std::string>& folders
     LibraryContent content;
     std::string file_text;
     found.finish(content, file_text);
+    write_and_publish_(std::move(content), file_text);
+    return outcome;
+}
+
+void KaraokeLibrary::reread_names(const std::string& folder, const NamePattern& pattern) {
+    std::lock_guard rebuilding(rebuild_lock_);
+    wait_loaded_(nullptr);
+    const auto list = published_list_();
+    LibraryBuilder records;
+    LibraryFileText file_text;
+    for (const auto& track : list->content.tracks()) {
+        const std::string full_path = track->fullPath();
+        // Below the folder as a scan joins names to it (see join()).
+        const bool below = full_path.starts_with(folder) &&
+                           (folder.ends_with('/') ||
+                            (full_path.size() > folder.size() && full_path[folder.size()] == '/'));
+        if (!below) {
+            records.add(*track);
+            file_text.add(*track);
+            continue;
+        }
+        const std::string filename = track->filename();
+        const std::string path = track->path();
+        const TrackNames names = read_names(pattern, full_path, filename, path);
+        records.add(track->id(), filename, path, full_path, track->type(), track->size(),
+                    names.views());
+        file_text.add(track->id(), filename, path, full_path, track->type(), track->size(),
+                      names.views());
+    }
+    write_and_publish_(records.finish(), file_text.finish());
+}
+
+void KaraokeLibrary::write_and_publish_(LibraryContent content, const std::string& file_text) {
     try {
         write_file_atomically(json_file_, file_text);
     } catch (const std::exception& error) {
@@ -157,7 +192,6 @@ ScanOutcome KaraokeLibrary::scan_folders(const std::vector<std::string>& folders
         throw ScanError(std::string("cannot write the library file: ") + error.what());
     }
     publish_(std::move(content));
-    return outcome;
 }
 
 namespace {
@@ -167,8 +201,9 @@ void skip(std::vector<SkippedEntry>& skipped, const std::string& path) {
 }
 }  // namespace
 
-bool KaraokeLibrary::_scan_folder(const std::string& folder, RecordMaker& found,
-                                  std::vector<SkippedEntry>& skipped, ScanMonitor* monitor) const {
+bool KaraokeLibrary::_scan_folder(const std::string& folder, const NamePattern* pattern,
+                                  RecordMaker& found, std::vector<SkippedEntry>& skipped,
+                                  ScanMonitor* monitor) const {
     // Depth-first, top-down: a folder's own files in listing order, then each sub-folder's
     // tree in turn. `relative` is the folder below the music folder ("." at its top).
     struct Pending {
@@ -223,13 +258,8 @@ bool KaraokeLibrary::_scan_folder(const std::string& folder, RecordMaker& found,
             std::string path = "/" + current.relative;
             // A backslash in a folder's name reads as a separator in `path` only.
             std::replace(path.begin(), path.end(), '\\', '/');
-            found.add({full_path,
-                       name,
-                       std::move(path),
-                       static_cast<std::int64_t>(info.st_size),
-                       {},
-                       {},
-                       {}});
+            found.add({full_path, name, std::move(path), static_cast<std::int64_t>(info.st_size),
+                       pattern});
         }
         // Pushed in reverse so the first-listed sub-folder is walked first.
         for (auto it = subfolders.rbegin(); it != subfolders.rend(); ++it)

@@ -135,8 +135,11 @@ class KaraokeLibrary {
 
     /// Hands the tracks below one music folder to `found`, in walk order; false when the
     /// monitor asked to stop.
-    bool _scan_folder(const std::string& folder, RecordMaker& found,
+    bool _scan_folder(const std::string& folder, const NamePattern* pattern, RecordMaker& found,
                       std::vector<SkippedEntry>& skipped, ScanMonitor* monitor) const;
+    /// Writes the library file for a new list and publishes it; throws ScanError when the
+    /// file cannot be written, publishing nothing.
+    void write_and_publish_(LibraryContent content, const std::string& file_text);
     /// Replaces the list in one step.
     void publish_(LibraryContent content);
     /// The list as published last.
@@ -145,6 +148,9 @@ class KaraokeLibrary {
     bool wait_loaded_(ScanMonitor* monitor) const;
 
     std::filesystem::path json_file_;
+    // Held by a scan or a reading of names from start to end: each builds its list from
+    // the one published before it, so they take turns.
+    std::mutex rebuild_lock_;
     mutable std::mutex lock_;
     mutable std::condition_variable loaded_changed_;
     std::shared_ptr<const Published> published_;  // guarded by lock_, never null

@@ -7,6 +7,14 @@
 #include "library/text.h"
 #include "library/track_files.h"
 
+TrackNames read_names(const NamePattern& pattern, const std::string& full_path,
+                      std::string_view filename, std::string_view path) {
+    const std::string_view stem = without_track_suffix(filename);
+    if (!pattern.reads_tags()) return pattern.read(stem, path);
+    const TrackNames tags = read_media_tags(full_path);
+    return pattern.read(stem, path, &tags);
+}
+
 RecordMaker::RecordMaker() : thread_([this] { run_(); }) {}
 
 RecordMaker::~RecordMaker() {
@@ -62,11 +70,13 @@ void RecordMaker::run_() {
                 for (auto& found : batch) {
                     const std::string id = md5_hex(found.full_path);
                     const std::string_view type = track_type(track_kind(found.filename));
-                    const SongNames names{found.artist, found.title, found.disc};
+                    const TrackNames names =
+                        read_names(found.pattern ? *found.pattern : automatic_, found.full_path,
+                                   found.filename, found.path);
                     file_text_.add(id, found.filename, found.path, found.full_path, type,
-                                   found.size, names);
+                                   found.size, names.views());
                     records_.add(id, found.filename, found.path, found.full_path, type, found.size,
-                                 names);
+                                 names.views());
                 }
             }
         } catch (...) {

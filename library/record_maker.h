@@ -12,6 +12,7 @@
 
 #include "library/track_block.h"
 #include "library/track_json.h"
+#include "library/track_names.h"
 
 /// A file a scan's walk found to be a track, before it becomes a record.
 struct FoundTrack {
@@ -19,11 +20,14 @@ struct FoundTrack {
     std::string filename;
     std::string path;
     std::int64_t size = 0;
-    // What the name (or the file's tags) says of the song.
-    std::string artist;
-    std::string title;
-    std::string disc;
+    /// How the artist, title and disc are read; Automatic when null. It outlives the maker.
+    const NamePattern* pattern = nullptr;
 };
+
+/// The artist, title and disc of a track file as `pattern` reads them, from its tags when
+/// the pattern asks for them (which opens the file).
+TrackNames read_names(const NamePattern& pattern, const std::string& full_path,
+                      std::string_view filename, std::string_view path);
 
 /// Turns what a scan's walk finds into records on a thread of its own while the walk goes
 /// on, so the walk's waits on the file system and the work of making records (MD5 ids,
@@ -57,6 +61,7 @@ class RecordMaker {
     // The maker's thread alone, until it ends.
     LibraryBuilder records_;
     LibraryFileText file_text_;
+    const NamePattern automatic_;
     std::exception_ptr error_;
     std::thread thread_;
 };

@@ -22,44 +22,44 @@ bool verbatim(std::string_view text) {
     return true;
 }
 
-constexpr std::size_t MAX_PART = 0x7FFFFFFF;  // either part of a buffer, below the RAW bit
+constexpr std::size_t MAX_PART = 0x7FFFFFFF;  // a record's place in a buffer, below OWNS
 
 std::uint32_t checked(std::size_t value) {
     if (value > MAX_PART) throw std::length_error("track records too long");
     return static_cast<std::uint32_t>(value);
 }
 
+// Ends the raw texts of one record: "field byte, 4 bytes of length, the bytes" each.
+constexpr char RAW_END = '\xff';
+
 }  // namespace
 
-Track::Spans Track::write_record_(std::string& json, std::string& raw, std::string_view id,
+Track::Place Track::write_record_(std::string& json, std::string& raw, std::string_view id,
                                   std::string_view filename, std::string_view path,
                                   std::string_view fullPath, std::string_view type,
                                   std::int64_t size, SongNames names) {
-    const std::string_view texts[API_JSON] = {id,   filename,     path,        fullPath,
-                                              type, names.artist, names.title, names.disc};
-    static constexpr const char* KEYS[TYPE + 1] = {
-        "{\"id\": ", ", \"filename\": ", ", \"path\": ", ", \"fullPath\": ", ", \"type\": "};
-    Spans spans;
-    bool stored_raw[API_JSON] = {};
-    const std::size_t json_start = json.size();
+    const std::string_view texts[FIELDS] = {id,   filename,     path,        fullPath,
+                                            type, names.artist, names.title, names.disc};
+    bool kept_raw[FIELDS] = {};
+    Place place;
+    place.json = json.size();
     const auto write_text = [&](int i) {
+        const std::size_t quote = json.size();
         if (verbatim(texts[i])) {
             json += '"';
-            spans[i] = {checked(json.size()), checked(texts[i].size())};
             json += texts[i];
             json += '"';
         } else {
-            const std::size_t quote = json.size();
             append_json_string(json, texts[i]);
-            // A UTF-8 name or path comes back whole from its escapes (other bytes were
-            // written as U+FFFD): it is read from there, not kept twice.
-            if (i != ID && i != TYPE && is_valid_utf8(texts[i])) {
-                spans[i] = {checked(quote + 1), checked(json.size() - quote - 2) | ESCAPED};
-            } else {
-                stored_raw[i] = true;
-            }
+            // A UTF-8 text comes back whole from its escapes (other bytes were written as
+            // U+FFFD); the id and the type are handed out as views, so they must lie as they
+            // are somewhere.
+            kept_raw[i] = i == ID || i == TYPE || !is_valid_utf8(texts[i]);
         }
+        if (json.size() - quote - 2 > MAX_TEXT) throw std::length_error("track text too long");
     };
+    static constexpr const char* KEYS[TYPE + 1] = {
+        "{\"id\": ", ", \"filename\": ", ", \"path\": ", ", \"fullPath\": ", ", \"type\": "};
     for (int i = ID; i <= TYPE; ++i) {
         json += KEYS[i];
         write_text(i);
@@ -83,78 +83,123 @@ Track::Spans Track::write_record_(std::string& json, std::string& raw, std::stri
         write_text(i);
     }
     json += '}';
-    spans[API_JSON] = {checked(json_start), checked(json.size() - json_start)};
+    place.json_size = checked(json.size() - place.json);
 
-    // The full path first: the name, and often the folder, are found at its end.
-    const std::size_t raw_start = raw.size();
-    for (const int i : {FULL_PATH, FILENAME, PATH, ID, TYPE, TITLE, ARTIST, DISC}) {
-        if (!stored_raw[i]) continue;
-        const std::string_view record(raw.data() + raw_start, raw.size() - raw_start);
-        std::size_t at = record.rfind(texts[i]);
-        if (at == std::string_view::npos) {
-            at = record.size();
-            raw += texts[i];
-        }
-        spans[i] = {RAW | checked(raw_start + at), checked(texts[i].size())};
+    place.raw = NO_RAW;
+    for (int i = ID; i < FIELDS; ++i) {
+        if (!kept_raw[i]) continue;
+        if (place.raw == NO_RAW) place.raw = raw.size();
+        const std::uint32_t length = checked(texts[i].size());
+        raw += static_cast<char>(i);
+        raw.append(reinterpret_cast<const char*>(&length), sizeof length);
+        raw += texts[i];
     }
-    checked(raw.size());
-    return spans;
+    if (place.raw != NO_RAW) raw += RAW_END;
+    checked(json.size() + raw.size());
+    return place;
 }
 
 Track::Track(std::string_view id, std::string_view filename, std::string_view path,
              std::string_view fullPath, std::string_view type, std::int64_t size, SongNames names)
-    : text_(nullptr), size_(size), owns_text_(true) {
+    : json_(nullptr), api_size_(0), raw_(OWNS) {
     std::string json;
     std::string raw;
     json.reserve(140 +
                  2 * (id.size() + filename.size() + path.size() + fullPath.size() + type.size() +
                       names.artist.size() + names.title.size() + names.disc.size()));
-    Spans spans = write_record_(json, raw, id, filename, path, fullPath, type, size, names);
-    for (auto& span : spans) {
-        if (span.offset & RAW) span.offset = (span.offset & ~RAW) + json.size();
-    }
-    pack_(spans);
+    const Place place = write_record_(json, raw, id, filename, path, fullPath, type, size, names);
     char* text = new char[json.size() + raw.size()];
     std::memcpy(text, json.data(), json.size());
     std::memcpy(text + json.size(), raw.data(), raw.size());
-    text_ = text;
+    json_ = text;
+    api_size_ = checked(place.json_size);
+    if (place.raw != NO_RAW) raw_ |= checked(json.size());
 }
 
-Track::Track(const char* text, const Spans& spans, std::int64_t size, bool owns)
-    : text_(text), size_(size), owns_text_(owns) {
-    pack_(spans);
-}
+Track::Track(const char* json, std::uint32_t api_size, std::uint32_t raw_offset, bool owns)
+    : json_(json), api_size_(api_size), raw_(raw_offset | (owns ? OWNS : 0)) {}
 
-void Track::pack_(const Spans& spans) {
-    for (int i = ID; i < FIELDS; ++i) offsets_[i] = spans[i].offset;
-    api_size_ = spans[API_JSON].size;
-    for (int i = ID; i < API_JSON; ++i) {
-        const std::uint32_t bytes = spans[i].size & ~ESCAPED;
-        if (bytes > MAX_TEXT) throw std::length_error("track record text too long");
-        sizes_[i] =
-            static_cast<std::uint16_t>(bytes | ((spans[i].size & ESCAPED) ? SIZE_ESCAPED : 0));
+// The values lie in write_record_'s order: the five texts, the size, the shown name, then
+// the song's three names; each after ": " and before ", ".
+constexpr int SIZE_VALUE = 5;
+
+const char* Track::json_value(int index) const {
+    const char* at = json_ + std::strlen("{\"id\": ");
+    const char* const end = json_ + api_size_;
+    for (int value = 0; value < index; ++value) {
+        const char* after = nullptr;
+        if (value == SIZE_VALUE) {
+            after =
+                static_cast<const char*>(std::memchr(at, ',', static_cast<std::size_t>(end - at)));
+        } else {
+            const char* close = at + 1;
+            while (*close != '"') close += *close == '\\' ? 2 : 1;
+            after = close + 1;
+        }
+        // Keys hold no ':'.
+        at = static_cast<const char*>(
+                 std::memchr(after, ':', static_cast<std::size_t>(end - after))) +
+             2;
     }
+    return at;
+}
+
+std::string_view Track::json_text(Field which) const {
+    const char* const open = json_value(which <= TYPE ? which : which + 2);
+    const char* close = open + 1;
+    while (*close != '"') close += *close == '\\' ? 2 : 1;
+    return {open + 1, static_cast<std::size_t>(close - open - 1)};
+}
+
+std::int64_t Track::size() const {
+    // Written by std::to_string: an optional '-', then digits.
+    const char* at = json_value(SIZE_VALUE);
+    const bool negative = *at == '-';
+    if (negative) ++at;
+    std::uint64_t value = 0;
+    for (; *at >= '0' && *at <= '9'; ++at)
+        value = value * 10 + static_cast<std::uint64_t>(*at - '0');
+    return negative ? static_cast<std::int64_t>(0 - value) : static_cast<std::int64_t>(value);
+}
+
+bool Track::raw_text(Field which, std::string_view& text) const {
+    const std::uint32_t offset = raw_ & ~OWNS;
+    if (offset == 0) return false;
+    for (const char* at = json_ + offset; *at != RAW_END;) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, at + 1, sizeof length);
+        if (*at == static_cast<char>(which)) {
+            text = {at + 1 + sizeof length, length};
+            return true;
+        }
+        at += 1 + sizeof length + length;
+    }
+    return false;
+}
+
+std::string_view Track::view(Field which) const {
+    std::string_view text;
+    return raw_text(which, text) ? text : json_text(which);
 }
 
 std::string Track::text(Field which) const {
-    const std::string_view text = field(which);
-    return (sizes_[which] & SIZE_ESCAPED) ? json_unescaped(text) : std::string(text);
+    std::string_view text;
+    if (raw_text(which, text)) return std::string(text);
+    text = json_text(which);
+    return text.find('\\') == std::string_view::npos ? std::string(text) : json_unescaped(text);
 }
+
+static_assert(sizeof(Track) == 16, "a library holds 100,000 records and more");
 
 Track::Track(const Track& other)
     : Track(other.id(), other.filename(), other.path(), other.fullPath(), other.type(),
             other.size(), {other.artist(), other.title(), other.disc()}) {}
 
 Track::Track(Track&& other) noexcept
-    : text_(other.text_),
-      size_(other.size_),
-      api_size_(other.api_size_),
-      owns_text_(other.owns_text_) {
-    std::copy(std::begin(other.offsets_), std::end(other.offsets_), offsets_);
-    std::copy(std::begin(other.sizes_), std::end(other.sizes_), sizes_);
-    other.owns_text_ = false;
+    : json_(other.json_), api_size_(other.api_size_), raw_(other.raw_) {
+    other.raw_ &= ~OWNS;
 }
 
 Track::~Track() {
-    if (owns_text_) delete[] text_;
+    if (raw_ & OWNS) delete[] json_;
 }

@@ -36,9 +36,9 @@ void LibraryBuilder::add(std::string_view id, std::string_view filename, std::st
                          std::string_view fullPath, std::string_view type, std::int64_t size,
                          SongNames names) {
     if (!pending_.empty()) json_ += ", ";
-    const auto spans =
+    const Track::Place place =
         Track::write_record_(json_, raw_, id, filename, path, fullPath, type, size, names);
-    pending_.emplace_back(spans, size);
+    pending_.push_back(place);
     append_lower_utf8(content_.lower_names, filename);
     if (content_.lower_names.size() > UINT32_MAX) throw std::length_error("track names too long");
     content_.lower_ends.push_back(static_cast<std::uint32_t>(content_.lower_names.size()));
@@ -55,11 +55,13 @@ void LibraryBuilder::seal_() {
     std::memcpy(text + json_.size(), raw_.data(), raw_.size());
     block->api_json_ = {text, json_.size()};
     block->tracks_.reserve(pending_.size());
-    for (auto [spans, size] : pending_) {
-        for (auto& span : spans) {
-            if (span.offset & Track::RAW) span.offset = (span.offset & ~Track::RAW) + json_.size();
-        }
-        block->tracks_.push_back(Track(text, spans, size, false));
+    for (const auto& place : pending_) {
+        const std::size_t raw_offset =
+            place.raw == Track::NO_RAW ? 0 : json_.size() - place.json + place.raw;
+        if (raw_offset >= Track::OWNS) throw std::length_error("track records too long");
+        block->tracks_.push_back(Track(text + place.json,
+                                       static_cast<std::uint32_t>(place.json_size),
+                                       static_cast<std::uint32_t>(raw_offset), false));
     }
     content_.blocks.push_back(std::move(block));
     json_.clear();

@@ -75,9 +75,9 @@ class LibraryBuilder {
     void seal_();
 
     LibraryContent content_;
-    // The block being filled: its API texts joined by ", ", its other texts, and per record
-    // the spans into them (raw ones marked) and the size.
+    // The block being filled: its API texts joined by ", ", its raw texts, and per record
+    // its place in them.
     std::string json_;
     std::string raw_;
-    std::vector<std::pair<Track::Spans, std::int64_t>> pending_;
+    std::vector<Track::Place> pending_;
 };

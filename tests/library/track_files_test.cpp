@@ -298,6 +298,10 @@ TEST(TrackFiles, SongNamesAreKeptInTheFileAndSentLastInTheApi) {
     EXPECT_EQ(json.substr(json.size() - end.size()), end);
     EXPECT_EQ(json, dump_json_line(track_to_api_json(track)));
     EXPECT_EQ(Track(track).api_json(), json);
+    // The size is read back from the API text, whatever its sign and width.
+    for (const std::int64_t size : {std::int64_t{0}, std::int64_t{-5}, INT64_MAX, INT64_MIN}) {
+        EXPECT_EQ(Track("i", "a \"b\".zip", "/.", "/m/a.zip", "mp3+g", size).size(), size);
+    }
 
     write_file(dir.path() / "karaoke_library.json",
                library_file_text({std::make_shared<Track>(track)}));
