@@ -148,6 +148,10 @@ void SettingsDialog::_add_track_names(QVBoxLayout* layout, const Settings& setti
         row.custom->setAccessibleName("Custom pattern of " + shown_folder);
         row.custom->setPlaceholderText("{disc} - {artist} - {title}");
         row.custom->setMinimumWidth(200);
+        // The row keeps its place while the field is hidden, so the dialog does not jump.
+        QSizePolicy keep_place = row.custom->sizePolicy();
+        keep_place.setRetainSizeWhenHidden(true);
+        row.custom->setSizePolicy(keep_place);
         if (current < 0) {
             // A pattern of the operator's own.
             current = row.choice->count() - 1;
@@ -156,7 +160,10 @@ void SettingsDialog::_add_track_names(QVBoxLayout* layout, const Settings& setti
         row.choice->setCurrentIndex(current);
         row.refusal = new QLabel;
         row.refusal->setStyleSheet("color: #b00020;");
+        row.refusal->setMinimumWidth(
+            row.refusal->fontMetrics().horizontalAdvance(NamePattern::NEEDS_TITLE.data()));
         row.example = new QLabel;
+        row.example->setIndent(12);  // under its folder, apart from the next row
         row.example->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
         const int line = static_cast<int>(i) * 2;
