@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,9 +87,15 @@ SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, TextCh
     // Changes apply as they are made, but for the name patterns: OK hands those on; Esc or
     // the window's own close button closes the dialog and leaves them as they were.
     layout->addStretch(1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
+    // Not a default button: Enter belongs to the field it is pressed in ("Set PIN"), and
+    // only a click on OK hands the patterns on.
+    auto* ok = new QPushButton("OK");
+    ok->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::accept);
 }
 
 void SettingsDialog::_add_track_names(QVBoxLayout* layout, const Settings& settings) {

@@ -307,6 +307,10 @@ TEST(SettingsDialog, TrackNamesShowAnExampleAndHandOnChangedPatternsOnOk) {
     EXPECT_THAT(dialog->name_example(queen)->text().toStdString(),
                 ::testing::StartsWith("Not applied"));
     choose(*dialog, que, "Title - Artist");
+    // Enter in a field is not OK.
+    dialog->show();
+    QTest::keyClick(dialog->custom_pattern(queen), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(changed.empty()) << "nothing before OK";
     dialog->accept();
     EXPECT_EQ(changed, std::vector<std::string>{que + " Title - Artist"});
@@ -343,7 +347,7 @@ TEST(SettingsDialog, AChangedPatternIsSavedAndTheFoldersNamesAreReadAgain) {
               "Title: Queen");
     choose(*dialog, music, "Artist - Title");
     const std::size_t boxes = program.dialogs.boxes.size();
-    dialog->accept();
+    find_button(dialog, "OK")->click();
     EXPECT_EQ(nlohmann::json::parse(read_whole_file(file))["namePatterns"],
               (nlohmann::json{{music, "Artist - Title"}}));
     EXPECT_TRUE(wait_for([&] { return !program.player->content().folders_panel().scanning(); }));
