@@ -2,7 +2,7 @@
 // Library benchmarks on a generated collection: a tree of 200,000 files (100,000 tracks in
 // 1,000 folders, names with accents) scanned against `find` over the same tree, the parts a
 // scan spends its time on, the library file loaded against a plain read and parse, and a
-// search over 100,000 records.
+// search over 100,000 records, and the names of 100,000 tracks read by the Automatic pattern.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -20,6 +20,7 @@
 #include "library/karaoke_library.h"
 #include "library/text.h"
 #include "library/track_json.h"
+#include "library/track_names.h"
 
 namespace fs = std::filesystem;
 
@@ -193,13 +194,90 @@ void BM_Search(benchmark::State& state) {
     KaraokeLibrary library(tree().root, "bench_parts.json");
     std::size_t found = 0;
     for (auto _ : state) {
-        found = library.search("paris 40.zip").size();
+        found = library.search("paris 40").size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["records"] = static_cast<double>(library.size());
     state.counters["hits"] = static_cast<double>(found);
 }
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond);
+
+// 100,000 track names in the forms music folders hold, made once: disc codes first and
+// last, track numbers, maker marks, "Title [Artist]", en dashes, underscores, accents and
+// Latin-1 bytes, plain titles.
+const std::vector<std::string>& varied_names() {
+    static const std::vector<std::string> names = [] {
+        constexpr int COUNT = 100000;
+        std::vector<std::string> made;
+        made.reserve(COUNT);
+        for (int i = 0; i < COUNT; ++i) {
+            const std::string n = std::to_string(i);
+            const std::string artist = "Chanteuse " + std::to_string(i % 977);
+            const std::string title = "Été à Paris " + n;
+            switch (i % 10) {
+                case 0:
+                    made.push_back("SC" + n + "-05 - " + artist + " - " + title);
+                    break;
+                case 1:
+                    made.push_back(artist + " - " + title);
+                    break;
+                case 2:
+                    made.push_back(artist + " - " + title + " [SC Karaoke]");
+                    break;
+                case 3:
+                    made.push_back("00" + std::to_string(i % 100) + ". " + artist + " - " + title);
+                    break;
+                case 4:
+                    made.push_back("AX-" + n + " - " + title + " [" + artist + "]");
+                    break;
+                case 5:
+                    made.push_back(artist + " \u2013 " + title + " (Karaoke Version)");
+                    break;
+                case 6:
+                    made.push_back("Jay-Z_-_Empire_State_" + n);
+                    break;
+                case 7:
+                    made.push_back("Caf\xe9 " + n + " - " + title + " - Live Version");
+                    break;
+                case 8:
+                    made.push_back(artist + " - " + title + " - CB30012-" + n);
+                    break;
+                default:
+                    made.push_back(title + " (In the Style of " + artist + ")");
+                    break;
+            }
+        }
+        return made;
+    }();
+    return names;
+}
+
+// Reading each name as a scan does with the Automatic pattern, against the least any reader
+// does: the name copied into a record's title. Both report the time per name (s_per_name).
+void BM_ReadNames_Automatic(benchmark::State& state) {
+    const NamePattern automatic;
+    const auto& names = varied_names();
+    for (auto _ : state) {
+        for (const auto& name : names) benchmark::DoNotOptimize(automatic.read(name, "/."));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
+    state.counters["s_per_name"] = benchmark::Counter(
+        static_cast<double>(names.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReadNames_Automatic)->Unit(benchmark::kMillisecond);
+
+void BM_ReadNames_CopyReference(benchmark::State& state) {
+    const auto& names = varied_names();
+    for (auto _ : state) {
+        for (const auto& name : names) benchmark::DoNotOptimize(TrackNames{{}, name, {}});
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
+    state.counters["s_per_name"] = benchmark::Counter(
+        static_cast<double>(names.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReadNames_CopyReference)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,13 +2,14 @@
 // libFuzzer target for the form query decoder and the library search behind
 // GET /api/search. The input is used twice:
 // - as a query string: every decoded name and value is valid UTF-8 and no value is empty;
-//   the search for each value over a small library finds, in library order, exactly the
-//   records whose lower-cased file name holds the lower-cased value (checked one record
-//   at a time, where the library searches all names in one pass);
+//   the search for each value over a small library finds exactly the records whose shown
+//   name holds every word of the value inside one of its words, folded alike (checked one
+//   record at a time, where the library searches its index);
 // - as a text that a browser percent-encodes into "q=...": decoding gives the text back
 //   when it is UTF-8, and valid UTF-8 in any case.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,9 @@
 #include <vector>
 
 #include "library/karaoke_library.h"
+#include "library/search_words.h"
 #include "library/text.h"
+#include "library/track_files.h"
 #include "library/track_json.h"
 #include "web/form_query.h"
 
@@ -48,7 +51,7 @@ const char* const NAMES[] = {
 
 struct Fixture {
     std::unique_ptr<KaraokeLibrary> library;
-    std::vector<std::string> lower_names;  // of library->tracks(), in order
+    std::vector<std::vector<std::string>> words;  // searched, of library->tracks(), in order
 };
 
 Fixture make_fixture() {
@@ -68,9 +71,10 @@ Fixture make_fixture() {
     fixture.library = std::make_unique<KaraokeLibrary>(dir);
     std::filesystem::remove_all(dir);
     for (const auto& track : fixture.library->tracks()) {
-        fixture.lower_names.push_back(lower_utf8(track->filename()));
+        // No artist or title: a search looks at the shown name.
+        fixture.words.push_back(search_words(display_name(track->filename())));
     }
-    if (fixture.lower_names.size() != std::size(NAMES)) std::abort();
+    if (fixture.words.size() != std::size(NAMES)) std::abort();
     return fixture;
 }
 
@@ -82,15 +86,21 @@ Fixture make_fixture() {
 void check_search(const Fixture& fixture, const std::string& query) {
     const auto found = fixture.library->search(query);
     const auto all = fixture.library->tracks();
+    // Which records, whatever their order: those holding every query word inside a word.
     std::vector<TrackPtr> expected;
-    if (!query.empty()) {
-        const std::string needle = lower_utf8(query);
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (fixture.lower_names[i].find(needle) != std::string::npos)
-                expected.push_back(all[i]);
-        }
+    const auto wanted = search_words(query);
+    for (std::size_t i = 0; i < all.size() && !wanted.empty(); ++i) {
+        const bool all_there = std::all_of(wanted.begin(), wanted.end(), [&](const auto& q) {
+            return std::any_of(fixture.words[i].begin(), fixture.words[i].end(),
+                               [&](const auto& w) { return w.find(q) != std::string::npos; });
+        });
+        if (all_there) expected.push_back(all[i]);
     }
-    if (found != expected) fail("search found other records than a plain look at each name", query);
+    auto sorted = found;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(expected.begin(), expected.end());
+    if (sorted != expected)
+        fail("search found other records than a plain look at each name", query);
 }
 
 bool unreserved(unsigned char c) {

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "library/file_io.h"
+#include "library/search_words.h"
 #include "library/text.h"
 #include "library/track_files.h"
 #include "library/track_json.h"
@@ -273,7 +274,6 @@ void KaraokeLibrary::publish_(LibraryContent content) {
     // is freed once its last reader lets it go.
     auto published = std::make_shared<Published>();
     published->content = std::move(content);
-    published->api_json = published->content.api_json_pieces();
     std::shared_ptr<const Published> old;
     std::lock_guard guard(lock_);
     old = std::exchange(published_, std::move(published));
@@ -286,49 +286,15 @@ std::shared_ptr<const KaraokeLibrary::Published> KaraokeLibrary::published_list_
 
 namespace {
 
-// Lower-cased words of a text, split at spaces.
-std::vector<std::string> words_of(std::string_view text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : lower_utf8(text) + " ") {
-        if (c == ' ') {
-            if (!word.empty()) words.push_back(std::move(word));
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    return words;
-}
-
-// The title a search looks at: the shown name while the title is unknown.
-std::string searched_title(const Track& track) {
-    std::string title = track.title();
-    return title.empty() ? display_name(track.filename()) : title;
-}
-
-std::string song_key(const Track& track) {
-    std::string key;
-    for (const auto& word : words_of(track.artist())) key += word;
-    key += '\n';
-    for (const auto& word : words_of(searched_title(track))) key += word;
-    return key;
-}
-
-// Groups records into songs, keeping the order of each song's first record.
-std::vector<KaraokeLibrary::SongVersions> group_songs(const std::vector<TrackPtr>& records,
-                                                      std::size_t limit) {
+// The index's songs as records of the list.
+std::vector<KaraokeLibrary::SongVersions> songs_of(const LibraryContent& content,
+                                                   const std::vector<SongIndex::Song>& found) {
     std::vector<KaraokeLibrary::SongVersions> songs;
-    std::vector<std::string> keys;
-    for (const auto& record : records) {
-        const std::string key = song_key(*record);
-        const auto at = std::find(keys.begin(), keys.end(), key);
-        if (at != keys.end()) {
-            songs[static_cast<std::size_t>(at - keys.begin())].push_back(record);
-        } else if (songs.size() < limit) {
-            keys.push_back(key);
-            songs.push_back({record});
-        }
+    songs.reserve(found.size());
+    for (const auto& song : found) {
+        auto& versions = songs.emplace_back();
+        versions.reserve(song.size());
+        for (const auto record : song) versions.push_back(content.track(record));
     }
     return songs;
 }
@@ -336,64 +302,45 @@ std::vector<KaraokeLibrary::SongVersions> group_songs(const std::vector<TrackPtr
 }  // namespace
 
 std::vector<TrackPtr> KaraokeLibrary::search(const std::string& query, std::size_t limit) const {
+    const auto list = published_list_();
     std::vector<TrackPtr> found;
-    for (auto& song : find_songs(query, std::numeric_limits<std::size_t>::max())) {
-        for (auto& record : song) {
-            if (found.size() == limit) return found;
-            found.push_back(std::move(record));
-        }
+    for (const auto& song : list->content.songs.find(query, SongIndex::NO_LIMIT, limit)) {
+        for (const auto record : song) found.push_back(list->content.track(record));
     }
     return found;
 }
 
 std::vector<KaraokeLibrary::SongVersions> KaraokeLibrary::find_songs(const std::string& query,
                                                                      std::size_t limit) const {
-    const auto needles = words_of(query);
-    if (needles.empty()) return {};
-    std::vector<TrackPtr> ranked[3];
-    for (const auto& record : tracks()) {
-        const auto title = words_of(searched_title(*record));
-        auto words = words_of(record->artist());
-        words.insert(words.end(), title.begin(), title.end());
-        int rank = 1;
-        for (const auto& needle : needles) {
-            bool starts = false;
-            bool inside = false;
-            for (const auto& word : words) {
-                starts |= word.starts_with(needle);
-                inside |= word.find(needle) != std::string::npos;
-            }
-            if (!inside) {
-                rank = -1;
-                break;
-            }
-            if (!starts) rank = 2;
-        }
-        if (rank < 0) continue;
-        if (rank == 1 && !title.empty() &&
-            std::any_of(needles.begin(), needles.end(),
-                        [&](const std::string& needle) { return title[0].starts_with(needle); })) {
-            rank = 0;
-        }
-        ranked[rank].push_back(record);
-    }
-    std::vector<TrackPtr> all;
-    for (const auto& records : ranked) all.insert(all.end(), records.begin(), records.end());
-    return group_songs(all, limit);
+    const auto list = published_list_();
+    return songs_of(list->content, list->content.songs.find(query, limit));
 }
 
 std::vector<KaraokeLibrary::SongVersions> KaraokeLibrary::songs_by_artist(const std::string& artist,
                                                                           std::size_t limit) const {
-    const auto wanted = words_of(artist);
-    if (wanted.empty()) return {};
-    std::vector<TrackPtr> found;
-    for (const auto& record : tracks()) {
-        if (words_of(record->artist()) == wanted) found.push_back(record);
+    const auto list = published_list_();
+    const auto wanted = search_words(artist);
+    // The index finds the songs holding the artist's words; the few found are read again
+    // to keep those whose artist is no more than these words, and sorted by title.
+    struct Found {
+        std::vector<std::string> title;
+        SongIndex::Song song;
+    };
+    std::vector<Found> found;
+    for (auto& song : list->content.songs.with_artist_words(wanted)) {
+        const Track& first = *list->content.track(song[0]);
+        if (search_words(first.artist()) != wanted) continue;
+        const std::string title = first.title();
+        found.push_back({search_words(title.empty() ? display_name(first.filename()) : title),
+                         std::move(song)});
     }
-    std::stable_sort(found.begin(), found.end(), [](const TrackPtr& a, const TrackPtr& b) {
-        return lower_utf8(searched_title(*a)) < lower_utf8(searched_title(*b));
-    });
-    return group_songs(found, limit);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Found& a, const Found& b) { return a.title < b.title; });
+    if (found.size() > limit) found.resize(limit);
+    std::vector<SongIndex::Song> songs;
+    songs.reserve(found.size());
+    for (auto& each : found) songs.push_back(std::move(each.song));
+    return songs_of(list->content, songs);
 }
 
 TrackPtr KaraokeLibrary::get_by_id(std::string_view id) const {
@@ -416,6 +363,8 @@ std::size_t KaraokeLibrary::size() const {
 
 std::shared_ptr<const std::vector<std::string_view>> KaraokeLibrary::api_tracks_json() const {
     auto list = published_list_();
+    std::call_once(list->api_json_made,
+                   [&list] { list->api_json = list->content.api_json_pieces(); });
     const auto* pieces = &list->api_json;
     return {std::move(list), pieces};
 }

@@ -119,8 +119,8 @@ class KaraokeLibrary {
     std::vector<TrackPtr> tracks() const;
     std::size_t size() const;
     /// The whole list as GET /api/tracks sends it: the pieces back to back are "[", the
-    /// records' API texts joined by ", ", "]". Made once per published list, on the thread
-    /// that publishes it; the pieces point into the records' own memory, which the returned
+    /// records' API texts joined by ", ", "]". Made once per published list, by the first
+    /// call, and kept with it; the pieces point into the blocks' memory, which the returned
     /// pointer keeps alive, so a reply can be written from them without a copy.
     std::shared_ptr<const std::vector<std::string_view>> api_tracks_json() const;
 
@@ -130,7 +130,8 @@ class KaraokeLibrary {
     /// One published list, never changed; readers share it.
     struct Published {
         LibraryContent content;
-        std::vector<std::string_view> api_json;  // content.api_json_pieces()
+        mutable std::once_flag api_json_made;
+        mutable std::vector<std::string_view> api_json;  // content.api_json_pieces()
     };
 
     /// Hands the tracks below one music folder to `found`, in walk order; false when the

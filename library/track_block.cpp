@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "library/text.h"
+#include "library/track_files.h"
 
 std::vector<TrackPtr> LibraryContent::tracks() const {
     std::vector<TrackPtr> all;
@@ -14,6 +14,19 @@ std::vector<TrackPtr> LibraryContent::tracks() const {
         for (std::size_t i = 0; i < block->size(); ++i) all.emplace_back(block, &(*block)[i]);
     }
     return all;
+}
+
+std::string_view TrackBlock::api_json() const {
+    std::call_once(api_json_made_, [this] {
+        std::string json;
+        for (const Track& track : tracks_) {
+            if (!json.empty()) json += ", ";
+            track.append_api_json(json);
+        }
+        json.shrink_to_fit();
+        api_json_ = std::move(json);
+    });
+    return api_json_;
 }
 
 std::vector<std::string_view> LibraryContent::api_json_pieces() const {
@@ -35,13 +48,10 @@ LibraryBuilder::LibraryBuilder() {
 void LibraryBuilder::add(std::string_view id, std::string_view filename, std::string_view path,
                          std::string_view fullPath, std::string_view type, std::int64_t size,
                          SongNames names) {
-    if (!pending_.empty()) json_ += ", ";
-    const Track::Place place =
-        Track::write_record_(json_, raw_, id, filename, path, fullPath, type, size, names);
-    pending_.push_back(place);
-    append_lower_utf8(content_.lower_names, filename);
-    if (content_.lower_names.size() > UINT32_MAX) throw std::length_error("track names too long");
-    content_.lower_ends.push_back(static_cast<std::uint32_t>(content_.lower_names.size()));
+    pending_.push_back(text_.size());
+    Track::write_record_(text_, id, filename, path, fullPath, type, size, names);
+    // A search looks at the shown name while the title is unknown.
+    songs_.add(names.artist, names.title.empty() ? display_name(filename) : names.title);
     ++content_.size;
     if (pending_.size() == TrackBlock::RECORDS) seal_();
 }
@@ -49,28 +59,19 @@ void LibraryBuilder::add(std::string_view id, std::string_view filename, std::st
 void LibraryBuilder::seal_() {
     if (pending_.empty()) return;
     auto block = std::make_shared<TrackBlock>();
-    block->text_ = std::make_unique_for_overwrite<char[]>(json_.size() + raw_.size());
+    block->text_ = std::make_unique_for_overwrite<char[]>(text_.size());
     char* const text = block->text_.get();
-    std::memcpy(text, json_.data(), json_.size());
-    std::memcpy(text + json_.size(), raw_.data(), raw_.size());
-    block->api_json_ = {text, json_.size()};
+    std::memcpy(text, text_.data(), text_.size());
     block->tracks_.reserve(pending_.size());
-    for (const auto& place : pending_) {
-        const std::size_t raw_offset =
-            place.raw == Track::NO_RAW ? 0 : json_.size() - place.json + place.raw;
-        if (raw_offset >= Track::OWNS) throw std::length_error("track records too long");
-        block->tracks_.push_back(Track(text + place.json,
-                                       static_cast<std::uint32_t>(place.json_size),
-                                       static_cast<std::uint32_t>(raw_offset), false));
-    }
+    for (const std::size_t start : pending_) block->tracks_.push_back(Track(text + start, false));
     content_.blocks.push_back(std::move(block));
-    json_.clear();
-    raw_.clear();
+    text_.clear();
     pending_.clear();
 }
 
 LibraryContent LibraryBuilder::finish() {
     seal_();
+    content_.songs = songs_.finish();
     LibraryContent content = std::move(content_);
     content_ = {};
     return content;

@@ -4,43 +4,46 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "library/song_index.h"
 #include "library/track.h"
 
 /// Up to RECORDS records made together, in three allocations whatever their number: the
-/// block, its records, and one buffer holding the records' API texts back to back joined
-/// by ", " (so a run of GET /api/tracks' body lies ready in one piece), then the texts that
-/// the API texts do not hold verbatim. Never changed once made; a record's TrackPtr shares
-/// the ownership of its whole block.
+/// block, its records, and one buffer holding the records' texts back to back. The
+/// records' API texts joined by ", " (a run of GET /api/tracks' body in one piece) are made
+/// on the first request and then kept with the block: a library of 100,000 records holds
+/// some 25 MB of texts, their API texts some 40 MB more, and most nights nobody asks for
+/// the whole list. Never changed once made but for that; a record's TrackPtr shares the
+/// ownership of its whole block.
 class TrackBlock {
   public:
     static constexpr std::size_t RECORDS = 1024;
 
     std::size_t size() const { return tracks_.size(); }
     const Track& operator[](std::size_t i) const { return tracks_[i]; }
-    /// The records' API texts in order, joined by ", ".
-    std::string_view api_json() const { return api_json_; }
+    /// The records' API texts in order, joined by ", ". Safe to call from any thread.
+    std::string_view api_json() const;
 
   private:
     friend class LibraryBuilder;
 
     std::unique_ptr<char[]> text_;
     std::vector<Track> tracks_;  // point into text_
-    std::string_view api_json_;  // the start of text_
+    mutable std::once_flag api_json_made_;
+    mutable std::string api_json_;
 };
 
-/// A list of records ready to be published in one step: the blocks holding them, and every
-/// file name lower-cased back to back in list order (lower_ends[i] is where record i's name
-/// ends), which is what a search runs over.
+/// A list of records ready to be published in one step: the blocks holding them, and the
+/// index a search runs over (record i of the index is record i of the list).
 struct LibraryContent {
     std::vector<std::shared_ptr<const TrackBlock>> blocks;  // each holds RECORDS but the last
     std::size_t size = 0;
-    std::string lower_names;
-    std::vector<std::uint32_t> lower_ends;
+    SongIndex songs;
 
     /// Record i (below size), sharing its block's ownership.
     TrackPtr track(std::size_t i) const {
@@ -50,11 +53,12 @@ struct LibraryContent {
     /// Every record, in order.
     std::vector<TrackPtr> tracks() const;
     /// The list as GET /api/tracks sends it, in pieces that point into the blocks (and into
-    /// static text): "[", each block's API texts with ", " between blocks, "]".
+    /// static text): "[", each block's API texts with ", " between blocks, "]". Makes the
+    /// blocks' API texts that were not made yet.
     std::vector<std::string_view> api_json_pieces() const;
 };
 
-/// Makes records into blocks, in the order they are added, with their lower-cased names.
+/// Makes records into blocks, in the order they are added, and indexes their song names.
 /// Used by one thread at a time.
 class LibraryBuilder {
   public:
@@ -75,9 +79,8 @@ class LibraryBuilder {
     void seal_();
 
     LibraryContent content_;
-    // The block being filled: its API texts joined by ", ", its raw texts, and per record
-    // its place in them.
-    std::string json_;
-    std::string raw_;
-    std::vector<Track::Place> pending_;
+    SongIndexBuilder songs_;
+    // The block being filled: its records' texts, and where each record's start.
+    std::string text_;
+    std::vector<std::size_t> pending_;
 };

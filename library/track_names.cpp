@@ -56,10 +56,14 @@ bool starts_with_ignoring_case(string_view text, string_view prefix) {
     return text.size() >= prefix.size() &&
            equals_ignoring_case(text.substr(0, prefix.size()), prefix);
 }
+/// Where `what` (lower case) first is in `text`, ignoring ASCII case.
 std::size_t find_ignoring_case(string_view text, string_view what) {
-    if (what.size() > text.size()) return string_view::npos;
+    if (what.empty() || what.size() > text.size()) return string_view::npos;
     for (std::size_t at = 0; at + what.size() <= text.size(); ++at) {
-        if (equals_ignoring_case(text.substr(at, what.size()), what)) return at;
+        if (ascii_lower(text[at]) == what.front() &&
+            equals_ignoring_case(text.substr(at, what.size()), what)) {
+            return at;
+        }
     }
     return string_view::npos;
 }
@@ -68,6 +72,21 @@ bool is_opener(char c) {
 }
 bool is_closer(char c) {
     return c == ')' || c == ']' || c == '}';
+}
+
+/// What the readers look for in a byte, so that they pass over the rest quickly: the first
+/// byte of a dash ("-", the UTF-8 en and em dashes' 0xE2, Windows-1252's 0x96 and 0x97), and
+/// bracket openers, spaces and tabs.
+enum ByteClass : std::uint8_t { DASH_START = 1, OPENER = 2, BLANK = 4 };
+constexpr std::array<std::uint8_t, 256> BYTE_CLASSES = [] {
+    std::array<std::uint8_t, 256> classes{};
+    classes[' '] = classes['\t'] = BLANK;
+    for (unsigned char c : {'-', '\xE2', '\x96', '\x97'}) classes[c] = DASH_START;
+    for (unsigned char c : {'(', '[', '{'}) classes[c] = OPENER;
+    return classes;
+}();
+std::uint8_t byte_class(char c) {
+    return BYTE_CLASSES[static_cast<unsigned char>(c)];
 }
 
 /// Where the bracket group opened at text[at] ends (just past its closer, nested groups
@@ -84,16 +103,32 @@ std::size_t group_end(string_view text, std::size_t at) {
     return string_view::npos;
 }
 
-/// How the bytes of one name are read: whether '_' stands for a space.
+/// How the bytes of one name are read: whether '_' stands for a space, and whether its
+/// blanks are single spaces already (so its parts are copied as they stand).
 struct Blanks {
     bool underscores = false;
+    bool tidy = true;
     bool operator()(char c) const { return c == ' ' || c == '\t' || (underscores && c == '_'); }
 };
 
 /// A name uses underscores as spaces when it has underscores and no spaces at all.
 Blanks blanks_of(string_view stem) {
-    return {stem.find('_') != string_view::npos && stem.find(' ') == string_view::npos};
+    bool spaces = false;
+    bool underscores = false;
+    bool tidy = true;
+    char previous = 0;
+    for (char c : stem) {
+        spaces = spaces || c == ' ';
+        underscores = underscores || c == '_';
+        tidy = tidy && c != '\t' && !(c == ' ' && previous == ' ');
+        previous = c;
+    }
+    const bool underscores_are_spaces = underscores && !spaces;
+    return {underscores_are_spaces, tidy && !underscores_are_spaces};
 }
+
+/// A disc is a code, not words: it keeps its underscores ("SC8125_05").
+constexpr Blanks DISC_BLANKS{false, false};
 
 string_view trim(string_view text, Blanks blank) {
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -171,18 +206,20 @@ string_view style_artist_in(string_view content, Blanks blank) {
 
 /// A range of bytes of a part that the names leave out.
 struct Span {
-    std::uint32_t begin = 0;
-    std::uint32_t end = 0;
+    std::uint32_t begin;
+    std::uint32_t end;
 };
 
-/// One part of a name between separators, and what its bracket groups say.
+/// One part of a name between separators, and what its bracket groups say. No member
+/// initializers: a name's parts are made only as it has them; make one with `Part{}`.
 struct Part {
     string_view text;  ///< trimmed
-    std::array<Span, MAX_DROPS> drops{};
-    std::uint8_t drop_count = 0;
-    bool has_text = false;     ///< anything but dropped groups and blanks
-    bool numbered = false;     ///< the "0028." that opened the name
-    bool style = false;        ///< the whole part is "In the Style of Artist": style_artist
+    std::array<Span, MAX_DROPS> drops;
+    std::uint8_t drop_count;
+    bool has_text;             ///< anything but dropped groups and blanks
+    bool numbered;             ///< the "0028." that opened the name
+    bool style;                ///< the whole part is "In the Style of Artist": style_artist
+    bool plain;                ///< no bracket groups: copied as it stands when blanks are tidy
     std::optional<Span> tail;  ///< a kept "[...]" group that ends the part, text before it
     string_view style_artist;  ///< "(in the style of X)": X
     string_view group_disc;    ///< "[SC8125-05]": SC8125-05
@@ -197,30 +234,40 @@ struct Part {
 
 /// Reads the bracket groups of a part: drops the maker's and karaoke marks, takes the disc
 /// code and the "in the style of" artist out of theirs, and finds a "[Artist]" at its end.
-void read_groups(Part& part, Blanks blank) {
+void read_groups(Part& part, Blanks blank, bool groups = true) {
     const string_view text = part.text;
-    for (string_view phrase : STYLE_PART_PHRASES) {
-        if (starts_with_ignoring_case(text, phrase)) {
-            part.style = true;
-            part.style_artist = trim(text.substr(phrase.size()), blank);
-            return;
+    if (!text.empty() &&
+        string_view("isamp").find(ascii_lower(text.front())) != string_view::npos) {
+        for (string_view phrase : STYLE_PART_PHRASES) {
+            if (starts_with_ignoring_case(text, phrase)) {
+                part.style = true;
+                part.style_artist = trim(text.substr(phrase.size()), blank);
+                return;
+            }
         }
+    }
+    if (!groups) {
+        part.has_text = !text.empty();
+        return;
     }
     std::size_t last_text_end = 0;  // just past the last byte of text outside groups
     bool text_before = false;
     std::optional<Span> kept_square;
     std::size_t at = 0;
-    while (at < text.size()) {
-        const char c = text[at];
-        if (!is_opener(c)) {
-            if (!blank(c)) {
-                part.has_text = true;
-                text_before = true;
-                last_text_end = at + 1;
-            }
-            ++at;
-            continue;
+    while (true) {
+        // The text up to the next group.
+        std::size_t open = at;
+        while (open < text.size() && !(byte_class(text[open]) & OPENER)) ++open;
+        std::size_t text_end = open;
+        while (text_end > at && blank(text[text_end - 1])) --text_end;
+        if (text_end > at) {
+            part.has_text = true;
+            text_before = true;
+            last_text_end = text_end;
         }
+        if (open == text.size()) break;
+        at = open;
+        const char c = text[at];
         const std::size_t end_or_npos = group_end(text, at);
         const bool closed = end_or_npos != string_view::npos;
         const std::size_t end = closed ? end_or_npos : text.size();
@@ -247,6 +294,7 @@ void read_groups(Part& part, Blanks blank) {
             last_text_end = end;
         }
         at = end;
+        if (at == text.size()) break;
     }
     if (kept_square && kept_square->end == last_text_end) part.tail = kept_square;
 }
@@ -255,9 +303,13 @@ void read_groups(Part& part, Blanks blank) {
 /// spaces, trimmed.
 void append_part(std::string& out, const Part& part, Blanks blank,
                  std::optional<Span> extra = std::nullopt) {
+    const string_view text = part.text;
+    if (part.plain && blank.tidy) {
+        out += text;  // trimmed, single spaces already
+        return;
+    }
     const std::size_t start = out.size();
     bool space = false;
-    const string_view text = part.text;
     for (std::size_t at = 0; at < text.size();) {
         bool skipped = false;
         for (std::size_t d = 0; d < part.drop_count; ++d) {
@@ -286,15 +338,15 @@ void append_part(std::string& out, const Part& part, Blanks blank,
 
 /// Appends a text with blanks made single spaces, trimmed.
 void append_text(std::string& out, string_view text, Blanks blank) {
-    Part part;
-    part.text = text;
+    Part part{};
+    part.text = trim(text, blank);
     append_part(out, part, blank);
 }
 
 /// A name cut into parts at its separators, each part's groups read.
 struct Parts {
     Blanks blank;
-    std::array<Part, MAX_PARTS> parts{};
+    std::array<Part, MAX_PARTS> parts;  ///< [0, count) set by add_part
     std::size_t count = 0;
     std::size_t first = 0;  ///< the parts left once the disc is taken: [first, last)
     std::size_t last = 0;
@@ -367,21 +419,25 @@ std::size_t leading_number(string_view text, Blanks blank, std::size_t& rest) {
     return digits;
 }
 
-void add_part(Parts& parts, string_view text, bool numbered = false) {
+/// Adds a part; `groups` when it may hold bracket groups.
+void add_part(Parts& parts, string_view text, bool groups, bool numbered = false) {
     text = trim(text, parts.blank);
     if (text.empty()) return;
     if (parts.count == MAX_PARTS) {
         // The last part keeps the rest of the name, separators and all.
         Part& last = parts.parts[MAX_PARTS - 1];
+        last.plain = false;
         last.text =
             string_view(last.text.data(),
                         static_cast<std::size_t>(text.data() + text.size() - last.text.data()));
         return;
     }
     Part& part = parts.parts[parts.count];
+    part = Part{};
     part.text = text;
     part.numbered = numbered;
-    read_groups(part, parts.blank);
+    part.plain = !groups;
+    read_groups(part, parts.blank, groups);
     if (parts.group_disc.empty()) parts.group_disc = part.group_disc;
     if (part.style) {
         if (parts.style_artist.empty()) parts.style_artist = part.style_artist;
@@ -394,17 +450,35 @@ void add_part(Parts& parts, string_view text, bool numbered = false) {
 /// Cuts a name into parts; separators inside closed bracket groups do not cut.
 Parts split(string_view stem) {
     Parts parts;
-    parts.blank = blanks_of(stem);
+    // Underscores are rare: look for one, then for a space (blanks_of in one pass costs
+    // more than the rest of the reading); whether the blanks are tidy, the loop below sees.
+    parts.blank.underscores =
+        stem.find('_') != string_view::npos && stem.find(' ') == string_view::npos;
+    parts.blank.tidy = !parts.blank.underscores;
     stem = trim(stem, parts.blank);
     std::size_t rest = 0;
     if (const std::size_t digits = leading_number(stem, parts.blank, rest)) {
-        add_part(parts, stem.substr(0, digits), true);
+        add_part(parts, stem.substr(0, digits), false, true);
         stem.remove_prefix(rest);
     }
     std::size_t begin = 0;
     std::size_t at = 0;
+    bool groups = false;  // whether the part being read has a bracket opener
     while (at < stem.size()) {
-        if (is_opener(stem[at])) {
+        const std::uint8_t kind = byte_class(stem[at]);
+        if (kind == 0) {
+            ++at;
+            continue;
+        }
+        if (kind & BLANK) {
+            if (stem[at] == '\t' || (at + 1 < stem.size() && stem[at + 1] == ' ')) {
+                parts.blank.tidy = false;
+            }
+            ++at;
+            continue;
+        }
+        if (kind & OPENER) {
+            groups = true;
             const std::size_t end = group_end(stem, at);
             at = end == string_view::npos ? at + 1 : end;
             continue;
@@ -414,13 +488,14 @@ Parts split(string_view stem) {
             // The blanks before the dash belong to the separator too ("_-_" its underscore).
             std::size_t cut = at;
             if (cut > begin && stem[cut - 1] == '_' && end > at && stem[end - 1] == '_') --cut;
-            add_part(parts, stem.substr(begin, cut - begin));
+            add_part(parts, stem.substr(begin, cut - begin), groups);
             begin = at = end;
+            groups = false;
             continue;
         }
         ++at;
     }
-    add_part(parts, stem.substr(begin));
+    add_part(parts, stem.substr(begin), groups);
     parts.first = 0;
     parts.last = parts.count;
     return parts;
@@ -478,7 +553,7 @@ string_view style_artist(const Parts& parts, std::size_t from, std::size_t to) {
 TrackNames read_automatic(Parts& parts, string_view stem) {
     take_disc(parts);
     TrackNames names;
-    append_text(names.disc, parts.disc, parts.blank);
+    append_text(names.disc, parts.disc, DISC_BLANKS);
     const std::size_t left = parts.left();
     if (left >= 2) {
         append_part(names.artist, parts.parts[parts.first], parts.blank);
@@ -519,11 +594,11 @@ std::optional<TrackNames> read_fixed(Parts& parts, bool disc_first, bool disc_la
         const std::size_t disc = disc_first ? 0 : parts.count - 1;
         parts.first = disc_first ? 1 : 0;
         parts.last = disc_last ? parts.count - 1 : parts.count;
-        append_part(names.disc, parts.parts[disc], parts.blank);
+        append_part(names.disc, parts.parts[disc], DISC_BLANKS);
     } else {
         take_disc(parts);
         if (parts.left() < 2) return std::nullopt;
-        append_text(names.disc, parts.disc, parts.blank);
+        append_text(names.disc, parts.disc, DISC_BLANKS);
     }
     const std::size_t artist = artist_last ? parts.last - 1 : parts.first;
     append_part(names.artist, parts.parts[artist], parts.blank);
@@ -681,7 +756,7 @@ TrackNames NamePattern::read(std::string_view stem, std::string_view folder,
                 Parts parts = split(stem);
                 take_disc(parts);
                 TrackNames names{tags->artist, tags->title, {}};
-                append_text(names.disc, parts.disc, parts.blank);
+                append_text(names.disc, parts.disc, DISC_BLANKS);
                 return names;
             }
             break;
@@ -748,14 +823,14 @@ TrackNames NamePattern::_read_custom(std::string_view stem) const {
         values[static_cast<std::size_t>(Field::title)] = stem.substr(begin, end - begin);
         TrackNames names;
         auto field_text = [&](std::string& out, Field field) {
-            Part part;
+            Part part{};
             part.text = trim(values[static_cast<std::size_t>(field)], blank);
             read_groups(part, blank);
             append_part(out, part, blank);
         };
         field_text(names.artist, Field::artist);
         field_text(names.title, Field::title);
-        append_text(names.disc, values[static_cast<std::size_t>(Field::disc)], blank);
+        append_text(names.disc, values[static_cast<std::size_t>(Field::disc)], DISC_BLANKS);
         if (!names.title.empty()) return names;
     }
     Parts parts = split(stem);

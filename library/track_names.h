@@ -22,6 +22,22 @@ struct TrackNames {
 
 /// How the file names of one music folder are read into artist, title and disc. The
 /// operator chooses one per folder; a pattern is stored as its text (text()).
+///
+/// Automatic cuts a name into parts at dashes with a blank on at least one side (" - ",
+/// " – ", "_-_", "Queen -Bohemian Rhapsody"; never "Jay-Z"), bracket groups kept whole. A
+/// first or last part that looks like a disc code or a track number ("SC8125-05",
+/// "0028.") is the disc. Of the parts left, the first is the artist and the rest the title;
+/// a name of one part is the title, with the artist of a "(in the style of X)" group or of
+/// a "[X]" group at its end. Bracket groups of the maker's and karaoke marks ("[SC
+/// Karaoke]", "(With Vocals)") are left out. Underscores are spaces in a name without
+/// spaces. Only ASCII bytes and the UTF-8 and Windows-1252 dashes are looked at: other
+/// bytes, UTF-8 or not, are kept as they are.
+///
+/// The fixed choices cut names the same way and take the parts by place; "Artist - Title"
+/// and "Title - Artist" take a disc first as Automatic does ("SC8125-05 - Title - Artist").
+/// In a custom pattern the fields before {title} take the first separators and those after
+/// it the last, so the title keeps any between. A name a pattern does not fit (too few
+/// parts, separators missing) is read as Automatic reads it.
 class NamePattern {
   public:
     static constexpr std::string_view AUTOMATIC = "Automatic";

@@ -44,17 +44,14 @@ std::string error_body(std::string_view why) {
     return out;
 }
 
-// A list of records as the API sends it, assembled from each record's own JSON text:
-// one allocation of the exact size, then plain copies.
+// A list of records as the API sends it: the records' API texts joined by ", ".
 std::string tracks_json(const std::vector<TrackPtr>& tracks) {
-    std::size_t size = 2 + (tracks.empty() ? 0 : 2 * (tracks.size() - 1));
-    for (const auto& track : tracks) size += track->api_json().size();
     std::string out;
-    out.reserve(size);
+    out.reserve(2 + 400 * tracks.size());
     out += '[';
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (i) out += ", ";
-        out += tracks[i]->api_json();
+        tracks[i]->append_api_json(out);
     }
     out += ']';
     return out;
@@ -142,7 +139,7 @@ long long integer_member(const nlohmann::json& object, const char* key) {
 // queue and the show alike.
 void append_entry_json(std::string& out, const QueueEntry& entry, std::string_view more = {}) {
     out += "{\"track\": ";
-    out += entry.track->api_json();
+    entry.track->append_api_json(out);
     out += ", \"user\": ";
     append_json_string(out, entry.user);
     out += more;
@@ -270,13 +267,41 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
     throw HttpError(501);
 }
 
+// GET /api/search: "q" finds songs by words of their artist and title, "artist" lists one
+// artist's songs by title (the two together are refused); with "songs=1" the reply lists
+// songs, each {"versions": [record, ...]}, and "limit" counts songs, else records.
 HttpReply KaraokeHTTPHandler::_search(std::string_view query) const {
-    return json_reply(
-        tracks_json(library_.search(first_form_value(query, "q"), search_limit(query))));
+    const std::string words = first_form_value(query, "q");
+    const std::string artist = first_form_value(query, "artist");
+    if (!words.empty() && !artist.empty()) throw HttpError(400);
+    const std::size_t limit = search_limit(query);
+    const bool as_songs = first_form_value(query, "songs") == "1";
+    if (artist.empty() && !as_songs) return json_reply(tracks_json(library_.search(words, limit)));
+
+    const auto songs = artist.empty() ? library_.find_songs(words, limit)
+                                      : library_.songs_by_artist(artist, limit);
+    if (!as_songs) {
+        std::vector<TrackPtr> records;
+        for (const auto& song : songs) {
+            for (const auto& record : song) {
+                if (records.size() < limit) records.push_back(record);
+            }
+        }
+        return json_reply(tracks_json(records));
+    }
+    std::string out = "[";
+    for (std::size_t i = 0; i < songs.size(); ++i) {
+        if (i) out += ", ";
+        out += R"({"versions": )";
+        out += tracks_json(songs[i]);
+        out += '}';
+    }
+    out += ']';
+    return json_reply(std::move(out));
 }
 
-// The list kept ready by the library for each list it publishes, written from the records'
-// own memory; nothing is assembled per request.
+// The list the library makes once for each list it publishes, at the first request, and
+// keeps; later requests are written from it as it lies.
 HttpReply KaraokeHTTPHandler::_tracks() const {
     HttpReply reply = json_reply({});
     reply.shared_body = library_.api_tracks_json();
@@ -326,10 +351,8 @@ HttpReply KaraokeHTTPHandler::_show(const HttpRequest& request) const {
 
     std::string out = "{\"nowPlaying\": ";
     // About the reply's size: each record's text, its singer and the keys around them.
-    std::size_t size = 160 + (playing ? playing->entry.track->api_json().size() : 0);
-    for (const auto& owned : entries) {
-        size += owned.entry.track->api_json().size() + owned.entry.user.size() + 80;
-    }
+    std::size_t size = 560;
+    for (const auto& owned : entries) size += 480 + owned.entry.user.size();
     out.reserve(size);
     milliseconds starts_in{0};
     if (playing) {

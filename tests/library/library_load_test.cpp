@@ -78,7 +78,6 @@ TEST(TrackBlocks, RecordsReadBackWhatWasGivenAcrossBlocks) {
     ASSERT_EQ(content.blocks.size(), 3u);
     const auto tracks = content.tracks();
     ASSERT_EQ(tracks.size(), count);
-    std::string lower;
     for (std::size_t i = 0; i < count; ++i) {
         const auto& f = given[i];
         const Track& track = *tracks[i];
@@ -92,10 +91,8 @@ TEST(TrackBlocks, RecordsReadBackWhatWasGivenAcrossBlocks) {
                   Track(f.id, f.filename, f.path, f.full, f.type, f.size).api_json())
             << i;
         ASSERT_EQ(track.api_json(), dump_json_line(track_to_api_json(track))) << i;
-        lower += lower_utf8(f.filename);
-        ASSERT_EQ(content.lower_ends[i], lower.size()) << i;
     }
-    EXPECT_EQ(content.lower_names, lower);
+    EXPECT_EQ(content.songs.records(), count);
     EXPECT_EQ(joined(content.api_json_pieces()), assembled(tracks));
 
     // A record outlives the rest of its block, and a copy owns its texts.

@@ -368,9 +368,9 @@ TEST(TrackRecord, ApiTextIsTheOneLineFormOfTheRecord) {
         EXPECT_EQ(track->fullPath(), "/m/" + names[i]) << names[i];
         EXPECT_EQ(track->api_json(), dump_json_line(track_to_api_json(*track))) << names[i];
     }
-    // A text of a record is at most 32,767 bytes, escapes included: far above any path.
-    const std::string longest(32767, 'a');
+    // A text of a record is at most 65,535 bytes: far above any path.
+    const std::string longest(65535, '\x01');
     EXPECT_EQ(Track("i", longest, "/", "/", "video", 1).filename(), longest);
     EXPECT_THROW(Track("i", longest + "a", "/", "/", "video", 1), std::length_error);
-    EXPECT_THROW(Track("i", std::string(5462, '\x01'), "/", "/", "video", 1), std::length_error);
+    EXPECT_THROW(Track("i", "a", "/", "/", "video", 1, {"", longest + "a", ""}), std::length_error);
 }

@@ -226,7 +226,7 @@ TEST(TrackFiles, ApiRecordsEndWithTheShownName) {
     for (const auto& [filename, shown] : names) {
         const Track track("0123456789abcdef0123456789abcdef", filename, "/.", "/music/" + filename,
                           "mp3+g", 42);
-        const std::string_view json = track.api_json();
+        const std::string json = track.api_json();
         const std::string end =
             R"(, "size": 42, "name": )" + shown + R"(, "artist": "", "title": "", "disc": ""})";
         ASSERT_GE(json.size(), end.size()) << filename;
@@ -290,7 +290,7 @@ TEST(TrackFiles, SongNamesAreKeptInTheFileAndSentLastInTheApi) {
     EXPECT_EQ(track.artist(), "Beyonc\xc3\xa9");
     EXPECT_EQ(track.title(), "Hal\xf6");
     EXPECT_EQ(track.disc(), "SC01");
-    const std::string_view json = track.api_json();
+    const std::string json = track.api_json();
     const std::string end =
         R"("name": "SC01 - Beyonc\u00e9 - Halo", "artist": "Beyonc\u00e9", "title": "Hal\ufffd", )"
         R"("disc": "SC01"})";

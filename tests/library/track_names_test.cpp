@@ -72,7 +72,7 @@ const NameCase NAME_CASES[] = {
     {"Jay-Z - Empire State of Mind", TOP, AUTO, "Jay-Z", "Empire State of Mind", ""},
     {"AC-DC - Back In Black", TOP, AUTO, "AC-DC", "Back In Black", ""},
     {"Queen_-_Bohemian_Rhapsody", TOP, AUTO, "Queen", "Bohemian Rhapsody", ""},
-    {"SC8125_05_-_Queen_-_Bohemian_Rhapsody", TOP, AUTO, "Queen", "Bohemian Rhapsody", "SC8125 05"},
+    {"SC8125_05_-_Queen_-_Bohemian_Rhapsody", TOP, AUTO, "Queen", "Bohemian Rhapsody", "SC8125_05"},
     {"Queen_-_Bohemian Rhapsody", TOP, AUTO, "Queen", "Bohemian Rhapsody", ""},
     {"Queen \x96 Bohemian Rhapsody", TOP, AUTO, "Queen", "Bohemian Rhapsody", ""},
     {"Motörhead - Ace of Spades", TOP, AUTO, "Motörhead", "Ace of Spades", ""},
@@ -96,6 +96,8 @@ const NameCase NAME_CASES[] = {
     {"Bohemian Rhapsody - Queen", TOP, AUTO, "Bohemian Rhapsody", "Queen", ""},
     {"Bohemian Rhapsody", TOP, AUTO, "", "Bohemian Rhapsody", ""},
     {"  Bohemian   Rhapsody  ", TOP, AUTO, "", "Bohemian Rhapsody", ""},
+    {"Queen  -  Bohemian\tRhapsody (Live  at  Wembley)", TOP, AUTO, "Queen",
+     "Bohemian Rhapsody (Live at Wembley)", ""},
     {"[Karaoke]", TOP, AUTO, "", "[Karaoke]", ""},
     {"-", TOP, AUTO, "", "-", ""},
     {"", TOP, AUTO, "", "", ""},
@@ -142,6 +144,8 @@ const NameCase NAME_CASES[] = {
      "Bohemian Rhapsody - Live", ""},
     {"Queen - Bohemian Rhapsody", "/.", "Folder is the artist", "Queen", "Bohemian Rhapsody", ""},
     {"Bohemian Rhapsody", "/.", "Folder is the artist", "", "Bohemian Rhapsody", ""},
+    {"Cr\xe8me - Caf\xe9", "/Chansons/Caf\xe9", "Folder is the artist", "Caf\xe9", "Cr\xe8me", ""},
+    {"Hello [Adele]", "/Adele", "Folder is the artist", "Adele", "Hello", ""},
 
     // Custom patterns.
     {"SC8125-05_Bohemian Rhapsody_Queen", TOP, "{disc}_{title}_{artist}", "Queen",
@@ -153,6 +157,10 @@ const NameCase NAME_CASES[] = {
     {"[Pop] Queen - Bohemian Rhapsody", TOP, "[{any}] {artist} - {title}", "Queen",
      "Bohemian Rhapsody", ""},
     {"Bohemian Rhapsody", TOP, "{title}", "", "Bohemian Rhapsody", ""},
+    {"SC8125-05_Bohemian_Rhapsody_Queen", TOP, "{disc}_{title}_{artist}", "Queen",
+     "Bohemian Rhapsody", "SC8125-05"},
+    {"SC8125-05_Bohemian Rhapsody [SC Karaoke]_Queen", TOP, "{disc}_{title}_{artist}", "Queen",
+     "Bohemian Rhapsody", "SC8125-05"},
     {"Queen - Bohemian Rhapsody", TOP, "{disc}_{title}_{artist}", "Queen", "Bohemian Rhapsody", ""},
 };
 

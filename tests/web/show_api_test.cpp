@@ -35,13 +35,13 @@ const std::string ID1(32, '1'), ID2(32, '2'), ID3(32, '3');
 
 const std::string T1 =
     R"({"id": ")" + ID1 +
-    R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100, "name": "Love Song"})";
+    R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100, "name": "Love Song", "artist": "", "title": "", "disc": ""})";
 const std::string T2 =
     R"({"id": ")" + ID2 +
-    R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3, "name": "\u00e9t\u00e9"})";
+    R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3, "name": "\u00e9t\u00e9", "artist": "", "title": "", "disc": ""})";
 const std::string T3 =
     R"({"id": ")" + ID3 +
-    R"(", "filename": "Best.zip", "path": "/.", "fullPath": "/music/Best.zip", "type": "mp3+g", "size": 0, "name": "Best"})";
+    R"(", "filename": "Best.zip", "path": "/.", "fullPath": "/music/Best.zip", "type": "mp3+g", "size": 0, "name": "Best", "artist": "", "title": "", "disc": ""})";
 
 std::string entry(const std::string& track, const std::string& user, int starts_in) {
     return R"({"track": )" + track + R"(, "user": ")" + user + R"(", "startsInSeconds": )" +

@@ -43,19 +43,19 @@ std::vector<Track> fixture_tracks() {
 // the pages show.
 const std::string T1 =
     R"({"id": ")" + ID1 +
-    R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100, "name": "Love Song"})";
+    R"(", "filename": "Love Song.zip", "path": "/.", "fullPath": "/music/Love Song.zip", "type": "mp3+g", "size": 100, "name": "Love Song", "artist": "", "title": "", "disc": ""})";
 const std::string T2 =
     R"({"id": ")" + ID2 +
-    R"(", "filename": "my abc song.zip", "path": "/rock/80s", "fullPath": "/music/rock/80s/my abc song.zip", "type": "mp3+g", "size": 2048, "name": "my abc song"})";
+    R"(", "filename": "my abc song.zip", "path": "/rock/80s", "fullPath": "/music/rock/80s/my abc song.zip", "type": "mp3+g", "size": 2048, "name": "my abc song", "artist": "", "title": "", "disc": ""})";
 const std::string T3 =
     R"({"id": ")" + ID3 +
-    R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3, "name": "\u00e9t\u00e9"})";
+    R"(", "filename": "\u00e9t\u00e9.cdg", "path": "/.", "fullPath": "/music/\u00e9t\u00e9.cdg", "type": "mp3+g", "size": 3, "name": "\u00e9t\u00e9", "artist": "", "title": "", "disc": ""})";
 const std::string T4 =
     R"({"id": ")" + ID4 +
-    R"(", "filename": "Best.zip.zip", "path": "/.", "fullPath": "/music/Best.zip.zip", "type": "mp3+g", "size": 0, "name": "Best"})";
+    R"(", "filename": "Best.zip.zip", "path": "/.", "fullPath": "/music/Best.zip.zip", "type": "mp3+g", "size": 0, "name": "Best", "artist": "", "title": "", "disc": ""})";
 const std::string T5 =
     R"({"id": ")" + ID5 +
-    R"(", "filename": "love songs.CDG", "path": "/pop", "fullPath": "/music/pop/love songs.CDG", "type": "mp3+g", "size": 7, "name": "love songs"})";
+    R"(", "filename": "love songs.CDG", "path": "/pop", "fullPath": "/music/pop/love songs.CDG", "type": "mp3+g", "size": 7, "name": "love songs", "artist": "", "title": "", "disc": ""})";
 
 const std::string OK = R"({"status": "ok"})";
 
@@ -139,28 +139,29 @@ TEST_F(WebApi, GetRoutesReplyExactly) {
         {"GET /api/search?q=%C3%89T%C3%89 HTTP/1.0\r\n\r\n", json("[" + T3 + "]")},
         {"GET /api/search?q=ab&q=cd HTTP/1.0\r\n\r\n", json("[" + T2 + "]")},
         {"GET /api/search?q=ABC HTTP/1.0\r\n\r\n", json("[" + T2 + "]")},
-        {"GET /api/search?q=ZIP HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
+        {"GET /api/search?q=SONG HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + ", " + T5 + "]")},
+        {"GET /api/search?q=zip HTTP/1.0\r\n\r\n", json("[]")},
         {"GET /api/search?q=nothing+like+this HTTP/1.0\r\n\r\n", json("[]")},
         {"GET /api/search?q=%FF HTTP/1.0\r\n\r\n", json("[]")},
         // "limit": the first N matches in library order; anything but 1..10000 is ignored.
-        {"GET /api/search?q=ZIP&limit=2 HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + "]")},
-        {"GET /api/search?limit=1&q=ZIP HTTP/1.0\r\n\r\n", json("[" + T1 + "]")},
-        {"GET /api/search?q=ZIP&limit=10000 HTTP/1.0\r\n\r\n",
-         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit=0 HTTP/1.0\r\n\r\n",
-         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit=10001 HTTP/1.0\r\n\r\n",
-         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit=-1 HTTP/1.0\r\n\r\n",
-         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit=1.5 HTTP/1.0\r\n\r\n",
-         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit=two HTTP/1.0\r\n\r\n",
-         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit= HTTP/1.0\r\n\r\n",
-         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
-        {"GET /api/search?q=ZIP&limit=99999999999999999999 HTTP/1.0\r\n\r\n",
-         json("[" + T1 + ", " + T2 + ", " + T4 + "]")},
+        {"GET /api/search?q=SONG&limit=2 HTTP/1.0\r\n\r\n", json("[" + T1 + ", " + T2 + "]")},
+        {"GET /api/search?limit=1&q=SONG HTTP/1.0\r\n\r\n", json("[" + T1 + "]")},
+        {"GET /api/search?q=SONG&limit=10000 HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T5 + "]")},
+        {"GET /api/search?q=SONG&limit=0 HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T5 + "]")},
+        {"GET /api/search?q=SONG&limit=10001 HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T5 + "]")},
+        {"GET /api/search?q=SONG&limit=-1 HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T5 + "]")},
+        {"GET /api/search?q=SONG&limit=1.5 HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T5 + "]")},
+        {"GET /api/search?q=SONG&limit=two HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T5 + "]")},
+        {"GET /api/search?q=SONG&limit= HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T5 + "]")},
+        {"GET /api/search?q=SONG&limit=99999999999999999999 HTTP/1.0\r\n\r\n",
+         json("[" + T1 + ", " + T2 + ", " + T5 + "]")},
         {"GET /api/tracks/ HTTP/1.0\r\n\r\n", error("404 Not Found")},
         {"GET /API/TRACKS HTTP/1.0\r\n\r\n", error("404 Not Found")},
         {"GET /%61pi/tracks HTTP/1.0\r\n\r\n", error("404 Not Found")},
@@ -637,8 +638,8 @@ TEST_F(WebApi, TracksReplyIsTheAssembledListOfEachPublication) {
     EXPECT_EQ(normalised(held.read_all()), assembled(first));
 }
 
-// Every record of /api/tracks and of a search ends with "name", the name the pages show;
-// the keys before it are byte for byte the six-key record as it always was.
+// Every record of /api/tracks and of a search has "name", the name the pages show, after
+// the six-key record as it always was, byte for byte; then the song's names.
 TEST_F(WebApi, RecordsEndWithTheNameThePagesShow) {
     const std::pair<const char*, const char*> rows[] = {
         {"Clip.mp4", "Clip"}, {"Song.ZIP", "Song"}, {"a.b.cdg", "a.b"}, {"Live.MKV", "Live"}};
@@ -646,19 +647,87 @@ TEST_F(WebApi, RecordsEndWithTheNameThePagesShow) {
     std::vector<std::string> expected;  // each record's text in a reply
     for (const auto& [filename, shown] : rows) {
         tracks.push_back(web_test::make_track(std::string(32, 'e'), filename, "/v", 5));
-        std::string six = dump_json_line(track_to_json(tracks.back()));
+        auto record = track_to_json(tracks.back());
+        for (const char* key : {"artist", "title", "disc"}) record.erase(key);
+        std::string six = dump_json_line(record);
         six.pop_back();  // the closing brace
-        expected.push_back(six + R"(, "name": ")" + shown + "\"}");
+        expected.push_back(six + R"(, "name": ")" + shown +
+                           R"(", "artist": "", "title": "", "disc": ""})");
     }
     web_test::write_library(dir_.path(), tracks);
     library_.load();
     EXPECT_EQ(ask("GET /api/tracks HTTP/1.0\r\n\r\n"),
               json("[" + expected[0] + ", " + expected[1] + ", " + expected[2] + ", " +
                    expected[3] + "]"));
-    EXPECT_EQ(ask("GET /api/search?q=.mp4 HTTP/1.0\r\n\r\n"), json("[" + expected[0] + "]"));
+    EXPECT_EQ(ask("GET /api/search?q=clip HTTP/1.0\r\n\r\n"), json("[" + expected[0] + "]"));
     EXPECT_EQ(ask("GET /api/search?q=song HTTP/1.0\r\n\r\n"), json("[" + expected[1] + "]"));
     EXPECT_EQ(ask("GET /api/search?q=A.B HTTP/1.0\r\n\r\n"), json("[" + expected[2] + "]"));
-    EXPECT_EQ(ask("GET /api/search?q=mkv&limit=1 HTTP/1.0\r\n\r\n"), json("[" + expected[3] + "]"));
+    EXPECT_EQ(ask("GET /api/search?q=live&limit=1 HTTP/1.0\r\n\r\n"),
+              json("[" + expected[3] + "]"));
+}
+
+// Songs by artist and title: versions of a song together, limits counting songs with
+// songs=1, and one artist's songs by title.
+TEST_F(WebApi, SearchListsSongsWithTheirVersions) {
+    struct Row {
+        const char* artist;
+        const char* title;
+        const char* path;
+    };
+    const Row rows[] = {
+        {"Queen", "Bohemian Rhapsody", "/Pop"},
+        {"Queen", "Radio Ga Ga", "/Pop"},
+        {"QUEEN", "bohemian rhapsody", "/Other"},
+        {"Beyoncé", "Halo", "/Other"},
+        {"Queen", "Bohemian Rhapsody", "/Zeta"},
+        {"Queen Latifah", "Ladies First", "/Zeta"},
+        {"Queen", "Another One Bites the Dust", "/Zeta"},
+    };
+    std::vector<Track> tracks;
+    std::vector<std::string> r;  // each record's API text
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const std::string name = std::string(rows[i].artist) + " - " + rows[i].title + ".zip";
+        tracks.emplace_back(std::string(32, static_cast<char>('a' + i)), name, rows[i].path,
+                            std::string("/music") + rows[i].path + "/" + name, "mp3+g", 1,
+                            SongNames{rows[i].artist, rows[i].title, "SC" + std::to_string(i)});
+        r.emplace_back(tracks.back().api_json());
+    }
+    web_test::write_library(dir_.path(), tracks);
+    library_.load();
+    const auto versions = [](const std::vector<std::string>& records) {
+        std::string out = R"({"versions": [)";
+        for (std::size_t i = 0; i < records.size(); ++i) out += (i ? ", " : "") + records[i];
+        return out + "]}";
+    };
+    expect_exchanges({
+        // The flat list keeps its shape, versions next to each other.
+        {"GET /api/search?q=queen+bohemian HTTP/1.0\r\n\r\n",
+         json("[" + r[0] + ", " + r[2] + ", " + r[4] + "]")},
+        {"GET /api/search?q=beyonce HTTP/1.0\r\n\r\n", json("[" + r[3] + "]")},
+        {"GET /api/search?q=bohemian&songs=1 HTTP/1.0\r\n\r\n",
+         json("[" + versions({r[0], r[2], r[4]}) + "]")},
+        // Titles starting with the word first; the limit counts songs.
+        {"GET /api/search?q=radio+queen&songs=1&limit=2 HTTP/1.0\r\n\r\n",
+         json("[" + versions({r[1]}) + "]")},
+        {"GET /api/search?q=queen&songs=1&limit=2 HTTP/1.0\r\n\r\n",
+         json("[" + versions({r[0], r[2], r[4]}) + ", " + versions({r[1]}) + "]")},
+        {"GET /api/search?q=queen&limit=2 HTTP/1.0\r\n\r\n", json("[" + r[0] + ", " + r[2] + "]")},
+        {"GET /api/search?q=nothing&songs=1 HTTP/1.0\r\n\r\n", json("[]")},
+        {"GET /api/search?q=&songs=1 HTTP/1.0\r\n\r\n", json("[]")},
+        // One artist's songs by title: not "Queen Latifah".
+        {"GET /api/search?artist=Queen&songs=1 HTTP/1.0\r\n\r\n",
+         json("[" + versions({r[6]}) + ", " + versions({r[0], r[2], r[4]}) + ", " +
+              versions({r[1]}) + "]")},
+        {"GET /api/search?artist=queen&songs=1&limit=1 HTTP/1.0\r\n\r\n",
+         json("[" + versions({r[6]}) + "]")},
+        {"GET /api/search?artist=Queen%20Latifah&songs=1 HTTP/1.0\r\n\r\n",
+         json("[" + versions({r[5]}) + "]")},
+        {"GET /api/search?artist=Queen&limit=2 HTTP/1.0\r\n\r\n",
+         json("[" + r[6] + ", " + r[0] + "]")},
+        {"GET /api/search?artist=Nobody&songs=1 HTTP/1.0\r\n\r\n", json("[]")},
+        // Both at once is a mistake.
+        {"GET /api/search?q=halo&artist=Queen HTTP/1.0\r\n\r\n", error("400 Bad Request")},
+    });
 }
 
 TEST_F(WebApi, StopReleasesThePortAndStartWorksAgain) {

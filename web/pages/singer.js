@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The singer page. File names and user names reach the page only through textContent, never
 // as markup, so a name containing "<" shows as typed. REFUSAL (web/refusals.h) holds the
-// words of the refusals that the operator page shows too. A song shows as its record's
-// "name", which the program makes (the same name its own windows show).
+// words of the refusals that the operator page shows too. A song found shows its record's
+// title and artist; without a title, its "name", which the program makes (the same name its
+// own windows show).
 let searchTimeout = null;
 const MAX_NAME_CHARS = 100;  // the server refuses longer names
 const SHOWN_RESULTS = 200;   // a search shows at most this many songs
@@ -109,40 +110,117 @@ function search() {
     searchTimeout = setTimeout(searchNow, 300);
 }
 
-// Lists the tracks matching the text in the search box.
+// The songs matching the text in the search box, each with its versions (records of the
+// same artist and title in other folders).
 async function searchNow() {
     const query = document.getElementById('searchBox').value;
     if (Array.from(query).length < 2) {
         fill('results', []);
         return;
     }
-    let tracks;
+    showSongs(await fetchSongs('q=' + encodeURIComponent(query)), []);
+}
+
+// The artist's songs, by title, in place of the search results.
+async function showArtist(artist) {
+    const songs = await fetchSongs('artist=' + encodeURIComponent(artist));
+    const heading = document.createElement('h2');
+    heading.className = 'artist-heading';
+    heading.textContent = artist;
+    showSongs(songs, [heading]);
+    heading.tabIndex = -1;
+    heading.focus();
+}
+
+// One more song than is shown tells whether there were more; null when the request failed.
+async function fetchSongs(what) {
     try {
-        // One more than is shown tells whether there were more.
-        const response = await fetch('/api/search?q=' + encodeURIComponent(query) +
-                                     '&limit=' + (SHOWN_RESULTS + 1));
-        tracks = await response.json();
+        const response = await fetch('/api/search?' + what + '&songs=1&limit=' + (SHOWN_RESULTS + 1));
+        const songs = await response.json();
+        return Array.isArray(songs) ? songs : null;
     } catch (error) {
-        return;  // a failed request shows nothing
+        return null;
     }
-    if (!Array.isArray(tracks)) return;
-    if (tracks.length === 0) {
-        fill('results', [paragraph('No results found')]);
+}
+
+function textSpan(className, text) {
+    const span = document.createElement('span');
+    span.className = className;
+    span.textContent = text;
+    return span;
+}
+
+// Fills the results with the songs after the `before` nodes; a failed request leaves them.
+function showSongs(songs, before) {
+    if (songs === null) return;
+    if (songs.length === 0) {
+        fill('results', [...before, paragraph('No results found')]);
         return;
     }
-    const rows = tracks.slice(0, SHOWN_RESULTS).map(track => {
-        // A button: Tab reaches it, Enter or Space queues the song.
-        const button = document.createElement('button');
-        button.type = 'button';
-        button.className = 'track';
-        button.textContent = track.name;
-        button.onclick = () => addToQueue(track.id);
-        return button;
-    });
-    if (tracks.length > SHOWN_RESULTS) {
+    const rows = songs.slice(0, SHOWN_RESULTS).map((song, i) => songRow(song.versions, i));
+    if (songs.length > SHOWN_RESULTS) {
         rows.push(paragraph('Showing the first 200 songs. Type more to narrow the search.'));
     }
-    fill('results', rows);
+    fill('results', [...before, ...rows]);
+}
+
+// A song found: its title large (the shown name when the title is unknown) and its artist
+// below, which lists the artist's songs. A button: Tab reaches it, Enter or Space queues the
+// song, or with several versions lists them to choose from.
+function songRow(versions, index) {
+    const first = versions[0];
+    const row = document.createElement('div');
+    row.className = 'song';
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'track';
+    button.textContent = first.title || first.name;
+    row.appendChild(button);
+    if (versions.length === 1) {
+        button.onclick = () => addToQueue(first.id);
+    } else {
+        button.appendChild(document.createTextNode(' '));
+        button.appendChild(textSpan('versions', versions.length + ' versions'));
+        const list = versionList(versions);
+        list.id = 'versions-' + index;
+        list.hidden = true;
+        button.setAttribute('aria-expanded', 'false');
+        button.setAttribute('aria-controls', list.id);
+        button.onclick = () => {
+            list.hidden = !list.hidden;
+            button.setAttribute('aria-expanded', String(!list.hidden));
+        };
+        row.appendChild(list);
+    }
+    if (first.artist) {
+        const artist = document.createElement('button');
+        artist.type = 'button';
+        artist.className = 'artist';
+        artist.textContent = first.artist;
+        artist.setAttribute('aria-label', 'Songs by ' + first.artist);
+        artist.onclick = () => showArtist(first.artist);
+        row.insertBefore(artist, button.nextSibling);
+    }
+    return row;
+}
+
+// The versions of one song, each named by its disc and its folder; choosing one queues it.
+function versionList(versions) {
+    const list = document.createElement('ul');
+    list.className = 'version-list';
+    for (const version of versions) {
+        const item = document.createElement('li');
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'version';
+        button.appendChild(textSpan('disc', version.disc || 'No disc'));
+        button.appendChild(document.createTextNode(' '));
+        button.appendChild(textSpan('folder', version.path));
+        button.onclick = () => addToQueue(version.id);
+        item.appendChild(button);
+        list.appendChild(item);
+    }
+    return list;
 }
 
 async function addToQueue(trackId) {

@@ -81,17 +81,16 @@ await runPhoneTest({ script: 'operator_page_refusals.test.mjs', wholeLimitMs: WH
                 return shown.length > 0 ? shown : null;
             }, `the results for ${query}`);
         };
-        assert.deepEqual(await results('clip.mp4'), ['Video Clip', 'Clip']);
-        assert.deepEqual(await results('song.zip'), ['Love Song', 'Video Clip.SONG', 'Song']);
-        assert.deepEqual(await results('a.b.cdg'), ['a.b']);
-        assert.deepEqual(await results('live.mkv'), ['Live']);
+        assert.deepEqual(await results('clip'), ['Clip', 'Video Clip', 'Video Clip.SONG']);
+        assert.deepEqual(await results('tune'), ['Tune']);
+        assert.equal((await results('a.b'))[0], 'a.b');
+        assert.deepEqual(await results('live'), ['Live']);
 
         // The stage and the queue, from the server's own records of these songs.
-        const record = async filename => (await (await fetch(
-            base + '/api/search?q=' + encodeURIComponent(filename))).json())
+        const record = async filename => (await (await fetch(base + '/api/tracks')).json())
             .find(track => track.filename === filename);
         const [live, song, clip, ab] = await Promise.all(
-            ['Live.MKV', 'Song.ZIP', 'Clip.mp4', 'a.b.cdg'].map(record));
+            ['Live.MKV', 'Tune.ZIP', 'Clip.mp4', 'a.b.cdg'].map(record));
         await page.unroute('**/api/operator/state');
         await page.route('**/api/operator/state', route => route.fulfill({
             status: 200, contentType: 'application/json',
@@ -106,6 +105,6 @@ await runPhoneTest({ script: 'operator_page_refusals.test.mjs', wholeLimitMs: WH
         await waitFor(async () => (await page.$$('#queue .entry-text')).length === 3, 'three entries');
         assert.equal(await page.textContent('#nowSinging .now-song'), 'Live - Ann');
         assert.deepEqual(await page.$$eval('#queue .entry-text', nodes => nodes.map(n => n.textContent)),
-                         ['1. Song - Bo', '2. Clip - Cy', '3. a.b - Dee (held)']);
+                         ['1. Tune - Bo', '2. Clip - Cy', '3. a.b - Dee (held)']);
     });
 });

@@ -68,10 +68,21 @@ int main(int argc, char** argv) {
     }
     // The name each page shows is the program's: the track suffix goes in any letter case,
     // dots inside the name stay. Last, so the searches above find what they always found.
-    const char* const shown_names[] = {"Clip.mp4", "Song.ZIP", "a.b.cdg", "Live.MKV"};
+    const char* const shown_names[] = {"Clip.mp4", "Tune.ZIP", "a.b.cdg", "Live.MKV"};
     for (int i = 0; i < 4; ++i) {
         tracks.push_back(web_test::make_track("n" + std::string(30, '0') + std::to_string(i),
                                               shown_names[i], "/names", 60));
+    }
+    // One song in three folders, each version from another disc: its artist, title and
+    // disc as a scan reads them.
+    const char* const versions[][2] = {
+        {"/Pop", "SC8125-05"}, {"/Rock", "PH1102-11"}, {"/Zeta", "ZK0003-02"}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = versions[i][0];
+        tracks.emplace_back("v" + std::string(30, '0') + std::to_string(i),
+                            "Queen - Bohemian Rhapsody.zip", path,
+                            "/music" + path + "/Queen - Bohemian Rhapsody.zip", "mp3+g", 355,
+                            SongNames{"Queen", "Bohemian Rhapsody", versions[i][1]});
     }
     web_test::write_library(dir.path(), tracks);
     KaraokeLibrary library(dir.path());

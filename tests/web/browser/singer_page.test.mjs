@@ -84,7 +84,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         await waitFor(() => searches().length === 1, 'the search request');
         assert.ok(searches()[0].at - pressed >= SEARCH_DELAY_MS - 30,
                   `sent ${searches()[0].at - pressed} ms after the key`);
-        assert.equal(searches()[0].url.search, '?q=lo&limit=201');
+        assert.equal(searches()[0].url.search, '?q=lo&songs=1&limit=201');
         await waitFor(async () => (await texts('#results .track')).length > 0, 'the results');
         assert.deepEqual(await texts('#results .track'), ['Love Song', 'love songs']);
         await sleep(2 * SEARCH_DELAY_MS);
@@ -98,20 +98,23 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         await waitFor(() => searches().length > before, 'the search request');
         await sleep(2 * SEARCH_DELAY_MS);
         assert.equal(searches().length, before + 1);
-        assert.equal(searches().at(-1).url.search, '?q=best&limit=201');
+        assert.equal(searches().at(-1).url.search, '?q=best&songs=1&limit=201');
         await waitFor(async () => (await texts('#results .track'))[0] === 'Best', 'Best');
         assert.deepEqual(await texts('#results .track'), ['Best']);
     });
 
     await step('songs show as the name the program gives them', async () => {
-        assert.deepEqual(await searchFor('song.cdg'), ['Song', '\u00e9t\u00e9 song']);
-        assert.equal(searches().at(-1).url.search, '?q=song.cdg&limit=201');
+        // Titles starting with the word first, then the rest in library order.
+        assert.deepEqual(await searchFor('song'),
+                         ['Song', 'Love Song', 'love songs', '\u00e9t\u00e9 song', 'Video Clip.SONG']);
+        assert.equal(searches().at(-1).url.search, '?q=song&songs=1&limit=201');
+        assert.deepEqual(await searchFor('ete'), ['\u00e9t\u00e9 song']);
         assert.deepEqual(await searchFor('video clip'), ['Video Clip', 'Video Clip.SONG']);
         // The track suffix goes in any letter case; dots inside the name stay.
-        assert.deepEqual(await searchFor('clip.mp4'), ['Video Clip', 'Clip']);
-        assert.deepEqual(await searchFor('song.zip'), ['Love Song', 'Video Clip.SONG', 'Song']);
-        assert.deepEqual(await searchFor('a.b.cdg'), ['a.b']);
-        assert.deepEqual(await searchFor('live.mkv'), ['Live']);
+        assert.deepEqual(await searchFor('clip'), ['Clip', 'Video Clip', 'Video Clip.SONG']);
+        assert.deepEqual(await searchFor('tune'), ['Tune']);
+        assert.equal((await searchFor('a.b'))[0], 'a.b');
+        assert.deepEqual(await searchFor('live'), ['Live']);
     });
 
     await step('file names with markup show as text', async () => {
@@ -121,15 +124,16 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
 
     await step('a search shows at most 200 songs, then says so', async () => {
         const shown = await searchFor('filler');
-        assert.equal(searches().at(-1).url.search, '?q=filler&limit=201');
+        assert.equal(searches().at(-1).url.search, '?q=filler&songs=1&limit=201');
         assert.equal(shown.length, 201);
         assert.equal(shown[0], 'Filler 000');
         assert.equal(shown[199], 'Filler 199');
         assert.equal(shown[200], 'Showing the first 200 songs. Type more to narrow the search.');
         assert.equal(await page.$$eval('#results .track', nodes => nodes.length), 200);
-        // Narrower: all of them, and no line.
+        // Narrower: all of them, and no line; "20" inside a number comes after.
         const narrow = await searchFor('filler 20');
-        assert.deepEqual(narrow, ['Filler 200', 'Filler 201', 'Filler 202', 'Filler 203', 'Filler 204']);
+        assert.deepEqual(narrow, ['Filler 200', 'Filler 201', 'Filler 202', 'Filler 203', 'Filler 204',
+                                  'Filler 020', 'Filler 120']);
     });
 
     await step('no match shows "No results found"', async () => {
@@ -152,7 +156,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
 
     await step('clicking a result adds it: alert, box and results emptied', async () => {
         assert.deepEqual(await searchFor('love s'), ['Love Song', 'love songs']);
-        assert.equal(searches().at(-1).url.search, '?q=love%20s&limit=201');
+        assert.equal(searches().at(-1).url.search, '?q=love%20s&songs=1&limit=201');
         await screenshot('search.png');
         const alert = nextDialog();
         await page.click('#results .track:text-is("Love Song")');
@@ -179,7 +183,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
 
     await step('a name is sent trimmed', async () => {
         await page.fill('#userName', '  Zed  ');
-        await searchFor('song.c');
+        await searchFor('song');
         const alert = nextDialog();
         await page.click('#results .track:text-is("Song")');
         assert.equal(await alert, 'Added to queue!');
@@ -228,7 +232,7 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
             assert.equal(await alert, c.alert, `the alert for ${c.status}`);
             if (c.searchesAgain) {
                 await waitFor(() => searches().length > searchesBefore, 'the search run again');
-                assert.equal(searches().at(-1).url.search, '?q=best&limit=201');
+                assert.equal(searches().at(-1).url.search, '?q=best&songs=1&limit=201');
             } else {
                 await sleep(SEARCH_DELAY_MS);
                 assert.equal(searches().length, searchesBefore, `no search after ${c.status}`);

@@ -104,7 +104,7 @@ await runPhoneTest({ script: 'singer_page_a11y.test.mjs', wholeLimitMs: WHOLE_LI
 
     await step('Tab reaches a song found, and Enter queues it', async () => {
         assert.deepEqual(await queueNow(), []);
-        await tabTo('#results .track:nth-child(2)');
+        await tabTo('#results .song:nth-child(2) .track');
         assert.match(await focused(), /^button\.track "love songs"$/);
         await screenshot('a11y-focus.png');
         await page.keyboard.press('Enter');
