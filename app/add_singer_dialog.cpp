@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "app/ui_style.h"
+#include "library/song_name.h"
 #include "library/text.h"
-#include "library/track_files.h"
 
 AddSingerDialog::AddSingerDialog(AddSingerSources sources, QWidget* parent)
     : QDialog(parent), sources_(std::move(sources)) {
@@ -71,7 +71,7 @@ void AddSingerDialog::_search() {
                                  .arg(SHOWN_RESULTS));
         }
         for (const auto& track : found_) {
-            results->addItem(QString::fromStdString(display_name(track->filename())));
+            results->addItem(QString::fromStdString(song_name(*track)));
         }
     }
     _update_add_button();

@@ -74,7 +74,7 @@ void FoldersPanel::scan_library() {
     // The window stays usable meanwhile: the dialog is not modal, and phones keep
     // searching the old library until the new one is published in one step.
     scan_ = std::make_unique<BackgroundScan>(player_.library, player_.folders.folders(),
-                                             player_.scan_pace);
+                                             player_.scan_pace, player_.folders.name_patterns());
     if (scan_button_) scan_button_->setEnabled(false);
     progress_dialog_ = new QProgressDialog(player_.master);
     progress_dialog_->setWindowTitle("Scanning");
@@ -92,8 +92,49 @@ void FoldersPanel::scan_library() {
     progress_timer_->start();
 }
 
+void FoldersPanel::reread_names(const std::string& folder, const NamePattern& pattern) {
+    // A scan running now walks with the patterns it started with: this reading follows it.
+    rereads_.emplace_back(folder, pattern);
+    _start_reread();
+}
+
+void FoldersPanel::_start_reread() {
+    if (scan_ || rereads_.empty()) return;
+    auto [folder, pattern] = std::move(rereads_.front());
+    rereads_.erase(rereads_.begin());
+    scan_ =
+        std::make_unique<BackgroundScan>(player_.library, std::move(folder), std::move(pattern));
+    rereading_ = true;
+    if (scan_button_) scan_button_->setEnabled(false);
+    const QString text =
+        QString("Total Tracks: %1 (reading track names…)").arg(player_.library.size());
+    track_count_label_->setText(text);
+    track_count_label_->setAccessibleName(text);
+    progress_timer_->start();
+}
+
+void FoldersPanel::_finish_reread() {
+    progress_timer_->stop();
+    std::string error;
+    scan_->wait(error);
+    scan_.reset();
+    rereading_ = false;
+    if (scan_button_) scan_button_->setEnabled(true);
+    show_track_count();
+    if (!error.empty()) {
+        // Nothing was published: the library and its file are as they were.
+        player_.dialogs.error(player_.master, "Scan Error",
+                              QString("Error scanning library: ") + QString::fromStdString(error));
+    }
+    _start_reread();
+}
+
 void FoldersPanel::update_progress() {
     if (!scan_) return;
+    if (rereading_) {
+        if (scan_->finished()) _finish_reread();
+        return;
+    }
     if (scan_->finished()) {
         finish_scan();
         return;
@@ -116,13 +157,18 @@ void FoldersPanel::finish_scan() {
     progress_dialog_->deleteLater();
     progress_dialog_ = nullptr;
     if (scan_button_) scan_button_->setEnabled(true);
+    // Names whose pattern the operator changed meanwhile are read once the box is answered.
     if (!error.empty()) {
         // Nothing was published: the library and its file are as they were.
         player_.dialogs.error(player_.master, "Scan Error",
                               QString("Error scanning library: ") + QString::fromStdString(error));
+        _start_reread();
         return;
     }
-    if (outcome.cancelled) return;  // the operator asked; the old library stays
+    if (outcome.cancelled) {  // the operator asked; the old library stays
+        _start_reread();
+        return;
+    }
     show_track_count();
     QString text = QString("Scanned %1 tracks.").arg(player_.library.size());
     if (!outcome.skipped.empty()) {
@@ -133,6 +179,7 @@ void FoldersPanel::finish_scan() {
             text += "\n" + QString::fromStdString(outcome.skipped[i].path);
     }
     player_.dialogs.information(player_.master, "Complete", text);
+    _start_reread();
 }
 
 void FoldersPanel::show_track_count() {

@@ -4,7 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "library/track_names.h"
 
 class BackgroundScan;
 class Dialogs;
@@ -45,7 +48,11 @@ class FoldersPanel {
     /// progress dialog that can cancel it; the count and the "Complete" box follow when
     /// it ends by itself.
     void scan_library();
-    /// Whether a scan is running.
+    /// Starts reading the names of the records below `folder` again with `pattern` on a
+    /// thread of its own, or once the scan or reading that runs has ended; a failure is
+    /// reported as a scan's is. The track count says so meanwhile.
+    void reread_names(const std::string& folder, const NamePattern& pattern);
+    /// Whether a scan, or a reading of names, is running.
     bool scanning() const { return scan_ != nullptr; }
     /// Shows the library's track count, or "Loading…" until the library file is read.
     void show_track_count();
@@ -64,9 +71,16 @@ class FoldersPanel {
   private:
     void update_progress();
     void finish_scan();
+    /// Starts the first waiting reading of names, if nothing runs.
+    void _start_reread();
+    /// A reading of names has ended: its error, if any, is told as a scan's.
+    void _finish_reread();
 
     Uses player_;  ///< what the panel uses of the application object
     std::unique_ptr<BackgroundScan> scan_;
+    bool rereading_ = false;  ///< scan_ reads names again rather than scanning
+    /// Folders whose names are to be read again, in the order asked, with their patterns.
+    std::vector<std::pair<std::string, NamePattern>> rereads_;
     QTimer* progress_timer_ = nullptr;
     // The block's widgets, built by the constructor; read through the accessors above.
     QListWidget* folders_listbox_ = nullptr;

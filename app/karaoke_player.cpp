@@ -133,6 +133,11 @@ ShowServices::SettingTargets KaraokePlayer::_setting_targets() {
                 if (content_) content_->show_break_music_folder(!folder.empty());
             },
         .break_music_volume = [this](int percent) { break_music_->set_volume_percent(percent); },
+        // Read on a worker thread, as a scan is; the file keeps the pattern meanwhile.
+        .name_pattern =
+            [this](const std::string& folder, const NamePattern& pattern) {
+                if (content_) content_->folders_panel().reread_names(folder, pattern);
+            },
     };
 }
 

@@ -147,7 +147,14 @@ void MainWindowContent::open_settings() {
             },
             uses_.screens, uses_.master,
             [services](const std::string& digits) { return services->change_operator_pin(digits); },
-            &uses_.dialogs);
+            &uses_.dialogs,
+            TrackNamesUses{
+                .folders = services->folders(),
+                .library = &uses_.library,
+                .read_tags = {},
+                .changed = [services](const std::string& folder, const NamePattern& pattern) {
+                    services->change_name_pattern(folder, pattern);
+                }});
         // Built anew at each opening, so it shows what the settings hold then.
         settings_dialog_->setAttribute(Qt::WA_DeleteOnClose);
     }

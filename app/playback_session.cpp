@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "app/video_song_player.h"
 #include "audio/audio_output.h"
+#include "library/song_name.h"
 #include "library/track_files.h"
 #include "library/track_media.h"
 
@@ -73,7 +74,7 @@ void PlaybackSession::play_next() {
 }
 
 void PlaybackSession::play_track(const QueueEntry& entry) {
-    const QString title = QString::fromStdString(display_name(entry.track->filename()));
+    const QString title = QString::fromStdString(song_name(*entry.track));
     SongScreen* screen = seams_.open_screen(title);
     current_screen_ = screen;
     current_widget_ = screen->widget();
@@ -310,8 +311,8 @@ void PlaybackSession::_update_up_next() {
     const auto next = queue_.peek_next();
     QString text;
     if (next) {
-        text = "Up next: " + QString::fromStdString(display_name(next->track->filename())) +
-               " \u2013 " + QString::fromStdString(next->user);
+        text = "Up next: " + QString::fromStdString(song_name(*next->track)) + " \u2013 " +
+               QString::fromStdString(next->user);
     }
     if (text == up_next_) return;
     up_next_ = text;

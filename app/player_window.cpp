@@ -15,7 +15,7 @@
 #include "app/player_canvas.h"
 #include "app/screen_layout.h"
 #include "app/ui_style.h"
-#include "library/track_files.h"
+#include "library/song_name.h"
 
 namespace {
 
@@ -271,8 +271,8 @@ void PlayerWindow::show_card(const BetweenSongsCard& card) {
     if (card.next) {
         line("Next singer: " + QString::fromStdString(card.next->user),
              card_font(screen_, 12, true), 0.32);
-        line(QString::fromStdString(display_name(card.next->track->filename())),
-             card_font(screen_, 16, false), 0.46);
+        line(QString::fromStdString(song_name(*card.next->track)), card_font(screen_, 16, false),
+             0.46);
         line("Press Space to start", card_font(screen_, 24, false), 0.62);
         if (card.seconds_left) {
             line(QString("Starts in %1 s").arg(*card.seconds_left), card_font(screen_, 16, true),

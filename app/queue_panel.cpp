@@ -18,8 +18,8 @@
 #include "app/queue_order_choice.h"
 #include "app/ui_style.h"
 #include "library/karaoke_library.h"
+#include "library/song_name.h"
 #include "library/text.h"
-#include "library/track_files.h"
 #include "night/karaoke_queue.h"
 #include "night/song_request.h"
 
@@ -152,7 +152,7 @@ void QueuePanel::_show_queue(int row, const QueueEntry* expected) {
             // One multi-argument arg() call, so a "%1" inside a name is never substituted.
             QString text = QString("%1. %2 - %3")
                                .arg(QString::number(position++),
-                                    QString::fromStdString(display_name(entry.track->filename())),
+                                    QString::fromStdString(song_name(*entry.track)),
                                     QString::fromStdString(entry.user));
             if (entry.held) text += " (held)";
             queue_listbox_->addItem(text);

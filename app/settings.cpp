@@ -82,6 +82,8 @@ std::vector<std::string> Settings::load_settings() {
     document_ = nlohmann::ordered_json::object();
     values_.clear();
     texts_.clear();
+    name_patterns_.clear();
+    name_patterns_text_ = nullptr;
     std::error_code exists_error;
     if (!std::filesystem::exists(settings_file_, exists_error)) return {};
     std::vector<std::string> folders;
@@ -121,7 +123,53 @@ std::vector<std::string> Settings::load_settings() {
             values_[setting->key] = setting->absent;
         }
     }
+    _read_name_patterns();
     return folders;
+}
+
+void Settings::_read_name_patterns() {
+    const auto found = document_.find(NAME_PATTERNS_KEY);
+    if (found == document_.end()) return;
+    if (!found->is_object()) {
+        std::cout << "Error loading settings: '" << NAME_PATTERNS_KEY << "' is not an object"
+                  << std::endl;
+        return;
+    }
+    name_patterns_text_ = *found;
+    for (const auto& [folder, text] : found->items()) {
+        std::string error = "not a text";
+        std::optional<NamePattern> pattern;
+        if (text.is_string()) pattern = NamePattern::from_text(text.get<std::string>(), &error);
+        if (!pattern) {
+            // That folder is read as Automatic; the entry stays for the operator to mend.
+            std::cout << "Error loading settings: the name pattern of '" << folder << "' is "
+                      << (text.is_string() ? "refused: " : "") << error << std::endl;
+            continue;
+        }
+        if (pattern->text() != NamePattern::AUTOMATIC) name_patterns_.emplace(folder, *pattern);
+    }
+}
+
+NamePattern Settings::name_pattern(std::string_view folder) const {
+    const auto found = name_patterns_.find(folder);
+    return found == name_patterns_.end() ? NamePattern() : found->second;
+}
+
+void Settings::set_name_pattern(const std::string& folder, const NamePattern& pattern) {
+    if (!name_patterns_text_.is_object()) name_patterns_text_ = nlohmann::ordered_json::object();
+    if (pattern.text() == NamePattern::AUTOMATIC) {
+        name_patterns_.erase(folder);
+        name_patterns_text_.erase(folder);
+        return;
+    }
+    name_patterns_.insert_or_assign(folder, pattern);
+    name_patterns_text_[folder] = pattern.text();
+}
+
+void Settings::drop_name_pattern(std::string_view folder) {
+    if (const auto found = name_patterns_.find(folder); found != name_patterns_.end())
+        name_patterns_.erase(found);
+    if (name_patterns_text_.is_object()) name_patterns_text_.erase(std::string(folder));
 }
 
 int Settings::value(const SettingSpec& setting) const {
@@ -153,6 +201,7 @@ void Settings::save_settings(const std::vector<std::string>& folders) const {
             if (const auto text = texts_.find(setting->key); text != texts_.end())
                 document[setting->key] = text->second;
         }
+        if (!name_patterns_text_.is_null()) document[NAME_PATTERNS_KEY] = name_patterns_text_;
         write_file_atomically(settings_file_, document.dump(2, ' ', true));
     } catch (const std::exception& error) {
         std::cout << "Error saving settings: " << error.what() << std::endl;

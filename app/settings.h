@@ -12,7 +12,12 @@
 #include <vector>
 
 #include "cdg/display_clock.h"
+#include "library/track_names.h"
 #include "night/karaoke_queue.h"
+
+/// The name pattern of each music folder by the folder's text, as KaraokeLibrary's scan
+/// takes them (KaraokeLibrary::NamePatterns); a folder not in it is read as Automatic.
+using FolderNamePatterns = std::map<std::string, NamePattern, std::less<>>;
 
 /// The folder list that a settings file's text holds: the texts of its "folders" list, or
 /// none when it has no such key. Throws (nlohmann's errors or std::runtime_error) when the
@@ -75,7 +80,9 @@ struct SettingSpec {
 /// false (absent: false); "rememberSingerKey" true or false (absent: true); "evenLoudness"
 /// true or false (absent: true); "breakMusicFolder" a path (absent or empty: none);
 /// "breakMusicVolume" 0 to 100 (absent: 40); "maxAddsPerMinute" the songs one phone may add a
-/// minute (0: no limit; absent: 10). Keys this version does not know are kept as they
+/// minute (0: no limit; absent: 10); "namePatterns" an object from a music folder's text to
+/// its name pattern's text (NamePattern::text(); a folder not in it, or the key absent:
+/// Automatic). Keys this version does not know are kept as they
 /// were read, in their place, when the file is written again. Written in the library file's
 /// form (two-space indent, \uXXXX escapes) and replaced atomically.
 ///
@@ -86,6 +93,8 @@ class Settings {
   public:
     static constexpr const char* FILE_NAME = "karaoke_settings.json";
     static constexpr const char* FOLDERS_KEY = "folders";
+    /// Each music folder's name pattern; read and written apart from ALL, as the folders.
+    static constexpr const char* NAME_PATTERNS_KEY = "namePatterns";
 
     static constexpr const char* QUEUE_ORDER_NAMES[] = {"fifo", "rotation"};
 
@@ -233,6 +242,9 @@ class Settings {
     /// '<key>' is not a number" and counts as the value when absent; a bad value costs the
     /// folder list nothing. A text setting that is not a text prints "Error loading
     /// settings: '<key>' is not a text" and stays in the file as it was until it is set.
+    /// Name patterns that are not an object, or a folder's pattern that is not one
+    /// (NamePattern::from_text), print "Error loading settings: ..." and leave that folder
+    /// Automatic; the file keeps them as they were until that folder's pattern is set.
     std::vector<std::string> load_settings();
     /// Writes the folder list with the other settings and the keys kept from the file;
     /// failures print "Error saving settings: ...".
@@ -267,11 +279,30 @@ class Settings {
         set_text(BREAK_MUSIC_FOLDER, std::move(folder));
     }
 
+    /// The folders whose names are not read as Automatic, with their patterns, as last
+    /// read or set.
+    const FolderNamePatterns& name_patterns() const { return name_patterns_; }
+    /// The folder's pattern; Automatic when it has none.
+    NamePattern name_pattern(std::string_view folder) const;
+    /// Taken into the next save; Automatic takes the folder out of the file's object.
+    void set_name_pattern(const std::string& folder, const NamePattern& pattern);
+    /// Forgets the folder's pattern (its entry in the file too, even a bad one): the folder
+    /// left the music folders.
+    void drop_name_pattern(std::string_view folder);
+
     const std::filesystem::path& settings_file() const { return settings_file_; }
 
   private:
+    /// Reads NAME_PATTERNS_KEY of document_ into the patterns.
+    void _read_name_patterns();
+
     std::filesystem::path settings_file_;
     nlohmann::ordered_json document_ = nlohmann::ordered_json::object();  ///< as last read
     std::map<std::string_view, int> values_;         ///< by key: the settings read or set
     std::map<std::string_view, std::string> texts_;  ///< by key: the text settings read or set
+    FolderNamePatterns name_patterns_;               ///< the valid ones, Automatic left out
+    /// NAME_PATTERNS_KEY as the next save writes it: the file's object, bad entries kept,
+    /// with the changes made since; null while there is nothing to write (the file's key,
+    /// if any, stays as it was).
+    nlohmann::ordered_json name_patterns_text_;
 };

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include "app/lyrics_screen.h"
 #include "app/screen_marks.h"
 #include "app/ui_style.h"
+#include "library/karaoke_library.h"
+#include "library/track_files.h"
 #include "web/operator_access.h"
 
 namespace {
@@ -33,18 +36,36 @@ class OpeningComboBox : public QComboBox {
     std::function<void()> opening_;
 };
 
+/// Whether a record's path lies below the music folder `folder` (as the scan joins them).
+bool lies_below(std::string_view full_path, std::string_view folder) {
+    if (folder.empty() || !full_path.starts_with(folder)) return false;
+    return folder.back() == '/' ||
+           (full_path.size() > folder.size() && full_path[folder.size()] == '/');
+}
+
+/// "Artist: Queen · Title: Bohemian Rhapsody · Disc: SC8125-05", the names read and only
+/// those.
+QString describe_names(const TrackNames& names) {
+    QStringList parts;
+    if (!names.artist.empty()) parts << "Artist: " + QString::fromStdString(names.artist);
+    if (!names.title.empty()) parts << "Title: " + QString::fromStdString(names.title);
+    if (!names.disc.empty()) parts << "Disc: " + QString::fromStdString(names.disc);
+    return parts.isEmpty() ? QString("no names") : parts.join(" \u00b7 ");
+}
+
 }  // namespace
 
 SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, TextChanged text_changed,
                                Screens screens, QWidget* parent, PinChanged pin_changed,
-                               Dialogs* dialogs)
+                               Dialogs* dialogs, TrackNamesUses track_names)
     : QDialog(parent),
       changed_(std::move(changed)),
       pin_changed_(std::move(pin_changed)),
       text_changed_(std::move(text_changed)),
       screens_(std::move(screens)),
       marks_(std::make_unique<ScreenMarks>()),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      track_names_(std::move(track_names)) {
     setWindowTitle("Settings");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -62,9 +83,184 @@ SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, TextCh
             _add_row(layout, *setting, settings.value(*setting));
         }
     }
-    // Changes apply as they are made: nothing to confirm, so no buttons; Esc or the
-    // window's own close button closes the dialog.
+    _add_track_names(layout, settings);
+    // Changes apply as they are made, but for the name patterns: OK hands those on; Esc or
+    // the window's own close button closes the dialog and leaves them as they were.
     layout->addStretch(1);
+    // Not a default button: Enter belongs to the field it is pressed in ("Set PIN"), and
+    // only a click on OK hands the patterns on.
+    auto* ok = new QPushButton("OK");
+    ok->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::accept);
+}
+
+void SettingsDialog::_add_track_names(QVBoxLayout* layout, const Settings& settings) {
+    layout->addSpacing(10);
+    layout->addWidget(ui::label("Track names:", ui::arial(11, true)), 0, Qt::AlignLeft);
+    if (track_names_.folders.empty()) {
+        layout->addWidget(new QLabel(NO_FOLDERS_TEXT), 0, Qt::AlignLeft);
+        return;
+    }
+    auto* note = new QLabel(NAMES_APPLY_TEXT);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    // The example of each folder: its first record in library order.
+    std::vector<TrackPtr> examples(track_names_.folders.size());
+    if (track_names_.library) {
+        std::size_t missing = examples.size();
+        for (const TrackPtr& track : track_names_.library->tracks()) {
+            if (missing == 0) break;
+            const std::string full_path = track->fullPath();
+            for (std::size_t i = 0; i < examples.size(); ++i) {
+                if (examples[i] || !lies_below(full_path, track_names_.folders[i])) continue;
+                examples[i] = track;
+                --missing;
+            }
+        }
+    }
+
+    // One row per folder: "folder [pattern ▾] [custom field] refusal", the example below.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(3, 1);
+    layout->addLayout(grid);
+    name_rows_.reserve(track_names_.folders.size());
+    for (std::size_t i = 0; i < track_names_.folders.size(); ++i) {
+        const std::string& folder = track_names_.folders[i];
+        NameRow& row = name_rows_.emplace_back();
+        row.folder = folder;
+        row.initial = settings.name_pattern(folder).text();
+        row.example_track = examples[i];
+        const QString shown_folder = QString::fromStdString(folder);
+
+        auto* folder_label = new QLabel(shown_folder);
+        folder_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        row.choice = new QComboBox;
+        row.choice->setAccessibleName("Track names of " + shown_folder);
+        folder_label->setBuddy(row.choice);
+        int current = -1;
+        for (const std::string_view choice : NamePattern::CHOICES) {
+            if (choice == row.initial) current = row.choice->count();
+            row.choice->addItem(QString::fromUtf8(choice.data(), static_cast<int>(choice.size())));
+        }
+        row.custom = new QLineEdit;
+        row.custom->setAccessibleName("Custom pattern of " + shown_folder);
+        row.custom->setPlaceholderText("{disc} - {artist} - {title}");
+        row.custom->setMinimumWidth(200);
+        // The row keeps its place while the field is hidden, so the dialog does not jump.
+        QSizePolicy keep_place = row.custom->sizePolicy();
+        keep_place.setRetainSizeWhenHidden(true);
+        row.custom->setSizePolicy(keep_place);
+        if (current < 0) {
+            // A pattern of the operator's own.
+            current = row.choice->count() - 1;
+            row.custom->setText(QString::fromStdString(row.initial));
+        }
+        row.choice->setCurrentIndex(current);
+        row.refusal = new QLabel;
+        row.refusal->setStyleSheet("color: #b00020;");
+        row.refusal->setMinimumWidth(
+            row.refusal->fontMetrics().horizontalAdvance(NamePattern::NEEDS_TITLE.data()));
+        row.example = new QLabel;
+        row.example->setIndent(12);  // under its folder, apart from the next row
+        row.example->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+        const int line = static_cast<int>(i) * 2;
+        grid->addWidget(folder_label, line, 0);
+        grid->addWidget(row.choice, line, 1);
+        grid->addWidget(row.custom, line, 2);
+        grid->addWidget(row.refusal, line, 3);
+        grid->addWidget(row.example, line + 1, 0, 1, 4);
+        _show_name_choice(row);
+
+        connect(row.choice, &QComboBox::currentIndexChanged, this,
+                [this, i] { _show_name_choice(name_rows_[i]); });
+        connect(row.custom, &QLineEdit::textChanged, this,
+                [this, i] { _show_name_choice(name_rows_[i]); });
+    }
+}
+
+std::optional<NamePattern> SettingsDialog::_chosen_pattern(const NameRow& row, std::string* error) {
+    const std::string choice = row.choice->currentText().toStdString();
+    if (choice != NamePattern::CUSTOM) return NamePattern::from_text(choice, error);
+    return NamePattern::from_text(row.custom->text().toStdString(), error);
+}
+
+void SettingsDialog::_show_name_choice(NameRow& row) {
+    const bool custom = row.choice->currentText().toStdString() == NamePattern::CUSTOM;
+    row.custom->setVisible(custom);
+    std::string error;
+    const std::optional<NamePattern> pattern = _chosen_pattern(row, &error);
+    const QString refusal = pattern ? QString() : QString::fromStdString(error);
+    row.refusal->setText(refusal);
+    row.custom->setAccessibleDescription(refusal);
+
+    QString example;
+    if (!pattern) {
+        // Said where the eye goes next, so that OK is not taken for applying it.
+        example = QString("Not applied: this folder keeps \u201c%1\u201d.")
+                      .arg(QString::fromStdString(row.initial));
+    } else if (!row.example_track) {
+        example = NO_EXAMPLE_TEXT;
+    } else {
+        const Track& track = *row.example_track;
+        const std::string filename = track.filename();
+        const TrackNames* tags = nullptr;
+        if (pattern->reads_tags()) {
+            if (!row.tags) {
+                row.tags = track_names_.read_tags ? track_names_.read_tags(track.fullPath())
+                                                  : read_media_tags(track.fullPath());
+            }
+            tags = &*row.tags;
+        }
+        const TrackNames names = pattern->read(without_track_suffix(filename), track.path(), tags);
+        example =
+            "Example: " + QString::fromStdString(filename) + " \u2192 " + describe_names(names);
+    }
+    row.example->setText(example);
+    row.example->setAccessibleName(example);
+}
+
+void SettingsDialog::accept() {
+    for (const NameRow& row : name_rows_) {
+        const std::optional<NamePattern> pattern = _chosen_pattern(row, nullptr);
+        if (!pattern || pattern->text() == row.initial) continue;  // refused, or as it was
+        if (track_names_.changed) track_names_.changed(row.folder, *pattern);
+    }
+    QDialog::accept();
+}
+
+const SettingsDialog::NameRow* SettingsDialog::_name_row(const std::string& folder) const {
+    for (const NameRow& row : name_rows_) {
+        if (row.folder == folder) return &row;
+    }
+    return nullptr;
+}
+
+QComboBox* SettingsDialog::name_choice(const std::string& folder) const {
+    const NameRow* row = _name_row(folder);
+    return row ? row->choice : nullptr;
+}
+
+QLineEdit* SettingsDialog::custom_pattern(const std::string& folder) const {
+    const NameRow* row = _name_row(folder);
+    return row ? row->custom : nullptr;
+}
+
+QLabel* SettingsDialog::pattern_refusal(const std::string& folder) const {
+    const NameRow* row = _name_row(folder);
+    return row ? row->refusal : nullptr;
+}
+
+QLabel* SettingsDialog::name_example(const std::string& folder) const {
+    const NameRow* row = _name_row(folder);
+    return row ? row->example : nullptr;
 }
 
 SettingsDialog::~SettingsDialog() = default;

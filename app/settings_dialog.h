@@ -5,12 +5,16 @@
 #include <QList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/settings.h"
+#include "library/track.h"
+#include "library/track_names.h"
 
 class Dialogs;
+class KaraokeLibrary;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -21,11 +25,26 @@ class ScreenMarks;
 class QSpinBox;
 class QVBoxLayout;
 
+/// What the Settings dialog's "Track names:" block shows and where its changes go.
+struct TrackNamesUses {
+    std::vector<std::string> folders;  ///< the music folders, one row each
+    /// Where each folder's example file comes from; without it, no examples.
+    const KaraokeLibrary* library = nullptr;
+    /// A file's media tags, for the example under "Media tags"; read_media_tags when
+    /// empty.
+    std::function<TrackNames(const std::string& full_path)> read_tags = {};
+    /// Called on OK once for each folder whose pattern changed to a valid one.
+    std::function<void(const std::string& folder, const NamePattern& pattern)> changed = {};
+};
+
 /// The "Settings" dialog: every setting beyond the main window's blocks, one row for each
 /// setting of Settings::ALL that has a row text, in that order, showing the value the
 /// settings hold; the "Lyrics screen" row is a list of "Automatic" and the screens. Each
 /// change the operator makes is handed on at once; the application
 /// applies it, records it and saves the file. Not modal: the show goes on meanwhile.
+/// Last, "Track names:": each music folder's name pattern with an example read from one of
+/// its files; a changed pattern is handed on only when the operator presses OK, since it
+/// has every name of the folder read again.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 
@@ -48,8 +67,25 @@ class SettingsDialog : public QDialog {
     /// "Choose…" of the "Break music folder" row uses; without it the button does nothing.
     SettingsDialog(const Settings& settings, Changed changed, TextChanged text_changed,
                    Screens screens, QWidget* parent, PinChanged pin_changed = {},
-                   Dialogs* dialogs = nullptr);
+                   Dialogs* dialogs = nullptr, TrackNamesUses track_names = {});
     ~SettingsDialog() override;
+
+    /// OK: hands on each folder's changed name pattern (an invalid custom one is not), then
+    /// closes.
+    void accept() override;
+
+    /// The "Track names:" row of a music folder: its list of NamePattern::CHOICES, the
+    /// custom pattern's field (shown only for "Custom…"), the refusal beside that field
+    /// (empty while the pattern is valid) and the example line. Null for a folder not shown.
+    QComboBox* name_choice(const std::string& folder) const;
+    QLineEdit* custom_pattern(const std::string& folder) const;
+    QLabel* pattern_refusal(const std::string& folder) const;
+    QLabel* name_example(const std::string& folder) const;
+
+    static constexpr const char* NO_EXAMPLE_TEXT = "Example: no tracks in this folder yet";
+    static constexpr const char* NAMES_APPLY_TEXT =
+        "A changed pattern is applied when you press OK: the folder's names are read again.";
+    static constexpr const char* NO_FOLDERS_TEXT = "No music folders yet.";
 
     /// "Break music folder": the folder shown, "Choose…" and "Clear".
     QLabel* break_music_folder() const { return break_folder_; }
@@ -78,6 +114,25 @@ class SettingsDialog : public QDialog {
     const ScreenMarks& screen_marks() const { return *marks_; }
 
   private:
+    /// One music folder's row of "Track names:".
+    struct NameRow {
+        std::string folder;
+        std::string initial;  ///< the pattern's text when the dialog opened
+        QComboBox* choice = nullptr;
+        QLineEdit* custom = nullptr;
+        QLabel* refusal = nullptr;
+        QLabel* example = nullptr;
+        TrackPtr example_track;          ///< null: the folder has no tracks yet
+        std::optional<TrackNames> tags;  ///< the example's tags, read once when needed
+    };
+
+    void _add_track_names(QVBoxLayout* layout, const Settings& settings);
+    /// The pattern the row shows; none, with the reason in `error`, for a refused custom one.
+    static std::optional<NamePattern> _chosen_pattern(const NameRow& row, std::string* error);
+    /// Brings the custom field, the refusal and the example up to the row's choice.
+    void _show_name_choice(NameRow& row);
+    const NameRow* _name_row(const std::string& folder) const;
+
     struct Row {
         const SettingSpec* setting;
         QCheckBox* on = nullptr;  ///< only for a setting that can be off, or a switch
@@ -119,4 +174,6 @@ class SettingsDialog : public QDialog {
     QLabel* break_folder_ = nullptr;
     QPushButton* choose_folder_ = nullptr;
     QPushButton* clear_folder_ = nullptr;
+    TrackNamesUses track_names_;
+    std::vector<NameRow> name_rows_;
 };

@@ -145,6 +145,13 @@ bool ShowServices::change_operator_pin(const std::string& digits) {
     return true;
 }
 
+void ShowServices::change_name_pattern(const std::string& folder, const NamePattern& pattern) {
+    if (settings_.name_pattern(folder).text() == pattern.text()) return;
+    settings_.set_name_pattern(folder, pattern);
+    save_settings();
+    if (targets_.name_pattern) targets_.name_pattern(folder, pattern);
+}
+
 bool ShowServices::add_folder(const std::string& folder) {
     if (std::find(folders_.begin(), folders_.end(), folder) != folders_.end()) return false;
     folders_.push_back(folder);
@@ -154,6 +161,8 @@ bool ShowServices::add_folder(const std::string& folder) {
 
 void ShowServices::remove_folder(std::size_t index) {
     if (index >= folders_.size()) return;
+    // A folder added again later starts from Automatic, as a new one does.
+    settings_.drop_name_pattern(folders_[index]);
     folders_.erase(folders_.begin() + static_cast<std::ptrdiff_t>(index));
     save_settings();
 }

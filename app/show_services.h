@@ -43,6 +43,10 @@ class ShowServices : public QObject, public MusicFolders {
         std::function<void(bool)> even_loudness;
         std::function<void(const std::string&)> break_music_folder;
         std::function<void(int percent)> break_music_volume;
+        /// A music folder's name pattern changed: the names of its records are read again.
+        /// May be empty (nothing is read again).
+        std::function<void(const std::string& folder, const NamePattern& pattern)> name_pattern =
+            {};
     };
 
     /// The operator page's playback actions by name, carried to the main thread by `desk`.
@@ -83,12 +87,17 @@ class ShowServices : public QObject, public MusicFolders {
     /// settings keep a new salted hash, and every operator session ends. False, and no
     /// change, for anything else.
     bool change_operator_pin(const std::string& digits);
+    /// Records `pattern` as the music folder's name pattern and saves the file, then has the
+    /// folder's names read again (SettingTargets::name_pattern); nothing when it is the
+    /// pattern the folder has.
+    void change_name_pattern(const std::string& folder, const NamePattern& pattern);
     const Settings& settings() const { return settings_; }
 
     // MusicFolders
     const std::vector<std::string>& folders() const override { return folders_; }
     bool add_folder(const std::string& folder) override;
     void remove_folder(std::size_t index) override;
+    const FolderNamePatterns& name_patterns() const override { return settings_.name_patterns(); }
 
     /// Starts the web server on `port` (0: the system chooses); throws as
     /// WebServerControl::start does, and stays stopped then. server_changed follows a start.

@@ -5,16 +5,29 @@
 #include <utility>
 
 BackgroundScan::BackgroundScan(KaraokeLibrary& library, std::vector<std::string> folders,
-                               std::function<void()> pace) {
+                               std::function<void()> pace, KaraokeLibrary::NamePatterns patterns) {
     monitor_.pace = std::move(pace);
-    thread_ = std::thread([this, &library, folders = std::move(folders)] {
-        try {
-            outcome_ = library.scan_folders(folders, &monitor_);
-        } catch (const std::exception& error) {
-            error_ = error.what();
-        }
-        finished_ = true;
-    });
+    thread_ =
+        std::thread([this, &library, folders = std::move(folders), patterns = std::move(patterns)] {
+            try {
+                outcome_ = library.scan_folders(folders, &monitor_, patterns);
+            } catch (const std::exception& error) {
+                error_ = error.what();
+            }
+            finished_ = true;
+        });
+}
+
+BackgroundScan::BackgroundScan(KaraokeLibrary& library, std::string folder, NamePattern pattern) {
+    thread_ =
+        std::thread([this, &library, folder = std::move(folder), pattern = std::move(pattern)] {
+            try {
+                library.reread_names(folder, pattern);
+            } catch (const std::exception& error) {
+                error_ = error.what();
+            }
+            finished_ = true;
+        });
 }
 
 BackgroundScan::~BackgroundScan() {

@@ -14,10 +14,15 @@
 /// polls `finished()` and then takes the result. Destroying it stops the scan and waits.
 class BackgroundScan {
   public:
-    /// Starts scanning `folders` into `library`, which must outlive this object.
-    /// `pace`, when set, runs once per entry on the scan's thread.
+    /// Starts scanning `folders` into `library`, which must outlive this object, each
+    /// folder's names read by its pattern in `patterns`. `pace`, when set, runs once per
+    /// entry on the scan's thread.
     BackgroundScan(KaraokeLibrary& library, std::vector<std::string> folders,
-                   std::function<void()> pace = {});
+                   std::function<void()> pace = {}, KaraokeLibrary::NamePatterns patterns = {});
+    /// Starts reading the names of the records below `folder` again with `pattern`
+    /// (KaraokeLibrary::reread_names) instead of a scan; its outcome is empty, its error
+    /// that of a scan.
+    BackgroundScan(KaraokeLibrary& library, std::string folder, NamePattern pattern);
     ~BackgroundScan();
     BackgroundScan(const BackgroundScan&) = delete;
     BackgroundScan& operator=(const BackgroundScan&) = delete;

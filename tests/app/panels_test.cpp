@@ -280,6 +280,22 @@ TEST(QueuePanel, ListsDisplayNamesWithPositionAndSinger) {
     EXPECT_EQ(rows(w.queue_block().queue_listbox()), expected);
 }
 
+TEST(QueuePanel, ShowsTitleAndArtistWhenTheRecordKnowsBoth) {
+    TempDir dir;
+    Window w(dir.path());
+    const auto named = [](const std::string& filename, SongNames names) {
+        return std::make_shared<const Track>(filename, filename, "/.", "/m/" + filename, "mp3+g", 1,
+                                             names);
+    };
+    w.queue.add(named("SC8125-05 - Queen - Bohemian Rhapsody.zip",
+                      {"Queen", "Bohemian Rhapsody", "SC8125-05"}),
+                "Ann");
+    w.queue.add(named("Untitled Jam.zip", {"Queen", "", ""}), "Bo");
+    w.button("Refresh")->click();
+    EXPECT_EQ(rows(w.queue_block().queue_listbox()),
+              (QStringList{"1. Bohemian Rhapsody \u2013 Queen - Ann", "2. Untitled Jam - Bo"}));
+}
+
 TEST(QueuePanel, PicksUpEntriesFromOtherThreadsOnTheTimer) {
     TempDir dir;
     {

@@ -6,18 +6,25 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QTest>
 #include <chrono>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "app/settings.h"
 #include "app/settings_dialog.h"
 #include "library/file_io.h"
+#include "library/karaoke_library.h"
+#include "library/track_names.h"
 #include "test_support.h"
+#include "touch.h"
 #include "wait_for.h"
 
 namespace fs = std::filesystem;
@@ -197,4 +204,185 @@ TEST(SettingsDialog, ClosingTheProgramClosesIt) {
     ASSERT_TRUE(dialog);
     program->player.reset();
     EXPECT_TRUE(dialog.isNull()) << "its changes would reach a player that is gone";
+}
+
+namespace {
+
+constexpr const char* QUEEN_FILE = "SC8125-05 - Queen - Bohemian Rhapsody.zip";
+
+/// Chooses `choice` in a folder's list of name patterns, as the operator does.
+void choose(SettingsDialog& dialog, const std::string& folder, std::string_view choice) {
+    QComboBox* box = dialog.name_choice(folder);
+    ASSERT_NE(box, nullptr) << folder;
+    const int index = box->findText(QString::fromUtf8(choice.data(), choice.size()));
+    ASSERT_GE(index, 0) << choice;
+    box->setCurrentIndex(index);
+}
+
+}  // namespace
+
+// The "Track names:" block built by itself over a scanned library: one row per folder,
+// an example read from the folder's first file as the chosen pattern reads it, and on OK
+// the changed patterns handed on, a refused one not.
+TEST(SettingsDialog, TrackNamesShowAnExampleAndHandOnChangedPatternsOnOk) {
+    TempDir dir;
+    // "queen" has the file; "que" (a prefix of it) has none of its own.
+    const std::string queen = (dir.path() / "queen").string();
+    const std::string que = (dir.path() / "que").string();
+    touch(dir.path() / "queen" / QUEEN_FILE);
+    fs::create_directories(que);
+    KaraokeLibrary library(dir.path());
+    library.scan_folders({queen});
+    Settings settings(dir.path() / Settings::FILE_NAME);
+    settings.set_name_pattern(queen, *NamePattern::from_text("{any} - {artist} - {title}"));
+
+    int tag_reads = 0;
+    std::vector<std::string> changed;
+    const auto open = [&] {
+        return std::make_unique<SettingsDialog>(
+            settings, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            TrackNamesUses{.folders = {que, queen},
+                           .library = &library,
+                           .read_tags =
+                               [&](const std::string& full_path) {
+                                   ++tag_reads;
+                                   EXPECT_EQ(full_path, queen + "/" + QUEEN_FILE);
+                                   return TrackNames{"Tag Artist", "Tag Title", ""};
+                               },
+                           .changed =
+                               [&](const std::string& folder, const NamePattern& pattern) {
+                                   changed.push_back(folder + " " + pattern.text());
+                               }});
+    };
+    auto dialog = open();
+    EXPECT_THAT(texts_under(dialog.get()), ::testing::Contains("Track names:"));
+    ASSERT_NE(dialog->name_choice(queen), nullptr);
+    EXPECT_EQ(dialog->name_choice(queen)->accessibleName(),
+              QString::fromStdString("Track names of " + queen));
+    EXPECT_EQ(dialog->custom_pattern(queen)->accessibleName(),
+              QString::fromStdString("Custom pattern of " + queen));
+    EXPECT_EQ(dialog->name_choice(queen)->count(), static_cast<int>(NamePattern::CHOICES.size()));
+    EXPECT_EQ(dialog->name_choice(que)->currentText(), "Automatic") << "not in the settings";
+    EXPECT_EQ(dialog->name_example(que)->text(), "Example: no tracks in this folder yet");
+    EXPECT_EQ(dialog->name_choice("/elsewhere"), nullptr);
+
+    // A pattern of the operator's own shows as "Custom…" with its text.
+    EXPECT_EQ(dialog->name_choice(queen)->currentText(), "Custom\u2026");
+    EXPECT_FALSE(dialog->custom_pattern(queen)->isHidden());
+    EXPECT_EQ(dialog->custom_pattern(queen)->text(), "{any} - {artist} - {title}");
+    EXPECT_EQ(dialog->pattern_refusal(queen)->text(), "");
+    const QString file = QString("Example: ") + QUEEN_FILE + " \u2192 ";
+    EXPECT_EQ(dialog->name_example(queen)->text(),
+              file + "Artist: Queen \u00b7 Title: Bohemian Rhapsody");
+    EXPECT_EQ(dialog->name_example(queen)->accessibleName(), dialog->name_example(queen)->text());
+
+    const struct Case {
+        std::string_view choice;
+        QString example;
+    } cases[] = {
+        {"Disc - Artist - Title",
+         file + "Artist: Queen \u00b7 Title: Bohemian Rhapsody \u00b7 Disc: SC8125-05"},
+        {NamePattern::MEDIA_TAGS,
+         file + "Artist: Tag Artist \u00b7 Title: Tag Title \u00b7 Disc: SC8125-05"},
+        {NamePattern::AUTOMATIC, QString()},  // whatever Automatic reads, not checked here
+        {NamePattern::MEDIA_TAGS,
+         file + "Artist: Tag Artist \u00b7 Title: Tag Title \u00b7 Disc: SC8125-05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.choice));
+        choose(*dialog, queen, c.choice);
+        EXPECT_TRUE(dialog->custom_pattern(queen)->isHidden()) << "only for Custom…";
+        EXPECT_TRUE(dialog->name_example(queen)->text().startsWith(file));
+        if (!c.example.isEmpty())
+            EXPECT_EQ(dialog->name_example(queen)->text().toStdString(), c.example.toStdString());
+    }
+    EXPECT_EQ(tag_reads, 1) << "the example's tags are read once";
+
+    // A custom pattern without {title} is refused beside its field and not applied.
+    choose(*dialog, queen, NamePattern::CUSTOM);
+    dialog->custom_pattern(queen)->setText("{artist} only");
+    EXPECT_FALSE(dialog->custom_pattern(queen)->isHidden());
+    EXPECT_EQ(dialog->pattern_refusal(queen)->text(), "A pattern needs {title}.");
+    EXPECT_EQ(dialog->custom_pattern(queen)->accessibleDescription(), "A pattern needs {title}.");
+    EXPECT_THAT(dialog->name_example(queen)->text().toStdString(),
+                ::testing::StartsWith("Not applied"));
+    choose(*dialog, que, "Title - Artist");
+    // Enter in a field is not OK.
+    dialog->show();
+    QTest::keyClick(dialog->custom_pattern(queen), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(changed.empty()) << "nothing before OK";
+    dialog->accept();
+    EXPECT_EQ(changed, std::vector<std::string>{que + " Title - Artist"});
+
+    // Closed without OK: nothing handed on.
+    changed.clear();
+    dialog = open();
+    choose(*dialog, que, "Artist - Title");
+    dialog->reject();
+    EXPECT_TRUE(changed.empty());
+}
+
+// Through the program: a full scan reads each folder's names by its pattern; OK on a
+// changed pattern saves it and reads that folder's names again, which the queue then shows.
+TEST(SettingsDialog, AChangedPatternIsSavedAndTheFoldersNamesAreReadAgain) {
+    TempDir dir;
+    const std::string music = (dir.path() / "music").string();
+    touch(dir.path() / "music" / "Queen - Bohemian Rhapsody.zip");
+    const fs::path file = dir.path() / Settings::FILE_NAME;
+    write_file_atomically(file, nlohmann::json{{"folders", nlohmann::json::array({music})},
+                                               {"namePatterns", {{music, "Title - Artist"}}}}
+                                    .dump());
+    Program program(dir.path());
+    program.scan();
+    ASSERT_EQ(program.library.size(), 1u);
+    EXPECT_EQ(program.library.tracks()[0]->title(), "Queen") << "read by the folder's pattern";
+    EXPECT_EQ(program.library.tracks()[0]->artist(), "Bohemian Rhapsody");
+
+    SettingsDialog* dialog = open_settings(program);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->name_choice(music)->currentText(), "Title - Artist");
+    EXPECT_EQ(dialog->name_example(music)->text(),
+              "Example: Queen - Bohemian Rhapsody.zip \u2192 Artist: Bohemian Rhapsody \u00b7 "
+              "Title: Queen");
+    choose(*dialog, music, "Artist - Title");
+    const std::size_t boxes = program.dialogs.boxes.size();
+    find_button(dialog, "OK")->click();
+    EXPECT_EQ(nlohmann::json::parse(read_whole_file(file))["namePatterns"],
+              (nlohmann::json{{music, "Artist - Title"}}));
+    EXPECT_TRUE(wait_for([&] { return !program.player->content().folders_panel().scanning(); }));
+    ASSERT_EQ(program.library.size(), 1u);
+    EXPECT_EQ(program.library.tracks()[0]->title(), "Bohemian Rhapsody");
+    EXPECT_EQ(program.library.tracks()[0]->artist(), "Queen");
+    EXPECT_EQ(program.dialogs.boxes.size(), boxes) << "no box for a reading that went well";
+
+    program.queue.add(program.library.tracks()[0], "Ann");
+    program.button("Refresh")->click();
+    const QListWidget* queue = program.player->content().queue_panel().queue_listbox();
+    ASSERT_EQ(queue->count(), 1);
+    EXPECT_EQ(queue->item(0)->text(), "1. Bohemian Rhapsody \u2013 Queen - Ann");
+}
+
+// A reading of names that cannot write the library file fails as a scan does.
+TEST(SettingsDialog, ANameReadingThatFailsIsReportedAsAScanError) {
+    TempDir dir;
+    const std::string music = (dir.path() / "music").string();
+    touch(dir.path() / "music" / "Queen - Bohemian Rhapsody.zip");
+    write_file_atomically(dir.path() / Settings::FILE_NAME,
+                          nlohmann::json{{"folders", nlohmann::json::array({music})}}.dump());
+    Program program(dir.path());
+    program.scan();
+    const std::string before = program.library.tracks()[0]->artist();
+    // The library file's place is taken by a folder: it cannot be replaced.
+    fs::remove(program.library.json_file());
+    fs::create_directories(program.library.json_file() / "blocker");
+    SettingsDialog* dialog = open_settings(program);
+    ASSERT_NE(dialog, nullptr);
+    choose(*dialog, music, "Artist - Title");
+    dialog->accept();
+    EXPECT_TRUE(wait_for([&] { return !program.player->content().folders_panel().scanning(); }));
+    ASSERT_FALSE(program.dialogs.boxes.empty());
+    EXPECT_EQ(program.dialogs.boxes.back().title, "Scan Error");
+    EXPECT_TRUE(program.dialogs.boxes.back().text.startsWith("Error scanning library: "));
+    EXPECT_EQ(program.library.tracks()[0]->artist(), before) << "the names stay as they were";
 }

@@ -34,6 +34,10 @@ struct Applied {
             .break_music_folder = [note](const std::string& f) { note("break_music_folder " + f); },
             .break_music_volume =
                 [note](int p) { note("break_music_volume " + std::to_string(p)); },
+            .name_pattern =
+                [note](const std::string& folder, const NamePattern& pattern) {
+                    note("name_pattern " + folder + " " + pattern.text());
+                },
         };
     }
 };
@@ -104,4 +108,33 @@ TEST(ShowServices, TheServerStartsAndStopsWithNewsOfEachChange) {
     EXPECT_EQ(news, (std::vector<bool>{true, false}));
     EXPECT_THROW(s.services.start_server(70000), std::out_of_range);
     EXPECT_EQ(news.size(), 2u);
+}
+
+TEST(ShowServices, AChangedNamePatternIsSavedAndReadAgainAndGoesWithItsFolder) {
+    TempDir dir;
+    write_file_atomically(
+        dir.path() / Settings::FILE_NAME,
+        R"({"folders": ["/one", "/two"], "namePatterns": {"/two": "Title - Artist"}})");
+    Services s(dir.path());
+    s.services.load_settings();
+    s.calls.clear();
+    const auto saved_patterns = [&] {
+        return nlohmann::json::parse(read_whole_file(dir.path() / Settings::FILE_NAME))
+            .value(Settings::NAME_PATTERNS_KEY, nlohmann::json());
+    };
+
+    s.services.change_name_pattern("/one", *NamePattern::from_text("{disc}_{title}"));
+    EXPECT_EQ(s.calls, std::vector<std::string>{"name_pattern /one {disc}_{title}"});
+    EXPECT_EQ(saved_patterns(),
+              nlohmann::json::parse(R"({"/two": "Title - Artist", "/one": "{disc}_{title}"})"));
+    EXPECT_EQ(s.services.name_patterns().size(), 2u) << "what the next scan takes";
+    // The pattern the folder has already: nothing to read again.
+    s.services.change_name_pattern("/two", *NamePattern::from_text("Title - Artist"));
+    EXPECT_EQ(s.calls.size(), 1u);
+
+    // A folder that leaves takes its pattern along; added again, it starts as Automatic.
+    s.services.remove_folder(1);
+    EXPECT_EQ(saved_patterns(), nlohmann::json::parse(R"({"/one": "{disc}_{title}"})"));
+    s.services.add_folder("/two");
+    EXPECT_EQ(s.services.settings().name_pattern("/two").text(), "Automatic");
 }

@@ -87,6 +87,24 @@ QString up_next(const PlayerWindow* window) {
 
 }  // namespace
 
+TEST(UpNext, NamesASongByTitleAndArtistOnTheStageAndTheCard) {
+    Show s;
+    s.add_song("SC8125-05 - Queen - Bohemian Rhapsody", "Ann",
+               {"Queen", "Bohemian Rhapsody", "SC8125-05"});
+    s.add_song("SC8125-06 - Queen - Under Pressure", "Bob",
+               {"Queen", "Under Pressure", "SC8125-06"});
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    EXPECT_EQ(s.panel().now_playing()->text(), "Now Playing: Bohemian Rhapsody \u2013 Queen");
+    EXPECT_EQ(up_next(window), "Up next: Under Pressure \u2013 Queen \u2013 Bob");
+    s.end_song();
+    s.pass(3s);
+    ASSERT_TRUE(window->card_shown());
+    EXPECT_EQ(texts(window), (QStringList{"Next singer: Bob", "Under Pressure \u2013 Queen",
+                                          "Press Space to start"}));
+}
+
 TEST(UpNext, FollowsTheQueueWithinASecond) {
     Show s;
     s.add_song("First", "Ann");

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <csignal>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/karaoke_player.h"
 #include "app/playback_session.h"
@@ -80,6 +81,71 @@ TEST(Settings, KeepsKeysItDoesNotKnowAndAddsItsOwnAtTheEnd) {
                 ::testing::StartsWith("{\n  \"queueOrder\": \"rotation\",\n  \"folders\""));
     EXPECT_THAT(read_whole_file(settings.settings_file()),
                 ::testing::EndsWith("  },\n  \"autoAdvanceSeconds\": 20\n}"));
+}
+
+TEST(Settings, NamePatternsByFolderABadOneCountsAsAutomaticAndStaysInTheFile) {
+    TempDir dir;
+    Settings settings(dir.path() / Settings::FILE_NAME);
+    write_file_atomically(settings.settings_file(), R"({"folders": ["/a", "/b", "/c", "/d"],
+        "namePatterns": {"/a": "Disc - Artist - Title", "/b": "{disc}_{title}_{artist}",
+                         "/c": "{artist} only", "/d": 7}})");
+    ::testing::internal::CaptureStdout();
+    settings.load_settings();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_THAT(out, ::testing::HasSubstr("Error loading settings: "));
+    EXPECT_THAT(out, ::testing::HasSubstr("'/c'"));
+    EXPECT_THAT(out, ::testing::HasSubstr("A pattern needs {title}."));
+    EXPECT_THAT(out, ::testing::HasSubstr("'/d'"));
+    struct Case {
+        const char* folder;
+        const char* pattern;
+    } cases[] = {
+        {"/a", "Disc - Artist - Title"},
+        {"/b", "{disc}_{title}_{artist}"},
+        {"/c", "Automatic"},
+        {"/d", "Automatic"},
+        {"/not listed", "Automatic"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(settings.name_pattern(c.folder).text(), c.pattern);
+    EXPECT_EQ(settings.name_patterns().size(), 2u) << "Automatic and bad ones left out";
+
+    // The bad entries stay for the operator to mend until their folder's pattern is set.
+    settings.set_name_pattern("/a", NamePattern());
+    settings.set_name_pattern("/d", *NamePattern::from_text("Title - Artist"));
+    settings.drop_name_pattern("/b");
+    settings.save_settings({"/a", "/c", "/d"});
+    const auto saved = nlohmann::json::parse(read_whole_file(settings.settings_file()));
+    EXPECT_EQ(saved[Settings::NAME_PATTERNS_KEY],
+              nlohmann::json::parse(R"({"/c": "{artist} only", "/d": "Title - Artist"})"));
+    Settings reread(settings.settings_file());
+    reread.load_settings();
+    EXPECT_EQ(reread.name_pattern("/d").text(), "Title - Artist");
+    EXPECT_EQ(reread.name_pattern("/a").text(), "Automatic");
+}
+
+TEST(Settings, NamePatternsThatAreNotAnObjectAreAllAutomatic) {
+    for (const char* value : {"[]", "\"Artist - Title\"", "null"}) {
+        TempDir dir;
+        Settings settings(dir.path() / Settings::FILE_NAME);
+        const std::string text =
+            std::string(R"({"folders": ["/a"], "namePatterns": )") + value + "}";
+        write_file_atomically(settings.settings_file(), text);
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(settings.load_settings(), std::vector<std::string>{"/a"}) << value;
+        EXPECT_THAT(::testing::internal::GetCapturedStdout(),
+                    ::testing::StartsWith("Error loading settings: "))
+            << value;
+        EXPECT_EQ(settings.name_pattern("/a").text(), "Automatic");
+        settings.save_settings({"/a"});
+        EXPECT_EQ(nlohmann::json::parse(read_whole_file(settings.settings_file())),
+                  nlohmann::json::parse(text))
+            << "kept as it was until a pattern is set";
+        settings.set_name_pattern("/a", *NamePattern::from_text("Artist - Title"));
+        settings.save_settings({"/a"});
+        EXPECT_EQ(nlohmann::json::parse(
+                      read_whole_file(settings.settings_file()))[Settings::NAME_PATTERNS_KEY],
+                  nlohmann::json::parse(R"({"/a": "Artist - Title"})"));
+    }
 }
 
 TEST(Settings, AutoAdvanceSecondsAreBroughtIntoRange) {

@@ -2,7 +2,8 @@
 // The operator's page. File names and singers' names reach the page only through
 // textContent, never as markup, so a name containing "<" shows as typed. REFUSAL
 // (web/refusals.h) holds the server's refusal texts and the words both pages show. A song
-// shows as its record's "name", which the program makes (the same name its windows show).
+// shows as "Title – Artist" when its record knows both, else as its record's "name", the
+// file's name as the program makes it: the rule the program's windows follow (song_name).
 const REFRESH_MS = 5000;    // the queue and the stage, while logged in
 const SHOWN_RESULTS = 50;   // a search shows at most this many songs
 const MAX_NAME_CHARS = 100; // the server refuses longer names
@@ -19,6 +20,11 @@ function element(tag, className, text) {
     if (className) node.className = className;
     if (text !== undefined) node.textContent = text;
     return node;
+}
+
+// A record's shown name: "Title – Artist" when both are known, its "name" otherwise.
+function songName(track) {
+    return track.title && track.artist ? track.title + ' \u2013 ' + track.artist : track.name;
 }
 
 function say(text) {
@@ -121,7 +127,7 @@ function draw(state) {
         if (playing.paused) facts.push('Paused');
         facts.push(key > 0 ? 'Key +' + key : 'Key ' + key);
         stage.replaceChildren(element('div', 'now-label', 'Now singing'),
-            element('div', 'now-song', playing.track.name + ' - ' + playing.user),
+            element('div', 'now-song', songName(playing.track) + ' - ' + playing.user),
             element('div', 'now-state', facts.join(' \u00b7 ')));
         pause.textContent = playing.paused ? 'Resume' : 'Pause';
     } else {
@@ -132,7 +138,7 @@ function draw(state) {
     const items = state.queue.map((entry, i) => {
         const item = element('div', 'queue-item' + (entry.held ? ' held' : ''));
         const text = element('div', 'entry-text', (i + 1) + '. ' +
-            entry.track.name + ' - ' + entry.user + (entry.held ? ' (held)' : ''));
+            songName(entry.track) + ' - ' + entry.user + (entry.held ? ' (held)' : ''));
         // Screen readers tell which entry each button acts on: the entry describes it.
         text.id = 'queue-entry-' + i;
         const buttons = element('div', 'entry-buttons');
@@ -189,7 +195,7 @@ async function searchNow() {
     }
     if (!Array.isArray(tracks)) return;
     const rows = tracks.map(track => {
-        const button = element('button', 'track', track.name);
+        const button = element('button', 'track', songName(track));
         button.type = 'button';
         button.onclick = () => addForSinger(track.id);
         return button;
