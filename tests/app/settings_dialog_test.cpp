@@ -293,8 +293,9 @@ TEST(SettingsDialog, TrackNamesShowAnExampleAndHandOnChangedPatternsOnOk) {
         choose(*dialog, queen, c.choice);
         EXPECT_TRUE(dialog->custom_pattern(queen)->isHidden()) << "only for Custom…";
         EXPECT_TRUE(dialog->name_example(queen)->text().startsWith(file));
-        if (!c.example.isEmpty())
+        if (!c.example.isEmpty()) {
             EXPECT_EQ(dialog->name_example(queen)->text().toStdString(), c.example.toStdString());
+        }
     }
     EXPECT_EQ(tag_reads, 1) << "the example's tags are read once";
 
