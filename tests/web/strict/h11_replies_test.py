@@ -122,9 +122,9 @@ class StrictReplies(unittest.TestCase):
 
         tracks = exchange("GET", "/api/tracks")
         self.assert_reply(tracks, 200, "application/json", no_store=True)
-        # The fixture's 8 named tracks (two of them video), 205 fillers and the 4 tracks
-        # whose shown names the pages check.
-        self.assertEqual(len(json.loads(tracks.body)), 217)
+        # The fixture's 8 named tracks (two of them video), 205 fillers, the 4 tracks
+        # whose shown names the pages check and the 3 versions of one song.
+        self.assertEqual(len(json.loads(tracks.body)), 220)
 
         found = exchange("GET", "/api/search?q=love+song&limit=5")
         self.assert_reply(found, 200, "application/json", no_store=True)
