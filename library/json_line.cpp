@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/json_line.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <optional>
 
 #include "library/utf8.h"
@@ -10,11 +13,14 @@ namespace {
 constexpr char HEX[] = "0123456789abcdef";
 
 void append_u_escape(std::string& out, unsigned unit) {
-    out += "\\u";
-    out += HEX[(unit >> 12) & 0xF];
-    out += HEX[(unit >> 8) & 0xF];
-    out += HEX[(unit >> 4) & 0xF];
-    out += HEX[unit & 0xF];
+    // One append of six bytes: a reply of non-ASCII names has thousands of them.
+    const char escape[6] = {'\\',
+                            'u',
+                            HEX[(unit >> 12) & 0xF],
+                            HEX[(unit >> 8) & 0xF],
+                            HEX[(unit >> 4) & 0xF],
+                            HEX[unit & 0xF]};
+    out.append(escape, sizeof escape);
 }
 
 /// The four hex digits at escaped[at..at+4) as a number; nothing when they are not.
@@ -42,13 +48,34 @@ bool is_plain(unsigned char byte) {
     return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
 }
 
+/// Where the run of plain bytes (is_plain) that starts at text[at] ends. Eight bytes are
+/// looked at together while none of them needs an escape (bit tricks on a 64-bit word):
+/// a reply of many records is mostly such runs.
+std::size_t plain_run_end(std::string_view text, std::size_t at) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
+    const auto has_zero = [](std::uint64_t word) { return (word - ONES) & ~word & HIGHS; };
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        // A byte below 0x20, a byte of 0x7F or above, a quote or a backslash.
+        const std::uint64_t below_space = (word - ONES * 0x20) & ~word & HIGHS;
+        const std::uint64_t from_delete = ((word + ONES * (127 - 0x7E)) | word) & HIGHS;
+        if (below_space | from_delete | has_zero(word ^ (ONES * '"')) |
+            has_zero(word ^ (ONES * '\\'))) {
+            break;
+        }
+    }
+    while (at < text.size() && is_plain(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
+}
+
 }  // namespace
 
 void append_json_escaped(std::string& out, std::string_view text, StrayBytes stray) {
     for (std::size_t i = 0; i < text.size();) {
         // Copy a run of printable ASCII that needs no escape in one piece.
-        std::size_t run = i;
-        while (run < text.size() && is_plain(static_cast<unsigned char>(text[run]))) ++run;
+        const std::size_t run = plain_run_end(text, i);
         out.append(text.data() + i, run - i);
         i = run;
         if (i == text.size()) break;

@@ -5,9 +5,6 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <simdjson.h>
 
@@ -32,36 +29,6 @@ namespace {
 std::string join(const std::string& folder, const std::string& name) {
     if (!folder.empty() && folder.back() == '/') return folder + name;
     return folder + "/" + name;
-}
-
-// First occurrence of needle in [text, text + size), or null. With SSE2 it tests 16
-// positions at once for the needle's first and last byte and compares only where both
-// match, which is several times faster than glibc's memmem on file names.
-[[maybe_unused]] const char* find_text(const char* text, std::size_t size,
-                                       std::string_view needle) {
-    const std::size_t length = needle.size();
-    if (length == 0 || length > size) return length == 0 ? text : nullptr;
-    if (length == 1) return static_cast<const char*>(std::memchr(text, needle[0], size));
-    std::size_t at = 0;
-#if defined(__SSE2__)
-    const __m128i first = _mm_set1_epi8(needle.front());
-    const __m128i last = _mm_set1_epi8(needle.back());
-    for (; at + length - 1 + 16 <= size; at += 16) {
-        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        const __m128i ends =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + length - 1));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
-        while (mask != 0) {
-            const std::size_t candidate = at + static_cast<std::size_t>(__builtin_ctz(mask));
-            if (std::memcmp(text + candidate + 1, needle.data() + 1, length - 2) == 0) {
-                return text + candidate;
-            }
-            mask &= mask - 1;
-        }
-    }
-#endif
-    return static_cast<const char*>(::memmem(text + at, size - at, needle.data(), length));
 }
 
 std::size_t simdjson_padding() {

@@ -1,38 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/track.h"
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <stdexcept>
 
 #include "library/json_line.h"
-#include "library/text.h"
 #include "library/track_files.h"
 
 namespace {
 
-// Whether a text is written into a JSON string as it is: printable ASCII without '"' or
-// '\\' (append_json_escaped escapes everything else).
-bool verbatim(std::string_view text) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte > 0x7E || c == '"' || c == '\\') return false;
-    }
-    return true;
-}
-
 using Length = std::uint16_t;
-
-void append_text(std::string& json, std::string_view text) {
-    if (verbatim(text)) {
-        json += '"';
-        json += text;
-        json += '"';
-    } else {
-        append_json_string(json, text);
-    }
-}
 
 }  // namespace
 
@@ -87,17 +64,17 @@ void Track::append_api_json(std::string& json) const {
         "{\"id\": ", ", \"filename\": ", ", \"path\": ", ", \"fullPath\": ", ", \"type\": "};
     for (int i = ID; i <= TYPE; ++i) {
         json += KEYS[i];
-        append_text(json, field(static_cast<Field>(i)));
+        append_json_string(json, field(static_cast<Field>(i)));
     }
     json += ", \"size\": ";
     json += std::to_string(size());
     // The name the pages show, by the rule the program's windows use.
     json += ", \"name\": ";
-    append_text(json, display_name(field(FILENAME)));
+    append_json_string(json, display_name(field(FILENAME)));
     static constexpr const char* NAME_KEYS[] = {", \"artist\": ", ", \"title\": ", ", \"disc\": "};
     for (int i = ARTIST; i <= DISC; ++i) {
         json += NAME_KEYS[i - ARTIST];
-        append_text(json, field(static_cast<Field>(i)));
+        append_json_string(json, field(static_cast<Field>(i)));
     }
     json += '}';
 }
