@@ -36,13 +36,6 @@ class OpeningComboBox : public QComboBox {
     std::function<void()> opening_;
 };
 
-/// Whether a record's path lies below the music folder `folder` (as the scan joins them).
-bool lies_below(std::string_view full_path, std::string_view folder) {
-    if (folder.empty() || !full_path.starts_with(folder)) return false;
-    return folder.back() == '/' ||
-           (full_path.size() > folder.size() && full_path[folder.size()] == '/');
-}
-
 /// "Artist: Queen · Title: Bohemian Rhapsody · Disc: SC8125-05", the names read and only
 /// those.
 QString describe_names(const TrackNames& names) {

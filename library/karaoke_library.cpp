@@ -41,6 +41,12 @@ struct DirCloser {
 
 }  // namespace
 
+bool lies_below(std::string_view full_path, std::string_view folder) {
+    if (folder.empty() || !full_path.starts_with(folder)) return false;
+    return folder.back() == '/' ||
+           (full_path.size() > folder.size() && full_path[folder.size()] == '/');
+}
+
 KaraokeLibrary::KaraokeLibrary(const std::filesystem::path& app_dir, const std::string& file_name,
                                Loading loading)
     : json_file_(app_dir / file_name) {
@@ -132,11 +138,7 @@ void KaraokeLibrary::reread_names(const std::string& folder, const NamePattern& 
     LibraryFileText file_text;
     for (const auto& track : list->content.tracks()) {
         const std::string full_path = track->fullPath();
-        // Below the folder as a scan joins names to it (see join()).
-        const bool below = full_path.starts_with(folder) &&
-                           (folder.ends_with('/') ||
-                            (full_path.size() > folder.size() && full_path[folder.size()] == '/'));
-        if (!below) {
+        if (!lies_below(full_path, folder)) {
             records.add(*track);
             file_text.add(*track);
             continue;

@@ -20,6 +20,11 @@
 #include "library/track_block.h"
 #include "library/track_names.h"
 
+/// Whether a record's full path lies below the music folder `folder`, as a scan joins a
+/// folder's text and the names below it (one "/" between them unless the folder ends in
+/// one): "/m/a/x.zip" lies below "/m/a" and "/m/a/", not below "/m/ab".
+bool lies_below(std::string_view full_path, std::string_view folder);
+
 /// Error raised by a scan that could not finish: the library file could not be written.
 class ScanError : public std::runtime_error {
   public:

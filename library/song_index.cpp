@@ -304,6 +304,23 @@ struct SongIndex::Scratch {
         thread_local Scratch scratch;
         return scratch;
     }
+
+    /// This thread's states for one search, at least `records` of them and all zero; the
+    /// search lists in `touched` the records whose state it sets, and those are zeroed
+    /// again when the lease ends, whatever happens.
+    struct Lease {
+        explicit Lease(std::size_t records) : states(of_this_thread().states) {
+            if (states.size() < records) states.resize(records);
+        }
+        ~Lease() {
+            for (const auto r : touched) states[r] = {};
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+        std::vector<State>& states;
+        std::vector<std::uint32_t> touched;
+    };
 };
 
 SongIndex::Song SongIndex::song_(std::uint32_t first, std::size_t max_records) const {
@@ -332,17 +349,9 @@ std::vector<SongIndex::Song> SongIndex::find(std::string_view query, std::size_t
     std::sort(terms.begin(), terms.end(),
               [](const Term& a, const Term& b) { return a.cost < b.cost; });
 
-    auto& states = Scratch::of_this_thread().states;
-    if (states.size() < records()) states.resize(records());
-    std::vector<std::uint32_t> touched;
-    // Leaves the scratch all zero again, whatever happens.
-    struct Reset {
-        std::vector<Scratch::State>& states;
-        const std::vector<std::uint32_t>& touched;
-        ~Reset() {
-            for (const auto r : touched) states[r] = {};
-        }
-    } reset{states, touched};
+    Scratch::Lease lease(records());
+    auto& states = lease.states;
+    auto& touched = lease.touched;
 
     const auto n = static_cast<std::uint8_t>(terms.size());
     for (std::uint8_t j = 0; j < n; ++j) {
@@ -424,16 +433,9 @@ std::vector<SongIndex::Song> SongIndex::with_artist_words(
                posting_starts_[b + 1] - posting_starts_[b];
     });
 
-    auto& states = Scratch::of_this_thread().states;
-    if (states.size() < records()) states.resize(records());
-    std::vector<std::uint32_t> touched;
-    struct Reset {
-        std::vector<Scratch::State>& states;
-        const std::vector<std::uint32_t>& touched;
-        ~Reset() {
-            for (const auto r : touched) states[r] = {};
-        }
-    } reset{states, touched};
+    Scratch::Lease lease(records());
+    auto& states = lease.states;
+    auto& touched = lease.touched;
     for (std::size_t j = 0; j < ids.size(); ++j) {
         visit_postings_(ids[j], [&](std::uint32_t r, std::uint32_t flags) {
             auto& state = states[r];
