@@ -10,6 +10,12 @@
 #include <system_error>
 
 RgbImage render_qr_code(const std::string& text) {
+    return render_qr_code(text, QR_MODULE_PIXELS, QR_BORDER_MODULES);
+}
+
+RgbImage render_qr_code(const std::string& text, int module_pixels, int border_modules) {
+    if (module_pixels < 1 || border_modules < 0)
+        throw std::invalid_argument("QR code module size out of range");
     if (text.find('\0') != std::string::npos)
         throw std::invalid_argument("QR code text contains a NUL character");
 
@@ -22,16 +28,16 @@ RgbImage render_qr_code(const std::string& text) {
         throw std::system_error(error, std::generic_category(), "Cannot encode QR code");
     }
 
-    const int modules = code->width + 2 * QR_BORDER_MODULES;
-    const int side = modules * QR_MODULE_PIXELS;
+    const int modules = code->width + 2 * border_modules;
+    const int side = modules * module_pixels;
     RgbImage image;
     image.width = side;
     image.height = side;
     image.rgb.resize(static_cast<std::size_t>(side) * side * 3);
     for (int y = 0; y < side; ++y) {
-        const int row = y / QR_MODULE_PIXELS - QR_BORDER_MODULES;
+        const int row = y / module_pixels - border_modules;
         for (int x = 0; x < side; ++x) {
-            const int column = x / QR_MODULE_PIXELS - QR_BORDER_MODULES;
+            const int column = x / module_pixels - border_modules;
             const bool inside =
                 row >= 0 && row < code->width && column >= 0 && column < code->width;
             // libqrencode: bit 0 of each module byte is set for a dark module.

@@ -36,3 +36,7 @@ struct RgbImage {
 /// Throws std::system_error when the text cannot be encoded (empty, or too long for any
 /// version: "Result too large"), std::invalid_argument when it holds a NUL character.
 RgbImage render_qr_code(const std::string& text);
+/// The same code with `module_pixels` (at least 1) per module and a quiet zone of
+/// `border_modules` (at least 0) light modules: the big screen draws it larger, with
+/// whole pixels per module. Throws std::invalid_argument for sizes out of range.
+RgbImage render_qr_code(const std::string& text, int module_pixels, int border_modules);

@@ -129,9 +129,32 @@ TEST(QrCodeTest, UsesTheSmallestVersionThatHoldsTheText) {
     }
 }
 
+TEST(QrCodeTest, LargerModulesAreWholeBlocksOfTheSameSymbol) {
+    // One pixel a module without a quiet zone is the bare symbol (version 3 here); seven
+    // pixels a module with four light modules around is the same symbol, block by block.
+    const std::string text = "http://192.168.1.20:8080";
+    const RgbImage bare = render_qr_code(text, 1, 0);
+    ASSERT_EQ(bare.width, 29);
+    const RgbImage big = render_qr_code(text, 7, 4);
+    ASSERT_EQ(big.width, (29 + 8) * 7);
+    ASSERT_EQ(big.height, big.width);
+    for (int y = 0; y < big.height; ++y)
+        for (int x = 0; x < big.width; ++x) {
+            const int row = y / 7 - 4;
+            const int column = x / 7 - 4;
+            const bool inside = row >= 0 && row < 29 && column >= 0 && column < 29;
+            ASSERT_EQ(pixel(big, x, y), inside ? pixel(bare, column, row) : WHITE) << x << "," << y;
+        }
+    // The default size is the same code drawn with QR_MODULE_PIXELS and QR_BORDER_MODULES.
+    const RgbImage usual = render_qr_code(text);
+    EXPECT_EQ(usual.rgb, render_qr_code(text, QR_MODULE_PIXELS, QR_BORDER_MODULES).rgb);
+}
+
 TEST(QrCodeTest, TextThatCannotBeEncodedThrows) {
     EXPECT_THROW(render_qr_code(std::string(1274, 'q')), std::system_error);
     EXPECT_THROW(render_qr_code(""), std::system_error);
     EXPECT_THROW(render_qr_code(std::string("http://a\0b", 10)), std::invalid_argument);
+    EXPECT_THROW(render_qr_code("http://lyrentis.local", 0, 4), std::invalid_argument);
+    EXPECT_THROW(render_qr_code("http://lyrentis.local", 4, -1), std::invalid_argument);
 }
 }  // namespace
