@@ -188,13 +188,16 @@ void ServerPanel::update_qr_code() {
         return;
     }
     // While the server runs, phones must reach the port it listens on, whatever the field
-    // says now (0, or a port typed for the next start).
-    const WebServerControl& server = player_.services.server();
-    const auto port = server.running() ? std::optional<long long>(server.port())
-                                       : parse_port(port_var_->text().toStdString());
-    if (!port) return;
-    const std::string address =
-        join_address(server_address_var_->text().toStdString(), static_cast<int>(*port));
+    // says now (0, or a port typed for the next start): the services' address, which the
+    // big screen's code shows too. While it is stopped, the port field's.
+    std::string address;
+    if (const auto running = player_.services.join_address()) {
+        address = *running;
+    } else {
+        const auto port = parse_port(port_var_->text().toStdString());
+        if (!port) return;
+        address = join_address(server_address_var_->text().toStdString(), static_cast<int>(*port));
+    }
     try {
         const RgbImage code = render_qr_code(address);
         const QImage image(code.rgb.data(), code.width, code.height, code.width * 3,

@@ -76,6 +76,7 @@ struct SettingSpec {
 /// absent: off); "queueOrder" is "fifo" or "rotation" (absent: fifo); "lyricsDelayMs" the
 /// "Lyrics delay" in milliseconds (absent: 0); "operatorPin" the operator PIN's salted hash
 /// (absent or empty: no PIN); "lyricsScreen" the "Lyrics screen" (absent: "auto");
+/// "showJoinCode" true or false (absent: true);
 /// "maxSongsPerSinger" the fair limit's N (0 or absent: no limit); "refuseDuplicates" true or
 /// false (absent: false); "rememberSingerKey" true or false (absent: true); "evenLoudness"
 /// true or false (absent: true); "breakMusicFolder" a path (absent or empty: none);
@@ -145,6 +146,18 @@ class Settings {
         .max = 0,
         .absent_text = "auto",
         .row = {.text = "Lyrics screen", .accessible_name = "Lyrics screen"}};
+
+    /// "Show the join code on the big screen": between songs the player window shows the
+    /// QR code of the singer page's address while the web server runs (1, the default), or
+    /// not (0).
+    static constexpr SettingSpec SHOW_JOIN_CODE{
+        .key = "showJoinCode",
+        .absent = 1,
+        .min = 0,
+        .max = 1,
+        .is_switch = true,
+        .row = {.text = "Show the join code on the big screen",
+                .accessible_name = "Show the join code on the big screen"}};
 
     /// "At most N songs waiting per singer": 0 (no limit), or 1 to 50; the dialog offers 3
     /// while off. The queue applies it to every add.
@@ -227,10 +240,11 @@ class Settings {
         .row = {.text = "Break music folder", .accessible_name = "Break music folder"}};
 
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 12> ALL = {
-        &AUTO_ADVANCE,        &QUEUE_ORDER,          &LYRICS_DELAY,       &OPERATOR_PIN,
-        &LYRICS_SCREEN,       &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES,  &MAX_ADDS_PER_MINUTE,
-        &REMEMBER_SINGER_KEY, &EVEN_LOUDNESS,        &BREAK_MUSIC_FOLDER, &BREAK_MUSIC_VOLUME};
+    static constexpr std::array<const SettingSpec*, 13> ALL = {
+        &AUTO_ADVANCE,        &QUEUE_ORDER,         &LYRICS_DELAY,         &OPERATOR_PIN,
+        &LYRICS_SCREEN,       &SHOW_JOIN_CODE,      &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES,
+        &MAX_ADDS_PER_MINUTE, &REMEMBER_SINGER_KEY, &EVEN_LOUDNESS,        &BREAK_MUSIC_FOLDER,
+        &BREAK_MUSIC_VOLUME};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}

@@ -8,6 +8,7 @@
 
 #include "library/karaoke_library.h"
 #include "night/karaoke_queue.h"
+#include "web/server_address.h"
 
 ShowServices::ShowServices(Uses uses)
     : queue_(uses.queue),
@@ -89,6 +90,10 @@ void ShowServices::_apply(const SettingSpec& setting) {
          }},
         {&Settings::LYRICS_SCREEN,
          [](ShowServices& p, const SettingSpec&) { p.targets_.lyrics_screen(); }},
+        {&Settings::SHOW_JOIN_CODE,
+         [](ShowServices& p, const SettingSpec& s) {
+             if (p.targets_.show_join_code) p.targets_.show_join_code(p.settings_.value(s) != 0);
+         }},
         // Every way of adding (the page, the operator, the window) goes through the queue.
         {&Settings::MAX_SONGS_PER_SINGER,
          [](ShowServices& p, const SettingSpec&) {
@@ -170,14 +175,24 @@ void ShowServices::remove_folder(std::size_t index) {
 void ShowServices::start_server(long long port) {
     server_->start(port);
     emit server_changed();
+    emit join_address_changed();
 }
 
 void ShowServices::stop_server() {
     if (!server_->running()) return;
     server_->stop();
     emit server_changed();
+    emit join_address_changed();
 }
 
 void ShowServices::set_address_text(const std::string& address_text) {
     server_->set_address_text(address_text);
+    if (address_text == address_text_) return;
+    address_text_ = address_text;
+    if (server_->running()) emit join_address_changed();
+}
+
+std::optional<std::string> ShowServices::join_address() const {
+    if (!server_->running()) return std::nullopt;
+    return ::join_address(address_text_, server_->port());
 }

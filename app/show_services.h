@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class ShowServices : public QObject, public MusicFolders {
         /// May be empty (nothing is read again).
         std::function<void(const std::string& folder, const NamePattern& pattern)> name_pattern =
             {};
+        /// "Show the join code on the big screen" was turned on (true) or off. May be empty.
+        std::function<void(bool)> show_join_code = {};
     };
 
     /// The operator page's playback actions by name, carried to the main thread by `desk`.
@@ -107,6 +110,10 @@ class ShowServices : public QObject, public MusicFolders {
     /// The address singers are told to open; the server answers to its host. Any time.
     void set_address_text(const std::string& address_text);
     const WebServerControl& server() const { return *server_; }
+    /// The singer page's address phones open, as the main window's QR code carries it: the
+    /// address text with the port the server listens on (join_address()); none while the
+    /// server is stopped. Never operator access: no PIN, no token, no operator path.
+    std::optional<std::string> join_address() const;
 
     NowPlaying& now_playing() { return now_playing_; }
     const NowPlaying& now_playing() const { return now_playing_; }
@@ -121,6 +128,9 @@ class ShowServices : public QObject, public MusicFolders {
   signals:
     /// The web server started or stopped.
     void server_changed();
+    /// join_address() may have changed: the server started or stopped, or the address text
+    /// changed.
+    void join_address_changed();
 
   private:
     /// Puts a setting's recorded value where it works.
@@ -142,6 +152,7 @@ class ShowServices : public QObject, public MusicFolders {
     /// operator page's actions to the main thread; both outlive the server.
     OperatorAccess operator_access_;
     OperatorDesk operator_desk_;
+    std::string address_text_;  ///< as last set_address_text
     /// The server, its address look-up and its announcement; goes first.
     std::unique_ptr<WebServerControl> server_;
 };

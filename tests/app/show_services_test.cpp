@@ -38,6 +38,8 @@ struct Applied {
                 [note](const std::string& folder, const NamePattern& pattern) {
                     note("name_pattern " + folder + " " + pattern.text());
                 },
+            .show_join_code =
+                [note](bool on) { note(on ? "show_join_code on" : "show_join_code off"); },
         };
     }
 };
@@ -70,8 +72,8 @@ TEST(ShowServices, LoadAppliesEverySettingOfTheFileAndAChangeIsKept) {
     s.services.load_settings();
     EXPECT_EQ(s.calls,
               (std::vector<std::string>{"auto_advance 20", "lyrics_delay -120", "lyrics_screen",
-                                        "even_loudness off", "break_music_folder /breaks",
-                                        "break_music_volume 55"}));
+                                        "show_join_code on", "even_loudness off",
+                                        "break_music_folder /breaks", "break_music_volume 55"}));
     EXPECT_EQ(s.services.folders(), std::vector<std::string>{"/music"});
     EXPECT_EQ(s.queue.order(), QueueOrder::rotation);
     EXPECT_EQ(s.queue.limits().max_per_singer, 2u);
@@ -108,6 +110,30 @@ TEST(ShowServices, TheServerStartsAndStopsWithNewsOfEachChange) {
     EXPECT_EQ(news, (std::vector<bool>{true, false}));
     EXPECT_THROW(s.services.start_server(70000), std::out_of_range);
     EXPECT_EQ(news.size(), 2u);
+}
+
+TEST(ShowServices, TheJoinAddressIsTheServersPortUnderTheAddressTextWithNewsOfEachChange) {
+    TempDir dir;
+    Services s(dir.path());
+    s.services.load_settings();
+    std::vector<std::string> news;  // join_address() at each piece of news
+    QObject::connect(&s.services, &ShowServices::join_address_changed,
+                     [&] { news.push_back(s.services.join_address().value_or("none")); });
+    s.services.set_address_text("http://lyrentis.local");
+    EXPECT_EQ(s.services.join_address(), std::nullopt) << "stopped";
+    EXPECT_TRUE(news.empty()) << "nothing to tell while stopped";
+
+    s.services.start_server(0);
+    const std::string port = std::to_string(s.services.server().port());
+    EXPECT_EQ(s.services.join_address(), "http://lyrentis.local:" + port);
+    s.services.set_address_text("https://karaoke.example/");
+    s.services.set_address_text("https://karaoke.example/");  // the same: no news
+    // With a PIN set, still the singer page alone.
+    ASSERT_TRUE(s.services.change_operator_pin("482915"));
+    EXPECT_EQ(s.services.join_address(), "http://karaoke.example:" + port);
+    s.services.stop_server();
+    EXPECT_EQ(news, (std::vector<std::string>{"http://lyrentis.local:" + port,
+                                              "http://karaoke.example:" + port, "none"}));
 }
 
 TEST(ShowServices, AChangedNamePatternIsSavedAndReadAgainAndGoesWithItsFolder) {
