@@ -74,7 +74,17 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
         .lyrics_screen_setting =
             [this] { return services_->settings().text(Settings::LYRICS_SCREEN); },
         .screens = seams_.screens,
-        .screen_size = seams_.screen_size});
+        .screen_size = seams_.screen_size,
+        // The main window's QR code's address, while the server runs and the setting is on.
+        .join_code =
+            [this] {
+                if (services_->settings().value(Settings::SHOW_JOIN_CODE) == 0)
+                    return std::string();
+                return services_->join_address().value_or(std::string());
+            }});
+    QObject::connect(services_.get(), &ShowServices::join_address_changed, services_.get(), [this] {
+        if (stage_windows_) stage_windows_->show_join_code();
+    });
     operator_actions_ = std::make_unique<OperatorActions>(queue_, *session_);
     break_music_ = std::make_unique<BreakMusic>(
         BreakMusic::Uses{.audio = audio_,
@@ -137,6 +147,10 @@ ShowServices::SettingTargets KaraokePlayer::_setting_targets() {
         .name_pattern =
             [this](const std::string& folder, const NamePattern& pattern) {
                 if (content_) content_->folders_panel().reread_names(folder, pattern);
+            },
+        .show_join_code =
+            [this](bool) {
+                if (stage_windows_) stage_windows_->show_join_code();
             },
     };
 }

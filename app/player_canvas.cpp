@@ -6,6 +6,23 @@
 #include <QPainter>
 #include <QRegion>
 
+QRect PlayerCanvas::JoinCode::area() const {
+    QRect all = code_area();
+    for (const auto& caption : captions) all |= text_box(caption);
+    return all;
+}
+
+void PlayerCanvas::JoinCode::move_by(QPoint offset) {
+    top_left += offset;
+    for (auto& caption : captions) caption.center += offset;
+}
+
+QRect PlayerCanvas::text_box(const TextItem& item) {
+    QRect box = QFontMetrics(item.font).boundingRect(QRect(), Qt::AlignCenter, item.text);
+    box.moveCenter(item.center);
+    return box;
+}
+
 PlayerCanvas::PlayerCanvas(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
@@ -20,6 +37,7 @@ void PlayerCanvas::add_text(const QString& text, const QFont& font, const QColor
 
 void PlayerCanvas::clear() {
     texts_.clear();
+    join_code_.reset();
     has_image_ = false;
     image_ = QImage();
     update();
@@ -30,6 +48,11 @@ void PlayerCanvas::set_image(const QImage& image, QPoint top_left) {
     image_position_ = top_left;
     has_image_ = true;
     update(QRect(top_left, image.size()));
+}
+
+void PlayerCanvas::set_join_code(JoinCode code) {
+    join_code_ = std::move(code);
+    update();
 }
 
 void PlayerCanvas::paintEvent(QPaintEvent* event) {
@@ -47,12 +70,14 @@ void PlayerCanvas::paintEvent(QPaintEvent* event) {
     } else {
         painter.fillRect(event->rect(), Qt::black);
     }
-    for (const auto& item : texts_) {
+    const auto draw_text = [&painter](const TextItem& item) {
         painter.setFont(item.font);
         painter.setPen(item.color);
-        // The text's bounding box, centred on the item's point.
-        QRect box = QFontMetrics(item.font).boundingRect(QRect(), Qt::AlignCenter, item.text);
-        box.moveCenter(item.center);
-        painter.drawText(box, Qt::AlignCenter, item.text);
+        painter.drawText(text_box(item), Qt::AlignCenter, item.text);
+    };
+    for (const auto& item : texts_) draw_text(item);
+    if (join_code_) {
+        painter.drawImage(join_code_->top_left, join_code_->code);
+        for (const auto& caption : join_code_->captions) draw_text(caption);
     }
 }

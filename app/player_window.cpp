@@ -10,12 +10,14 @@
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
+#include <iostream>
 
 #include "app/cdg_view.h"
 #include "app/player_canvas.h"
 #include "app/screen_layout.h"
 #include "app/ui_style.h"
 #include "library/song_name.h"
+#include "web/qr_code.h"
 
 namespace {
 
@@ -36,6 +38,19 @@ QFont card_font(QSize screen, int height_divisor, bool bold) {
     font.setBold(bold);
     font.setPixelSize(std::max(1, screen.height() / height_divisor));
     return font;
+}
+
+const char* const JOIN_CODE_TEXT = "Scan to add your song";
+/// Light modules around the big screen's code: the four ISO/IEC 18004 asks for.
+constexpr int JOIN_QUIET_MODULES = 4;
+
+/// Whole pixels per module for a code of `symbol` modules (quiet zone left out) on a
+/// screen `height` pixels tall: the code and its quiet zone about 3/10 of the height, the
+/// symbol alone never less than a fifth of it, so phones read it from across the room.
+int join_module_pixels(int symbol, int height) {
+    const int whole = symbol + 2 * JOIN_QUIET_MODULES;
+    const int at_least = (height + 5 * symbol - 1) / (5 * symbol);
+    return std::max({1, at_least, height * 3 / 10 / whole});
 }
 
 }  // namespace
@@ -103,8 +118,11 @@ PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize
     connect(&session_, &PlaybackSession::up_next_changed, this,
             [this](const QString& text) { _show_up_next(text); });
     connect(&session_, &PlaybackSession::playing_changed, this, [this](bool playing) {
-        // The music was stopped: the display ends and the last picture stays.
+        // The music was stopped: the display ends and the last picture stays, or makes way
+        // for the join code.
         if (!playing && cdg_view_) cdg_view_->stop();
+        stopped_ = !playing;
+        if (stopped_ && !card_shown_) _show_idle();
         _update_up_next_visibility();
     });
 }
@@ -165,8 +183,8 @@ void PlayerWindow::_lay_out(QSize size) {
     up_next_->setFont(screen_layout::up_next_font(size));
     _show_up_next(up_next_->accessibleName());
     if (cdg_view_) cdg_view_->set_screen(size);
-    if (card_shown_) {
-        if (const auto& card = session_.card()) show_card(*card);
+    if (card_shown_ || idle_shown_) {
+        _redraw_between_songs();
     } else if (!cdg_view_) {
         // The title, and the notice of a song without graphics.
         canvas_->clear();
@@ -191,7 +209,7 @@ void PlayerWindow::restart() {
 }
 
 void PlayerWindow::song_restarted() {
-    if (card_shown_) _hide_card();
+    if (card_shown_ || idle_shown_) _hide_card();
     if (cdg_view_) cdg_view_->restart();
     _update_up_next_visibility();
 }
@@ -258,14 +276,27 @@ void PlayerWindow::_draw_audio_only() {
 void PlayerWindow::show_card(const BetweenSongsCard& card) {
     if (cdg_view_) cdg_view_->stop();
     card_shown_ = true;
+    idle_shown_ = false;
     video_shown_ = false;
     canvas_->clear();
-    const int width = screen_.width();
     const int height = screen_.height();
+    // With a join code, the code goes to the right, centred on the height, and the card's
+    // lines take the room left of it.
+    auto code = _join_code();
+    QRect room(QPoint(0, 0), screen_);
+    if (code) {
+        const int margin = screen_.width() / 40;
+        const QRect block = code->area();
+        const int left = screen_.width() - margin - block.width();
+        code->move_by(QPoint(left, (height - block.height()) / 2));
+        room.setRight(left - margin);
+    }
+    const int width = room.width();
     QStringList lines;
     const auto line = [&](const QString& text, const QFont& font, double y) {
         const QString fitted = QFontMetrics(font).elidedText(text, Qt::ElideRight, width * 9 / 10);
-        canvas_->add_text(fitted, font, Qt::white, QPoint(width / 2, static_cast<int>(height * y)));
+        canvas_->add_text(fitted, font, Qt::white,
+                          QPoint(room.left() + width / 2, static_cast<int>(height * y)));
         lines << text;
     };
     if (card.next) {
@@ -281,6 +312,10 @@ void PlayerWindow::show_card(const BetweenSongsCard& card) {
     } else {
         line("That was the last song in the queue.", card_font(screen_, 16, true), 0.5);
     }
+    if (code) {
+        for (const auto& caption : code->captions) lines << caption.text;
+        canvas_->set_join_code(std::move(*code));
+    }
     // The canvas paints the card; screen readers get its text from here.
     canvas_->setAccessibleName(lines.join("\n"));
     _update_up_next_visibility();
@@ -288,9 +323,90 @@ void PlayerWindow::show_card(const BetweenSongsCard& card) {
 
 void PlayerWindow::_hide_card() {
     card_shown_ = false;
+    idle_shown_ = false;
     canvas_->setAccessibleName({});
+    _draw_song();
+}
+
+void PlayerWindow::_draw_song() {
     canvas_->clear();
+    // A video's next frame, or the CD+G display's next tick, draws the picture again.
+    video_shown_ = false;
     if (audio_only_) _draw_audio_only();
+}
+
+void PlayerWindow::show_join_code(const QString& address) {
+    if (address == join_address_) return;
+    join_address_ = address;
+    _redraw_between_songs();
+}
+
+void PlayerWindow::_redraw_between_songs() {
+    if (card_shown_) {
+        if (const auto& card = session_.card()) show_card(*card);
+    } else if (stopped_) {
+        _show_idle();
+    }
+}
+
+void PlayerWindow::_show_idle() {
+    auto code = _join_code();
+    if (!code && !idle_shown_) return;  // the last picture stays
+    idle_shown_ = true;
+    video_shown_ = false;
+    canvas_->clear();
+    const QPoint title_center(screen_.width() / 2, 50);
+    canvas_->add_text(title_, ui::arial(24, true), Qt::white, title_center);
+    QStringList lines{title_};
+    if (code) {
+        // In the middle of the screen, well below the title.
+        const QRect block = code->area();
+        code->move_by(
+            QPoint((screen_.width() - block.width()) / 2, (screen_.height() - block.height()) / 2));
+        for (const auto& caption : code->captions) lines << caption.text;
+        canvas_->set_join_code(std::move(*code));
+    }
+    canvas_->setAccessibleName(lines.join("\n"));
+}
+
+std::optional<PlayerCanvas::JoinCode> PlayerWindow::_join_code() const {
+    if (join_address_.isEmpty() || !QRCODE_AVAILABLE) return std::nullopt;
+    const std::string address = join_address_.toStdString();
+    const int height = screen_.height();
+    PlayerCanvas::JoinCode join;
+    try {
+        const int symbol = render_qr_code(address, 1, 0).width;
+        const RgbImage code =
+            render_qr_code(address, join_module_pixels(symbol, height), JOIN_QUIET_MODULES);
+        join.code =
+            QImage(code.rgb.data(), code.width, code.height, code.width * 3, QImage::Format_RGB888)
+                .copy();
+    } catch (const std::exception& error) {
+        std::cout << "QR code generation error: " << error.what() << std::endl;
+        return std::nullopt;
+    }
+    // "Scan to add your song" above the code, the address below it, each at most 2/5 of
+    // the screen wide; the block is as wide as the widest of the three.
+    const QFont heading = card_font(screen_, 30, true);
+    const QFont plain = card_font(screen_, 36, false);
+    const int widest = screen_.width() * 2 / 5;
+    const QString shown_address =
+        QFontMetrics(plain).elidedText(join_address_, Qt::ElideMiddle, widest);
+    const int gap = std::max(1, height / 60);
+    const int width =
+        std::max({join.code.width(), QFontMetrics(heading).horizontalAdvance(JOIN_CODE_TEXT),
+                  QFontMetrics(plain).horizontalAdvance(shown_address)});
+    const int heading_height = QFontMetrics(heading).height();
+    join.captions.push_back(
+        {JOIN_CODE_TEXT, heading, Qt::white, QPoint(width / 2, heading_height / 2)});
+    join.top_left = QPoint((width - join.code.width()) / 2, heading_height + gap);
+    const int below = join.code_area().bottom() + 1 + gap;
+    join.captions.push_back({shown_address, plain, Qt::white,
+                             QPoint(width / 2, below + QFontMetrics(plain).height() / 2)});
+    // The block starts at (0, 0), whatever the fonts' boxes round to.
+    const QRect area = join.area();
+    join.move_by(-area.topLeft());
+    return join;
 }
 
 void PlayerWindow::_show_up_next(const QString& text) {

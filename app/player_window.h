@@ -8,9 +8,9 @@
 #include <chrono>
 
 #include "app/playback_session.h"
+#include "app/player_canvas.h"
 
 class CDGView;
-class PlayerCanvas;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -19,9 +19,11 @@ class QScreen;
 /// The full-screen player window of one song: a black canvas with the song's title, the
 /// Exit, Pause/Resume, Restart and Skip buttons with their keys, the two key change
 /// buttons with the key beside them, the "Up next" line while
-/// a song plays, and the card between songs. Everything it shows of the song (playing,
-/// paused, the key) it asks of the playback session. Deletes itself when closed. A main window, so
-/// screen readers announce it as a window with its title.
+/// a song plays, and the card between songs. Between songs (on the card, and once the music
+/// was stopped) it shows the join code: the QR code of the singer page's address with
+/// "Scan to add your song", never over the song's picture. Everything it shows of the song
+/// (playing, paused, the key) it asks of the playback session. Deletes itself when closed. A main
+/// window, so screen readers announce it as a window with its title.
 class PlayerWindow : public QMainWindow, public SongScreen {
   public:
     static constexpr int BUTTON_X = 10;
@@ -51,6 +53,10 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     /// Moves the open window to `screen`, full-screen, laid out for `size` pixels; the song,
     /// its picture and the card go on as they are.
     void move_to(QScreen* screen, QSize size);
+    /// The singer page's address to show as the join code between songs; empty: none (the
+    /// web server stopped, or the setting off). Shown at once when it is time for it.
+    void show_join_code(const QString& address);
+    const QString& join_address() const { return join_address_; }
 
     // The buttons and keys: each asks the session, which acts on the song as a whole.
     /// Exit: stop the music, clear `playing`, close (the session closes the window).
@@ -92,6 +98,8 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     QLabel* up_next_label() const { return up_next_; }
     /// Whether the card between songs covers the screen.
     bool card_shown() const { return card_shown_; }
+    /// Whether the music was stopped and the song's picture made way for the join code.
+    bool idle_shown() const { return idle_shown_; }
     QSize screen_size() const { return screen_; }
 
   protected:
@@ -109,6 +117,17 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     /// or the title and the audio-only notice come back.
     void _hide_card();
     void _draw_audio_only();
+    /// The song's screen as it was before the card or the idle screen: empty for the CD+G
+    /// display or the video to draw on, or the title and the audio-only notice.
+    void _draw_song();
+    /// The music was stopped outside the card: with a join code to show, the song's picture
+    /// makes way for the title and the code; without one the last picture stays.
+    void _show_idle();
+    /// The card or the idle screen drawn again: the join code or the size changed.
+    void _redraw_between_songs();
+    /// The join code laid out with its top left at (0, 0); none without an address (or when
+    /// it cannot be encoded).
+    std::optional<PlayerCanvas::JoinCode> _join_code() const;
     /// Everything placed for a screen of `size` pixels: the title, the picture, the card
     /// and the "Up next" line.
     void _lay_out(QSize size);
@@ -129,4 +148,7 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     bool audio_only_ = false;
     bool video_shown_ = false;  ///< a video frame covers the canvas
     bool card_shown_ = false;
+    bool stopped_ = false;     ///< the music was stopped (playing_changed(false)) since it began
+    bool idle_shown_ = false;  ///< see idle_shown()
+    QString join_address_;     ///< see show_join_code
 };

@@ -30,6 +30,7 @@ PlayerWindow* StageWindows::open(const QString& title) {
     auto* window = new PlayerWindow(uses_.session, title, _player_size(screen), uses_.master);
     std::erase_if(windows_, [](const QPointer<PlayerWindow>& w) { return w.isNull(); });
     windows_.emplace_back(window);
+    window->show_join_code(_join_code());
     window->open(screen);
     return window;
 }
@@ -64,4 +65,15 @@ void StageWindows::place() {
     if (windows.empty()) return;
     QScreen* screen = lyrics_screen();
     for (PlayerWindow* window : windows) window->move_to(screen, _player_size(screen));
+}
+
+QString StageWindows::_join_code() const {
+    return uses_.join_code ? QString::fromStdString(uses_.join_code()) : QString();
+}
+
+void StageWindows::show_join_code() {
+    const QString address = _join_code();
+    for (const auto& window : windows_) {
+        if (window) window->show_join_code(address);
+    }
 }

@@ -31,6 +31,9 @@ class StageWindows {
         /// Size of the screen the windows are laid out for; none: that of the screen they
         /// go to.
         std::function<QSize()> screen_size = {};
+        /// The singer page's address the windows show as the join code between songs;
+        /// empty: none (the web server stopped, or the setting off). None: never a code.
+        std::function<std::string()> join_code = {};
     };
 
     /// Follows the window system's news of screens from now on. `uses.master` and
@@ -50,8 +53,13 @@ class StageWindows {
     QScreen* lyrics_screen() const;
     /// Moves the open player windows to lyrics_screen(), songs going on.
     void place();
+    /// Hands the join code's address (Uses::join_code) to the open player windows again:
+    /// it, or whether it is shown, changed.
+    void show_join_code();
 
   private:
+    /// Uses::join_code's address; empty without one.
+    QString _join_code() const;
     /// The size a player window on `screen` is laid out for.
     QSize _player_size(const QScreen* screen) const;
 
