@@ -281,7 +281,7 @@ void PlayerWindow::show_card(const BetweenSongsCard& card) {
     canvas_->clear();
     const int height = screen_.height();
     // With a join code, the code goes to the right, centred on the height, and the card's
-    // lines take the room left of it.
+    // lines take the room between it and the buttons over the canvas's left edge.
     auto code = _join_code();
     QRect room(QPoint(0, 0), screen_);
     if (code) {
@@ -290,11 +290,24 @@ void PlayerWindow::show_card(const BetweenSongsCard& card) {
         const int left = screen_.width() - margin - block.width();
         code->move_by(QPoint(left, (height - block.height()) / 2));
         room.setRight(left - margin);
+        int buttons_right = 0;
+        for (const auto* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            buttons_right = std::max(buttons_right, button->geometry().right() + 1);
+        }
+        room.setLeft(buttons_right + margin);
     }
     const int width = room.width();
     QStringList lines;
-    const auto line = [&](const QString& text, const QFont& font, double y) {
-        const QString fitted = QFontMetrics(font).elidedText(text, Qt::ElideRight, width * 9 / 10);
+    const auto line = [&](const QString& text, QFont font, double y) {
+        const int fit = width * 9 / 10;
+        // Beside the code, a line too wide for the room gets smaller letters first (down to
+        // 3/5 of their size), so that a singer's name is cut short as seldom as may be.
+        const int wide = QFontMetrics(font).horizontalAdvance(text);
+        if (code && wide > fit) {
+            const int size = font.pixelSize();
+            font.setPixelSize(std::max(size * 3 / 5, static_cast<int>(qint64{size} * fit / wide)));
+        }
+        const QString fitted = QFontMetrics(font).elidedText(text, Qt::ElideRight, fit);
         canvas_->add_text(fitted, font, Qt::white,
                           QPoint(room.left() + width / 2, static_cast<int>(height * y)));
         lines << text;

@@ -162,11 +162,18 @@ TEST(JoinCode, TheCardShowsTheSingerPageBesideItsLinesOnEveryScreen) {
         ASSERT_TRUE(window->card_shown());
         expect_join_code(*window, address);
         EXPECT_EQ(decoded(*window, shots.path()), address);
-        // The card's lines are all there, left of the code.
+        // The card's lines are all there, between the buttons and the code.
         ASSERT_EQ(window->canvas()->texts().size(), 3u);
+        EXPECT_TRUE(window->canvas()->texts()[0].text.startsWith("Next singer: A Singer"))
+            << "smaller letters before an ellipsis";
+        const auto buttons = window->findChildren<QPushButton*>();
+        ASSERT_FALSE(buttons.isEmpty());
         for (const auto& text : window->canvas()->texts()) {
-            EXPECT_LT(PlayerCanvas::text_box(text).right(),
-                      window->canvas()->join_code()->area().left());
+            const QRect box = PlayerCanvas::text_box(text);
+            EXPECT_LT(box.right(), window->canvas()->join_code()->area().left());
+            for (const QPushButton* button : buttons) {
+                EXPECT_GT(box.left(), button->geometry().right()) << button->text().toStdString();
+            }
         }
         window->exit();
     }
