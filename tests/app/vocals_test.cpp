@@ -331,3 +331,38 @@ TEST(VocalsOutput, AVideosSecondAudioTrackPlaysAfterTheSwitchWithoutAGap) {
               << longest * 1000.0 / RATE << " ms" << std::endl;
     EXPECT_LT(longest, static_cast<std::size_t>(RATE * 5 / 1000)) << "frames of silence";
 }
+
+// A video can switch once its engine has counted a second audio track; V then shows
+// "Vocals on". A video with one audio track cannot.
+TEST(VocalsOutput, AVideoCanSwitchOnceItsEngineCountedTwoAudioTracks) {
+    KaraokePlayer::Seams seams;
+    seams.session.video_options = {{"ao", "null"}};
+    Stage s(Music::real, QSize(640, 480), seams);
+    for (const char* file : {"two_tracks.mp4", "pattern.mp4"}) {
+        fs::copy(MEDIA / file, s.music.path() / file);
+        s.queue.add(std::make_shared<const Track>(file, file, "/.",
+                                                  (s.music.path() / file).string(), "video", 1),
+                    "Ann");
+    }
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(wait_for([&] { return s.session().vocals_switchable(); }));
+    EXPECT_EQ(told(s), std::pair(true, false));
+    QTest::keyClick(window, Qt::Key_V);
+    EXPECT_TRUE(s.session().video().vocals());
+    EXPECT_EQ(vocals_shown(window), "Vocals on");
+
+    QPointer<PlayerWindow> closing(window);
+    window->skip();
+    ASSERT_TRUE(wait_for([&] { return closing.isNull(); }));
+    ASSERT_TRUE(wait_for([&] { return s.player->stage_windows().open_windows().size() == 1; }));
+    PlayerWindow* single = s.only_window();
+    ASSERT_NE(single, nullptr);
+    ASSERT_TRUE(wait_for([&] { return s.session().video().audio_tracks() == 1; }));
+    EXPECT_FALSE(s.session().vocals_switchable());
+    EXPECT_FALSE(s.session().video().vocals()) << "every song starts without them";
+    QTest::keyClick(single, Qt::Key_V);
+    EXPECT_FALSE(s.session().vocals());
+    EXPECT_EQ(vocals_shown(single), "");
+    single->exit();
+}
