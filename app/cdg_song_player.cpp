@@ -5,15 +5,19 @@
 
 #include "audio/audio_output.h"
 #include "audio/key_shifter.h"
+#include "audio/multiplex_vocals.h"
 #include "cdg/audio_clock.h"
 
-CdgSongPlayer::CdgSongPlayer(AudioOutput& audio, KeyShifter& key_change, const AudioClock& written,
-                             std::string audio_path, TempCopy copy)
+CdgSongPlayer::CdgSongPlayer(AudioOutput& audio, KeyShifter& key_change, MultiplexVocals& vocals,
+                             const AudioClock& written, std::string audio_path, TempCopy copy,
+                             bool multiplex)
     : audio_(audio),
       key_change_(key_change),
+      vocals_(vocals),
       written_(written),
       audio_path_(std::move(audio_path)),
-      copy_(std::move(copy)) {}
+      copy_(std::move(copy)),
+      multiplex_(multiplex) {}
 
 void CdgSongPlayer::load() {
     loaded_ = false;
@@ -25,6 +29,7 @@ void CdgSongPlayer::load() {
 void CdgSongPlayer::start(int key) {
     // From its first sound in `key`, with nothing of what played before left in the effect.
     key_change_.new_song(key);
+    vocals_.new_song(multiplex_);
     audio_.play();
 }
 
@@ -46,6 +51,18 @@ int CdgSongPlayer::key() const {
 
 int CdgSongPlayer::set_key(int semitones) {
     return key_change_.set_key(semitones);
+}
+
+bool CdgSongPlayer::vocals_switchable() const {
+    return multiplex_ && _owns_output();
+}
+
+bool CdgSongPlayer::vocals() const {
+    return vocals_switchable() && vocals_.vocals();
+}
+
+void CdgSongPlayer::set_vocals(bool on) {
+    if (vocals_switchable()) vocals_.set_vocals(on);
 }
 
 double CdgSongPlayer::written_ms() const {

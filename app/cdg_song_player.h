@@ -10,6 +10,7 @@
 class AudioClock;
 class AudioOutput;
 class KeyShifter;
+class MultiplexVocals;
 
 /// A CD+G song's sound: its audio file on the audio output's music stream, through the key
 /// change, which holds the song's key and whose latency is the output's delay. The graphics
@@ -17,10 +18,11 @@ class KeyShifter;
 class CdgSongPlayer : public SongPlayer {
   public:
     /// Plays `audio_path` (kept while the player lives when `copy` holds it) on `audio`.
-    /// `written` is the output's music clock (the output itself, or a test's). All three
+    /// `written` is the output's music clock (the output itself, or a test's). A
+    /// `multiplex` song has its guide vocals on the left channel, switched by `vocals`. All
     /// must outlive the player.
-    CdgSongPlayer(AudioOutput& audio, KeyShifter& key_change, const AudioClock& written,
-                  std::string audio_path, TempCopy copy);
+    CdgSongPlayer(AudioOutput& audio, KeyShifter& key_change, MultiplexVocals& vocals,
+                  const AudioClock& written, std::string audio_path, TempCopy copy, bool multiplex);
 
     void load() override;
     void start(int key) override;
@@ -32,6 +34,10 @@ class CdgSongPlayer : public SongPlayer {
     /// Nothing to do: the output's own gain carries it, set by even loudness for all the
     /// output plays (break music too).
     void set_gain_db(double) override {}
+    /// A multiplex song, while the output's music is still its own.
+    bool vocals_switchable() const override;
+    bool vocals() const override;
+    void set_vocals(bool on) override;
     double written_ms() const override;
     double output_delay_ms() const override;
 
@@ -43,9 +49,11 @@ class CdgSongPlayer : public SongPlayer {
 
     AudioOutput& audio_;
     KeyShifter& key_change_;
+    MultiplexVocals& vocals_;
     const AudioClock& written_;
     const std::string audio_path_;
     TempCopy copy_;  ///< the file at audio_path_ when it is a copy of ours
+    const bool multiplex_;
     bool loaded_ = false;
     std::uint64_t generation_ = 0;  ///< the output's generation after our load
 };

@@ -68,6 +68,10 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
     session_ = std::make_unique<PlaybackSession>(audio_, queue_, dialogs_, master_,
                                                  std::move(session_seams));
     PlaybackSession* session = session_.get();
+    // By the song's file name or its folder's "Multiplex" mark, as the settings hold it when
+    // the song starts.
+    session_->set_multiplex_rule(
+        [this](const Track& track) { return services_->multiplex_song(track); });
     stage_windows_ = std::make_unique<StageWindows>(StageWindows::Uses{
         .master = master_,
         .session = *session_,
@@ -97,8 +101,10 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
     break_music_watch_.start();
     // The key change works on what the open output plays; without an output there is
     // nothing to change (and the output's failure has been reported).
-    // The loudness gain goes after it, on the output as the key change leaves it.
+    // The loudness gain goes after it, on the output as the key change leaves it; the
+    // vocals switch of multiplex songs before it, on the song's own channels.
     if (audio_.open()) {
+        session_->install_vocals_switch();
         session_->install_key_change();
         loudness_gain_.install();
     }
@@ -213,6 +219,9 @@ void KaraokePlayer::_wire_session() {
                      [music] { music->watch(); });
     QObject::connect(session, &PlaybackSession::key_changed, session,
                      [on_stage](int key) { on_stage->set_key(key); });
+    QObject::connect(
+        session, &PlaybackSession::vocals_changed, session,
+        [on_stage](bool switchable, bool on) { on_stage->set_vocals(switchable, on); });
     // An operator's edit from the web shows in the list and the "Up next" line at once.
     QObject::connect(&services_->operator_desk(), &OperatorDesk::queue_changed, session, [this] {
         content_->refresh_queue();

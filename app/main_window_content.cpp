@@ -148,13 +148,17 @@ void MainWindowContent::open_settings() {
             uses_.screens, uses_.master,
             [services](const std::string& digits) { return services->change_operator_pin(digits); },
             &uses_.dialogs,
-            TrackNamesUses{
-                .folders = services->folders(),
-                .library = &uses_.library,
-                .read_tags = {},
-                .changed = [services](const std::string& folder, const NamePattern& pattern) {
-                    services->change_name_pattern(folder, pattern);
-                }});
+            TrackNamesUses{.folders = services->folders(),
+                           .library = &uses_.library,
+                           .read_tags = {},
+                           .changed =
+                               [services](const std::string& folder, const NamePattern& pattern) {
+                                   services->change_name_pattern(folder, pattern);
+                               },
+                           .multiplex_changed =
+                               [services](const std::string& folder, bool marked) {
+                                   services->change_multiplex_folder(folder, marked);
+                               }});
         // Built anew at each opening, so it shows what the settings hold then.
         settings_dialog_->setAttribute(Qt::WA_DeleteOnClose);
     }

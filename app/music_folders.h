@@ -18,8 +18,8 @@ class MusicFolders {
     /// Appends `folder` and saves the settings; false, and nothing saved, when the folder
     /// is listed already.
     virtual bool add_folder(const std::string& folder) = 0;
-    /// Removes the folder at `index`, with its name pattern, and saves the settings;
-    /// nothing when there is none.
+    /// Removes the folder at `index`, with its name pattern and its "Multiplex" mark, and
+    /// saves the settings; nothing when there is none.
     virtual void remove_folder(std::size_t index) = 0;
     /// Each folder's name pattern, as a scan takes them (Automatic left out).
     virtual const FolderNamePatterns& name_patterns() const = 0;

@@ -50,6 +50,12 @@ OperatorOutcome OperatorActions::key_down() {
     return OperatorOutcome::done;
 }
 
+OperatorOutcome OperatorActions::vocals() {
+    if (!session_.has_song() || !session_.playing()) return OperatorOutcome::nothing_playing;
+    if (!session_.toggle_vocals()) return OperatorOutcome::no_vocals;
+    return OperatorOutcome::done;
+}
+
 std::map<std::string, OperatorAction, std::less<>> OperatorActions::by_name(
     OperatorDesk& desk, std::function<OperatorActions&()> actions) {
     using Own = OperatorOutcome (OperatorActions::*)();
@@ -57,7 +63,7 @@ std::map<std::string, OperatorAction, std::less<>> OperatorActions::by_name(
         {"play-next", &OperatorActions::play_next}, {"stop", &OperatorActions::stop},
         {"pause", &OperatorActions::pause},         {"restart", &OperatorActions::restart},
         {"skip", &OperatorActions::skip},           {"key-up", &OperatorActions::key_up},
-        {"key-down", &OperatorActions::key_down},
+        {"key-down", &OperatorActions::key_down},   {"vocals", &OperatorActions::vocals},
     };
     std::map<std::string, OperatorAction, std::less<>> by_name;
     for (const auto& entry : NAMES) {

@@ -28,6 +28,8 @@ class OperatorActions {
     OperatorOutcome skip();
     OperatorOutcome key_up();
     OperatorOutcome key_down();
+    /// The guide vocals on when off, off when on (V on the player window).
+    OperatorOutcome vocals();
 
     /// Each action under the name of its call (POST /api/operator/<name>), carried to the
     /// main thread by `desk`, on the object `actions` gives when a call comes (the web

@@ -53,6 +53,7 @@ PlaybackSession::PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialog
     });
     connect(&video_, &VideoPlayer::failed, this,
             [this](const QString& reason) { _video_failed(reason); });
+    connect(&video_, &VideoPlayer::audio_tracks_changed, this, [this] { _tell_vocals(); });
 
     watch_timer_.setInterval(WATCH_MS);
     connect(&watch_timer_, &QTimer::timeout, this, [this] { watch(); });
@@ -114,8 +115,10 @@ bool PlaybackSession::_extract_and_play(const std::string& full_path, const QStr
     // goes with the player that held it. Only the current audio is ever loaded again, so
     // the copy it replaces goes with the player it replaces.
     const std::string audio_path = media.audio_path;
-    _begin(std::make_unique<CdgSongPlayer>(audio_, key_shifter_, *clock_, audio_path,
-                                           std::move(media.audio_copy)),
+    const bool multiplex = multiplex_rule_ && starting_entry_ && starting_entry_->track &&
+                           multiplex_rule_(*starting_entry_->track);
+    _begin(std::make_unique<CdgSongPlayer>(audio_, key_shifter_, multiplex_vocals_, *clock_,
+                                           audio_path, std::move(media.audio_copy), multiplex),
            audio_path, display_name);
     if (!media.graphics.empty()) {
         screen.show_graphics(std::move(media.graphics));
@@ -152,6 +155,7 @@ void PlaybackSession::_begin(std::unique_ptr<SongPlayer> next, const std::string
     _set_playing(true);
     _song_started();
     _show_now_playing("Now Playing: " + display_name);
+    _tell_vocals();
 }
 
 bool PlaybackSession::playing_video() const {
@@ -169,11 +173,13 @@ void PlaybackSession::_video_failed(const QString& reason) {
     dialogs_.error(screen ? screen->widget() : master_, "Playback Error",
                    "Error playing track: " + reason);
     player_.reset();
+    _tell_vocals();
     if (screen) screen->close_screen();
 }
 
 void PlaybackSession::stop_playback() {
     _stop_music();
+    _tell_vocals();  // nothing plays: nothing to switch
     cancel_countdown();
     _show_now_playing("Not playing");
 }
@@ -206,6 +212,7 @@ bool PlaybackSession::restart_song() {
     }
     _set_playing(true);
     _song_started();
+    _tell_vocals();  // from its beginning: the vocals off again, as at its first start
     if (current_entry_) emit entry_started(*current_entry_);
     _show_now_playing("Now Playing: " + current_name_);
     if (SongScreen* screen = _current_screen()) screen->song_restarted();
@@ -228,6 +235,7 @@ void PlaybackSession::exit(SongScreen& screen) {
 void PlaybackSession::_leave(SongScreen& screen) {
     _stop_music();
     player_.reset();
+    _tell_vocals();
     stage_ = Stage::playing;
     card_.reset();
     screen.close_screen();
@@ -250,6 +258,17 @@ int PlaybackSession::set_key(int semitones) {
     const int key = player_->set_key(semitones);
     emit key_changed(key);
     return key;
+}
+
+bool PlaybackSession::set_vocals(bool on) {
+    if (!vocals_switchable()) return false;
+    player_->set_vocals(on);
+    _tell_vocals();
+    return true;
+}
+
+void PlaybackSession::_tell_vocals() {
+    emit vocals_changed(vocals_switchable(), vocals());
 }
 
 void PlaybackSession::set_lyrics_delay(std::chrono::milliseconds delay) {

@@ -17,6 +17,7 @@
 
 #include "app/song_player.h"
 #include "audio/key_shifter.h"
+#include "audio/multiplex_vocals.h"
 #include "cdg/audio_clock.h"
 #include "cdg/display_clock.h"
 #include "cdg/song_clock.h"
@@ -198,8 +199,32 @@ class PlaybackSession : public QObject {
     int raise_key() { return set_key(key() + 1); }
     int lower_key() { return set_key(key() - 1); }
     /// Other music (break music) is about to start on the output, between songs: the key
-    /// change forgets the song and lets it through at its own key.
-    void other_music_starting() { key_shifter_.new_song(0); }
+    /// change forgets the song and lets it through at its own key, the vocals switch as it
+    /// is.
+    void other_music_starting() {
+        key_shifter_.new_song(0);
+        multiplex_vocals_.new_song(false);
+    }
+
+    /// Puts the vocals switch of multiplex songs on the audio output; once, after the
+    /// output has opened and before the key change (which then works on the channels as
+    /// the switch leaves them). On a failure ("Could not start the vocals switch: ...")
+    /// multiplex songs play as they are, and cannot switch.
+    bool install_vocals_switch() { return multiplex_vocals_.install(); }
+    /// Which CD+G songs are multiplex: their guide vocals on the left channel only (the
+    /// program's rule: the file name, the music folder's mark). None: no song is.
+    void set_multiplex_rule(std::function<bool(const Track&)> rule) {
+        multiplex_rule_ = std::move(rule);
+    }
+    /// Whether the current song's guide vocals can be switched on and off now.
+    bool vocals_switchable() const { return player_ && player_->vocals_switchable(); }
+    /// Whether the current song's guide vocals play; off at the start of every song.
+    bool vocals() const { return player_ && player_->vocals(); }
+    /// Switches the current song's guide vocals on or off, and tells vocals_changed; false
+    /// (nothing changes) when the song cannot switch them.
+    bool set_vocals(bool on);
+    /// V on a player window: the vocals on when off, off when on; false as set_vocals.
+    bool toggle_vocals() { return set_vocals(!vocals()); }
     /// B on a player window: break music is to start or stop (break_music_toggled).
     void toggle_break_music() { emit break_music_toggled(); }
 
@@ -257,6 +282,9 @@ class PlaybackSession : public QObject {
     void key_changed(int key);
     /// The operator asked for break music to start or stop (toggle_break_music).
     void break_music_toggled();
+    /// Whether the current song's vocals can be switched, or whether they play, changed:
+    /// a song started or left, a video's engine counted its audio tracks, a switch.
+    void vocals_changed(bool switchable, bool on);
 
   private:
     /// Where the current song is between songs.
@@ -282,6 +310,7 @@ class PlaybackSession : public QObject {
     void _show_now_playing(const QString& text);
     /// A new stream started: the between-songs watch begins afresh.
     void _song_started();
+    void _tell_vocals();
     void _update_up_next();
     void _update_card(TimePoint now);
     SongScreen* _current_screen() const;
@@ -294,6 +323,9 @@ class PlaybackSession : public QObject {
     const AudioClock* clock_;  ///< the audio output's music clock, or a test's
     VideoPlayer video_;        ///< plays video tracks; stopped while CD+G tracks play
     KeyShifter key_shifter_;   ///< one per audio output; installed by install_key_change()
+    /// One per audio output; installed by install_vocals_switch().
+    MultiplexVocals multiplex_vocals_;
+    std::function<bool(const Track&)> multiplex_rule_;
     /// The current song's: from its start until its screen is left (Exit, Skip, a
     /// failure); none between songs. Kept through Stop Playback, for a Restart.
     std::unique_ptr<SongPlayer> player_;

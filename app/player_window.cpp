@@ -102,6 +102,17 @@ PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize
     connect(&key_label_timer_, &QTimer::timeout, this,
             [this] { key_label_->setVisible(session_.key() != 0); });
     connect(&session_, &PlaybackSession::key_changed, this, [this](int key) { _show_key(key); });
+    // Under the key label, in its manner, for as long as the guide vocals play.
+    vocals_label_ = new QLabel("Vocals on", this);
+    vocals_label_->setTextFormat(Qt::PlainText);
+    vocals_label_->setFont(key_label_->font());
+    vocals_label_->setStyleSheet(key_label_->styleSheet());
+    vocals_label_->setAccessibleName(vocals_label_->text());
+    vocals_label_->setFocusPolicy(Qt::NoFocus);
+    vocals_label_->adjustSize();
+    vocals_label_->hide();
+    connect(&session_, &PlaybackSession::vocals_changed, this,
+            [this](bool, bool on) { _show_vocals(on); });
     connect(&session_, &PlaybackSession::paused_changed, this,
             [this](bool paused) { _show_pause_button(paused); });
 
@@ -230,6 +241,18 @@ void PlayerWindow::reset_key() {
     session_.set_key(0);
 }
 
+void PlayerWindow::toggle_vocals() {
+    session_.toggle_vocals();
+}
+
+void PlayerWindow::_show_vocals(bool on) {
+    const int right =
+        std::max(key_up_button_->geometry().right(), key_down_button_->geometry().right());
+    vocals_label_->move(right + 10, key_down_button_->geometry().bottom() + 10);
+    vocals_label_->setVisible(on);
+    if (on) vocals_label_->raise();
+}
+
 void PlayerWindow::_show_key(int key) {
     key_label_->setText(key > 0 ? QString("Key +%1").arg(key) : QString("Key %1").arg(key));
     key_label_->setAccessibleName(key_label_->text());
@@ -275,6 +298,7 @@ void PlayerWindow::_draw_audio_only() {
 
 void PlayerWindow::show_card(const BetweenSongsCard& card) {
     if (cdg_view_) cdg_view_->stop();
+    vocals_label_->hide();  // the song is over
     card_shown_ = true;
     idle_shown_ = false;
     video_shown_ = false;
@@ -473,6 +497,9 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_B:
             session_.toggle_break_music();
+            break;
+        case Qt::Key_V:
+            toggle_vocals();
             break;
         default:
             QMainWindow::keyPressEvent(event);

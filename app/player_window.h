@@ -73,6 +73,9 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     void raise_key();
     void lower_key();
     void reset_key();
+    /// "V": the guide vocals on or off (PlaybackSession::toggle_vocals); nothing for a song
+    /// that cannot switch them.
+    void toggle_vocals();
 
     // SongScreen
     QWidget* widget() override { return this; }
@@ -94,6 +97,8 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     /// after each change.
     QLabel* key_label() const { return key_label_; }
     std::chrono::milliseconds key_label_time() const { return key_label_time_; }
+    /// "Vocals on": shown while the song's guide vocals play.
+    QLabel* vocals_label() const { return vocals_label_; }
     /// The "Up next" line; hidden while there is nothing to say.
     QLabel* up_next_label() const { return up_next_; }
     /// Whether the card between songs covers the screen.
@@ -112,6 +117,8 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     void _show_up_next(const QString& text);
     /// The key label shows `key` (now, and until key_label_time_ has passed).
     void _show_key(int key);
+    /// The vocals label shows while `on`, under the key label.
+    void _show_vocals(bool on);
     void _update_up_next_visibility();
     /// Takes the card away and shows the song again: its graphics replay from the start,
     /// or the title and the audio-only notice come back.
@@ -142,6 +149,7 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     QPushButton* key_up_button_ = nullptr;
     QPushButton* key_down_button_ = nullptr;
     QLabel* key_label_ = nullptr;
+    QLabel* vocals_label_ = nullptr;
     const std::chrono::milliseconds key_label_time_;
     QTimer key_label_timer_;  ///< single shot: the label's time after a change is over
     QPointer<CDGView> cdg_view_;

@@ -84,6 +84,8 @@ std::vector<std::string> Settings::load_settings() {
     texts_.clear();
     name_patterns_.clear();
     name_patterns_text_ = nullptr;
+    multiplex_folders_.clear();
+    multiplex_folders_written_ = false;
     std::error_code exists_error;
     if (!std::filesystem::exists(settings_file_, exists_error)) return {};
     std::vector<std::string> folders;
@@ -124,7 +126,46 @@ std::vector<std::string> Settings::load_settings() {
         }
     }
     _read_name_patterns();
+    _read_multiplex_folders();
     return folders;
+}
+
+void Settings::_read_multiplex_folders() {
+    const auto found = document_.find(MULTIPLEX_FOLDERS_KEY);
+    if (found == document_.end()) return;
+    if (!found->is_array()) {
+        // Kept in the file as it was until a folder is marked.
+        std::cout << "Error loading settings: '" << MULTIPLEX_FOLDERS_KEY << "' is not a list"
+                  << std::endl;
+        return;
+    }
+    multiplex_folders_written_ = true;
+    for (const auto& folder : *found) {
+        if (!folder.is_string()) {
+            std::cout << "Error loading settings: a folder of '" << MULTIPLEX_FOLDERS_KEY
+                      << "' is not a text" << std::endl;
+            continue;
+        }
+        if (!multiplex_folder(folder.get<std::string>())) {
+            multiplex_folders_.push_back(folder.get<std::string>());
+        }
+    }
+}
+
+bool Settings::multiplex_folder(std::string_view folder) const {
+    return std::find(multiplex_folders_.begin(), multiplex_folders_.end(), folder) !=
+           multiplex_folders_.end();
+}
+
+void Settings::set_multiplex_folder(const std::string& folder, bool marked) {
+    const auto found = std::find(multiplex_folders_.begin(), multiplex_folders_.end(), folder);
+    if (marked == (found != multiplex_folders_.end())) return;
+    if (marked) {
+        multiplex_folders_.push_back(folder);
+    } else {
+        multiplex_folders_.erase(found);
+    }
+    multiplex_folders_written_ = true;
 }
 
 void Settings::_read_name_patterns() {
@@ -202,6 +243,7 @@ void Settings::save_settings(const std::vector<std::string>& folders) const {
                 document[setting->key] = text->second;
         }
         if (!name_patterns_text_.is_null()) document[NAME_PATTERNS_KEY] = name_patterns_text_;
+        if (multiplex_folders_written_) document[MULTIPLEX_FOLDERS_KEY] = multiplex_folders_;
         write_file_atomically(settings_file_, document.dump(2, ' ', true));
     } catch (const std::exception& error) {
         std::cout << "Error saving settings: " << error.what() << std::endl;

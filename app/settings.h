@@ -83,7 +83,8 @@ struct SettingSpec {
 /// "breakMusicVolume" 0 to 100 (absent: 40); "maxAddsPerMinute" the songs one phone may add a
 /// minute (0: no limit; absent: 10); "namePatterns" an object from a music folder's text to
 /// its name pattern's text (NamePattern::text(); a folder not in it, or the key absent:
-/// Automatic). Keys this version does not know are kept as they
+/// Automatic); "multiplexFolders" a list of the music folders' texts marked "Multiplex"
+/// (absent: none). Keys this version does not know are kept as they
 /// were read, in their place, when the file is written again. Written in the library file's
 /// form (two-space indent, \uXXXX escapes) and replaced atomically.
 ///
@@ -96,6 +97,8 @@ class Settings {
     static constexpr const char* FOLDERS_KEY = "folders";
     /// Each music folder's name pattern; read and written apart from ALL, as the folders.
     static constexpr const char* NAME_PATTERNS_KEY = "namePatterns";
+    /// The music folders marked "Multiplex"; read and written apart from ALL, as the folders.
+    static constexpr const char* MULTIPLEX_FOLDERS_KEY = "multiplexFolders";
 
     static constexpr const char* QUEUE_ORDER_NAMES[] = {"fifo", "rotation"};
 
@@ -304,11 +307,22 @@ class Settings {
     /// left the music folders.
     void drop_name_pattern(std::string_view folder);
 
+    /// The music folders marked "Multiplex" (their CD+G songs carry the guide vocals on the
+    /// left channel), in the order marked, as last read or set.
+    const std::vector<std::string>& multiplex_folders() const { return multiplex_folders_; }
+    bool multiplex_folder(std::string_view folder) const;
+    /// Marks the folder "Multiplex" or takes the mark off (also when it leaves the music
+    /// folders); taken into the next save.
+    void set_multiplex_folder(const std::string& folder, bool marked);
+
     const std::filesystem::path& settings_file() const { return settings_file_; }
 
   private:
     /// Reads NAME_PATTERNS_KEY of document_ into the patterns.
     void _read_name_patterns();
+    /// Reads MULTIPLEX_FOLDERS_KEY of document_: texts only, others left out with "Error
+    /// loading settings: ...".
+    void _read_multiplex_folders();
 
     std::filesystem::path settings_file_;
     nlohmann::ordered_json document_ = nlohmann::ordered_json::object();  ///< as last read
@@ -319,4 +333,7 @@ class Settings {
     /// with the changes made since; null while there is nothing to write (the file's key,
     /// if any, stays as it was).
     nlohmann::ordered_json name_patterns_text_;
+    std::vector<std::string> multiplex_folders_;
+    /// Whether MULTIPLEX_FOLDERS_KEY is written: the file had it, or a mark was set since.
+    bool multiplex_folders_written_ = false;
 };

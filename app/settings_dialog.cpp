@@ -164,18 +164,31 @@ void SettingsDialog::_add_track_names(QVBoxLayout* layout, const Settings& setti
         row.example->setIndent(12);  // under its folder, apart from the next row
         row.example->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+        row.multiplex = new QCheckBox("Multiplex");
+        row.multiplex->setAccessibleName("Multiplex: " + shown_folder);
+        row.multiplex->setToolTip(
+            "The folder's CD+G songs carry the guide vocals on the left "
+            "channel only; V switches them on and off.");
+        row.multiplex->setChecked(settings.multiplex_folder(folder));
+
         const int line = static_cast<int>(i) * 2;
         grid->addWidget(folder_label, line, 0);
         grid->addWidget(row.choice, line, 1);
         grid->addWidget(row.custom, line, 2);
         grid->addWidget(row.refusal, line, 3);
-        grid->addWidget(row.example, line + 1, 0, 1, 4);
+        grid->addWidget(row.multiplex, line, 4);
+        grid->addWidget(row.example, line + 1, 0, 1, 5);
         _show_name_choice(row);
 
         connect(row.choice, &QComboBox::currentIndexChanged, this,
                 [this, i] { _show_name_choice(name_rows_[i]); });
         connect(row.custom, &QLineEdit::textChanged, this,
                 [this, i] { _show_name_choice(name_rows_[i]); });
+        connect(row.multiplex, &QCheckBox::toggled, this, [this, i](bool marked) {
+            if (track_names_.multiplex_changed) {
+                track_names_.multiplex_changed(name_rows_[i].folder, marked);
+            }
+        });
     }
 }
 
@@ -227,6 +240,11 @@ void SettingsDialog::accept() {
         if (track_names_.changed) track_names_.changed(row.folder, *pattern);
     }
     QDialog::accept();
+}
+
+QCheckBox* SettingsDialog::multiplex_box(const std::string& folder) const {
+    const NameRow* row = _name_row(folder);
+    return row ? row->multiplex : nullptr;
 }
 
 const SettingsDialog::NameRow* SettingsDialog::_name_row(const std::string& folder) const {

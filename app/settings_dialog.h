@@ -35,6 +35,8 @@ struct TrackNamesUses {
     std::function<TrackNames(const std::string& full_path)> read_tags = {};
     /// Called on OK once for each folder whose pattern changed to a valid one.
     std::function<void(const std::string& folder, const NamePattern& pattern)> changed = {};
+    /// Called at once when the operator ticks or clears a folder's "Multiplex" box.
+    std::function<void(const std::string& folder, bool marked)> multiplex_changed = {};
 };
 
 /// The "Settings" dialog: every setting beyond the main window's blocks, one row for each
@@ -44,7 +46,8 @@ struct TrackNamesUses {
 /// applies it, records it and saves the file. Not modal: the show goes on meanwhile.
 /// Last, "Track names:": each music folder's name pattern with an example read from one of
 /// its files; a changed pattern is handed on only when the operator presses OK, since it
-/// has every name of the folder read again.
+/// has every name of the folder read again. Each folder's row ends with its "Multiplex"
+/// box (its CD+G songs carry the guide vocals on the left channel), handed on at once.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 
@@ -81,6 +84,8 @@ class SettingsDialog : public QDialog {
     QLineEdit* custom_pattern(const std::string& folder) const;
     QLabel* pattern_refusal(const std::string& folder) const;
     QLabel* name_example(const std::string& folder) const;
+    /// The folder's "Multiplex" box; null for a folder not shown.
+    QCheckBox* multiplex_box(const std::string& folder) const;
 
     static constexpr const char* NO_EXAMPLE_TEXT = "Example: no tracks in this folder yet";
     static constexpr const char* NAMES_APPLY_TEXT =
@@ -122,6 +127,7 @@ class SettingsDialog : public QDialog {
         QLineEdit* custom = nullptr;
         QLabel* refusal = nullptr;
         QLabel* example = nullptr;
+        QCheckBox* multiplex = nullptr;
         TrackPtr example_track;          ///< null: the folder has no tracks yet
         std::optional<TrackNames> tags;  ///< the example's tags, read once when needed
     };

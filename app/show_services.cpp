@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "library/karaoke_library.h"
+#include "library/multiplex_rule.h"
 #include "night/karaoke_queue.h"
 #include "web/server_address.h"
 
@@ -157,6 +158,16 @@ void ShowServices::change_name_pattern(const std::string& folder, const NamePatt
     if (targets_.name_pattern) targets_.name_pattern(folder, pattern);
 }
 
+void ShowServices::change_multiplex_folder(const std::string& folder, bool marked) {
+    if (settings_.multiplex_folder(folder) == marked) return;
+    settings_.set_multiplex_folder(folder, marked);
+    save_settings();
+}
+
+bool ShowServices::multiplex_song(const Track& track) const {
+    return is_multiplex_song(track, settings_.multiplex_folders());
+}
+
 bool ShowServices::add_folder(const std::string& folder) {
     if (std::find(folders_.begin(), folders_.end(), folder) != folders_.end()) return false;
     folders_.push_back(folder);
@@ -168,6 +179,7 @@ void ShowServices::remove_folder(std::size_t index) {
     if (index >= folders_.size()) return;
     // A folder added again later starts from Automatic, as a new one does.
     settings_.drop_name_pattern(folders_[index]);
+    settings_.set_multiplex_folder(folders_[index], false);
     folders_.erase(folders_.begin() + static_cast<std::ptrdiff_t>(index));
     save_settings();
 }

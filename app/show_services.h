@@ -24,6 +24,7 @@
 
 class KaraokeLibrary;
 class KaraokeQueue;
+class Track;
 
 /// The show's services, without a window: the settings file and applying each setting,
 /// the music folder list, tonight's history, the songs' lengths and loudness, the song on
@@ -94,6 +95,11 @@ class ShowServices : public QObject, public MusicFolders {
     /// folder's names read again (SettingTargets::name_pattern); nothing when it is the
     /// pattern the folder has.
     void change_name_pattern(const std::string& folder, const NamePattern& pattern);
+    /// Marks the music folder "Multiplex" or takes the mark off, and saves the file; the
+    /// songs started from then on follow it. Nothing when the folder is marked so already.
+    void change_multiplex_folder(const std::string& folder, bool marked);
+    /// Whether `track` is a multiplex CD+G song: by its file name, or by its folder's mark.
+    bool multiplex_song(const Track& track) const;
     const Settings& settings() const { return settings_; }
 
     // MusicFolders

@@ -28,6 +28,15 @@ class SongPlayer {
     /// The even-loudness gain on the song's sound, in dB; kept for the songs after.
     virtual void set_gain_db(double db) = 0;
 
+    /// Whether the song carries guide vocals that can be switched on and off (a multiplex
+    /// CD+G song; a video with a second audio track, known once its engine has opened it).
+    virtual bool vocals_switchable() const = 0;
+    /// Whether the guide vocals play; every song starts without them.
+    virtual bool vocals() const = 0;
+    /// Switches the guide vocals on or off without a break in the sound; the key and the
+    /// gain stay. Nothing changes when the song cannot switch them.
+    virtual void set_vocals(bool on) = 0;
+
     /// Milliseconds of the song handed to the sound output so far (media time); stands
     /// still while paused; negative while the song does not play (not started, stopped,
     /// ended, or the output taken by other music).

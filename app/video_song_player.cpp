@@ -22,6 +22,7 @@ void VideoSongPlayer::load() {
 
 void VideoSongPlayer::start(int key) {
     set_key(key);
+    video_.set_vocals(false);
     video_.play(path_, frame_size_);
 }
 
@@ -49,6 +50,18 @@ int VideoSongPlayer::set_key(int semitones) {
 
 void VideoSongPlayer::set_gain_db(double db) {
     video_.set_gain_db(db);
+}
+
+bool VideoSongPlayer::vocals_switchable() const {
+    return video_.has_song() && video_.audio_tracks() >= 2;
+}
+
+bool VideoSongPlayer::vocals() const {
+    return vocals_switchable() && video_.vocals();
+}
+
+void VideoSongPlayer::set_vocals(bool on) {
+    if (vocals_switchable()) video_.set_vocals(on);
 }
 
 double VideoSongPlayer::written_ms() const {

@@ -27,6 +27,10 @@ class VideoSongPlayer : public SongPlayer {
     int key() const override;
     int set_key(int semitones) override;
     void set_gain_db(double db) override;
+    /// Two audio tracks or more: the first is the backing, the second has the vocals.
+    bool vocals_switchable() const override;
+    bool vocals() const override;
+    void set_vocals(bool on) override;
     double written_ms() const override;
     /// None of ours: the engine reports the position as heard.
     double output_delay_ms() const override { return 0; }

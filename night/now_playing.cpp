@@ -47,10 +47,21 @@ void NowPlaying::set_key(int semitones) {
     key_ = semitones;
 }
 
+void NowPlaying::set_vocals(bool switchable, bool on) {
+    std::lock_guard guard(lock_);
+    vocals_switchable_ = switchable;
+    vocals_ = on;
+}
+
 std::optional<NowPlaying::Snapshot> NowPlaying::get() const {
     std::lock_guard guard(lock_);
     if (!on_stage_) return std::nullopt;
-    return Snapshot{*entry_, paused_at_ ? *paused_at_ : _position(), paused_at_.has_value(), key_};
+    return Snapshot{*entry_,
+                    paused_at_ ? *paused_at_ : _position(),
+                    paused_at_.has_value(),
+                    key_,
+                    vocals_switchable_,
+                    vocals_};
 }
 
 milliseconds NowPlaying::_position() const {

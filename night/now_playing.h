@@ -24,7 +24,9 @@ class NowPlaying {
         QueueEntry entry;
         std::chrono::milliseconds elapsed{0};
         bool paused = false;
-        int key = 0;  ///< semitones from the song's own key
+        int key = 0;                     ///< semitones from the song's own key
+        bool vocals_switchable = false;  ///< the song's guide vocals can be switched
+        bool vocals = false;             ///< the guide vocals play
     };
 
     /// A song starts from its beginning, replacing whatever played, its time read from
@@ -40,6 +42,9 @@ class NowPlaying {
     /// The key the music plays in, in semitones from the song's own; kept until set again
     /// (playback sets it at each song's start).
     void set_key(int semitones);
+    /// Whether the song's guide vocals can be switched on and off, and whether they play;
+    /// kept until set again (playback sets them as they change).
+    void set_vocals(bool switchable, bool on);
     /// The song on stage, or nothing.
     std::optional<Snapshot> get() const;
 
@@ -53,4 +58,6 @@ class NowPlaying {
     bool on_stage_ = false;                               // guarded by lock_; entry_ plays
     std::optional<std::chrono::milliseconds> paused_at_;  // guarded by lock_
     int key_ = 0;                                         // guarded by lock_
+    bool vocals_switchable_ = false;                      // guarded by lock_
+    bool vocals_ = false;                                 // guarded by lock_
 };

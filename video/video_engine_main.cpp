@@ -12,6 +12,13 @@
 // of its own straight into a free slot; the sound goes out through mpv's own audio output,
 // through mpv's "rubberband" filter (Rubber Band's R3 engine) for the key change. It ends
 // on "quit", when the socket closes, and when the program dies.
+//
+// The guide vocals: a file with two audio tracks or more has the backing on its first and
+// the song with vocals on its second. Both are decoded at once ("lavfi-complex" puts them
+// side by side as the four channels of one stream) and a mix in front of the key change
+// lets one pair through; "vocals" changes the mix's weights, so the sound goes on without
+// a break. (Switching mpv's "aid" instead reloads the audio: a capture lost some 80 ms
+// of the song at the switch.)
 #include <mpv/client.h>
 #include <mpv/render.h>
 #include <poll.h>
@@ -43,7 +50,23 @@ namespace {
 
 using namespace video_engine;
 
-constexpr const char* KEY_FILTER = "key";  // label of our rubberband filter
+constexpr const char* KEY_FILTER = "key";        // label of our rubberband filter
+constexpr const char* VOCALS_FILTER = "vocals";  // label of our mix of the two tracks
+/// The hook that runs once the file is open and before its tracks are chosen.
+constexpr std::uint64_t PRELOADED_HOOK = 1000;
+/// The first two audio tracks side by side: track 1 as front, track 2 as back channels,
+/// each made stereo first (a mono or 5.1 track too).
+constexpr const char* BOTH_TRACKS =
+    "[aid1]aformat=channel_layouts=stereo[first];"
+    "[aid2]aformat=channel_layouts=stereo[second];"
+    "[first][second]join=inputs=2:channel_layout=quad:map=0.FL-FL|0.FR-FR|1.FL-BL|1.FR-BR[ao]";
+/// The mix of the four channels into two, one pair at full weight (amix's "weights" can
+/// change while it plays).
+constexpr const char* VOCALS_MIX =
+    "asplit=2[backing][vocals];"
+    "[backing]channelmap=map=FL-FL|FR-FR:channel_layout=stereo[b];"
+    "[vocals]channelmap=map=BL-FL|BR-FR:channel_layout=stereo[v];"
+    "[b][v]amix=inputs=2:normalize=0:weights=";
 
 /// A property of mpv's we observe and the message its changes go out as.
 struct Observed {
@@ -64,6 +87,11 @@ constexpr Observed OBSERVED[] = {
 /// Pitch factor of a key change: twelve equal semitones to the octave.
 std::string pitch_scale(std::int64_t semitones) {
     return std::to_string(std::pow(2.0, static_cast<double>(semitones) / 12.0));
+}
+
+/// amix's weights: the first track alone, or the second.
+const char* vocals_weights(bool on) {
+    return on ? "0 1" : "1 0";
 }
 
 /// mpv's "volume" for a gain in dB: mpv scales its sound by (volume / 100)^3.
@@ -289,6 +317,8 @@ class Engine {
             if (const auto semitones = parse_int(arg(0))) _set_key(*semitones);
         } else if (message.kind == GAIN) {
             if (const auto db = parse_double(arg(0))) _set_gain(*db);
+        } else if (message.kind == VOCALS) {
+            _set_vocals(arg(0) == "on");
         } else if (message.kind == PAUSE || message.kind == RESUME) {
             if (mpv_) mpv_set_property_string(mpv_, "pause", message.kind == PAUSE ? "yes" : "no");
         } else if (message.kind == LOAD && !mpv_) {
@@ -303,6 +333,58 @@ class Engine {
         const std::string scale = pitch_scale(key_);
         const char* command[] = {"af-command", KEY_FILTER, "set-pitch", scale.c_str(), nullptr};
         mpv_command_async(mpv_, 0, command);
+    }
+
+    void _set_vocals(bool on) {
+        vocals_ = on;
+        if (!mpv_ || !both_tracks_) return;
+        const char* command[] = {"af-command", VOCALS_FILTER, "weights", vocals_weights(vocals_),
+                                 nullptr};
+        mpv_command_async(mpv_, 0, command);
+    }
+
+    /// The key change, as the chain's filter text.
+    std::string _key_filter() const {
+        return std::string("@") + KEY_FILTER +
+               ":rubberband=engine=finer:pitch-scale=" + pitch_scale(key_);
+    }
+
+    /// The file is open and its tracks are not chosen yet: counts its audio tracks, tells
+    /// the program, and with two or more decodes the first two together behind the mix.
+    void _file_opened(std::uint64_t hook_id) {
+        int audio_tracks = 0;
+        mpv_node list;
+        if (mpv_get_property(mpv_, "track-list", MPV_FORMAT_NODE, &list) >= 0) {
+            if (list.format == MPV_FORMAT_NODE_ARRAY) {
+                for (int i = 0; i < list.u.list->num; ++i) {
+                    const mpv_node& track = list.u.list->values[i];
+                    if (track.format != MPV_FORMAT_NODE_MAP) continue;
+                    for (int k = 0; k < track.u.list->num; ++k) {
+                        const mpv_node& value = track.u.list->values[k];
+                        audio_tracks += std::string_view(track.u.list->keys[k]) == "type" &&
+                                        value.format == MPV_FORMAT_STRING &&
+                                        std::string_view(value.u.string) == "audio";
+                    }
+                }
+            }
+            mpv_free_node_contents(&list);
+        }
+        if (audio_tracks >= 2) {
+            const std::string mix = std::string(VOCALS_MIX) + "'" + vocals_weights(vocals_) + "'";
+            // mpv's %LENGTH% quoting carries the graph's own ':', ',' and '[' through.
+            const std::string chain = std::string("@") + VOCALS_FILTER + ":lavfi=graph=%" +
+                                      std::to_string(mix.size()) + "%" + mix + "," + _key_filter();
+            both_tracks_ = mpv_set_property_string(mpv_, "lavfi-complex", BOTH_TRACKS) >= 0 &&
+                           mpv_set_property_string(mpv_, "af", chain.c_str()) >= 0;
+            if (!both_tracks_) {
+                // The first track alone, as any other file plays.
+                mpv_set_property_string(mpv_, "lavfi-complex", "");
+                mpv_set_property_string(mpv_, "af", _key_filter().c_str());
+                audio_tracks = 1;
+            }
+        }
+        mpv_hook_continue(mpv_, hook_id);
+        link_.send(AUDIO_TRACKS, {std::to_string(audio_tracks)});
     }
 
     void _set_gain(double db) {
@@ -325,8 +407,7 @@ class Engine {
     std::string _start_core() {
         mpv_ = mpv_create();
         if (!mpv_) return "cannot start the video engine (libmpv)";
-        const std::string pitch = std::string("@") + KEY_FILTER +
-                                  ":rubberband=engine=finer:pitch-scale=" + pitch_scale(key_);
+        const std::string pitch = _key_filter();
         const std::string volume = std::to_string(mpv_volume(gain_db_));
         const std::pair<const char*, std::string> ours[] = {
             {"vo", "libmpv"},  // the picture goes through the render context below
@@ -375,6 +456,7 @@ class Engine {
                     ::write(static_cast<Engine*>(self)->wake_fd_, &one, sizeof one);
             },
             this);
+        mpv_hook_add(mpv_, PRELOADED_HOOK, "on_preloaded", 0);
         // The counts are gone once the file has ended: they are sent as they change.
         for (std::uint64_t i = 0; i < std::size(OBSERVED); ++i) {
             mpv_observe_property(mpv_, i + 1, OBSERVED[i].property, OBSERVED[i].format);
@@ -389,6 +471,13 @@ class Engine {
             if (event->event_id == MPV_EVENT_PROPERTY_CHANGE) {
                 _send_property(*static_cast<mpv_event_property*>(event->data),
                                event->reply_userdata);
+            } else if (event->event_id == MPV_EVENT_HOOK) {
+                const auto* hook = static_cast<mpv_event_hook*>(event->data);
+                if (event->reply_userdata == PRELOADED_HOOK) {
+                    _file_opened(hook->id);
+                } else {
+                    mpv_hook_continue(mpv_, hook->id);
+                }
             } else if (event->event_id == MPV_EVENT_END_FILE) {
                 const auto* end = static_cast<mpv_event_end_file*>(event->data);
                 if (end->reason == MPV_END_FILE_REASON_ERROR) {
@@ -417,6 +506,8 @@ class Engine {
     std::vector<std::pair<std::string, std::string>> options_;
     std::int64_t key_ = 0;
     double gain_db_ = 0;
+    bool vocals_ = false;
+    bool both_tracks_ = false;  ///< the file's first two audio tracks play through the mix
     mpv_handle* mpv_ = nullptr;
     std::unique_ptr<Renderer> renderer_;  ///< owns the render context; ends before mpv_
 };

@@ -17,10 +17,10 @@
 /// kind and its arguments as text, separated by NUL bytes. The program sends "option NAME
 /// VALUE" (mpv options beside the engine's own), "key SEMITONES", "gain DB", then "load
 /// PATH", which starts the engine's mpv core on the file; later "pause", "resume", "key",
-/// "gain", "free SLOT" and "quit". The engine sends "frame SLOT" when it has drawn a picture
-/// into a slot, "time SECONDS", the counts "dropped", "decoder-dropped", "delayed" and "fps"
-/// as they change, "end" when the file has played to its end, and "error REASON" when mpv
-/// cannot play it.
+/// "gain", "vocals on|off", "free SLOT" and "quit". The engine sends "frame SLOT" when it
+/// has drawn a picture into a slot, "time SECONDS", the counts "dropped", "decoder-dropped",
+/// "delayed" and "fps" as they change, "audio-tracks N" once it has opened the file, "end"
+/// when the file has played to its end, and "error REASON" when mpv cannot play it.
 ///
 /// The frames are in shared memory (a memfd the program creates): SLOTS slots one after
 /// another, each a picture of WIDTH x HEIGHT pixels in mpv's "bgr0" (B, G, R, padding: Qt's
@@ -42,6 +42,8 @@ constexpr std::size_t ROW_ALIGNMENT = 64;
 constexpr std::string_view OPTION = "option";
 constexpr std::string_view KEY = "key";
 constexpr std::string_view GAIN = "gain";
+/// "on": the guide vocals (the file's second audio track) play; "off": its first.
+constexpr std::string_view VOCALS = "vocals";
 constexpr std::string_view LOAD = "load";
 constexpr std::string_view PAUSE = "pause";
 constexpr std::string_view RESUME = "resume";
@@ -54,6 +56,8 @@ constexpr std::string_view DROPPED = "dropped";
 constexpr std::string_view DECODER_DROPPED = "decoder-dropped";
 constexpr std::string_view DELAYED = "delayed";
 constexpr std::string_view FPS = "fps";
+/// How many audio tracks the file has.
+constexpr std::string_view AUDIO_TRACKS = "audio-tracks";
 constexpr std::string_view END = "end";
 constexpr std::string_view ERROR = "error";
 

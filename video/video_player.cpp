@@ -56,11 +56,13 @@ void VideoPlayer::play(const std::string& path, QSize frame_size) {
     ended_ = false;
     position_ms_ = -1;
     stats_ = {};
+    audio_tracks_ = 0;
     engine_ = std::make_unique<VideoEngineProcess>(engine_program_, *layout);
     // Queued in the socket before the engine reads any: the options, then the file.
     for (const auto& [name, value] : options_) engine_->send(OPTION, {name, value});
     _send_key();
     _send_gain();
+    _send_vocals();
     engine_->send(LOAD, {path_});
     notifier_ = new QSocketNotifier(engine_->socket(), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &VideoPlayer::_read_news);
@@ -94,6 +96,11 @@ void VideoPlayer::set_gain_db(double db) {
     _send_gain();
 }
 
+void VideoPlayer::set_vocals(bool on) {
+    vocals_ = on;
+    _send_vocals();
+}
+
 pid_t VideoPlayer::engine_pid() const {
     return engine_ ? engine_->pid() : -1;
 }
@@ -104,6 +111,10 @@ void VideoPlayer::_send_key() {
 
 void VideoPlayer::_send_gain() {
     if (engine_) engine_->send(GAIN, {format_double(gain_db_)});
+}
+
+void VideoPlayer::_send_vocals() {
+    if (engine_) engine_->send(VOCALS, {vocals_ ? "on" : "off"});
 }
 
 void VideoPlayer::_end_engine() {
@@ -153,6 +164,9 @@ bool VideoPlayer::_handle(const Message& message) {
         stats_.delayed_frames = as_int();
     } else if (message.kind == FPS) {
         stats_.fps = parse_double(first).value_or(0);
+    } else if (message.kind == AUDIO_TRACKS) {
+        audio_tracks_ = static_cast<int>(std::max<std::int64_t>(0, as_int()));
+        emit audio_tracks_changed(audio_tracks_);
     } else if (message.kind == END) {
         ended_ = true;
         position_ms_ = -1;

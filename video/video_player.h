@@ -96,6 +96,15 @@ class VideoPlayer : public QObject, public AudioClock {
     void set_key(int semitones);
     int key() const { return key_; }
 
+    /// The guide vocals: on plays the file's second audio track, off its first (see
+    /// audio_tracks()); the switch is heard without a break. Kept for the songs after, as
+    /// the key is; nothing changes in a file with one audio track.
+    void set_vocals(bool on);
+    bool vocals() const { return vocals_; }
+    /// How many audio tracks the current file has, as the engine read it; 0 until it has
+    /// opened the file (audio_tracks_changed then).
+    int audio_tracks() const { return audio_tracks_; }
+
     /// Milliseconds into the song; stands still while paused; -1 while nothing plays
     /// (nothing loaded, stopped, played to its end, or failed).
     double position_ms() const override { return position_ms_; }
@@ -113,6 +122,8 @@ class VideoPlayer : public QObject, public AudioClock {
     /// mpv could not play the file, or the engine ended: the reason, such as "unrecognized
     /// file format".
     void failed(const QString& reason);
+    /// The engine has opened the file and counted its audio tracks (audio_tracks()).
+    void audio_tracks_changed(int count);
 
   private:
     void _end_engine();
@@ -124,6 +135,7 @@ class VideoPlayer : public QObject, public AudioClock {
     void _engine_gone();
     void _send_key();
     void _send_gain();
+    void _send_vocals();
 
     std::filesystem::path engine_program_;
     Options options_;
@@ -134,6 +146,8 @@ class VideoPlayer : public QObject, public AudioClock {
     QImage frame_;  ///< the latest frame shown, in a slot of the engine's frames
     int key_ = 0;
     double gain_db_ = 0;
+    bool vocals_ = false;
+    int audio_tracks_ = 0;  ///< of the current file; 0 until the engine tells
     double position_ms_ = -1;
     bool ended_ = false;  ///< the latest file ended (or failed); position stays -1
     Stats stats_;         ///< of the current or latest song

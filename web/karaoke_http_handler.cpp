@@ -590,7 +590,9 @@ HttpReply KaraokeHTTPHandler::_operator_state() const {
                 std::to_string(
                     std::chrono::duration_cast<std::chrono::seconds>(playing->elapsed).count()) +
                 ", \"paused\": " + (playing->paused ? "true" : "false") +
-                ", \"key\": " + std::to_string(playing->key));
+                ", \"key\": " + std::to_string(playing->key) +
+                ", \"vocalsSwitchable\": " + (playing->vocals_switchable ? "true" : "false") +
+                ", \"vocals\": " + (playing->vocals ? "true" : "false"));
     } else {
         out += "null";
     }

@@ -92,7 +92,8 @@ struct RequestGuards {
 ///   POST /api/operator/logout {} -> {"status": "ok"}: the session ends, its cookie is
 ///                           cleared
 ///   POST /api/operator/state {} -> {"nowPlaying": {"track": ..., "user": ...,
-///                           "elapsedSeconds": N, "paused": B, "key": N} or null,
+///                           "elapsedSeconds": N, "paused": B, "key": N,
+///                           "vocalsSwitchable": B, "vocals": B} or null,
 ///                           "queue": [{"track": ..., "user": ..., "held": B}, ...]}
 ///   POST /api/operator/add  {"trackId": ..., "userName": ...}: as /api/queue/add
 ///   POST /api/operator/move {"index": N, "trackId": ..., "userName": ..., "to": "up",

@@ -30,6 +30,8 @@ HttpReply operator_reply(OperatorOutcome outcome) {
             return refusal(409, "nothing is playing");
         case OperatorOutcome::no_song_to_restart:
             return refusal(409, "no song to restart");
+        case OperatorOutcome::no_vocals:
+            return refusal(409, "this song has no guide vocals to switch");
         case OperatorOutcome::busy:
             return refusal(503, "the program is busy; nothing was done");
         case OperatorOutcome::still_running:

@@ -273,6 +273,46 @@ TEST(OperatorActions, PlayPauseKeySkipStopAndRestartAsTheButtonsDo) {
     EXPECT_TRUE(stage.dialogs.boxes.empty());
 }
 
+// "Vocals on/off" acts only on a song with guide vocals to switch, as V does, and the state
+// tells the page whether to grey the button; without the session it is refused.
+TEST(OperatorActions, VocalsSwitchOnlyForASongWithGuideVocals) {
+    OperatorStage stage;
+    EXPECT_EQ(stage.act("vocals"), conflict("nothing is playing"));
+    stage.add_song("Plain");
+    stage.add_song("Duet (Multiplex)", "Bo");
+    EXPECT_EQ(stage.act("play-next"), OK);
+    json now = stage.state()["nowPlaying"];
+    EXPECT_EQ(now["vocalsSwitchable"], false);
+    EXPECT_EQ(now["vocals"], false);
+    EXPECT_EQ(stage.act("vocals"), conflict("this song has no guide vocals to switch"));
+    EXPECT_FALSE(stage.session().vocals());
+
+    QPointer<PlayerWindow> closing(stage.only_window());
+    EXPECT_EQ(stage.act("skip"), OK);
+    ASSERT_TRUE(wait_for([&] { return closing.isNull(); }));
+    ASSERT_TRUE(wait_for([&] { return stage.state()["nowPlaying"]["user"] == "Bo"; }));
+    now = stage.state()["nowPlaying"];
+    EXPECT_EQ(now["vocalsSwitchable"], true);
+    EXPECT_EQ(now["vocals"], false) << "every song starts without its vocals";
+    EXPECT_EQ(stage.act("vocals"), OK);
+    EXPECT_TRUE(stage.session().vocals());
+    EXPECT_TRUE(stage.only_window()->vocals_label()->isVisible());
+    EXPECT_EQ(stage.state()["nowPlaying"]["vocals"], true);
+
+    // Without the session: refused, and nothing changes.
+    const std::string refused = exchange_beside_the_loop(
+        stage.port,
+        "POST /api/operator/vocals HTTP/1.0\r\nContent-Type: application/json\r\n"
+        "Content-Length: 2\r\n\r\n{}");
+    EXPECT_EQ(refused.substr(9, 3), "403");
+    EXPECT_EQ(http_body(refused), R"({"error": "operator PIN required"})");
+    EXPECT_TRUE(stage.session().vocals());
+
+    EXPECT_EQ(stage.act("vocals"), OK);
+    EXPECT_FALSE(stage.session().vocals());
+    EXPECT_EQ(stage.state()["nowPlaying"]["vocals"], false);
+}
+
 // An edit from the page shows in the main window's list at once, not at its next refresh.
 TEST(OperatorActions, QueueEditsReachTheMainWindowsListAtOnce) {
     OperatorStage stage;

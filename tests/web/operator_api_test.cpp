@@ -188,6 +188,8 @@ TEST_F(OperatorApi, EachOutcomeOfAnActionHasItsReply) {
         {OperatorOutcome::queue_empty, 409, R"({"error": "the queue is empty"})"},
         {OperatorOutcome::nothing_playing, 409, R"({"error": "nothing is playing"})"},
         {OperatorOutcome::no_song_to_restart, 409, R"({"error": "no song to restart"})"},
+        {OperatorOutcome::no_vocals, 409,
+         R"({"error": "this song has no guide vocals to switch"})"},
         {OperatorOutcome::busy, 503, R"({"error": "the program is busy; nothing was done"})"},
         {OperatorOutcome::still_running, 504,
          R"({"error": "the program is still at it; look at its screen"})"},
@@ -597,7 +599,16 @@ TEST_F(OperatorApi, StateTellsTheStageAndWhatIsHeld) {
     EXPECT_EQ(playing["elapsedSeconds"], 42);
     EXPECT_EQ(playing["paused"], true);
     EXPECT_EQ(playing["key"], -2);
+    EXPECT_EQ(playing["vocalsSwitchable"], false);
+    EXPECT_EQ(playing["vocals"], false);
     EXPECT_EQ(ask("GET /api/show HTTP/1.0\r\n\r\n").body.find("paused"), std::string::npos);
+    // The vocals come last, after the keys the page had before.
+    now_playing_.set_vocals(true, true);
+    const std::string text = ask(post("/api/operator/state", "{}", cookie)).body;
+    EXPECT_NE(
+        text.find(R"("paused": true, "key": -2, "vocalsSwitchable": true, "vocals": true}, )"),
+        std::string::npos)
+        << text;
 }
 
 TEST_F(OperatorApi, TheOperatorPageIsServedWithoutASession) {

@@ -121,11 +121,16 @@ function draw(state) {
     const stage = document.getElementById('nowSinging');
     const playing = state.nowPlaying;
     const pause = document.getElementById('pauseButton');
+    const vocals = document.getElementById('vocalsButton');
+    // Greyed for a song without guide vocals to switch; pressed while they play.
+    vocals.disabled = !(playing && playing.vocalsSwitchable);
+    vocals.setAttribute('aria-pressed', playing && playing.vocals ? 'true' : 'false');
     if (playing && playing.track) {
         const key = Number(playing.key) || 0;
         const facts = [];
         if (playing.paused) facts.push('Paused');
         facts.push(key > 0 ? 'Key +' + key : 'Key ' + key);
+        if (playing.vocals) facts.push('Vocals on');
         stage.replaceChildren(element('div', 'now-label', 'Now singing'),
             element('div', 'now-song', songName(playing.track) + ' - ' + playing.user),
             element('div', 'now-state', facts.join(' \u00b7 ')));

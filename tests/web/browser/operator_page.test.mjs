@@ -67,6 +67,8 @@ await runPhoneTest({ script: 'operator_page.test.mjs', wholeLimitMs: WHOLE_LIMIT
                       'Blue Sky in the main window');
         await waitFor(async () => (await stageText()).includes('Blue Sky - Bo'),
                       'Blue Sky on the page', 2 * STEP_LIMIT_MS);
+        // A song without guide vocals: the switch is greyed.
+        assert.equal(await page.getByRole('button', { name: 'Vocals on/off' }).isDisabled(), true);
         await waitFor(async () => (await queueTexts()).length === 2, 'two entries left');
         assert.deepEqual(await queueTexts(), ['1. Rain Song - Cy', '2. Star Light - Dee']);
     });
