@@ -74,7 +74,9 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
         .lyrics_screen_setting =
             [this] { return services_->settings().text(Settings::LYRICS_SCREEN); },
         .screens = seams_.screens,
-        .screen_size = seams_.screen_size});
+        .screen_size = seams_.screen_size,
+        .behind_lyrics = [this] { return services_->settings().behind_lyrics(); },
+        .video_engine = seams_.session.video_engine});
     operator_actions_ = std::make_unique<OperatorActions>(queue_, *session_);
     break_music_ = std::make_unique<BreakMusic>(
         BreakMusic::Uses{.audio = audio_,
@@ -133,6 +135,7 @@ ShowServices::SettingTargets KaraokePlayer::_setting_targets() {
                 if (content_) content_->show_break_music_folder(!folder.empty());
             },
         .break_music_volume = [this](int percent) { break_music_->set_volume_percent(percent); },
+        .behind_lyrics = [this](const BehindLyrics&) { stage_windows_->behind_lyrics_changed(); },
         // Read on a worker thread, as a scan is; the file keeps the pattern meanwhile.
         .name_pattern =
             [this](const std::string& folder, const NamePattern& pattern) {

@@ -116,6 +116,15 @@ void ShowServices::_apply(const SettingSpec& setting) {
          [](ShowServices& p, const SettingSpec& s) {
              p.targets_.break_music_volume(p.settings_.value(s));
          }},
+        // Both halves of one choice: the open player windows take it up at once.
+        {&Settings::BEHIND_LYRICS,
+         [](ShowServices& p, const SettingSpec&) {
+             if (p.targets_.behind_lyrics) p.targets_.behind_lyrics(p.settings_.behind_lyrics());
+         }},
+        {&Settings::BEHIND_LYRICS_FOLDER,
+         [](ShowServices& p, const SettingSpec&) {
+             if (p.targets_.behind_lyrics) p.targets_.behind_lyrics(p.settings_.behind_lyrics());
+         }},
     }};
     static const bool complete = [] {
         for (std::size_t i = 0; i < TABLE.size(); ++i) {

@@ -6,9 +6,12 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "app/settings.h"
 
 class PlaybackSession;
 class PlayerWindow;
@@ -31,6 +34,10 @@ class StageWindows {
         /// Size of the screen the windows are laid out for; none: that of the screen they
         /// go to.
         std::function<QSize()> screen_size = {};
+        /// "Behind the lyrics" as the settings hold it; none: the disc's own picture.
+        std::function<BehindLyrics()> behind_lyrics = {};
+        /// The video engine program, for a video behind the lyrics.
+        std::filesystem::path video_engine = {};
     };
 
     /// Follows the window system's news of screens from now on. `uses.master` and
@@ -50,6 +57,8 @@ class StageWindows {
     QScreen* lyrics_screen() const;
     /// Moves the open player windows to lyrics_screen(), songs going on.
     void place();
+    /// "Behind the lyrics" changed: the open player windows take it up at once.
+    void behind_lyrics_changed();
 
   private:
     /// The size a player window on `screen` is laid out for.
