@@ -159,6 +159,21 @@ class Settings {
         .absent_text = "auto",
         .row = {.text = "Lyrics screen", .accessible_name = "Lyrics screen"}};
 
+    /// "Behind the lyrics": what a CD+G song's see-through colour shows, BehindLyrics's
+    /// values; the disc's own picture (0) when absent. The dialog shows it as a list with
+    /// the folder beside it.
+    static constexpr SettingSpec BEHIND_LYRICS{
+        .key = "behindLyrics",
+        .absent = 0,
+        .min = 0,
+        .max = 2,
+        .names = BEHIND_LYRICS_NAMES,
+        .row = {.text = "Behind the lyrics:", .accessible_name = "Behind the lyrics"}};
+    /// The folder of the pictures or the video behind the lyrics; empty (or absent): none.
+    /// Shown on BEHIND_LYRICS's row.
+    static constexpr SettingSpec BEHIND_LYRICS_FOLDER{
+        .key = "behindLyricsFolder", .absent = 0, .min = 0, .max = 0, .absent_text = ""};
+
     /// "At most N songs waiting per singer": 0 (no limit), or 1 to 50; the dialog offers 3
     /// while off. The queue applies it to every add.
     static constexpr SettingSpec MAX_SONGS_PER_SINGER{
@@ -239,27 +254,12 @@ class Settings {
         .absent_text = "",
         .row = {.text = "Break music folder", .accessible_name = "Break music folder"}};
 
-    /// "Behind the lyrics": what a CD+G song's see-through colour shows, BehindLyrics's
-    /// values; the disc's own picture (0) when absent. The dialog shows it as a list with
-    /// the folder beside it.
-    static constexpr SettingSpec BEHIND_LYRICS{
-        .key = "behindLyrics",
-        .absent = 0,
-        .min = 0,
-        .max = 2,
-        .names = BEHIND_LYRICS_NAMES,
-        .row = {.text = "Behind the lyrics:", .accessible_name = "Behind the lyrics"}};
-    /// The folder of the pictures or the video behind the lyrics; empty (or absent): none.
-    /// Shown on BEHIND_LYRICS's row.
-    static constexpr SettingSpec BEHIND_LYRICS_FOLDER{
-        .key = "behindLyricsFolder", .absent = 0, .min = 0, .max = 0, .absent_text = ""};
-
     /// Every setting, in the order a file gets the keys it did not have.
     static constexpr std::array<const SettingSpec*, 14> ALL = {
-        &AUTO_ADVANCE,        &QUEUE_ORDER,          &LYRICS_DELAY,       &OPERATOR_PIN,
-        &LYRICS_SCREEN,       &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES,  &MAX_ADDS_PER_MINUTE,
-        &REMEMBER_SINGER_KEY, &EVEN_LOUDNESS,        &BREAK_MUSIC_FOLDER, &BREAK_MUSIC_VOLUME,
-        &BEHIND_LYRICS,       &BEHIND_LYRICS_FOLDER};
+        &AUTO_ADVANCE,       &QUEUE_ORDER,         &LYRICS_DELAY,         &OPERATOR_PIN,
+        &LYRICS_SCREEN,      &BEHIND_LYRICS,       &BEHIND_LYRICS_FOLDER, &MAX_SONGS_PER_SINGER,
+        &REFUSE_DUPLICATES,  &MAX_ADDS_PER_MINUTE, &REMEMBER_SINGER_KEY,  &EVEN_LOUDNESS,
+        &BREAK_MUSIC_FOLDER, &BREAK_MUSIC_VOLUME};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}

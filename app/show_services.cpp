@@ -89,6 +89,15 @@ void ShowServices::_apply(const SettingSpec& setting) {
          }},
         {&Settings::LYRICS_SCREEN,
          [](ShowServices& p, const SettingSpec&) { p.targets_.lyrics_screen(); }},
+        // Both halves of one choice: the open player windows take it up at once.
+        {&Settings::BEHIND_LYRICS,
+         [](ShowServices& p, const SettingSpec&) {
+             if (p.targets_.behind_lyrics) p.targets_.behind_lyrics(p.settings_.behind_lyrics());
+         }},
+        {&Settings::BEHIND_LYRICS_FOLDER,
+         [](ShowServices& p, const SettingSpec&) {
+             if (p.targets_.behind_lyrics) p.targets_.behind_lyrics(p.settings_.behind_lyrics());
+         }},
         // Every way of adding (the page, the operator, the window) goes through the queue.
         {&Settings::MAX_SONGS_PER_SINGER,
          [](ShowServices& p, const SettingSpec&) {
@@ -115,15 +124,6 @@ void ShowServices::_apply(const SettingSpec& setting) {
         {&Settings::BREAK_MUSIC_VOLUME,
          [](ShowServices& p, const SettingSpec& s) {
              p.targets_.break_music_volume(p.settings_.value(s));
-         }},
-        // Both halves of one choice: the open player windows take it up at once.
-        {&Settings::BEHIND_LYRICS,
-         [](ShowServices& p, const SettingSpec&) {
-             if (p.targets_.behind_lyrics) p.targets_.behind_lyrics(p.settings_.behind_lyrics());
-         }},
-        {&Settings::BEHIND_LYRICS_FOLDER,
-         [](ShowServices& p, const SettingSpec&) {
-             if (p.targets_.behind_lyrics) p.targets_.behind_lyrics(p.settings_.behind_lyrics());
          }},
     }};
     static const bool complete = [] {
