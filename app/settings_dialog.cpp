@@ -91,6 +91,9 @@ SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, TextCh
     buttons->addWidget(ok);
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &SettingsDialog::accept);
+    // Enter in a field (the folder behind the lyrics, the PIN) ends that field's editing
+    // only: no button of the dialog is pressed by it, such as a folder chooser.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 }
 
 void SettingsDialog::_add_track_names(QVBoxLayout* layout, const Settings& settings) {

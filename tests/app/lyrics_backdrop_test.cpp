@@ -373,12 +373,19 @@ TEST(BehindLyrics, TheSettingGoesFromTheDialogToThePlayingSongAndLeavesWithIt) {
     EXPECT_EQ(window->backdrop(), nullptr);
     EXPECT_FALSE(window->cdg_view()->display().see_through());
 
+    // A path typed into the field is handed on when the operator presses Enter.
+    QLineEdit* field = dialog->behind_lyrics_folder();
+    field->clear();
+    QTest::keyClicks(field, "/typed/path");
+    QTest::keyClick(field, Qt::Key_Return);
+    const Settings& settings = s.player->services().settings();
+    EXPECT_EQ(settings.text(Settings::BEHIND_LYRICS_FOLDER), "/typed/path");
+
     // Chosen while the song plays: taken up at once.
     dialog->choose_behind_lyrics_folder()->click();
     EXPECT_EQ(dialog->behind_lyrics_folder()->text().toStdString(), pictures.path().string());
     box->setCurrentIndex(1);
     emit box->activated(1);
-    const Settings& settings = s.player->services().settings();
     EXPECT_EQ(settings.behind_lyrics(),
               (BehindLyrics{BehindLyrics::Kind::pictures, pictures.path().string()}));
     std::ifstream file(s.app_dir.path() / Settings::FILE_NAME);
@@ -399,7 +406,14 @@ TEST(BehindLyrics, TheSettingGoesFromTheDialogToThePlayingSongAndLeavesWithIt) {
     // Restart: the pictures come back.
     window->restart();
     EXPECT_NE(window->backdrop(), nullptr);
-    // Back to the disc's own picture, at once.
+    ASSERT_TRUE(wait_for([&] { return window->canvas()->has_background(); }));
+    // The card between songs: the pictures go.
+    window->show_card({});
+    EXPECT_EQ(window->backdrop(), nullptr);
+    EXPECT_FALSE(window->canvas()->has_background());
+    // Back from the card, then back to the disc's own picture, at once.
+    window->restart();
+    ASSERT_NE(window->backdrop(), nullptr);
     box->setCurrentIndex(0);
     emit box->activated(0);
     EXPECT_EQ(window->backdrop(), nullptr);
