@@ -48,6 +48,13 @@ void CDGView::set_screen(QSize screen) {
     if (display_.resize(screen.width(), screen.height()) && shown) _show_frame();
 }
 
+void CDGView::set_see_through(bool on) {
+    if (on == display_.see_through()) return;
+    // As in set_screen: a picture is shown again only when one was shown.
+    const bool shown = canvas_ && canvas_->has_image();
+    if (display_.set_see_through(on) && shown) _show_frame();
+}
+
 void CDGView::render_frame() {
     const CDGDisplay::TickResult result = display_.tick();
     if (canvas_) {
@@ -63,9 +70,12 @@ void CDGView::render_frame() {
 void CDGView::_show_frame() {
     // Wraps the frame's pixels (0xffRRGGBB words) without copying them; the frame surface
     // lives as long as this view and is only rewritten by the next tick or freed by a resize.
+    // See-through frames hold 0 words besides: valid premultiplied pixels, which Qt blends
+    // fastest.
     SDL_Surface* frame = display_.frame();
-    const QImage image(static_cast<const uchar*>(frame->pixels), frame->w, frame->h, frame->pitch,
-                       QImage::Format_RGB32);
+    const QImage image(
+        static_cast<const uchar*>(frame->pixels), frame->w, frame->h, frame->pitch,
+        display_.see_through() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull()) {
         std::cout << "Render error: cannot show a " << frame->w << "x" << frame->h << " frame"
                   << std::endl;

@@ -40,6 +40,9 @@ class CDGView : public QObject {
     /// The window went to a screen of `screen` pixels: the picture is scaled and centred
     /// for it, and the one shown now is shown again at once in its new size and place.
     void set_screen(QSize screen);
+    /// See-through frames (CDGDisplay::set_see_through) from now on, for a picture laid
+    /// behind on the canvas; the one shown now is shown again at once in the new form.
+    void set_see_through(bool on);
     /// Whether a tick is pending.
     bool ticking() const { return timer_.isActive(); }
     const CDGDisplay& display() const { return display_; }

@@ -85,7 +85,9 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
                 if (services_->settings().value(Settings::SHOW_JOIN_CODE) == 0)
                     return std::string();
                 return services_->join_address().value_or(std::string());
-            }});
+            },
+        .behind_lyrics = [this] { return services_->settings().behind_lyrics(); },
+        .video_engine = seams_.session.video_engine});
     QObject::connect(services_.get(), &ShowServices::join_address_changed, services_.get(), [this] {
         if (stage_windows_) stage_windows_->show_join_code();
     });
@@ -149,6 +151,7 @@ ShowServices::SettingTargets KaraokePlayer::_setting_targets() {
                 if (content_) content_->show_break_music_folder(!folder.empty());
             },
         .break_music_volume = [this](int percent) { break_music_->set_volume_percent(percent); },
+        .behind_lyrics = [this](const BehindLyrics&) { stage_windows_->behind_lyrics_changed(); },
         // Read on a worker thread, as a scan is; the file keeps the pattern meanwhile.
         .name_pattern =
             [this](const std::string& folder, const NamePattern& pattern) {

@@ -55,9 +55,30 @@ void PlayerCanvas::set_join_code(JoinCode code) {
     update();
 }
 
+void PlayerCanvas::set_background(const QImage& picture) {
+    background_ = picture;
+    update();
+}
+
+void PlayerCanvas::clear_background() {
+    if (background_.isNull()) return;
+    background_ = QImage();
+    update();
+}
+
 void PlayerCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (has_image_) {
+    if (has_background()) {
+        // The background, then the image over it where it is not see-through.
+        const QRect under(QPoint(0, 0), background_.size());
+        for (const QRect& rest : QRegion(event->rect()).subtracted(under)) {
+            painter.fillRect(rest, Qt::black);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(event->rect().topLeft(), background_, event->rect());
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (has_image_) painter.drawImage(image_position_, image_);
+    } else if (has_image_) {
         // A video frame covers most of the canvas at 25 to 60 frames a second: only the
         // rest is cleared, and the frame is copied as it is (it has no transparency).
         const QRect picture(image_position_, image_.size());

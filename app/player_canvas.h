@@ -12,8 +12,10 @@
 #include <vector>
 
 /// The player window's drawing surface: black, no border, holding text items, at most
-/// one image item and at most one join code, in screen coordinates. The image is painted straight
-/// from the pixels it wraps, so a frame reaches the screen without an extra copy.
+/// one image item and at most one join code, in screen coordinates. The image is painted
+/// straight from the pixels it wraps, so a frame reaches the screen without an extra copy.
+/// Under the image may lie a background (the picture or video behind the lyrics), which
+/// shows where the image is see-through; without one the image is copied as it is.
 class PlayerCanvas : public QWidget {
   public:
     /// A line of text centred on a point.
@@ -44,7 +46,7 @@ class PlayerCanvas : public QWidget {
 
     /// Adds text centred (and centre-justified) on `center`.
     void add_text(const QString& text, const QFont& font, const QColor& color, QPoint center);
-    /// Removes every item: texts, image and join code alike.
+    /// Removes every item: texts, image and join code alike; the background stays.
     void clear();
     /// Creates the image item or gives the existing one a new image. The image may wrap
     /// memory it does not own: that memory must stay valid until the next set_image or
@@ -52,6 +54,14 @@ class PlayerCanvas : public QWidget {
     void set_image(const QImage& image, QPoint top_left);
     /// Shows `code` (in place of any other).
     void set_join_code(JoinCode code);
+
+    /// Lays `picture` under the image, its top-left corner at the canvas's; as set_image,
+    /// it may wrap memory it does not own, valid until the next set_background or
+    /// clear_background. The image is then blended over it (its alpha counts).
+    void set_background(const QImage& picture);
+    void clear_background();
+    bool has_background() const { return !background_.isNull(); }
+    const QImage& background() const { return background_; }
 
     const std::vector<TextItem>& texts() const { return texts_; }
     bool has_image() const { return has_image_; }
@@ -68,4 +78,5 @@ class PlayerCanvas : public QWidget {
     QImage image_;
     QPoint image_position_;
     std::optional<JoinCode> join_code_;
+    QImage background_;
 };

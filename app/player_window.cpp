@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "app/cdg_view.h"
+#include "app/lyrics_backdrop.h"
 #include "app/player_canvas.h"
 #include "app/screen_layout.h"
 #include "app/ui_style.h"
@@ -61,7 +62,10 @@ PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize
       session_(session),
       screen_(screen),
       title_(title),
-      key_label_time_(options.key_label_time) {
+      key_label_time_(options.key_label_time),
+      behind_lyrics_(std::move(options.behind_lyrics)),
+      video_engine_(std::move(options.video_engine)),
+      video_options_(std::move(options.video_options)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     QPalette black = palette();
@@ -129,9 +133,12 @@ PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize
     connect(&session_, &PlaybackSession::up_next_changed, this,
             [this](const QString& text) { _show_up_next(text); });
     connect(&session_, &PlaybackSession::playing_changed, this, [this](bool playing) {
-        // The music was stopped: the display ends and the last picture stays, or makes way
-        // for the join code.
-        if (!playing && cdg_view_) cdg_view_->stop();
+        // The music was stopped: the display ends and the last picture stays, with what
+        // lay behind it, or makes way for the join code.
+        if (!playing && cdg_view_) {
+            cdg_view_->stop();
+            _end_backdrop(true);
+        }
         stopped_ = !playing;
         if (stopped_ && !card_shown_) _show_idle();
         _update_up_next_visibility();
@@ -142,6 +149,53 @@ PlayerWindow::~PlayerWindow() = default;
 
 CDGView* PlayerWindow::cdg_view() const {
     return cdg_view_;
+}
+
+LyricsBackdrop* PlayerWindow::backdrop() const {
+    return backdrop_;
+}
+
+void PlayerWindow::behind_lyrics_changed() {
+    if (!cdg_view_ || card_shown_ || !session_.playing()) return;
+    _end_backdrop(false);
+    _start_backdrop();
+}
+
+void PlayerWindow::_start_backdrop() {
+    if (!behind_lyrics_ || !cdg_view_) return;
+    BehindLyrics choice = behind_lyrics_();
+    if (choice.kind == BehindLyrics::Kind::disc) return;
+    backdrop_ = new LyricsBackdrop({.choice = std::move(choice),
+                                    .screen = screen_,
+                                    .video_engine = video_engine_,
+                                    .video_options = video_options_},
+                                   this);
+    connect(backdrop_, &LyricsBackdrop::changed, this, [this] {
+        if (!backdrop_ || !cdg_view_) return;
+        canvas_->set_background(backdrop_->picture());
+        // From the first picture on, the lyrics lie over it.
+        cdg_view_->set_see_through(true);
+    });
+    connect(backdrop_, &LyricsBackdrop::fell_back, this, [this] { _end_backdrop(false); });
+    backdrop_->start();
+}
+
+void PlayerWindow::_end_backdrop(bool keep_picture) {
+    if (backdrop_) {
+        // Possibly inside one of its signals: it goes once that has returned, its engine
+        // stopped now.
+        backdrop_->disconnect(this);
+        backdrop_->stop();
+        if (keep_picture && canvas_->has_background()) {
+            canvas_->set_background(canvas_->background().copy());
+        }
+        backdrop_->deleteLater();
+        backdrop_ = nullptr;
+    }
+    if (!keep_picture) {
+        canvas_->clear_background();
+        if (cdg_view_) cdg_view_->set_see_through(false);
+    }
 }
 
 QPushButton* PlayerWindow::_add_button(const QString& text, const QString& color, int y) {
@@ -194,6 +248,11 @@ void PlayerWindow::_lay_out(QSize size) {
     up_next_->setFont(screen_layout::up_next_font(size));
     _show_up_next(up_next_->accessibleName());
     if (cdg_view_) cdg_view_->set_screen(size);
+    if (backdrop_) {
+        // Pictures or video made anew for the new size.
+        _end_backdrop(false);
+        _start_backdrop();
+    }
     if (card_shown_ || idle_shown_) {
         _redraw_between_songs();
     } else if (!cdg_view_) {
@@ -221,7 +280,13 @@ void PlayerWindow::restart() {
 
 void PlayerWindow::song_restarted() {
     if (card_shown_ || idle_shown_) _hide_card();
-    if (cdg_view_) cdg_view_->restart();
+    if (cdg_view_) {
+        cdg_view_->restart();
+        if (!backdrop_) {
+            _end_backdrop(false);
+            _start_backdrop();
+        }
+    }
     _update_up_next_visibility();
 }
 
@@ -271,6 +336,7 @@ void PlayerWindow::_show_key(int key) {
 void PlayerWindow::show_graphics(std::vector<std::uint8_t> cdg_data) {
     cdg_view_ = new CDGView(canvas_, session_.display_clock(), std::move(cdg_data), screen_, this);
     cdg_view_->start();
+    _start_backdrop();
 }
 
 void PlayerWindow::show_audio_only() {
@@ -299,6 +365,7 @@ void PlayerWindow::_draw_audio_only() {
 void PlayerWindow::show_card(const BetweenSongsCard& card) {
     if (cdg_view_) cdg_view_->stop();
     vocals_label_->hide();  // the song is over
+    _end_backdrop(false);
     card_shown_ = true;
     idle_shown_ = false;
     video_shown_ = false;
@@ -391,6 +458,7 @@ void PlayerWindow::_show_idle() {
     if (!code && !idle_shown_) return;  // the last picture stays
     idle_shown_ = true;
     video_shown_ = false;
+    _end_backdrop(false);  // the code on black, not over the last picture behind the lyrics
     canvas_->clear();
     const QPoint title_center(screen_.width() / 2, 50);
     canvas_->add_text(title_, ui::arial(24, true), Qt::white, title_center);
@@ -510,5 +578,6 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
 
 void PlayerWindow::closeEvent(QCloseEvent* event) {
     if (cdg_view_) cdg_view_->stop();
+    _end_backdrop(false);
     QMainWindow::closeEvent(event);
 }

@@ -6,11 +6,15 @@
 #include <QString>
 #include <QTimer>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 
 #include "app/playback_session.h"
 #include "app/player_canvas.h"
+#include "app/settings.h"
 
 class CDGView;
+class LyricsBackdrop;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -37,6 +41,13 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     struct Options {
         /// How long the key label stays after a change (tests shorten it).
         std::chrono::milliseconds key_label_time = KEY_LABEL_TIME;
+        /// "Behind the lyrics" as it is now, asked whenever a CD+G song's graphics start;
+        /// none: the disc's own picture.
+        std::function<BehindLyrics()> behind_lyrics = {};
+        /// The video engine program for a video behind the lyrics; empty: none.
+        std::filesystem::path video_engine = {};
+        /// mpv options of that video beside its own (tests write its sound nowhere).
+        VideoPlayer::Options video_options = {};
     };
 
     /// Builds the window over `master` for a screen of `screen` pixels and draws the title.
@@ -87,8 +98,14 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     void show_video_frame(const QImage& frame) override;
     void close_screen() override { close(); }
 
+    /// "Behind the lyrics" changed: a CD+G song that plays takes the new choice at once.
+    void behind_lyrics_changed();
+
     /// The running CD+G display; none for a song without graphics.
     CDGView* cdg_view() const;
+    /// What shows behind the lyrics while a CD+G song plays; none for the disc's own
+    /// picture, and before the song, after it and under the card.
+    LyricsBackdrop* backdrop() const;
     PlayerCanvas* canvas() const { return canvas_; }
     QPushButton* pause_button() const { return pause_button_; }
     QPushButton* key_up_button() const { return key_up_button_; }
@@ -139,6 +156,12 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     /// and the "Up next" line.
     void _lay_out(QSize size);
     void _place_on(QScreen* screen);
+    /// Starts the picture or video behind the lyrics the setting asks for, if any; the
+    /// disc's own picture shows until its first picture is ready.
+    void _start_backdrop();
+    /// Ends the picture or video behind the lyrics: with `keep_picture` the last one stays
+    /// (a still copy) under the last lyrics; else the disc's own picture comes back.
+    void _end_backdrop(bool keep_picture);
 
     PlaybackSession& session_;
     QSize screen_;
@@ -153,6 +176,10 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     const std::chrono::milliseconds key_label_time_;
     QTimer key_label_timer_;  ///< single shot: the label's time after a change is over
     QPointer<CDGView> cdg_view_;
+    std::function<BehindLyrics()> behind_lyrics_;
+    std::filesystem::path video_engine_;
+    VideoPlayer::Options video_options_;
+    QPointer<LyricsBackdrop> backdrop_;  ///< child of this window; none while not running
     bool audio_only_ = false;
     bool video_shown_ = false;  ///< a video frame covers the canvas
     bool card_shown_ = false;

@@ -27,6 +27,15 @@ std::vector<std::string> folders_from_settings_text(const std::string& text);
 /// spaces, every non-ASCII character escaped as \uXXXX. Throws when a folder is not UTF-8.
 std::string settings_text(const std::vector<std::string>& folders);
 
+/// What lies behind a CD+G song's lyrics ("Behind the lyrics"): the disc's own picture, or
+/// pictures or a video from a folder seen through the colour the disc clears its screen to.
+struct BehindLyrics {
+    enum class Kind { disc, pictures, video };
+    Kind kind = Kind::disc;
+    std::string folder;  ///< the pictures' or the video's folder; empty: none
+    bool operator==(const BehindLyrics&) const = default;
+};
+
 /// How the Settings dialog shows a number setting: one row, "text [N] unit". A setting
 /// without a text is shown elsewhere (or not at all).
 struct SettingRow {
@@ -81,7 +90,9 @@ struct SettingSpec {
 /// false (absent: false); "rememberSingerKey" true or false (absent: true); "evenLoudness"
 /// true or false (absent: true); "breakMusicFolder" a path (absent or empty: none);
 /// "breakMusicVolume" 0 to 100 (absent: 40); "maxAddsPerMinute" the songs one phone may add a
-/// minute (0: no limit; absent: 10); "namePatterns" an object from a music folder's text to
+/// minute (0: no limit; absent: 10); "behindLyrics" "disc", "pictures" or "video" (absent:
+/// "disc"); "behindLyricsFolder" the folder of those pictures or that video (absent or empty:
+/// none); "namePatterns" an object from a music folder's text to
 /// its name pattern's text (NamePattern::text(); a folder not in it, or the key absent:
 /// Automatic); "multiplexFolders" a list of the music folders' texts marked "Multiplex"
 /// (absent: none). Keys this version does not know are kept as they
@@ -101,6 +112,8 @@ class Settings {
     static constexpr const char* MULTIPLEX_FOLDERS_KEY = "multiplexFolders";
 
     static constexpr const char* QUEUE_ORDER_NAMES[] = {"fifo", "rotation"};
+    /// BehindLyrics's values in order, as the file writes them.
+    static constexpr const char* BEHIND_LYRICS_NAMES[] = {"disc", "pictures", "video"};
 
     /// "Start the next song by itself after N seconds": 0 (off), or 5 to 60; the dialog
     /// offers 15 while off.
@@ -161,6 +174,20 @@ class Settings {
         .is_switch = true,
         .row = {.text = "Show the join code on the big screen",
                 .accessible_name = "Show the join code on the big screen"}};
+    /// "Behind the lyrics": what a CD+G song's see-through colour shows, BehindLyrics's
+    /// values; the disc's own picture (0) when absent. The dialog shows it as a list with
+    /// the folder beside it.
+    static constexpr SettingSpec BEHIND_LYRICS{
+        .key = "behindLyrics",
+        .absent = 0,
+        .min = 0,
+        .max = 2,
+        .names = BEHIND_LYRICS_NAMES,
+        .row = {.text = "Behind the lyrics:", .accessible_name = "Behind the lyrics"}};
+    /// The folder of the pictures or the video behind the lyrics; empty (or absent): none.
+    /// Shown on BEHIND_LYRICS's row.
+    static constexpr SettingSpec BEHIND_LYRICS_FOLDER{
+        .key = "behindLyricsFolder", .absent = 0, .min = 0, .max = 0, .absent_text = ""};
 
     /// "At most N songs waiting per singer": 0 (no limit), or 1 to 50; the dialog offers 3
     /// while off. The queue applies it to every add.
@@ -243,11 +270,11 @@ class Settings {
         .row = {.text = "Break music folder", .accessible_name = "Break music folder"}};
 
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 13> ALL = {
-        &AUTO_ADVANCE,        &QUEUE_ORDER,         &LYRICS_DELAY,         &OPERATOR_PIN,
-        &LYRICS_SCREEN,       &SHOW_JOIN_CODE,      &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES,
-        &MAX_ADDS_PER_MINUTE, &REMEMBER_SINGER_KEY, &EVEN_LOUDNESS,        &BREAK_MUSIC_FOLDER,
-        &BREAK_MUSIC_VOLUME};
+    static constexpr std::array<const SettingSpec*, 15> ALL = {
+        &AUTO_ADVANCE,         &QUEUE_ORDER,        &LYRICS_DELAY,        &OPERATOR_PIN,
+        &LYRICS_SCREEN,        &SHOW_JOIN_CODE,     &BEHIND_LYRICS,       &BEHIND_LYRICS_FOLDER,
+        &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES,  &MAX_ADDS_PER_MINUTE, &REMEMBER_SINGER_KEY,
+        &EVEN_LOUDNESS,        &BREAK_MUSIC_FOLDER, &BREAK_MUSIC_VOLUME};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}
@@ -294,6 +321,11 @@ class Settings {
     /// Taken into the next save.
     void set_break_music_folder(std::string folder) {
         set_text(BREAK_MUSIC_FOLDER, std::move(folder));
+    }
+
+    /// "Behind the lyrics" with its folder, as last read or set.
+    BehindLyrics behind_lyrics() const {
+        return {static_cast<BehindLyrics::Kind>(value(BEHIND_LYRICS)), text(BEHIND_LYRICS_FOLDER)};
     }
 
     /// The folders whose names are not read as Automatic, with their patterns, as last

@@ -70,6 +70,8 @@ SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, TextCh
             _add_screen_row(layout, *setting, settings.text(*setting));
         } else if (setting == &Settings::BREAK_MUSIC_FOLDER) {
             _add_folder_row(layout, *setting, settings.text(*setting));
+        } else if (setting == &Settings::BEHIND_LYRICS) {
+            _add_behind_lyrics_row(layout, settings);
         } else if (setting->is_text()) {
             if (pin_changed_) _add_pin_row(layout, *setting, !settings.text(*setting).empty());
         } else {
@@ -89,6 +91,9 @@ SettingsDialog::SettingsDialog(const Settings& settings, Changed changed, TextCh
     buttons->addWidget(ok);
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &SettingsDialog::accept);
+    // Enter in a field (the folder behind the lyrics, the PIN) ends that field's editing
+    // only: no button of the dialog is pressed by it, such as a folder chooser.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 }
 
 void SettingsDialog::_add_track_names(QVBoxLayout* layout, const Settings& settings) {
@@ -405,6 +410,48 @@ void SettingsDialog::_add_folder_row(QVBoxLayout* layout, const SettingSpec& set
     connect(clear_folder_, &QPushButton::clicked, this, [this, &setting] {
         _show_folder({});
         if (text_changed_) text_changed_(setting, {});
+    });
+}
+
+void SettingsDialog::_add_behind_lyrics_row(QVBoxLayout* layout, const Settings& settings) {
+    const SettingSpec& choice = Settings::BEHIND_LYRICS;
+    const SettingSpec& folder = Settings::BEHIND_LYRICS_FOLDER;
+    auto* line = new QHBoxLayout;
+    line->setSpacing(5);
+    behind_box_ = new QComboBox;
+    for (const char* text : BEHIND_LYRICS_TEXTS) behind_box_->addItem(text);
+    behind_box_->setCurrentIndex(settings.value(choice));
+    behind_box_->setAccessibleName(choice.row.accessible_name);
+    auto* text = new QLabel(choice.row.text);
+    text->setBuddy(behind_box_);
+    behind_folder_ = new QLineEdit(QString::fromStdString(settings.text(folder)));
+    behind_folder_->setAccessibleName("Folder of the pictures or the video behind the lyrics");
+    choose_behind_folder_ = new QPushButton("Choose\u2026");
+    choose_behind_folder_->setAutoDefault(false);
+    choose_behind_folder_->setAccessibleName("Choose the folder behind the lyrics");
+    line->addWidget(text);
+    line->addWidget(behind_box_);
+    line->addWidget(behind_folder_, 1);
+    line->addWidget(choose_behind_folder_);
+    layout->addLayout(line);
+
+    connect(behind_box_, &QComboBox::activated, this, [this, &choice](int index) {
+        if (changed_) changed_(choice, index);
+    });
+    // Handed on when the operator leaves the field or presses Enter, and only when changed,
+    // so the folder is not read anew at every key.
+    connect(behind_folder_, &QLineEdit::editingFinished, this, [this, &folder] {
+        if (!behind_folder_->isModified()) return;
+        behind_folder_->setModified(false);
+        if (text_changed_) text_changed_(folder, behind_folder_->text().toStdString());
+    });
+    connect(choose_behind_folder_, &QPushButton::clicked, this, [this, &folder] {
+        if (!dialogs_) return;
+        const QString chosen = dialogs_->choose_folder(this);
+        if (chosen.isEmpty()) return;  // cancelled
+        behind_folder_->setText(chosen);
+        behind_folder_->setModified(false);
+        if (text_changed_) text_changed_(folder, chosen.toStdString());
     });
 }
 

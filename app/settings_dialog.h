@@ -97,6 +97,15 @@ class SettingsDialog : public QDialog {
     QPushButton* choose_break_music_folder() const { return choose_folder_; }
     QPushButton* clear_break_music_folder() const { return clear_folder_; }
 
+    /// "Behind the lyrics:": the list of BEHIND_LYRICS_TEXTS, the folder field (the folder's
+    /// path; a changed text is handed on when editing ends) and its "Choose…" button.
+    QComboBox* behind_lyrics_box() const { return behind_box_; }
+    QLineEdit* behind_lyrics_folder() const { return behind_folder_; }
+    QPushButton* choose_behind_lyrics_folder() const { return choose_behind_folder_; }
+    /// The list's items, in the order of BehindLyrics::Kind.
+    static constexpr const char* BEHIND_LYRICS_TEXTS[] = {
+        "The disc's own picture", "Pictures from a folder", "A video from a folder"};
+
     /// The row's number box; null for a setting without a row.
     QSpinBox* number_box(const SettingSpec& setting) const;
     /// The row's check box ("on" when ticked); null for a setting that cannot be off. A
@@ -150,6 +159,8 @@ class SettingsDialog : public QDialog {
     void _add_folder_row(QVBoxLayout* layout, const SettingSpec& setting,
                          const std::string& folder);
     void _show_folder(const std::string& folder);
+    /// "Behind the lyrics: [choice ▾] [folder] [Choose…]".
+    void _add_behind_lyrics_row(QVBoxLayout* layout, const Settings& settings);
     void _add_pin_row(QVBoxLayout* layout, const SettingSpec& setting, bool pin_set);
     /// "Set PIN": hands a valid PIN (or none) on, else says why not.
     void _set_pin();
@@ -180,6 +191,9 @@ class SettingsDialog : public QDialog {
     QLabel* break_folder_ = nullptr;
     QPushButton* choose_folder_ = nullptr;
     QPushButton* clear_folder_ = nullptr;
+    QComboBox* behind_box_ = nullptr;
+    QLineEdit* behind_folder_ = nullptr;
+    QPushButton* choose_behind_folder_ = nullptr;
     TrackNamesUses track_names_;
     std::vector<NameRow> name_rows_;
 };

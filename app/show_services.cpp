@@ -95,6 +95,15 @@ void ShowServices::_apply(const SettingSpec& setting) {
          [](ShowServices& p, const SettingSpec& s) {
              if (p.targets_.show_join_code) p.targets_.show_join_code(p.settings_.value(s) != 0);
          }},
+        // Both halves of one choice: the open player windows take it up at once.
+        {&Settings::BEHIND_LYRICS,
+         [](ShowServices& p, const SettingSpec&) {
+             if (p.targets_.behind_lyrics) p.targets_.behind_lyrics(p.settings_.behind_lyrics());
+         }},
+        {&Settings::BEHIND_LYRICS_FOLDER,
+         [](ShowServices& p, const SettingSpec&) {
+             if (p.targets_.behind_lyrics) p.targets_.behind_lyrics(p.settings_.behind_lyrics());
+         }},
         // Every way of adding (the page, the operator, the window) goes through the queue.
         {&Settings::MAX_SONGS_PER_SINGER,
          [](ShowServices& p, const SettingSpec&) {

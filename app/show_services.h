@@ -45,6 +45,8 @@ class ShowServices : public QObject, public MusicFolders {
         std::function<void(bool)> even_loudness;
         std::function<void(const std::string&)> break_music_folder;
         std::function<void(int percent)> break_music_volume;
+        /// "Behind the lyrics" or its folder changed. May be empty.
+        std::function<void(const BehindLyrics&)> behind_lyrics = {};
         /// A music folder's name pattern changed: the names of its records are read again.
         /// May be empty (nothing is read again).
         std::function<void(const std::string& folder, const NamePattern& pattern)> name_pattern =

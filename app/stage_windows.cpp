@@ -27,7 +27,9 @@ StageWindows::~StageWindows() {
 
 PlayerWindow* StageWindows::open(const QString& title) {
     QScreen* screen = lyrics_screen();
-    auto* window = new PlayerWindow(uses_.session, title, _player_size(screen), uses_.master);
+    auto* window = new PlayerWindow(
+        uses_.session, title, _player_size(screen), uses_.master,
+        {.behind_lyrics = uses_.behind_lyrics, .video_engine = uses_.video_engine});
     std::erase_if(windows_, [](const QPointer<PlayerWindow>& w) { return w.isNull(); });
     windows_.emplace_back(window);
     window->show_join_code(_join_code());
@@ -76,4 +78,8 @@ void StageWindows::show_join_code() {
     for (const auto& window : windows_) {
         if (window) window->show_join_code(address);
     }
+}
+
+void StageWindows::behind_lyrics_changed() {
+    for (PlayerWindow* window : open_windows()) window->behind_lyrics_changed();
 }

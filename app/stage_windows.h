@@ -6,9 +6,12 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "app/settings.h"
 
 class PlaybackSession;
 class PlayerWindow;
@@ -34,6 +37,10 @@ class StageWindows {
         /// The singer page's address the windows show as the join code between songs;
         /// empty: none (the web server stopped, or the setting off). None: never a code.
         std::function<std::string()> join_code = {};
+        /// "Behind the lyrics" as the settings hold it; none: the disc's own picture.
+        std::function<BehindLyrics()> behind_lyrics = {};
+        /// The video engine program, for a video behind the lyrics.
+        std::filesystem::path video_engine = {};
     };
 
     /// Follows the window system's news of screens from now on. `uses.master` and
@@ -56,6 +63,8 @@ class StageWindows {
     /// Hands the join code's address (Uses::join_code) to the open player windows again:
     /// it, or whether it is shown, changed.
     void show_join_code();
+    /// "Behind the lyrics" changed: the open player windows take it up at once.
+    void behind_lyrics_changed();
 
   private:
     /// Uses::join_code's address; empty without one.

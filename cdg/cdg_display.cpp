@@ -112,6 +112,12 @@ bool CDGDisplay::resize(int screen_width, int screen_height) {
     return _draw();
 }
 
+bool CDGDisplay::set_see_through(bool on) {
+    see_through_ = on;
+    if (last_packet_ < 0) return false;
+    return _draw();
+}
+
 void CDGDisplay::_execute_through(long long packet) {
     const std::span<const std::uint8_t> data(cdg_data_);
     for (long long p = last_packet_ + 1; p <= packet; ++p) {
@@ -125,8 +131,13 @@ bool CDGDisplay::_draw() {
     try {
         if (!picture_) picture_ = make_surface(W, H);
         if (!frame_) frame_ = make_surface(size_.width, size_.height);
-        cdg_player_.render_to(picture_.get());
-        // Same pixel format on both sides: SDL scales by nearest neighbour, no smoothing.
+        if (see_through_) {
+            cdg_player_.render_see_through_to(picture_.get());
+        } else {
+            cdg_player_.render_to(picture_.get());
+        }
+        // Same pixel format on both sides, no blending: SDL scales by nearest neighbour, no
+        // smoothing, and copies the alpha bytes as they are.
         if (SDL_BlitScaled(picture_.get(), nullptr, frame_.get(), nullptr) != 0) {
             throw std::runtime_error(std::string("cannot scale frame: ") + SDL_GetError());
         }

@@ -53,11 +53,19 @@ class CDGDisplay {
     /// same picture at once. Returns whether frame() holds a picture. Ticks and stop() go
     /// on as before.
     bool resize(int screen_width, int screen_height);
+    /// See-through frames (for a picture or a video laid behind the lyrics): from now on
+    /// frame() holds CDGPlayer::render_see_through_to's pixels, scaled; off (the default),
+    /// the disc's own picture, every pixel opaque. When anything was drawn before, frame()
+    /// holds the same picture in the new form at once. Returns whether frame() holds a
+    /// picture.
+    bool set_see_through(bool on);
+    bool see_through() const { return see_through_; }
     /// Whether the next tick starts the replay that restart() asked for.
     bool restart_pending() const { return restart_pending_; }
 
     /// The latest scaled frame, target_size() pixels, SDL_PIXELFORMAT_ARGB8888 with every
-    /// alpha byte 0xFF; null until the first draw. Reused: each draw overwrites it.
+    /// alpha byte 0xFF (see-through frames: 0x00 on the see-through pixels, which are 0
+    /// whole); null until the first draw. Reused: each draw overwrites it.
     SDL_Surface* frame() const { return frame_.get(); }
     /// Top-left corner of the frame on the screen, so that it is centred on the screen's centre.
     int frame_x() const { return screen_width_ / 2 - size_.width / 2; }
@@ -77,6 +85,7 @@ class CDGDisplay {
     std::vector<std::uint8_t> cdg_data_;
     bool stopped_ = false;
     bool restart_pending_ = false;
+    bool see_through_ = false;
     int screen_width_;
     int screen_height_;
     Size size_;

@@ -66,6 +66,7 @@ CDGPlayer::CDGPlayer(int width, int height) : width_(width), height_(height) {
 void CDGPlayer::reset() {
     std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
     color_table_.fill(Color{});
+    preset_color_ = 0;
 }
 
 void CDGPlayer::parse_packet(std::span<const std::uint8_t> packet) {
@@ -105,7 +106,13 @@ void CDGPlayer::parse_packet(std::span<const std::uint8_t> packet) {
 void CDGPlayer::_memory_preset(const std::uint8_t* data) {
     // The repeat count in data[1] only guards against damaged packets on a disc; each copy does the
     // same.
-    std::memset(pixels_.data(), data[0] & 0x0F, pixels_.size());
+    preset_color_ = data[0] & 0x0F;
+    std::memset(pixels_.data(), preset_color_, pixels_.size());
+}
+
+bool CDGPlayer::in_border(int x, int y) const {
+    return x < BORDER_WIDTH || x >= width_ - BORDER_WIDTH || y < BORDER_HEIGHT ||
+           y >= height_ - BORDER_HEIGHT;
 }
 
 void CDGPlayer::_border_preset(const std::uint8_t* data) {
@@ -227,11 +234,7 @@ SurfacePtr CDGPlayer::get_surface() const {
 }
 
 void CDGPlayer::render_to(SDL_Surface* surface) const {
-    if (surface == nullptr) throw std::invalid_argument("CD+G frame: no surface");
-    if (surface->w != width_ || surface->h != height_ || surface->format->BytesPerPixel != 4) {
-        throw std::invalid_argument("CD+G frame: surface must be " + std::to_string(width_) + "x" +
-                                    std::to_string(height_) + " with 4 bytes per pixel");
-    }
+    _check_surface(surface);
     std::array<std::uint32_t, 16> lookup{};
     for (std::size_t i = 0; i < lookup.size(); ++i) {
         const Color& c = color_table_[i];
@@ -248,6 +251,47 @@ void CDGPlayer::render_to(SDL_Surface* surface) const {
         auto* dst =
             reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * surface->pitch);
         for (std::size_t x = 0; x < w; ++x) dst[x] = lookup[src[x] & 0x0F];
+    }
+    if (must_lock) SDL_UnlockSurface(surface);
+}
+
+void CDGPlayer::_check_surface(const SDL_Surface* surface) const {
+    if (surface == nullptr) throw std::invalid_argument("CD+G frame: no surface");
+    if (surface->w != width_ || surface->h != height_ || surface->format->BytesPerPixel != 4) {
+        throw std::invalid_argument("CD+G frame: surface must be " + std::to_string(width_) + "x" +
+                                    std::to_string(height_) + " with 4 bytes per pixel");
+    }
+}
+
+void CDGPlayer::render_see_through_to(SDL_Surface* surface) const {
+    _check_surface(surface);
+    // The mask costs nothing per pixel beyond render_to's look-up: the preset colour's
+    // entry is the see-through word, and the border rows and columns are filled apart.
+    std::array<std::uint32_t, 16> lookup{};
+    for (std::size_t i = 0; i < lookup.size(); ++i) {
+        const Color& c = color_table_[i];
+        lookup[i] = SDL_MapRGBA(surface->format, c.r, c.g, c.b, 0xFF);
+    }
+    lookup[preset_color_] = 0;
+    const bool must_lock = SDL_MUSTLOCK(surface);
+    if (must_lock && SDL_LockSurface(surface) != 0) {
+        throw std::runtime_error(std::string("CD+G frame: cannot lock surface: ") + SDL_GetError());
+    }
+    const auto w = static_cast<std::size_t>(width_);
+    const auto side = static_cast<std::size_t>(std::min(BORDER_WIDTH, width_));
+    const auto right = static_cast<std::size_t>(std::max(width_ - BORDER_WIDTH, 0));
+    auto* base = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < height_; ++y) {
+        auto* dst =
+            reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * surface->pitch);
+        if (y < BORDER_HEIGHT || y >= height_ - BORDER_HEIGHT) {
+            std::fill(dst, dst + w, std::uint32_t{0});
+            continue;
+        }
+        const std::uint8_t* src = pixels_.data() + static_cast<std::size_t>(y) * w;
+        std::fill(dst, dst + side, std::uint32_t{0});
+        for (std::size_t x = side; x < right; ++x) dst[x] = lookup[src[x] & 0x0F];
+        std::fill(dst + right, dst + w, std::uint32_t{0});
     }
     if (must_lock) SDL_UnlockSurface(surface);
 }

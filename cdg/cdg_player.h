@@ -53,6 +53,12 @@ class CDGPlayer {
     /// Throws std::invalid_argument for a null surface, another size or a pixel
     /// size other than 4 bytes, std::runtime_error when the surface cannot be locked.
     void render_to(SDL_Surface* surface) const;
+    /// As render_to, into an ARGB8888 surface of the same size, with the see-through pixels
+    /// 0x00000000 (no colour, no alpha; the same in straight and premultiplied alpha) and
+    /// every other pixel its colour with alpha 0xFF: a picture laid behind shows through
+    /// the colour the screen was last cleared to (preset_color()) and the border area.
+    /// Throws as render_to.
+    void render_see_through_to(SDL_Surface* surface) const;
     /// Back to the state after construction: all indices 0, all colours black.
     void reset();
 
@@ -63,6 +69,12 @@ class CDGPlayer {
         return pixels_[static_cast<std::size_t>(y) * width_ + x];
     }
     const std::array<Color, 16>& color_table() const { return color_table_; }
+    /// The colour index of the latest Memory Preset (the colour the screen was cleared
+    /// to); 0 before any.
+    std::uint8_t preset_color() const { return preset_color_; }
+    /// Whether (x, y) lies in the border area: the 6-pixel columns at the left and right
+    /// and the 12-pixel rows at the top and bottom that Border Preset paints.
+    bool in_border(int x, int y) const;
 
   private:
     void _memory_preset(const std::uint8_t* data);
@@ -70,10 +82,13 @@ class CDGPlayer {
     void _tile_block(const std::uint8_t* data, bool exclusive_or);
     void _scroll(const std::uint8_t* data, bool wrap);
     void _load_color_table(const std::uint8_t* data, int first);
+    /// Checks the surface render_to and render_see_through_to take.
+    void _check_surface(const SDL_Surface* surface) const;
 
     int width_;
     int height_;
     std::vector<std::uint8_t> pixels_;   // row-major, height_ rows of width_ indices, each 0..15
     std::vector<std::uint8_t> scratch_;  // same size; a scroll builds the new picture here
     std::array<Color, 16> color_table_{};
+    std::uint8_t preset_color_ = 0;
 };
