@@ -12,10 +12,7 @@
 
 IdleScreen::IdleScreen(QWidget* master, const QString& title, QSize screen,
                        std::function<void()> closed)
-    : QWidget(master, Qt::Window),
-      screen_(screen),
-      title_(title),
-      closed_(std::move(closed)) {
+    : QWidget(master, Qt::Window), screen_(screen), title_(title), closed_(std::move(closed)) {
     setAttribute(Qt::WA_DeleteOnClose);
     // The operator works in the main window: the room's screen coming up must not take
     // the keys from it.
