@@ -10,15 +10,14 @@
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
-#include <iostream>
 
 #include "app/cdg_view.h"
+#include "app/join_code.h"
 #include "app/lyrics_backdrop.h"
 #include "app/player_canvas.h"
 #include "app/screen_layout.h"
 #include "app/ui_style.h"
 #include "library/song_name.h"
-#include "web/qr_code.h"
 
 namespace {
 
@@ -39,19 +38,6 @@ QFont card_font(QSize screen, int height_divisor, bool bold) {
     font.setBold(bold);
     font.setPixelSize(std::max(1, screen.height() / height_divisor));
     return font;
-}
-
-const char* const JOIN_CODE_TEXT = "Scan to add your song";
-/// Light modules around the big screen's code: the four ISO/IEC 18004 asks for.
-constexpr int JOIN_QUIET_MODULES = 4;
-
-/// Whole pixels per module for a code of `symbol` modules (quiet zone left out) on a
-/// screen `height` pixels tall: the code and its quiet zone about 3/10 of the height, the
-/// symbol alone never less than a fifth of it, so phones read it from across the room.
-int join_module_pixels(int symbol, int height) {
-    const int whole = symbol + 2 * JOIN_QUIET_MODULES;
-    const int at_least = (height + 5 * symbol - 1) / (5 * symbol);
-    return std::max({1, at_least, height * 3 / 10 / whole});
 }
 
 }  // namespace
@@ -459,59 +445,11 @@ void PlayerWindow::_show_idle() {
     idle_shown_ = true;
     video_shown_ = false;
     _end_backdrop(false);  // the code on black, not over the last picture behind the lyrics
-    canvas_->clear();
-    const QPoint title_center(screen_.width() / 2, 50);
-    canvas_->add_text(title_, ui::arial(24, true), Qt::white, title_center);
-    QStringList lines{title_};
-    if (code) {
-        // In the middle of the screen, well below the title.
-        const QRect block = code->area();
-        code->move_by(
-            QPoint((screen_.width() - block.width()) / 2, (screen_.height() - block.height()) / 2));
-        for (const auto& caption : code->captions) lines << caption.text;
-        canvas_->set_join_code(std::move(*code));
-    }
-    canvas_->setAccessibleName(lines.join("\n"));
+    join_code::draw_screen(*canvas_, title_, std::move(code), screen_);
 }
 
 std::optional<PlayerCanvas::JoinCode> PlayerWindow::_join_code() const {
-    if (join_address_.isEmpty() || !QRCODE_AVAILABLE) return std::nullopt;
-    const std::string address = join_address_.toStdString();
-    const int height = screen_.height();
-    PlayerCanvas::JoinCode join;
-    try {
-        const int symbol = render_qr_code(address, 1, 0).width;
-        const RgbImage code =
-            render_qr_code(address, join_module_pixels(symbol, height), JOIN_QUIET_MODULES);
-        join.code =
-            QImage(code.rgb.data(), code.width, code.height, code.width * 3, QImage::Format_RGB888)
-                .copy();
-    } catch (const std::exception& error) {
-        std::cout << "QR code generation error: " << error.what() << std::endl;
-        return std::nullopt;
-    }
-    // "Scan to add your song" above the code, the address below it, each at most 2/5 of
-    // the screen wide; the block is as wide as the widest of the three.
-    const QFont heading = card_font(screen_, 30, true);
-    const QFont plain = card_font(screen_, 36, false);
-    const int widest = screen_.width() * 2 / 5;
-    const QString shown_address =
-        QFontMetrics(plain).elidedText(join_address_, Qt::ElideMiddle, widest);
-    const int gap = std::max(1, height / 60);
-    const int width =
-        std::max({join.code.width(), QFontMetrics(heading).horizontalAdvance(JOIN_CODE_TEXT),
-                  QFontMetrics(plain).horizontalAdvance(shown_address)});
-    const int heading_height = QFontMetrics(heading).height();
-    join.captions.push_back(
-        {JOIN_CODE_TEXT, heading, Qt::white, QPoint(width / 2, heading_height / 2)});
-    join.top_left = QPoint((width - join.code.width()) / 2, heading_height + gap);
-    const int below = join.code_area().bottom() + 1 + gap;
-    join.captions.push_back({shown_address, plain, Qt::white,
-                             QPoint(width / 2, below + QFontMetrics(plain).height() / 2)});
-    // The block starts at (0, 0), whatever the fonts' boxes round to.
-    const QRect area = join.area();
-    join.move_by(-area.topLeft());
-    return join;
+    return join_code::block(join_address_, screen_);
 }
 
 void PlayerWindow::_show_up_next(const QString& text) {

@@ -11,10 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <array>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +22,7 @@
 #include "app/settings.h"
 #include "app/settings_dialog.h"
 #include "playback_fixtures.h"
+#include "qr_reader.h"
 #include "test_support.h"
 #include "wait_for.h"
 #include "web/qr_code.h"
@@ -39,10 +37,6 @@ using ::testing::Not;
 namespace {
 
 const char* const SCAN_TEXT = "Scan to add your song";
-
-bool zbarimg_missing() {
-    return std::system("command -v zbarimg >/dev/null 2>&1") != 0;
-}
 
 /// The time the session's card follows and the address the web server finds for this
 /// computer, in the test's hands.
@@ -90,21 +84,9 @@ QImage painted(PlayerWindow& window) {
     return window.canvas()->grab().toImage();
 }
 
-/// What zbarimg reads in the painted canvas (written as a PNG in `dir`): the symbols' texts,
-/// one a line.
+/// What zbarimg reads in the painted canvas (written as a PNG in `dir`).
 std::string decoded(PlayerWindow& window, const fs::path& dir) {
-    const fs::path file = dir / "screen.png";
-    EXPECT_TRUE(painted(window).save(QString::fromStdString(file.string()), "PNG"));
-    const std::string command = "zbarimg --raw -q --nodbus '" + file.string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string text;
-    std::array<char, 4096> buffer;
-    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        text.append(buffer.data(), n);
-    pclose(pipe);
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
+    return qr_read(painted(window), dir);
 }
 
 /// Checks the join code as shown: the address below it, "Scan to add your song" above, at
