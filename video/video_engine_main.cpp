@@ -369,6 +369,12 @@ class Engine {
             }
             mpv_free_node_contents(&list);
         }
+        // A muted run (the program asked for no audio track: a video behind the lyrics)
+        // decodes no sound at all.
+        char* aid = mpv_get_property_string(mpv_, "options/aid");
+        const bool muted = aid && std::string_view(aid) == "no";
+        mpv_free(aid);
+        if (muted) audio_tracks = 0;
         if (audio_tracks >= 2) {
             const std::string mix = std::string(VOCALS_MIX) + "'" + vocals_weights(vocals_) + "'";
             // mpv's %LENGTH% quoting carries the graph's own ':', ',' and '[' through.

@@ -74,3 +74,19 @@ TEST(BackgroundVideo, FallsBackWhenNoVideoOfTheFolderPlays) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("b.mkv"), std::string::npos) << log;
 }
+
+TEST(BackgroundVideo, AVideoWithTwoAudioTracksStaysSilent) {
+    // The guide vocals' mix decodes both tracks of such a file for a song; behind the
+    // lyrics the engine must decode no sound at all.
+    TempDir folder;
+    fs::copy_file(MEDIA / "two_tracks.mp4", folder.path() / "a.mp4");
+    LyricsBackdrop backdrop({.choice = {BehindLyrics::Kind::video, folder.path().string()},
+                             .screen = {160, 90},
+                             .video_engine = VIDEO_ENGINE});
+    backdrop.start();
+    ASSERT_NE(backdrop.video(), nullptr);
+    QSignalSpy counted(backdrop.video(), &VideoPlayer::audio_tracks_changed);
+    ASSERT_TRUE(wait_for([&] { return counted.count() > 0 && !backdrop.picture().isNull(); }));
+    EXPECT_EQ(counted.takeFirst().at(0).toInt(), 0) << "no audio track taken up";
+    backdrop.stop();
+}
