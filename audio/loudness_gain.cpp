@@ -10,6 +10,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "audio/sample_blocks.h"
+
 namespace {
 
 // The mixer tells post-mix effects apart by their function only: a second LoudnessGain
@@ -87,10 +89,7 @@ void LoudnessGain::set_gain(double factor) {
 
 bool LoudnessGain::prepare(const Format& format) {
     if (installed_ || format.channels < 1 || format.rate <= 0) return false;
-    if (format.format != AUDIO_S16SYS && format.format != AUDIO_S32SYS &&
-        format.format != AUDIO_F32SYS) {
-        return false;
-    }
+    if (!effect_sample_format(format.format)) return false;
     format_ = format;
     current_ = ramp_to_ = target_.load();
     step_ = 0;
@@ -98,20 +97,8 @@ bool LoudnessGain::prepare(const Format& format) {
 }
 
 void LoudnessGain::process(void* stream, int bytes) {
-    const int sample_bytes = SDL_AUDIO_BITSIZE(format_.format) / 8;
-    const int frames = bytes / (sample_bytes * format_.channels);
-    if (frames <= 0) return;
-    switch (format_.format) {
-        case AUDIO_S16SYS:
-            _apply(static_cast<std::int16_t*>(stream), frames);
-            break;
-        case AUDIO_S32SYS:
-            _apply(static_cast<std::int32_t*>(stream), frames);
-            break;
-        default:
-            _apply(static_cast<float*>(stream), frames);
-            break;
-    }
+    with_samples(format_.format, format_.channels, stream, bytes,
+                 [this](auto* samples, int frames) { _apply(samples, frames); });
 }
 
 template <typename Sample>

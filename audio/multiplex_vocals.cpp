@@ -10,6 +10,8 @@
 #include <iostream>
 #include <type_traits>
 
+#include "audio/sample_blocks.h"
+
 namespace {
 
 // The mixer tells post-mix effects apart by their function only: a second MultiplexVocals
@@ -90,10 +92,7 @@ void MultiplexVocals::set_vocals(bool on) {
 
 bool MultiplexVocals::prepare(const Format& format) {
     if (installed_ || format.channels < 2 || format.rate <= 0) return false;
-    if (format.format != AUDIO_S16SYS && format.format != AUDIO_S32SYS &&
-        format.format != AUDIO_F32SYS) {
-        return false;
-    }
+    if (!effect_sample_format(format.format)) return false;
     format_ = format;
     const double frames = std::max(1.0, std::round(format.rate * CROSSFADE_MS / 1000.0));
     step_ = 1.0 / frames;
@@ -102,20 +101,8 @@ bool MultiplexVocals::prepare(const Format& format) {
 }
 
 void MultiplexVocals::process(void* stream, int bytes) {
-    const int sample_bytes = SDL_AUDIO_BITSIZE(format_.format) / 8;
-    const int frames = bytes / (sample_bytes * format_.channels);
-    if (frames <= 0) return;
-    switch (format_.format) {
-        case AUDIO_S16SYS:
-            _apply(static_cast<std::int16_t*>(stream), frames);
-            break;
-        case AUDIO_S32SYS:
-            _apply(static_cast<std::int32_t*>(stream), frames);
-            break;
-        default:
-            _apply(static_cast<float*>(stream), frames);
-            break;
-    }
+    with_samples(format_.format, format_.channels, stream, bytes,
+                 [this](auto* samples, int frames) { _apply(samples, frames); });
 }
 
 template <typename Sample>

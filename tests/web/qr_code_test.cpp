@@ -13,6 +13,7 @@
 
 #include "temp_dir.h"
 #include "web/server_address.h"
+#include "zbar_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -29,20 +30,7 @@ void write_ppm(const RgbImage& image, const fs::path& file) {
 /// What zbarimg reads from the image: the symbol's text, or an empty string.
 std::string decode(const RgbImage& image, const fs::path& file) {
     write_ppm(image, file);
-    const std::string command = "zbarimg -q --raw --nodbus '" + file.string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string text;
-    std::array<char, 4096> buffer;
-    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        text.append(buffer.data(), n);
-    pclose(pipe);
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-}
-
-bool zbarimg_missing() {
-    return std::system("command -v zbarimg >/dev/null 2>&1") != 0;
+    return zbar_read(file);
 }
 
 /// Nearest-neighbour resize, as the window shows the code at 150 x 150.
