@@ -5,6 +5,7 @@
 
 #include "app/playback_session.h"
 #include "night/song_history.h"
+#include "night/start_key.h"
 
 HistoryKeeper::HistoryKeeper(PlaybackSession& session, SongHistory& history,
                              std::function<bool()> remember_key)
@@ -38,10 +39,13 @@ void HistoryKeeper::_started(const QueueEntry& entry) {
     _ended();
     singing_ = Singing{entry, std::chrono::system_clock::now()};
     singing_->key = session_.key();
-    if (!remember_key_ || !remember_key_()) return;
-    const auto key = history_.last_key(entry.user, entry.track->id());
+    std::optional<int> remembered;
+    if (remember_key_ && remember_key_()) {
+        remembered = history_.last_key(entry.user, entry.track->id());
+    }
+    const int key = start_key(entry.key, remembered, std::nullopt);
     // Through the session, so the key label shows it as for a key the operator chose.
-    if (key && *key != 0) session_.set_key(*key);
+    if (key != 0) session_.set_key(key);
 }
 
 void HistoryKeeper::_run_over() {

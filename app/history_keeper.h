@@ -16,8 +16,9 @@ class SongHistory;
 /// queue, written when it ends (the next song starts, playback stops or the program ends)
 /// with the key it ended in and the seconds it played: how far the song clock got
 /// (PlaybackSession::heard_ms), added up over each start of it (a Restart starts it over),
-/// pauses left out. With the remembered key on, a singer who sang the track before at a key
-/// other than 0 starts at that key. Lives on the main thread.
+/// pauses left out. Starts each song in its start key (start_key): the key the singer chose
+/// when queueing it, else, with the remembered key on, the key other than 0 they last sang
+/// the track in. Lives on the main thread.
 class HistoryKeeper : public QObject {
   public:
     /// `remember_key` tells whether "Start each singer at their last key for the song" is on.

@@ -42,12 +42,16 @@ SessionKeeper::SessionKeeper(Uses uses) : uses_(uses) {
         SessionSnapshot snapshot;
         for (auto& saved : queue.get_all_saved()) {
             snapshot.queue.push_back({std::string(saved.entry.track->id()), saved.entry.user,
-                                      saved.entry.held, std::move(saved.device_token)});
+                                      saved.entry.held, std::move(saved.device_token),
+                                      saved.entry.key});
         }
         snapshot.order = queue.order();
         if (const auto playing = on_stage.get()) {
-            snapshot.on_stage = SessionSnapshot::Entry{
-                std::string(playing->entry.track->id()), playing->entry.user, false, {}};
+            snapshot.on_stage = SessionSnapshot::Entry{std::string(playing->entry.track->id()),
+                                                       playing->entry.user,
+                                                       false,
+                                                       {},
+                                                       playing->entry.key};
             snapshot.key = key_;
         }
         return snapshot;
@@ -109,7 +113,7 @@ void SessionKeeper::_restore(const SessionSnapshot& snapshot) {
             return;
         }
         entries.push_back(
-            {QueueEntry{std::move(track), saved.user, saved.held}, saved.device_token});
+            {QueueEntry{std::move(track), saved.user, saved.held, saved.key}, saved.device_token});
     };
     // The song interrupted on stage is sung first; nothing starts by itself.
     if (snapshot.on_stage) put_back(*snapshot.on_stage);

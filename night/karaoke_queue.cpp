@@ -26,19 +26,21 @@ bool same_entry(const QueueEntry& a, const QueueEntry& b) {
     return same_track && a.user == b.user;
 }
 
-AddResult KaraokeQueue::add(TrackPtr track, std::string user_name, std::string device_token) {
-    return _add(std::move(track), std::move(user_name), std::numeric_limits<std::size_t>::max(),
-                std::move(device_token));
+AddResult KaraokeQueue::add(TrackPtr track, std::string user_name, std::string device_token,
+                            std::optional<int> key) {
+    return _add(QueueEntry{std::move(track), std::move(user_name), false, key},
+                std::numeric_limits<std::size_t>::max(), std::move(device_token));
 }
 
 AddResult KaraokeQueue::try_add(TrackPtr track, std::string user_name, std::size_t capacity,
-                                std::string device_token) {
-    return _add(std::move(track), std::move(user_name), capacity, std::move(device_token));
+                                std::string device_token, std::optional<int> key) {
+    return _add(QueueEntry{std::move(track), std::move(user_name), false, key}, capacity,
+                std::move(device_token));
 }
 
-AddResult KaraokeQueue::_add(TrackPtr track, std::string user_name, std::size_t capacity,
-                             std::string device_token) {
-    std::string singer = singer_key(user_name);  // outside the lock: it may use ICU
+AddResult KaraokeQueue::_add(QueueEntry entry, std::size_t capacity, std::string device_token) {
+    const TrackPtr& track = entry.track;
+    std::string singer = singer_key(entry.user);  // outside the lock: it may use ICU
     AddResult result;
     {
         std::lock_guard guard(lock_);
@@ -54,8 +56,7 @@ AddResult KaraokeQueue::_add(TrackPtr track, std::string user_name, std::size_t 
                    })) {
             result.status = AddResult::Status::duplicate;
         } else {
-            _insert(std::move(track), std::move(user_name), std::move(singer),
-                    std::move(device_token));
+            _insert(std::move(entry), std::move(singer), std::move(device_token));
             ++result.singer_waiting;
         }
     }
@@ -92,12 +93,9 @@ std::size_t KaraokeQueue::_insert_position(const std::string& singer) const {
     return position;
 }
 
-void KaraokeQueue::_insert(TrackPtr track, std::string user_name, std::string singer,
-                           std::string device_token) {
+void KaraokeQueue::_insert(QueueEntry entry, std::string singer, std::string device_token) {
     const auto at = queue_.begin() + static_cast<std::ptrdiff_t>(_insert_position(singer));
-    queue_.insert(
-        at,
-        Slot{{std::move(track), std::move(user_name)}, std::move(singer), std::move(device_token)});
+    queue_.insert(at, Slot{std::move(entry), std::move(singer), std::move(device_token)});
 }
 
 std::deque<KaraokeQueue::Slot>::const_iterator KaraokeQueue::_first_not_held() const {

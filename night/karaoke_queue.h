@@ -19,10 +19,13 @@ struct QueueEntry {
     /// Held by the operator: the entry keeps its place but get_next and peek_next pass over
     /// it until it is released. Not part of what makes two entries the same.
     bool held = false;
+    /// The key the singer chose for this song when queueing it, in semitones (-6..+6);
+    /// none when they chose nothing, which is not the same as 0 (see start_key).
+    std::optional<int> key = std::nullopt;
 };
 
 /// Whether two entries are the same for the operator's *_if_unchanged operations: the same
-/// track (by id) and the same singer's name, byte for byte; `held` aside.
+/// track (by id) and the same singer's name, byte for byte; `held` and `key` aside.
 bool same_entry(const QueueEntry& a, const QueueEntry& b);
 
 /// How new entries find their place in the queue.
@@ -94,11 +97,13 @@ class KaraokeQueue {
     /// Adds an entry unless the limits (set_limits) refuse it; then nothing changes.
     /// `device_token`, when not empty, is kept with the entry (and never handed out) so
     /// that the device that added it can withdraw it.
-    AddResult add(TrackPtr track, std::string user_name, std::string device_token = {});
+    /// `key` is the singer's chosen key for the song (QueueEntry::key).
+    AddResult add(TrackPtr track, std::string user_name, std::string device_token = {},
+                  std::optional<int> key = {});
     /// Adds like add while the queue holds fewer than `capacity` entries; when it is
     /// full, changes nothing and answers Status::full (false).
     AddResult try_add(TrackPtr track, std::string user_name, std::size_t capacity,
-                      std::string device_token = {});
+                      std::string device_token = {}, std::optional<int> key = {});
     /// The limits every later add obeys; entries already waiting stay.
     void set_limits(QueueLimits limits);
     QueueLimits limits() const;
@@ -166,11 +171,9 @@ class KaraokeQueue {
     Slot* _unchanged_slot(long long index, const QueueEntry& shown);
     /// The first slot that is not held; queue_.end() when there is none.
     std::deque<Slot>::const_iterator _first_not_held() const;
-    void _insert(TrackPtr track, std::string user_name, std::string singer,
-                 std::string device_token);
+    void _insert(QueueEntry entry, std::string singer, std::string device_token);
     /// The one add path: the capacity, the limits, then the insert, under the lock.
-    AddResult _add(TrackPtr track, std::string user_name, std::size_t capacity,
-                   std::string device_token);
+    AddResult _add(QueueEntry entry, std::size_t capacity, std::string device_token);
     /// set_order's work under the lock; true when the order or the entries changed.
     bool _set_order(QueueOrder order);
     /// Tells `changed_` (outside the lock) when `did` is true; returns `did`.

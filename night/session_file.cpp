@@ -13,17 +13,21 @@
 #include "library/file_io.h"
 #include "library/json_line.h"
 #include "night/song_history.h"
+#include "night/song_request.h"
 
 namespace {
 
 constexpr int VERSION = 1;
 constexpr const char* ORDER_NAMES[] = {"fifo", "rotation"};
 
+// "key" only for an entry with a chosen key, so an entry without one is written as before.
 nlohmann::ordered_json entry_json(const SessionSnapshot::Entry& entry) {
-    return {{"trackId", entry.track_id},
-            {"user", entry.user},
-            {"held", entry.held},
-            {"deviceToken", entry.device_token}};
+    nlohmann::ordered_json out = {{"trackId", entry.track_id},
+                                  {"user", entry.user},
+                                  {"held", entry.held},
+                                  {"deviceToken", entry.device_token}};
+    if (entry.key) out["key"] = *entry.key;
+    return out;
 }
 
 const nlohmann::json& member(const nlohmann::json& object, const char* key) {
@@ -42,8 +46,15 @@ SessionSnapshot::Entry read_entry(const nlohmann::json& value) {
     if (!value.is_object()) throw std::runtime_error("an entry is not an object");
     const auto& held = member(value, "held");
     if (!held.is_boolean()) throw std::runtime_error("'held' is not true or false");
-    return {string_member(value, "trackId"), string_member(value, "user"), held.get<bool>(),
-            string_member(value, "deviceToken")};
+    SessionSnapshot::Entry entry{string_member(value, "trackId"), string_member(value, "user"),
+                                 held.get<bool>(), string_member(value, "deviceToken")};
+    // Files written before singers chose keys have none.
+    if (const auto key = value.find("key"); key != value.end()) {
+        if (!key->is_number_integer()) throw std::runtime_error("'key' is not a whole number");
+        entry.key = static_cast<int>(std::clamp<long long>(
+            key->get<long long>(), song_request::KEY_MIN, song_request::KEY_MAX));
+    }
+    return entry;
 }
 
 // The folder's own entry is flushed too, so that the rename survives a power cut.

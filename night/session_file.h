@@ -24,6 +24,8 @@ struct SessionSnapshot {
         std::string user;
         bool held = false;
         std::string device_token;  ///< empty when none
+        /// The singer's chosen key (QueueEntry::key); none in files written before keys.
+        std::optional<int> key = std::nullopt;
     };
     std::vector<Entry> queue;
     QueueOrder order = QueueOrder::fifo;

@@ -16,12 +16,12 @@ std::size_t character_count(std::string_view text) {
 }
 
 Result add(KaraokeQueue& queue, const KaraokeLibrary& library, std::string_view track_id,
-           std::string user_name, std::string device_token) {
+           std::string user_name, std::string device_token, std::optional<int> key) {
     if (character_count(user_name) > MAX_USER_NAME_CHARS) return {Outcome::name_too_long, {}};
     TrackPtr track = library.get_by_id(track_id);
     if (!track) return {Outcome::no_such_track, {}};
     const AddResult added =
-        queue.try_add(track, std::move(user_name), MAX_QUEUE_ENTRIES, std::move(device_token));
+        queue.try_add(track, std::move(user_name), MAX_QUEUE_ENTRIES, std::move(device_token), key);
     switch (added.status) {
         case AddResult::Status::full:
             return {Outcome::queue_full, {}, added.singer_waiting};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ namespace song_request {
 inline constexpr std::size_t MAX_USER_NAME_CHARS = 100;
 /// Most entries the queue takes through a request; a request to a full queue is refused.
 inline constexpr std::size_t MAX_QUEUE_ENTRIES = 1000;
+/// The keys a singer may choose for a song when queueing it, in semitones from the original.
+inline constexpr int KEY_MIN = -6;
+inline constexpr int KEY_MAX = 6;
 
 /// What became of a request, checked in this order; only `queued` changes the queue.
 enum class Outcome {
@@ -46,8 +50,9 @@ std::size_t character_count(std::string_view text);
 /// the library, the queue's size and the queue's fair limits (KaraokeQueue::set_limits)
 /// allow it; `device_token`, when not empty, lets that device withdraw the entry later.
 /// The size and the limits are checked and the entry added under one hold of the queue's
-/// lock. Safe on any thread.
+/// lock. `key`, when given, is the singer's chosen key for the song (QueueEntry::key), in
+/// KEY_MIN..KEY_MAX; the caller checks the range. Safe on any thread.
 Result add(KaraokeQueue& queue, const KaraokeLibrary& library, std::string_view track_id,
-           std::string user_name, std::string device_token = {});
+           std::string user_name, std::string device_token = {}, std::optional<int> key = {});
 
 }  // namespace song_request

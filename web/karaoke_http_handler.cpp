@@ -134,6 +134,21 @@ long long integer_member(const nlohmann::json& object, const char* key) {
     throw HttpError(400);
 }
 
+// "key" of an add, the singer's key for the song: nothing when absent (no choice, which is
+// not 0); an empty value when it is not a JSON integer from KEY_MIN to KEY_MAX (a string,
+// a fraction, true and null included).
+std::optional<std::optional<int>> chosen_key(const nlohmann::json& body) {
+    const auto it = body.find("key");
+    if (it == body.end()) return std::nullopt;
+    const bool in_range =
+        it->is_number_unsigned()
+            ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(song_request::KEY_MAX)
+            : it->is_number_integer() && it->get<std::int64_t>() >= song_request::KEY_MIN &&
+                  it->get<std::int64_t>() <= song_request::KEY_MAX;
+    if (!in_range) return std::optional<int>();
+    return std::optional<int>(static_cast<int>(it->get<std::int64_t>()));
+}
+
 // A queue entry as the API sends it: {"track": <record>, "user": <name>, then `more` (further
 // members, each after ", ") and the closing brace. The one writer of an entry, for the
 // queue and the show alike.
@@ -413,9 +428,11 @@ HttpReply KaraokeHTTPHandler::_add_entry(const nlohmann::json& body,
                                          std::string device_token) const {
     const std::string& track_id = string_member(body, "trackId");
     const std::string& user_name = string_member(body, "userName");
+    const auto key = chosen_key(body);
+    if (key && !*key) return {400, JSON_TYPE, error_body(refusal::KEY_RANGE)};
     // The same rules as the operator's "Add for a Singer…" in the program.
-    const auto [outcome, track, singer_waiting] =
-        song_request::add(queue_, library_, track_id, user_name, std::move(device_token));
+    const auto [outcome, track, singer_waiting] = song_request::add(
+        queue_, library_, track_id, user_name, std::move(device_token), key ? *key : std::nullopt);
     switch (outcome) {
         case song_request::Outcome::name_too_long:
             throw HttpError(400);

@@ -76,7 +76,10 @@ struct RequestGuards {
 ///   GET  /api/history       tonight's songs, newest first, as {"time", "singer",
 ///                           "trackId", "fileName", "key", "seconds", "name"}
 ///   POST /api/queue/add     {"trackId": ..., "userName": ...} -> {"status": "ok"}; 404 for
-///                           an unknown id, 503 when the queue is full; under the queue's
+///                           an unknown id, 503 when the queue is full; an optional "key"
+///                           (the singer's key for the song, a whole number from -6 to 6;
+///                           else 400 {"error": "key must be a whole number from -6 to 6"}
+///                           and nothing queued); under the queue's
 ///                           fair limits 429 {"error": "limit"} (with X-Songs-Waiting: the
 ///                           singer's waiting count) or 409 {"error": "duplicate"}
 ///   POST /api/queue/remove  {"index": ...} -> {"status": "ok"}, whether or not it existed;

@@ -121,6 +121,37 @@ TEST(History, ASingerStartsAtTheirLastKeyForTheSong) {
     }
 }
 
+// The key a singer chose when queueing the song wins over the key they last sang it in,
+// whether or not keys are remembered; a choice of 0 is the original, remembered key or not.
+TEST(History, ASongStartsInTheKeyItsSingerChose) {
+    for (const bool remember : {true, false}) {
+        SCOPED_TRACE(remember ? "remembered" : "setting off");
+        Stage s(Music::faked);
+        if (!remember) s.player->services().change_setting(Settings::REMEMBER_SINGER_KEY, 0);
+        s.add_song("First", "Ann");
+        ASSERT_NE(sing(s, -3), nullptr);
+        s.add_song("First", "Ann", {}, 2);
+        s.add_song("First", "Ann", {}, 0);
+        s.add_song("First", "Bob", {}, -6);
+        PlayerWindow* chosen = s.play_next();
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(s.session().key(), 2);
+        EXPECT_EQ(key_shown(chosen), "Key +2");
+        s.session().stop_playback();
+        s.play_next();
+        EXPECT_EQ(s.session().key(), 0) << "the original, chosen";
+        s.session().stop_playback();
+        s.play_next();
+        EXPECT_EQ(s.session().key(), -6);
+        s.session().stop_playback();
+
+        const auto songs = s.player->services().history().all();
+        ASSERT_EQ(songs.size(), 4u);
+        EXPECT_EQ(songs[1].key, 2) << "the history keeps the key it was sung in";
+        EXPECT_EQ(songs[3].key, -6);
+    }
+}
+
 TEST(History, ExportWritesTheWholeHistoryAsCsv) {
     Stage s(Music::faked);
     // An earlier night, then one song tonight.

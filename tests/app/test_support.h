@@ -236,26 +236,26 @@ struct Stage : StageFolders, Program {
     PlaybackSession& session() { return player->session(); }
 
     /// Queues the file `file_name` of the music folder for `singer`, its record knowing the
-    /// song by `names`.
+    /// song by `names` and the entry holding the key the singer chose, if any (`key`).
     void enqueue(const std::string& file_name, const std::string& singer = "Ann",
-                 SongNames names = {}) {
+                 SongNames names = {}, std::optional<int> key = {}) {
         queue.add(
             std::make_shared<const Track>(file_name, file_name, "/.",
                                           (music.path() / file_name).string(), "mp3+g", 1, names),
-            singer);
+            singer, {}, key);
     }
 
     /// Queues a track with a 3-second tone and a lyrics screen for `singer`; the track file
     /// is written the first time a name is used.
-    void add_song(const std::string& name, const std::string& singer = "Ann",
-                  SongNames names = {}) {
+    void add_song(const std::string& name, const std::string& singer = "Ann", SongNames names = {},
+                  std::optional<int> key = {}) {
         const std::filesystem::path file = music.path() / (name + ".zip");
         if (!std::filesystem::exists(file)) {
             playback_fixtures::write_zip(
                 file, {{name + ".mp3", playback_fixtures::tone_mp3(440, 3)},
                        {name + ".cdg", playback_fixtures::lyrics_cdg(name, {"LA LA LA"}, 1.0)}});
         }
-        enqueue(name + ".zip", singer, names);
+        enqueue(name + ".zip", singer, names, key);
     }
 
     /// "▶ Play Next in Queue": the newest player window, or null (a test failure).

@@ -15,10 +15,10 @@ using namespace std::chrono_literals;
 SessionSnapshot sample() {
     SessionSnapshot snapshot;
     snapshot.queue = {{std::string(32, 'a'), "Ann \"the voice\", \xC3\xA9t\xC3\xA9", true,
-                       "phone-token-0123456789"},
+                       "phone-token-0123456789", 2},
                       {std::string(32, 'b'), "\xF0\x9F\x8E\xA4 Bob", false, ""}};
     snapshot.order = QueueOrder::rotation;
-    snapshot.on_stage = SessionSnapshot::Entry{std::string(32, 'c'), "Cy", false, ""};
+    snapshot.on_stage = SessionSnapshot::Entry{std::string(32, 'c'), "Cy", false, "", -6};
     snapshot.key = -3;
     snapshot.saved_at = std::chrono::system_clock::time_point(1'797'000'000s);
     return snapshot;
@@ -31,11 +31,13 @@ void expect_same(const SessionSnapshot& read, const SessionSnapshot& written) {
         EXPECT_EQ(read.queue[i].user, written.queue[i].user);
         EXPECT_EQ(read.queue[i].held, written.queue[i].held);
         EXPECT_EQ(read.queue[i].device_token, written.queue[i].device_token);
+        EXPECT_EQ(read.queue[i].key, written.queue[i].key);
     }
     EXPECT_EQ(read.order, written.order);
     ASSERT_EQ(read.on_stage.has_value(), written.on_stage.has_value());
     if (read.on_stage) {
         EXPECT_EQ(read.on_stage->user, written.on_stage->user);
+        EXPECT_EQ(read.on_stage->key, written.on_stage->key);
     }
     EXPECT_EQ(read.key, written.key);
     EXPECT_EQ(read.saved_at, written.saved_at);
@@ -50,6 +52,32 @@ TEST(SessionFile, TextReadsBackWhole) {
 
     SessionSnapshot empty;
     expect_same(read_session_text(session_text(empty)), empty);
+}
+
+// A singer's chosen key is written only for an entry that has one, so an entry without
+// one keeps the bytes of files written before keys were chosen, and those files still load.
+TEST(SessionFile, AnEntrysKeyIsWrittenOnlyWhenChosen) {
+    const std::string text = session_text(sample());
+    EXPECT_NE(text.find(R"("deviceToken": "phone-token-0123456789", "key": 2})"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(R"("deviceToken": "", "key": -6}, "key": -3)"), std::string::npos)
+        << text;  // on stage, then the key it is sung in
+    EXPECT_NE(text.find(R"(Bob", "held": false, "deviceToken": ""}]})"), std::string::npos)
+        << text;  // no key chosen: as before
+
+    std::string older = text;
+    for (const std::string key : {R"(, "key": 2})", R"(, "key": -6})"}) {
+        older.replace(older.find(key), key.size(), "}");
+    }
+    const SessionSnapshot read = read_session_text(older);
+    ASSERT_EQ(read.queue.size(), 2u);
+    EXPECT_FALSE(read.queue[0].key) << "no key in the file: no choice, not 0";
+    ASSERT_TRUE(read.on_stage);
+    EXPECT_FALSE(read.on_stage->key);
+
+    std::string far = text;
+    far.replace(far.find(R"("key": 2})"), 9, R"("key": 40})");
+    EXPECT_EQ(read_session_text(far).queue[0].key, 6) << "kept within the keys a singer chooses";
 }
 
 TEST(SessionFile, BrokenFilesAreRefused) {
@@ -69,6 +97,8 @@ TEST(SessionFile, BrokenFilesAreRefused) {
         replaced("\"queueOrder\": \"rotation\"", "\"queueOrder\": \"random\""),
         replaced("\"held\": true", "\"held\": 1"),
         replaced("\"key\": -3", "\"key\": \"-3\""),
+        replaced("\"key\": 2}", "\"key\": 2.5}"),
+        replaced("\"key\": 2}", "\"key\": null}"),
         replaced("\"queue\": [", "\"queue\": {\"x\": ["),
         std::string(good).replace(good.find("\"user\""), 6, "\"singer\""),
     };

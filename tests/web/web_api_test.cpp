@@ -448,6 +448,52 @@ TEST_F(WebApi, AddUnderTheFairLimitsTable) {
     }
 }
 
+// "key" on an add is the singer's key for the song: a whole number from -6 to 6, kept on
+// the entry; absent is no choice (not 0); anything else is refused and queues nothing. The
+// queue's reply keeps its bytes either way.
+TEST_F(WebApi, AddTakesTheSingersKey) {
+    const std::string refused =
+        wire("400 Bad Request", "application/json",
+             R"({"error": "key must be a whole number from -6 to 6"})", "no-store");
+    struct Case {
+        std::string key;  // the member's JSON text; empty: no member
+        std::string reply;
+        std::optional<int> kept;
+    };
+    const std::vector<Case> cases = {
+        {"", json(OK), std::nullopt},
+        {"0", json(OK), 0},
+        {"-6", json(OK), -6},
+        {"6", json(OK), 6},
+        {"2", json(OK), 2},
+        {"7", refused, {}},
+        {"-7", refused, {}},
+        {"\"2\"", refused, {}},
+        {"2.5", refused, {}},
+        {"2.0", refused, {}},
+        {"true", refused, {}},
+        {"null", refused, {}},
+        {"18446744073709551615", refused, {}},
+        {"-9223372036854775809", refused, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("key " + c.key);
+        queue_.clear();
+        const std::string body = R"({"trackId": ")" + ID1 + R"(", "userName": "Ann")" +
+                                 (c.key.empty() ? "" : ", \"key\": " + c.key) + "}";
+        expect_exchanges({{post("/api/queue/add", body), c.reply}});
+        if (c.reply != json(OK)) {
+            EXPECT_EQ(queue_.size(), 0u) << "nothing queued";
+            continue;
+        }
+        const auto entries = queue_.get_all();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].key, c.kept);
+        expect_exchanges({{"GET /api/queue HTTP/1.0\r\n\r\n",
+                           json("[" + (R"({"track": )" + T1 + R"(, "user": "Ann"})") + "]")}});
+    }
+}
+
 TEST_F(WebApi, OversizedRequestsGet413And431) {
     const std::string big_body =
         "{\"trackId\": \"" + std::string(70000, 'a') + "\", \"userName\": \"x\"}";
