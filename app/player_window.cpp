@@ -18,6 +18,7 @@
 #include "app/screen_layout.h"
 #include "app/ui_style.h"
 #include "library/song_name.h"
+#include "night/start_key.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ void PlayerWindow::_show_vocals(bool on) {
 }
 
 void PlayerWindow::_show_key(int key) {
-    key_label_->setText(key > 0 ? QString("Key +%1").arg(key) : QString("Key %1").arg(key));
+    key_label_->setText(QString::fromStdString(key_name(key)));
     key_label_->setAccessibleName(key_label_->text());
     key_label_->adjustSize();
     // To the right of the wider button, level with the middle of the pair.
@@ -394,6 +395,11 @@ void PlayerWindow::show_card(const BetweenSongsCard& card) {
              card_font(screen_, 12, true), 0.32);
         line(QString::fromStdString(song_name(*card.next->track)), card_font(screen_, 16, false),
              0.46);
+        // The key the singer chose when queueing; the original needs no word.
+        if (card.next->key && *card.next->key != 0) {
+            line(QString::fromStdString(key_name(*card.next->key)), card_font(screen_, 24, true),
+                 0.54);
+        }
         line("Press Space to start", card_font(screen_, 24, false), 0.62);
         if (card.seconds_left) {
             line(QString("Starts in %1 s").arg(*card.seconds_left), card_font(screen_, 16, true),

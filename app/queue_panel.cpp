@@ -22,6 +22,7 @@
 #include "library/text.h"
 #include "night/karaoke_queue.h"
 #include "night/song_request.h"
+#include "night/start_key.h"
 
 namespace {
 
@@ -154,6 +155,10 @@ void QueuePanel::_show_queue(int row, const QueueEntry* expected) {
                                .arg(QString::number(position++),
                                     QString::fromStdString(song_name(*entry.track)),
                                     QString::fromStdString(entry.user));
+            // The key the singer chose when queueing; the original needs no word.
+            if (entry.key && *entry.key != 0) {
+                text += " (" + QString::fromStdString(key_name(*entry.key)) + ")";
+            }
             if (entry.held) text += " (held)";
             queue_listbox_->addItem(text);
         }

@@ -7,3 +7,7 @@ int start_key(std::optional<int> chosen, std::optional<int> remembered,
     if (remembered && *remembered != 0) return *remembered;
     return track_key.value_or(0);
 }
+
+std::string key_name(int key) {
+    return (key > 0 ? "Key +" : "Key ") + std::to_string(key);
+}

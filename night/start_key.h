@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 /// The key a song starts in, in semitones from the original, from what is known before it
 /// starts, first found first: the key the singer chose for this song when queueing it,
@@ -11,3 +12,6 @@
 /// song sung, and a song sung at the original tells nothing about the singer's key.
 int start_key(std::optional<int> chosen, std::optional<int> remembered,
               std::optional<int> track_key);
+
+/// A key as the program shows it: "Key +2", "Key -3", "Key 0".
+std::string key_name(int key);

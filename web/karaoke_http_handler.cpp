@@ -161,6 +161,13 @@ void append_entry_json(std::string& out, const QueueEntry& entry, std::string_vi
     out += '}';
 }
 
+// `, "key": N` for an entry whose singer chose a key when queueing, the last member of the
+// entry in the show's and the operator's replies; nothing otherwise, so that an entry
+// without one keeps its bytes.
+std::string chosen_key_json(const QueueEntry& entry) {
+    return entry.key ? ", \"key\": " + std::to_string(*entry.key) : std::string();
+}
+
 // An operator call refused: 403 with a JSON body naming why (refusal::PIN_REQUIRED or
 // refusal::NO_PIN_SET).
 class OperatorRefused : public std::runtime_error {
@@ -384,6 +391,7 @@ HttpReply KaraokeHTTPHandler::_show(const HttpRequest& request) const {
         if (i) out += ", ";
         std::string more = ", \"startsInSeconds\": " + seconds(starts_in);
         if (!token.empty()) more += entries[i].mine ? ", \"mine\": true" : ", \"mine\": false";
+        more += chosen_key_json(entries[i].entry);
         append_entry_json(out, entries[i].entry, more);
         starts_in += duration_of(entries[i].entry.track) + CHANGE_OVER;
     }
@@ -618,7 +626,8 @@ HttpReply KaraokeHTTPHandler::_operator_state() const {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i) out += ", ";
         append_entry_json(out, entries[i],
-                          entries[i].held ? ", \"held\": true" : ", \"held\": false");
+                          (entries[i].held ? ", \"held\": true" : ", \"held\": false") +
+                              chosen_key_json(entries[i]));
     }
     out += "]}";
     return json_reply(std::move(out));

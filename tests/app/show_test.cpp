@@ -236,6 +236,39 @@ TEST(UpNext, NeverCoversTheLyricsAndReadsAcrossARoom) {
     }
 }
 
+// The key a singer chose when queueing shows under the song on the card and beside the
+// entry in the main window's queue; the original (0) and no choice say nothing.
+TEST(BetweenSongs, TheCardAndTheQueueShowTheKeyTheSingerChose) {
+    Show s;
+    s.add_song("First", "Ann");
+    s.add_song("Second", "Bob", {}, 2);
+    s.add_song("Third", "Cy", {}, 0);
+    s.add_song("Fourth", "Di", {}, -3);
+    QListWidget* list = s.player->content().queue_panel().queue_listbox();
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->item(0)->text(), "1. First - Ann");
+    EXPECT_EQ(list->item(1)->text(), "2. Second - Bob (Key +2)");
+    EXPECT_EQ(list->item(2)->text(), "3. Third - Cy");
+    EXPECT_EQ(list->item(3)->text(), "4. Fourth - Di (Key -3)");
+
+    PlayerWindow* window = s.play_next();
+    ASSERT_NE(window, nullptr);
+    s.end_song();
+    s.pass(3s);
+    ASSERT_TRUE(window->card_shown());
+    EXPECT_EQ(texts(window),
+              (QStringList{"Next singer: Bob", "Second", "Key +2", "Press Space to start"}));
+    EXPECT_EQ(window->canvas()->accessibleName(),
+              "Next singer: Bob\nSecond\nKey +2\nPress Space to start");
+
+    QTest::keyClick(window, Qt::Key_Space);  // Bob's song, then Cy's next on the card
+    EXPECT_EQ(s.session().key(), 2);
+    s.end_song();
+    s.pass(3s);
+    ASSERT_TRUE(window->card_shown());
+    EXPECT_EQ(texts(window), (QStringList{"Next singer: Cy", "Third", "Press Space to start"}));
+}
+
 TEST(BetweenSongs, CardComesThreeSecondsAfterTheEndAndNothingAdvancesWhenOff) {
     Show s;
     s.add_song("First", "Ann");

@@ -611,6 +611,38 @@ TEST_F(OperatorApi, StateTellsTheStageAndWhatIsHeld) {
         << text;
 }
 
+// A key the singer chose when queueing comes last in each entry of the operator's state
+// and of the show; an entry without one keeps its bytes. The operator's add takes one too.
+TEST_F(OperatorApi, EntriesTellTheKeyTheirSingerChose) {
+    set_pin("1234");
+    const std::string cookie = "Cookie: " + login("1234") + "\r\n";
+    ASSERT_EQ(
+        ask(post("/api/queue/add", R"({"trackId": ")" + ID1 + R"(", "userName": "Ann", "key": 2})"))
+            .status,
+        200u);
+    add(ID2, "Bob");
+    ASSERT_EQ(ask(post("/api/operator/add",
+                       R"({"trackId": ")" + ID1 + R"(", "userName": "Cy", "key": -6})", cookie))
+                  .status,
+              200u);
+    const std::string state = ask(post("/api/operator/state", "{}", cookie)).body;
+    EXPECT_NE(state.find(R"("user": "Ann", "held": false, "key": 2}, )"), std::string::npos)
+        << state;
+    EXPECT_NE(state.find(R"("user": "Bob", "held": false}, )"), std::string::npos) << state;
+    EXPECT_NE(state.find(R"("user": "Cy", "held": false, "key": -6}]})"), std::string::npos)
+        << state;
+    const nlohmann::json show = nlohmann::json::parse(ask("GET /api/show HTTP/1.0\r\n\r\n").body);
+    ASSERT_EQ(show["queue"].size(), 3u);
+    EXPECT_EQ(show["queue"][0]["key"], 2);
+    EXPECT_FALSE(show["queue"][1].contains("key"));
+    EXPECT_EQ(show["queue"][2]["key"], -6);
+    EXPECT_EQ(ask(post("/api/operator/add",
+                       R"({"trackId": ")" + ID1 + R"(", "userName": "Di", "key": 9})", cookie))
+                  .status,
+              400u);
+    EXPECT_EQ(queue_.size(), 3u);
+}
+
 TEST_F(OperatorApi, TheOperatorPageIsServedWithoutASession) {
     set_pin("1234");
     const Reply page = ask("GET /operator HTTP/1.0\r\n\r\n");

@@ -117,6 +117,13 @@ async function refresh() {
     draw(reply.data);
 }
 
+// The key the singer chose when queueing, as the stage shows keys; the original (0) and
+// no choice need no word.
+function chosenKey(entry) {
+    const key = Number(entry.key) || 0;
+    return key > 0 ? ' (Key +' + key + ')' : key < 0 ? ' (Key ' + key + ')' : '';
+}
+
 function draw(state) {
     const stage = document.getElementById('nowSinging');
     const playing = state.nowPlaying;
@@ -143,7 +150,8 @@ function draw(state) {
     const items = state.queue.map((entry, i) => {
         const item = element('div', 'queue-item' + (entry.held ? ' held' : ''));
         const text = element('div', 'entry-text', (i + 1) + '. ' +
-            songName(entry.track) + ' - ' + entry.user + (entry.held ? ' (held)' : ''));
+            songName(entry.track) + ' - ' + entry.user + chosenKey(entry) +
+            (entry.held ? ' (held)' : ''));
         // Screen readers tell which entry each button acts on: the entry describes it.
         text.id = 'queue-entry-' + i;
         const buttons = element('div', 'entry-buttons');

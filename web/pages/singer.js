@@ -233,12 +233,16 @@ async function addToQueue(trackId) {
         alert('Please use a shorter name (at most 100 characters).');
         return;
     }
+    // The key chosen for the song; none sent for the original, so a remembered key applies.
+    const request = {trackId: trackId, userName: userName};
+    const key = document.getElementById('keyChoice').value;
+    if (key !== '') request.key = Number(key);
     let response;
     try {
         response = await fetch('/api/queue/add', {
             method: 'POST',
             headers: {'Content-Type': 'application/json', 'X-Singer-Token': singerToken},
-            body: JSON.stringify({trackId: trackId, userName: userName})
+            body: JSON.stringify(request)
         });
     } catch (error) {
         return;  // a failed request shows nothing
@@ -273,6 +277,12 @@ function singerKey(name) {
 
 // When an entry at a zero-based position starts: "next" for the first, else an estimate in
 // minutes, rounded up.
+// The key the singer chose when queueing, as the choice names it; nothing for the original.
+function keyText(entry) {
+    const key = Number(entry.key) || 0;
+    return key > 0 ? ' (Key +' + key + ')' : key < 0 ? ' (Key \u2212' + -key + ')' : '';
+}
+
 function startsIn(position, seconds) {
     if (position === 0) return 'next';
     return 'in about ' + Math.max(1, Math.ceil(Number(seconds) / 60)) + ' min';
@@ -332,7 +342,7 @@ function drawShow() {
     const items = show.queue.map((entry, i) => {
         const div = document.createElement('div');
         div.className = 'queue-item';
-        div.textContent = (i + 1) + '. ' + entry.track.name + ' - ' + entry.user;
+        div.textContent = (i + 1) + '. ' + entry.track.name + ' - ' + entry.user + keyText(entry);
         div.dataset.estimate = startsIn(i, entry.startsInSeconds);
         if (me !== '' && singerKey(entry.user) === me) {
             div.classList.add('mine');

@@ -549,6 +549,39 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         await tell('clear');
     });
 
+    await step('the Key choice goes with the song queued, none for the original', async () => {
+        assert.equal(await page.inputValue('#keyChoice'), '');
+        const choices = await texts('#keyChoice option');
+        assert.equal(choices.length, 13);
+        assert.deepEqual([choices[0], choices[5], choices[6], choices[7], choices[12]],
+                         ['Key \u22126', 'Key \u22121', 'Key: Original', 'Key +1', 'Key +6']);
+        await page.fill('#userName', 'Zed');
+        await page.selectOption('#keyChoice', '2');
+        await searchFor('best');
+        let alert = nextDialog();
+        await page.click('#results .track:text-is("Best")');
+        assert.equal(await alert, 'Added to queue!');
+        assert.equal(JSON.parse(adds().at(-1).body).key, 2);
+        await page.selectOption('#keyChoice', '-6');
+        alert = nextDialog();
+        await page.click('#results .track:text-is("Best")');
+        assert.equal(await alert, 'Added to queue!');
+        assert.equal(JSON.parse(adds().at(-1).body).key, -6);
+        await page.selectOption('#keyChoice', '');
+        alert = nextDialog();
+        await page.click('#results .track:text-is("Best")');
+        assert.equal(await alert, 'Added to queue!');
+        assert.ok(!('key' in JSON.parse(adds().at(-1).body)));
+        const show = await (await fetch(base + '/api/show')).json();
+        assert.deepEqual(show.queue.map(e => e.key), [2, -6, undefined]);
+        await page.click('.tab:text-is("Queue")');
+        await waitFor(async () => (await texts('#queue .queue-item')).length === 3, 'three entries');
+        assert.deepEqual(await texts('#queue .queue-item'),
+                         ['1. Best - Zed (Key +2)', '2. Best - Zed (Key \u22126)', '3. Best - Zed']);
+        await page.click('.tab:text-is("Search")');
+        await tell('clear');
+    });
+
     await step('a full queue says so and keeps the results', async () => {
         // Fill the queue to its 1,000 entries from here, a few requests at a time.
         let missing = 1000 - (await queueNow()).length;
