@@ -244,6 +244,7 @@ TEST(BetweenSongs, TheCardAndTheQueueShowTheKeyTheSingerChose) {
     s.add_song("Second", "Bob", {}, 2);
     s.add_song("Third", "Cy", {}, 0);
     s.add_song("Fourth", "Di", {}, -3);
+    s.player->content().queue_panel().refresh_queue();
     QListWidget* list = s.player->content().queue_panel().queue_listbox();
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->item(0)->text(), "1. First - Ann");
