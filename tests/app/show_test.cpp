@@ -237,7 +237,8 @@ TEST(UpNext, NeverCoversTheLyricsAndReadsAcrossARoom) {
 }
 
 // The key a singer chose when queueing shows under the song on the card and beside the
-// entry in the main window's queue; the original (0) and no choice say nothing.
+// entry in the main window's queue; the original (0) and no choice say nothing. (That the
+// song then starts in that key: History.ASongStartsInTheKeyItsSingerChose.)
 TEST(BetweenSongs, TheCardAndTheQueueShowTheKeyTheSingerChose) {
     Show s;
     s.add_song("First", "Ann");
@@ -261,13 +262,6 @@ TEST(BetweenSongs, TheCardAndTheQueueShowTheKeyTheSingerChose) {
               (QStringList{"Next singer: Bob", "Second", "Key +2", "Press Space to start"}));
     EXPECT_EQ(window->canvas()->accessibleName(),
               "Next singer: Bob\nSecond\nKey +2\nPress Space to start");
-
-    QTest::keyClick(window, Qt::Key_Space);  // Bob's song, then Cy's next on the card
-    EXPECT_EQ(s.session().key(), 2);
-    s.end_song();
-    s.pass(3s);
-    ASSERT_TRUE(window->card_shown());
-    EXPECT_EQ(texts(window), (QStringList{"Next singer: Cy", "Third", "Press Space to start"}));
 }
 
 TEST(BetweenSongs, CardComesThreeSecondsAfterTheEndAndNothingAdvancesWhenOff) {
