@@ -563,11 +563,13 @@ await runPhoneTest({ script: 'singer_page.test.mjs', wholeLimitMs: WHOLE_LIMIT_M
         assert.equal(await alert, 'Added to queue!');
         assert.equal(JSON.parse(adds().at(-1).body).key, 2);
         await page.selectOption('#keyChoice', '-6');
+        await searchFor('best');  // an add clears the results
         alert = nextDialog();
         await page.click('#results .track:text-is("Best")');
         assert.equal(await alert, 'Added to queue!');
         assert.equal(JSON.parse(adds().at(-1).body).key, -6);
         await page.selectOption('#keyChoice', '');
+        await searchFor('best');  // an add clears the results
         alert = nextDialog();
         await page.click('#results .track:text-is("Best")');
         assert.equal(await alert, 'Added to queue!');
