@@ -6,6 +6,7 @@
 #include "audio/audio_output.h"
 #include "audio/key_shifter.h"
 #include "audio/multiplex_vocals.h"
+#include "audio/tempo_range.h"
 #include "cdg/audio_clock.h"
 
 CdgSongPlayer::CdgSongPlayer(AudioOutput& audio, KeyShifter& key_change, MultiplexVocals& vocals,
@@ -26,7 +27,7 @@ void CdgSongPlayer::load() {
     loaded_ = true;
 }
 
-void CdgSongPlayer::start(int key) {
+void CdgSongPlayer::start(int key, int /*tempo*/) {
     // From its first sound in `key`, with nothing of what played before left in the effect.
     key_change_.new_song(key);
     vocals_.new_song(multiplex_);
@@ -51,6 +52,15 @@ int CdgSongPlayer::key() const {
 
 int CdgSongPlayer::set_key(int semitones) {
     return key_change_.set_key(semitones);
+}
+
+// Plays at the song's own tempo until the tempo is carried through to the sound.
+int CdgSongPlayer::tempo() const {
+    return tempo_range::NORMAL;
+}
+
+int CdgSongPlayer::set_tempo(int /*percent*/) {
+    return tempo_range::NORMAL;
 }
 
 bool CdgSongPlayer::vocals_switchable() const {

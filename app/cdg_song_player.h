@@ -25,12 +25,14 @@ class CdgSongPlayer : public SongPlayer {
                   const AudioClock& written, std::string audio_path, TempCopy copy, bool multiplex);
 
     void load() override;
-    void start(int key) override;
+    void start(int key, int tempo) override;
     void pause() override;
     void resume() override;
     void stop() override;
     int key() const override;
     int set_key(int semitones) override;
+    int tempo() const override;
+    int set_tempo(int percent) override;
     /// Nothing to do: the output's own gain carries it, set by even loudness for all the
     /// output plays (break music too).
     void set_gain_db(double) override {}

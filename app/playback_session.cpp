@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "app/video_song_player.h"
 #include "audio/audio_output.h"
+#include "audio/tempo_range.h"
 #include "library/song_name.h"
 #include "library/track_files.h"
 #include "library/track_media.h"
@@ -144,7 +145,7 @@ void PlaybackSession::_begin(std::unique_ptr<SongPlayer> next, const std::string
     if (starting_entry_) emit entry_starting(*starting_entry_);
     try {
         // Every song starts in its own key.
-        player_->start(0);
+        player_->start(0, tempo_range::NORMAL);
     } catch (...) {
         player_.reset();
         _set_playing(false);
@@ -199,12 +200,13 @@ void PlaybackSession::pause_or_resume() {
 bool PlaybackSession::restart_song() {
     if (!has_song()) return false;
     try {
-        // The same song again, for the same singer: it keeps the key it was moved to.
+        // The same song again, for the same singer: it keeps the key and tempo it was moved to.
         const int key = player_->key();
+        const int tempo = player_->tempo();
         _note_heard();
         player_->load();
         if (current_entry_) emit entry_starting(*current_entry_);
-        player_->start(key);
+        player_->start(key, tempo);
     } catch (const std::exception& e) {
         // The file may have gone since the song started.
         std::cout << "Error restarting track: " << e.what() << std::endl;

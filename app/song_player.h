@@ -14,8 +14,9 @@ class SongPlayer {
     /// played; the song that played before goes on, unless the output's music it was.
     virtual void load() = 0;
     /// Starts the loaded song from its beginning at `key` semitones from its own (clamped
-    /// to KeyShifter::MIN_KEY..MAX_KEY). Throws std::runtime_error when it cannot start.
-    virtual void start(int key) = 0;
+    /// to KeyShifter::MIN_KEY..MAX_KEY) and at `tempo` percent of its own tempo (brought
+    /// onto tempo_range). Throws std::runtime_error when it cannot start.
+    virtual void start(int key, int tempo) = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;
     /// Stops the song's sound; load() and start() play it again. Safe in any state.
@@ -25,6 +26,11 @@ class SongPlayer {
     virtual int key() const = 0;
     /// Moves the song to `semitones` (clamped as in start()) from now on; the key set.
     virtual int set_key(int semitones) = 0;
+    /// The tempo the song plays at, in percent of its own (tempo_range::NORMAL: as recorded).
+    virtual int tempo() const = 0;
+    /// Moves the song to `percent` (brought onto tempo_range) from now on, the key kept;
+    /// the tempo set.
+    virtual int set_tempo(int percent) = 0;
     /// The even-loudness gain on the song's sound, in dB; kept for the songs after.
     virtual void set_gain_db(double db) = 0;
 

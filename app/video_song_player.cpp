@@ -6,6 +6,7 @@
 
 #include "audio/audio_output.h"
 #include "audio/key_shifter.h"
+#include "audio/tempo_range.h"
 #include "library/track_media.h"
 #include "video/video_player.h"
 
@@ -20,7 +21,7 @@ void VideoSongPlayer::load() {
     audio_.stop();
 }
 
-void VideoSongPlayer::start(int key) {
+void VideoSongPlayer::start(int key, int /*tempo*/) {
     set_key(key);
     video_.set_vocals(false);
     video_.play(path_, frame_size_);
@@ -46,6 +47,15 @@ int VideoSongPlayer::key() const {
 int VideoSongPlayer::set_key(int semitones) {
     video_.set_key(std::clamp(semitones, KeyShifter::MIN_KEY, KeyShifter::MAX_KEY));
     return video_.key();
+}
+
+// Plays at the song's own tempo until the tempo is carried through to the sound.
+int VideoSongPlayer::tempo() const {
+    return tempo_range::NORMAL;
+}
+
+int VideoSongPlayer::set_tempo(int /*percent*/) {
+    return tempo_range::NORMAL;
 }
 
 void VideoSongPlayer::set_gain_db(double db) {

@@ -20,12 +20,14 @@ class VideoSongPlayer : public SongPlayer {
     VideoSongPlayer(VideoPlayer& video, AudioOutput& audio, std::string path, QSize frame_size);
 
     void load() override;
-    void start(int key) override;
+    void start(int key, int tempo) override;
     void pause() override;
     void resume() override;
     void stop() override;
     int key() const override;
     int set_key(int semitones) override;
+    int tempo() const override;
+    int set_tempo(int percent) override;
     void set_gain_db(double db) override;
     /// Two audio tracks or more: the first is the backing, the second has the vocals.
     bool vocals_switchable() const override;
