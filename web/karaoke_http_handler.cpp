@@ -23,6 +23,7 @@
 #include "web/http_limits.h"
 #include "web/operator_access.h"
 #include "web/operator_page.h"
+#include "web/page_catalogues.h"
 #include "web/refusals.h"
 #include "web/singer_page.h"
 
@@ -31,6 +32,8 @@ namespace {
 constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* OK_BODY = R"({"status": "ok"})";
 constexpr const char* SONGS_WAITING_HEADER = "X-Songs-Waiting";
+constexpr std::string_view CATALOGUE_PREFIX = "/lang/";  // GET /lang/TAG.json
+constexpr std::string_view CATALOGUE_SUFFIX = ".json";
 
 HttpReply json_reply(std::string body) {
     return {200, JSON_TYPE, std::move(body)};
@@ -268,6 +271,11 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
         if (path == "/") return page_reply(SINGER_PAGE);
         if (path == "/operator") return page_reply(OPERATOR_PAGE);
         if (path == "/favicon.ico") return {200, "image/png", std::string(FAVICON_PNG)};
+        if (path.starts_with(CATALOGUE_PREFIX) && path.ends_with(CATALOGUE_SUFFIX)) {
+            return _catalogue(
+                path.substr(CATALOGUE_PREFIX.size(),
+                            path.size() - CATALOGUE_PREFIX.size() - CATALOGUE_SUFFIX.size()));
+        }
         if (path == "/api/tracks") return _tracks();
         if (path == "/api/queue") return _queue(request);
         if (path == "/api/search") return _search(query);
@@ -287,6 +295,14 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
         throw HttpError(404);
     }
     throw HttpError(501);
+}
+
+// GET /lang/TAG.json: the singer page's texts in one language, as the page's other files
+// are served (whole, no cache rule); 404 for a language without a catalogue.
+HttpReply KaraokeHTTPHandler::_catalogue(std::string_view tag) const {
+    const auto catalogue = page_catalogue(tag);
+    if (!catalogue) throw HttpError(404);
+    return {200, JSON_TYPE, std::string(*catalogue)};
 }
 
 // GET /api/search: "q" finds songs by words of their artist and title, "artist" lists one

@@ -67,6 +67,8 @@ struct RequestGuards {
 ///   GET  /                  the singer page, text/html
 ///   GET  /operator          the operator's page, text/html
 ///   GET  /favicon.ico       the program's icon, image/png (64 x 64 pixels)
+///   GET  /lang/TAG.json     the singer page's texts in the language TAG ("de", "pt-BR"),
+///                           application/json (web/page_catalogues.h); 404 for another
 ///   GET  /api/tracks        every track record, in library order; a record (here, in
 ///                           search results and in every entry's "track") ends with
 ///                           "name", the name the pages show (Track::api_json)
@@ -142,6 +144,7 @@ class KaraokeHTTPHandler : public HttpHandler {
 
   private:
     HttpReply _route(const HttpRequest& request) const;
+    HttpReply _catalogue(std::string_view tag) const;
     HttpReply _search(std::string_view query) const;
     HttpReply _tracks() const;
     HttpReply _queue(const HttpRequest& request) const;

@@ -4,6 +4,8 @@
 // What the pages do with them is checked in a browser (tests/web/browser).
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -110,4 +112,30 @@ TEST(Pages, NoPageFileSpellsARefusalTextItself) {
             }
         }
     }
+}
+
+// The page shows the refusals in its own language, English being one: its English words for
+// the refusals that have words in refusals.h are those words ("%1" being "{count}").
+TEST(Pages, EnglishCatalogueSaysTheRefusalsInTheServersWords) {
+    std::ifstream in(PAGES / "lang" / "en.json", std::ios::binary);
+    ASSERT_TRUE(in);
+    const auto english = nlohmann::json::parse(in);
+    std::string waiting(refusal::SONGS_WAITING_TEXT);
+    waiting.replace(waiting.find("%1"), 2, "{count}");
+    EXPECT_EQ(english.at("songGone"), refusal::SONG_GONE_TEXT);
+    EXPECT_EQ(english.at("refusalDuplicate"), refusal::ALREADY_QUEUED_TEXT);
+    EXPECT_EQ(english.at("refusalLimit").at("other"), waiting);
+}
+
+// The singer page carries its English texts, the fallback for any other language.
+TEST(Pages, SingerPageCarriesTheEnglishCatalogue) {
+    const std::string page(SINGER_PAGE);
+    const std::string start = "const ENGLISH = ";
+    const auto at = page.find(start);
+    ASSERT_NE(at, std::string::npos);
+    const auto end = page.find(";\n</script>", at);
+    ASSERT_NE(end, std::string::npos);
+    std::ifstream in(PAGES / "lang" / "en.json", std::ios::binary);
+    EXPECT_EQ(nlohmann::json::parse(page.substr(at + start.size(), end - at - start.size())),
+              nlohmann::json::parse(in));
 }

@@ -192,8 +192,9 @@ TEST_F(WebApi, GetRoutesReplyExactly) {
 TEST_F(WebApi, HeadAnswersAsGetWithoutTheBody) {
     queue_.add(library_.get_by_id(ID1), "Ann");
     for (const std::string target :
-         {"/", "/?x=1", "/favicon.ico", "/api/tracks", "/api/queue", "/api/search?q=love",
-          "/api/show", "/api/queue/add", "/api/nothing", "/index.html", "http://host/api/queue"}) {
+         {"/", "/?x=1", "/favicon.ico", "/lang/de.json", "/api/tracks", "/api/queue",
+          "/api/search?q=love", "/api/show", "/api/queue/add", "/api/nothing", "/index.html",
+          "http://host/api/queue"}) {
         const std::string get = ask("GET " + target + " HTTP/1.0\r\n\r\n");
         const std::string head = ask("HEAD " + target + " HTTP/1.1\r\nHost: h\r\n\r\n");
         const auto end_of_head = get.find("\r\n\r\n");
@@ -214,6 +215,24 @@ TEST_F(WebApi, FaviconIsTheProgramsIcon) {
     const std::string icon{std::istreambuf_iterator<char>(file), {}};
     ASSERT_TRUE(icon.starts_with("\x89PNG\r\n\x1a\n"));
     EXPECT_EQ(ask("GET /favicon.ico HTTP/1.0\r\n\r\n"), wire("200 OK", "image/png", icon));
+}
+
+// The singer page fetches its texts in another language: each catalogue of web/pages/lang
+// byte for byte, served as the page is (no cache rule); a tag is matched exactly.
+TEST_F(WebApi, CataloguesAreTheLanguageFiles) {
+    for (const std::string tag : {"en", "de", "pt-BR", "zh-Hant", "ar"}) {
+        std::ifstream file(std::string(PAGES_DIR) + "/lang/" + tag + ".json", std::ios::binary);
+        ASSERT_TRUE(file) << tag;
+        const std::string catalogue{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_EQ(ask("GET /lang/" + tag + ".json HTTP/1.0\r\n\r\n"),
+                  wire("200 OK", "application/json", catalogue))
+            << tag;
+    }
+    for (const std::string target :
+         {"/lang/xx.json", "/lang/DE.json", "/lang/pt-br.json", "/lang/de", "/lang/.json",
+          "/lang/de.json.json", "/lang/../lang/de.json", "/lang/", "/lang/de.JSON"}) {
+        EXPECT_EQ(ask("GET " + target + " HTTP/1.0\r\n\r\n"), error("404 Not Found")) << target;
+    }
 }
 
 TEST_F(WebApi, AddAndRemoveChangeTheQueue) {

@@ -1,17 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Assembles one page of the web server into the self-contained HTML document it serves, and
 # embeds that document in the program as `const std::string_view NAME` (embed_bytes.cmake).
-#   cmake -DPAGE=<page.html> -DREFUSALS=<refusals.h> -DHTML=<assembled.html>
-#         -DOUTPUT=<source.cpp> -DNAME=<variable> -DHEADER=<header.h> -P assemble_page.cmake
+#   cmake -DPAGE=<page.html> -DREFUSALS=<refusals.h> -DENGLISH=<lang/en.json>
+#         -DHTML=<assembled.html> -DOUTPUT=<source.cpp> -DNAME=<variable> -DHEADER=<header.h>
+#         -P assemble_page.cmake
 #
 # In the page, each line
 #   <link rel="stylesheet" href="FILE.css">   becomes <style> with that file inside,
 #   <script src="refusals.js"></script>        becomes <script> with the table REFUSAL,
+#   <script src="english.js"></script>         becomes <script> with the catalogue ENGLISH,
 #   <script src="FILE.js"></script>            becomes <script> with that file inside,
 # FILE being beside the page. The table REFUSAL holds the constants of web/refusals.h,
 # NAME: "TEXT", so that the pages use the server's own words. The licence line that starts
-# each file is left out of the document; everything else goes in byte for byte.
-foreach(variable PAGE REFUSALS HTML OUTPUT NAME HEADER)
+# each file is left out of the document; everything else goes in byte for byte. ENGLISH is
+# the page's texts in English, the JSON of lang/en.json: what the page shows before another
+# language's catalogue arrives, and whatever text that catalogue lacks.
+foreach(variable PAGE REFUSALS ENGLISH HTML OUTPUT NAME HEADER)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "assemble_page.cmake needs -D${variable}=...")
   endif()
@@ -65,6 +69,10 @@ foreach(script IN LISTS scripts)
   string(REGEX REPLACE ".*src=\"([^\"]+)\".*" "\\1" file "${script}")
   if(file STREQUAL "refusals.js")
     set(code "${table}")
+  elseif(file STREQUAL "english.js")
+    file(READ "${ENGLISH}" english)
+    string(STRIP "${english}" english)
+    set(code "// The page's texts in English, from web/pages/lang/en.json.\nconst ENGLISH = ${english};\n")
   else()
     read_without_licence("${page_dir}/${file}" code)
   endif()

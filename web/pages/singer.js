@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The singer page. File names and user names reach the page only through textContent, never
 // as markup, so a name containing "<" shows as typed. REFUSAL (web/refusals.h) holds the
-// words of the refusals that the operator page shows too. A song found shows its record's
-// title and artist; without a title, its "name", which the program makes (the same name its
-// own windows show).
+// server's words of its refusals, which the page shows in its own language (lang.js: every
+// text the page shows comes from there, by key). A song found shows its record's title and
+// artist; without a title, its "name", which the program makes (the same name its own
+// windows show).
 let searchTimeout = null;
 const MAX_NAME_CHARS = 100;  // the server refuses longer names
 const SHOWN_RESULTS = 200;   // a search shows at most this many songs
@@ -14,6 +15,7 @@ let queueRefresh = null;  // the Queue tab's refresh timer, while it is open
 let lastShow = null;      // the latest /api/show reply, drawn again when the name changes
 let showRequests = 0;     // numbers the /api/show requests...
 let drawnRequest = 0;     // ...so that a late reply never replaces a newer one
+let drawResults = null;   // draws the search results shown again, in a new language
 
 // The name this phone remembers; storage may be switched off, which changes nothing else.
 const nameField = document.getElementById('userName');
@@ -41,9 +43,10 @@ nameField.addEventListener('input', () => {
     drawShow();
 });
 
-function paragraph(text) {
+// A paragraph of the page's text of a key.
+function paragraph(key, values) {
     const p = document.createElement('p');
-    p.textContent = text;
+    p.replaceChildren(...textNodes(key, values));
     return p;
 }
 
@@ -71,6 +74,15 @@ function showTab(tabName) {
     }
 }
 
+// The hour and minute of an ISO 8601 time as the server wrote it ("21:05"), in the
+// language's digits.
+function clockTime(time) {
+    const two = {minimumIntegerDigits: 2, useGrouping: false};
+    const text = String(time);
+    return formatNumber(Number(text.slice(11, 13)), two) + ':' +
+        formatNumber(Number(text.slice(14, 16)), two);
+}
+
 // "21:05 Ann - Love Song" for each song sung tonight, newest first.
 async function loadHistory() {
     let songs;
@@ -80,13 +92,15 @@ async function loadHistory() {
         return;  // a failed request leaves the list as it was
     }
     if (songs.length === 0) {
-        fill('history', [paragraph('Nobody has sung yet tonight.')]);
+        fill('history', [paragraph('nobodyYet')]);
         return;
     }
     fill('history', songs.map(song => {
         const row = document.createElement('div');
         row.className = 'queue-item';
-        row.textContent = String(song.time).slice(11, 16) + ' ' + song.singer + ' - ' + song.name;
+        row.replaceChildren(...textNodes('historyRow', {time: isolate(clockTime(song.time)),
+                                                        singer: isolate(song.singer),
+                                                        song: isolate(song.name)}));
         return row;
     }));
 }
@@ -116,6 +130,7 @@ async function searchNow() {
     const query = document.getElementById('searchBox').value;
     if (Array.from(query).length < 2) {
         fill('results', []);
+        drawResults = null;
         return;
     }
     showSongs(await fetchSongs('q=' + encodeURIComponent(query)), []);
@@ -143,24 +158,16 @@ async function fetchSongs(what) {
     }
 }
 
-function textSpan(className, text) {
-    const span = document.createElement('span');
-    span.className = className;
-    span.textContent = text;
-    return span;
-}
-
 // Fills the results with the songs after the `before` nodes; a failed request leaves them.
 function showSongs(songs, before) {
     if (songs === null) return;
+    drawResults = () => showSongs(songs, before);
     if (songs.length === 0) {
-        fill('results', [...before, paragraph('No results found')]);
+        fill('results', [...before, paragraph('noResults')]);
         return;
     }
     const rows = songs.slice(0, SHOWN_RESULTS).map((song, i) => songRow(song.versions, i));
-    if (songs.length > SHOWN_RESULTS) {
-        rows.push(paragraph('Showing the first 200 songs. Type more to narrow the search.'));
-    }
+    if (songs.length > SHOWN_RESULTS) rows.push(paragraph('moreResults', {count: SHOWN_RESULTS}));
     fill('results', [...before, ...rows]);
 }
 
@@ -174,13 +181,20 @@ function songRow(versions, index) {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'track';
+    // The title in its own direction ("ABBA - Waterloo" in an Arabic page); the count of
+    // versions, a line of its own, in the page's.
+    button.dir = 'auto';
     button.textContent = first.title || first.name;
     row.appendChild(button);
     if (versions.length === 1) {
         button.onclick = () => addToQueue(first.id);
     } else {
         button.appendChild(document.createTextNode(' '));
-        button.appendChild(textSpan('versions', versions.length + ' versions'));
+        const count = document.createElement('span');
+        count.className = 'versions';
+        count.dir = document.documentElement.dir || 'ltr';
+        count.replaceChildren(...textNodes('versions', {count: versions.length}));
+        button.appendChild(count);
         const list = versionList(versions);
         list.id = 'versions-' + index;
         list.hidden = true;
@@ -196,8 +210,9 @@ function songRow(versions, index) {
         const artist = document.createElement('button');
         artist.type = 'button';
         artist.className = 'artist';
+        artist.dir = 'auto';
         artist.textContent = first.artist;
-        artist.setAttribute('aria-label', 'Songs by ' + first.artist);
+        artist.setAttribute('aria-label', text('songsBy', {artist: first.artist}));
         artist.onclick = () => showArtist(first.artist);
         row.insertBefore(artist, button.nextSibling);
     }
@@ -213,9 +228,13 @@ function versionList(versions) {
         const button = document.createElement('button');
         button.type = 'button';
         button.className = 'version';
-        button.appendChild(textSpan('disc', version.disc || 'No disc'));
+        const disc = isolate(version.disc || text('noDisc'));
+        disc.className = 'disc';
+        button.appendChild(disc);
         button.appendChild(document.createTextNode(' '));
-        button.appendChild(textSpan('folder', version.path));
+        const folder = isolate(version.path);
+        folder.className = 'folder';
+        button.appendChild(folder);
         button.onclick = () => addToQueue(version.id);
         item.appendChild(button);
         list.appendChild(item);
@@ -223,14 +242,48 @@ function versionList(versions) {
     return list;
 }
 
+// The catalogue's key for each refusal the server may send this page, by the reply's
+// `error`: its machine word or its English text, as refusals.h writes it.
+const REFUSAL_TEXTS = new Map([
+    [REFUSAL.LIMIT, 'refusalLimit'],
+    [REFUSAL.DUPLICATE, 'refusalDuplicate'],
+    [REFUSAL.ALREADY_QUEUED_TEXT, 'refusalDuplicate'],
+    [REFUSAL.SONG_GONE_TEXT, 'songGone'],
+    [REFUSAL.TOO_MANY_REQUESTS, 'refusalTooManyRequests'],
+    [REFUSAL.KEY_RANGE, 'refusalKeyRange'],
+    [REFUSAL.QUEUE_CHANGED, 'refusalQueueChanged'],
+    [REFUSAL.UNKNOWN_HOST, 'refusalUnknownHost'],
+]);
+const LOWEST_KEY = -6;  // the server refuses a key outside these
+const HIGHEST_KEY = 6;
+
+// The `error` of a JSON refusal, or null for a reply without one.
+async function refusalOf(response) {
+    try {
+        const body = await response.json();
+        return body && typeof body.error === 'string' && body.error !== '' ? body.error : null;
+    } catch (error) {
+        return null;
+    }
+}
+
+// What the page says for a refusal: a known one in the page's language, an unknown one as
+// the server wrote it, and `otherwise` (a key) for a reply that names none.
+function refusalText(response, error, otherwise) {
+    const key = REFUSAL_TEXTS.get(error);
+    if (key === undefined) return error !== null ? error : text(otherwise);
+    return text(key, {count: Number(response.headers.get('X-Songs-Waiting')) || 0,
+                      lowest: formatSigned(LOWEST_KEY), highest: formatSigned(HIGHEST_KEY)});
+}
+
 async function addToQueue(trackId) {
     const userName = document.getElementById('userName').value.trim();
     if (!userName) {
-        alert('Please enter your name first!');
+        alert(text('enterName'));
         return;
     }
     if (Array.from(userName).length > MAX_NAME_CHARS) {
-        alert('Please use a shorter name (at most 100 characters).');
+        alert(text('nameTooLong', {count: MAX_NAME_CHARS}));
         return;
     }
     // The key chosen for the song; none sent for the original, so a remembered key applies.
@@ -248,25 +301,16 @@ async function addToQueue(trackId) {
         return;  // a failed request shows nothing
     }
     if (response.status === 200) {
-        alert('Added to queue!');
+        alert(text('added'));
         document.getElementById('searchBox').value = '';
         fill('results', []);
-    } else if (response.status === 404) {
-        // The library was scanned again since the search: its ids have changed.
-        alert(REFUSAL.SONG_GONE_TEXT);
-        searchNow();
-    } else if (response.status === 503) {
-        alert('The queue is full. Please try again later.');
-    } else if (response.status === 429 && response.headers.get('X-Songs-Waiting') === null) {
-        // This phone added too many songs within a minute.
-        alert('Too many songs at once \u2014 try again in a minute.');
-    } else if (response.status === 429) {
-        alert(REFUSAL.SONGS_WAITING_TEXT.replace('%1', response.headers.get('X-Songs-Waiting')));
-    } else if (response.status === 409) {
-        alert(REFUSAL.ALREADY_QUEUED_TEXT);
-    } else {
-        alert('Could not add the song. Please try again.');
+        drawResults = null;
+        return;
     }
+    // 404: the library was scanned again since the search, and its ids have changed.
+    const otherwise = {404: 'songGone', 503: 'queueFull'}[response.status] || 'addFailed';
+    alert(refusalText(response, await refusalOf(response), otherwise));
+    if (response.status === 404) searchNow();
 }
 
 // Two names are the same singer when they match with the blanks around them trimmed and
@@ -275,28 +319,32 @@ function singerKey(name) {
     return String(name).trim().toLowerCase();
 }
 
-// When an entry at a zero-based position starts: "next" for the first, else an estimate in
-// minutes, rounded up.
-// The key the singer chose when queueing, as the choice names it; nothing for the original.
-function keyText(entry) {
+// The key the singer chose when queueing, as the choice names it; none for the original.
+function keyNodes(entry) {
     const key = Number(entry.key) || 0;
-    return key > 0 ? ' (Key +' + key + ')' : key < 0 ? ' (Key \u2212' + -key + ')' : '';
+    return key === 0 ? [] : [document.createTextNode(' '),
+                             ...textNodes('keyTag', {key: isolate(formatSigned(key))})];
 }
 
+// When an entry at a zero-based position starts: "next" for the first, else an estimate in
+// minutes, rounded up.
 function startsIn(position, seconds) {
-    if (position === 0) return 'next';
-    return 'in about ' + Math.max(1, Math.ceil(Number(seconds) / 60)) + ' min';
+    if (position === 0) return text('next');
+    return text('startsIn', {minutes: Math.max(1, Math.ceil(Number(seconds) / 60))});
 }
 
 // Takes back a song this phone added, named as it was shown (its place, song and singer),
 // so that a queue changed meanwhile loses nothing else; the server checks the token.
 async function withdraw(index, entry) {
     try {
-        await fetch('/api/queue/withdraw', {
+        const response = await fetch('/api/queue/withdraw', {
             method: 'POST',
             headers: {'Content-Type': 'application/json', 'X-Singer-Token': singerToken},
             body: JSON.stringify({index: index, trackId: entry.track.id, userName: entry.user})
         });
+        // The queue changed under the singer's eyes: say so, and show it as it is now.
+        const error = response.ok ? null : await refusalOf(response);
+        if (REFUSAL_TEXTS.has(error)) alert(refusalText(response, error, 'addFailed'));
     } catch (error) {}
     loadQueue();
 }
@@ -326,10 +374,11 @@ function drawShow() {
     if (playing && playing.track) {
         const label = document.createElement('div');
         label.className = 'now-label';
-        label.textContent = 'Now singing';
+        label.textContent = text('nowSinging');
         const song = document.createElement('div');
         song.className = 'now-song';
-        song.textContent = playing.track.name + ' - ' + playing.user;
+        song.replaceChildren(...textNodes('nowSong', {song: isolate(playing.track.name),
+                                                      singer: isolate(playing.user)}));
         stage.replaceChildren(label, song);
         stage.hidden = false;
     } else {
@@ -342,7 +391,10 @@ function drawShow() {
     const items = show.queue.map((entry, i) => {
         const div = document.createElement('div');
         div.className = 'queue-item';
-        div.textContent = (i + 1) + '. ' + entry.track.name + ' - ' + entry.user + keyText(entry);
+        div.replaceChildren(...textNodes('queueRow', {position: i + 1,
+                                                      song: isolate(entry.track.name),
+                                                      singer: isolate(entry.user)}),
+                            ...keyNodes(entry));
         div.dataset.estimate = startsIn(i, entry.startsInSeconds);
         if (me !== '' && singerKey(entry.user) === me) {
             div.classList.add('mine');
@@ -357,15 +409,31 @@ function drawShow() {
         const button = document.createElement('button');
         button.type = 'button';
         button.className = 'withdraw';
-        button.textContent = 'Withdraw';
+        button.textContent = text('withdraw');
         button.setAttribute('aria-describedby', div.id);
         button.onclick = () => withdraw(i, entry);
         row.replaceChildren(div, button);
         return row;
     });
     const yourNext = document.getElementById('yourNext');
-    yourNext.textContent = mine < 0 ? '' : 'Your next song: ' +
-        startsIn(mine, show.queue[mine].startsInSeconds) + ' (position ' + (mine + 1) + ')';
+    yourNext.replaceChildren(...(mine < 0 ? [] : textNodes('yourNext', {
+        when: startsIn(mine, show.queue[mine].startsInSeconds), position: mine + 1})));
     yourNext.hidden = mine < 0;
-    fill('queue', items.length ? items : [paragraph('Queue is empty')]);
+    fill('queue', items.length ? items : [paragraph('queueEmpty')]);
 }
+
+// The Key choice's options, "Key +2" in the page's language.
+function drawKeyChoices() {
+    for (const option of document.querySelectorAll('#keyChoice option')) {
+        if (option.value !== '') option.textContent = text('keyChoice', {key: formatSigned(Number(option.value))});
+    }
+}
+
+// A new language draws again what the page has made; the fields keep what was typed.
+onLanguageChange(() => {
+    drawKeyChoices();
+    if (drawResults) drawResults();
+    drawShow();
+    if (document.getElementById('historyTab').classList.contains('active')) loadHistory();
+});
+startLanguages(document.getElementById('language'));
