@@ -190,13 +190,16 @@ function startLanguages(menu) {
     } catch (error) {}
     const known = LANGUAGES.some(([tag]) => tag === kept);
     const first = known ? kept : browserLanguage(navigator.languages || [navigator.language]);
-    menu.value = first;
+    // The menu names the language shown, also when a catalogue could not be fetched.
+    const show = tag => {
+        menu.value = tag;
+        setLanguage(tag).then(() => { menu.value = pageText.language; });
+    };
     menu.addEventListener('change', () => {
         try {
             localStorage.setItem(LANGUAGE_KEY, menu.value);
         } catch (error) {}
-        setLanguage(menu.value);
+        show(menu.value);
     });
-    onLanguageChange(() => { menu.value = pageText.language; });
-    setLanguage(first);
+    show(first);
 }

@@ -431,6 +431,7 @@ function drawKeyChoices() {
 
 // A new language draws again what the page has made; the fields keep what was typed.
 onLanguageChange(() => {
+    document.title = text('title');
     drawKeyChoices();
     if (drawResults) drawResults();
     drawShow();

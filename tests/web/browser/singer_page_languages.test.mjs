@@ -9,8 +9,8 @@
 //     set apart in their own direction;
 //   - the menu switches at once, keeps what was typed, and is remembered after a reload;
 //   - counts follow the language's plural rules (Polish 1, 2 and 5 songs waiting, Russian
-//     versions), refusals are shown in German while the API keeps its English words, and
-//     an unknown refusal is shown as the server wrote it;
+//     versions), refusals (of an add, of a withdrawal) are shown in German while the API
+//     keeps its English words, and an unknown refusal is shown as the server wrote it;
 //   - a pseudo-language 40 % longer than English, with accents, never scrolls a 360 px
 //     wide page sideways.
 //
@@ -234,6 +234,18 @@ await runPhoneTest({ script: 'singer_page_languages.test.mjs', wholeLimitMs: WHO
         assert.equal(await alert, 'the bar is closed');
         await page.unroute('**/api/queue/add');
         await tell('limits 0 0');
+
+        // A song withdrawn from a queue that changed meanwhile.
+        await tell('clear');
+        const token = await page.evaluate(() => localStorage.getItem('singerToken'));
+        await add('3'.repeat(32), 'Zed', token);
+        await page.click('#queueTabButton');
+        await waitFor(async () => (await texts('#queue .withdraw')).length === 1, 'a Withdraw');
+        await tell('clear');
+        await add('4'.repeat(32), 'Dee');
+        alert = nextDialog();
+        await page.click('#queue .withdraw');
+        assert.equal(await alert, 'Die Warteliste hat sich geändert. Bitte schau noch einmal nach.');
         await tell('clear');
     });
 
