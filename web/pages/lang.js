@@ -36,6 +36,7 @@ const LANGUAGES = [
 ];
 const RIGHT_TO_LEFT = new Set(['ar']);
 const LANGUAGE_KEY = 'language';  // where this phone keeps the language chosen from the menu
+const CATALOGUE_WAIT_MS = 1500;   // the page is shown, in English, if its language is slower
 
 // Browser tags that name one of ours by another name: Chinese by region, Tagalog, any
 // Portuguese (ours is Brazil's).
@@ -193,7 +194,7 @@ function startLanguages(menu) {
     // The menu names the language shown, also when a catalogue could not be fetched.
     const show = tag => {
         menu.value = tag;
-        setLanguage(tag).then(() => { menu.value = pageText.language; });
+        return setLanguage(tag).then(() => { menu.value = pageText.language; });
     };
     menu.addEventListener('change', () => {
         try {
@@ -201,5 +202,12 @@ function startLanguages(menu) {
         } catch (error) {}
         show(menu.value);
     });
-    show(first);
+    // Until the first catalogue arrives the page stays hidden (html.lang-loading), so that
+    // a phone in another language never sees it flash in English, or left to right; a
+    // catalogue slow to come shows the page in English after CATALOGUE_WAIT_MS.
+    const root = document.documentElement;
+    if (first !== 'en') root.classList.add('lang-loading');
+    const reveal = () => root.classList.remove('lang-loading');
+    setTimeout(reveal, CATALOGUE_WAIT_MS);
+    show(first).then(reveal);
 }

@@ -3,7 +3,8 @@
 // playwright-core, against the real web server (serve_fixture) on 127.0.0.1, at a phone's
 // viewport (390 x 844 CSS pixels).
 //   - the phone's languages (navigator.languages) pick the page's, Chinese by region,
-//     Portuguese as Brazil's, Tagalog as Filipino, else English;
+//     Portuguese as Brazil's, Tagalog as Filipino, else English; the page stays hidden
+//     until its language arrives, and shows in English when it cannot;
 //   - Arabic lays the page out right to left and Japanese left to right, each with lang and
 //     dir set and no axe-core violation of impact "serious" or "critical", names and songs
 //     set apart in their own direction;
@@ -112,6 +113,33 @@ await runPhoneTest({ script: 'singer_page_languages.test.mjs', wholeLimitMs: WHO
             } finally {
                 await Promise.race([other.close().catch(() => {}), sleep(10000)]);
             }
+        }
+    });
+
+    await step('the page waits hidden for its language; without a catalogue it is English', async () => {
+        const other = await context.newPage();
+        try {
+            await other.addInitScript(() => {
+                Object.defineProperty(Navigator.prototype, 'languages', { get: () => ['fr-FR'] });
+            });
+            let release;
+            const held = new Promise(resolve => { release = resolve; });
+            await other.route('**/lang/fr.json', async route => { await held; await route.continue(); });
+            await other.goto(base + '/');
+            const mainVisible = () => other.isVisible('main h1');
+            assert.equal(await mainVisible(), false, 'hidden while French is on its way');
+            release();
+            await showsLanguage(other, 'fr');
+            assert.equal(await mainVisible(), true);
+            await other.unroute('**/lang/fr.json');
+
+            await other.route('**/lang/fr.json', route => route.abort());
+            await other.reload();
+            await waitFor(mainVisible, 'the page shown without its catalogue');
+            assert.deepEqual(await shown(other), { lang: 'en', dir: null, tab: ENGLISH.searchTab });
+            assert.equal(await other.inputValue('#language'), 'en');
+        } finally {
+            await Promise.race([other.close().catch(() => {}), sleep(10000)]);
         }
     });
 
