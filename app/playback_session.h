@@ -198,6 +198,17 @@ class PlaybackSession : public QObject {
     /// One semitone up or down from the current key, within KeyShifter::MIN_KEY..MAX_KEY.
     int raise_key() { return set_key(key() + 1); }
     int lower_key() { return set_key(key() - 1); }
+    /// The tempo the song plays at, in percent of its own, as its player keeps it:
+    /// tempo_range::NORMAL (100) at the start of every song (a Restart keeps it), within
+    /// tempo_range::MIN..MAX; 100 without a song.
+    int tempo() const;
+    /// Moves the song to `percent` (brought onto tempo_range) at once, the key kept; the
+    /// song clock's speed follows. Tells the screens through tempo_changed. Returns the
+    /// tempo set; nothing changes without a song.
+    int set_tempo(int percent);
+    /// One step (tempo_range::STEP) faster or slower, within tempo_range::MIN..MAX.
+    int raise_tempo();
+    int lower_tempo();
     /// Other music (break music) is about to start on the output, between songs: the key
     /// change forgets the song and lets it through at its own key, the vocals switch as it
     /// is.
@@ -234,7 +245,8 @@ class PlaybackSession : public QObject {
 
     /// The one clock of the current song: the position heard in the song's own time, what
     /// its player wrote less the output's delay (the key change's latency for CD+G songs)
-    /// times the speed. Negative while nothing plays. Main thread.
+    /// times the speed, which follows the player's tempo from each start and each change.
+    /// Negative while nothing plays. Main thread.
     const SongClock& song_clock() const { return song_clock_; }
     /// How far the current song has been heard, in milliseconds of the song, as of the
     /// session's latest look at its clock (every WATCH_MS, and whenever it pauses, stops,
@@ -280,6 +292,9 @@ class PlaybackSession : public QObject {
     void paused_changed(bool paused);
     /// The operator changed the key (set_key); not sent when a new song starts at 0.
     void key_changed(int key);
+    /// The tempo was changed (set_tempo), in percent; not sent when a new song starts at
+    /// 100.
+    void tempo_changed(int tempo);
     /// The operator asked for break music to start or stop (toggle_break_music).
     void break_music_toggled();
     /// Whether the current song's vocals can be switched, or whether they play, changed:
@@ -300,6 +315,8 @@ class PlaybackSession : public QObject {
     void _begin(std::unique_ptr<SongPlayer> next, const std::string& path,
                 const QString& display_name);
     void _stop_music();
+    /// The song clock takes the current player's speed (1 without one).
+    void _follow_tempo();
     /// Brings heard_ms() up to the song clock, unless nothing plays.
     void _note_heard();
     /// The video engine could not play the current file: "Playback Error" with its reason.
