@@ -256,8 +256,9 @@ class PlaybackSession : public QObject {
     /// heard_ms() as a NowPlaying position: safe on the web server's thread, and for as
     /// long as it is kept, also after the session has gone.
     NowPlaying::Position song_position() const;
-    /// The clock the lyrics follow: the song clock less the lyrics delay, never below 0
-    /// while music plays. Negative while nothing plays.
+    /// The clock the lyrics follow: the song clock less the lyrics delay (real time, so
+    /// counted at the song clock's speed), never below 0 while music plays. Negative while
+    /// nothing plays.
     const AudioClock& display_clock() const { return display_clock_; }
     /// "Lyrics delay": how much later than the music the lyrics are shown (brought into
     /// LYRICS_DELAY_MIN..LYRICS_DELAY_MAX); takes effect at the display's next tick.
@@ -348,7 +349,7 @@ class PlaybackSession : public QObject {
     std::unique_ptr<SongPlayer> player_;
     SongClock song_clock_{[this] { return player_ ? player_->written_ms() : -1.0; },
                           [this] { return player_ ? player_->output_delay_ms() : 0.0; }};
-    ::DisplayClock display_clock_{song_clock_};
+    ::DisplayClock display_clock_{song_clock_, [this] { return song_clock_.speed(); }};
     /// heard_ms(), shared with the positions handed out (song_position()).
     const std::shared_ptr<std::atomic<double>> heard_ = std::make_shared<std::atomic<double>>(0.0);
 
