@@ -350,10 +350,14 @@ void PlayerWindow::_show_tempo(int tempo) {
     // Where the widest key label ends, so that it stays put whatever the key shows.
     const int right =
         std::max(key_up_button_->geometry().right(), key_down_button_->geometry().right());
-    const int widest_key = QFontMetrics(key_label_->font()).horizontalAdvance("Key -6") + 8;
+    QLabel widest_key("Key -6");  // the widest text the key label shows, in its manner
+    widest_key.setFont(key_label_->font());
+    widest_key.setStyleSheet(key_label_->styleSheet());
+    widest_key.ensurePolished();
+    widest_key.adjustSize();
     const int middle =
         (key_up_button_->geometry().top() + key_down_button_->geometry().bottom()) / 2;
-    tempo_label_->move(right + 10 + widest_key + 10, middle - tempo_label_->height() / 2);
+    tempo_label_->move(right + 10 + widest_key.width() + 10, middle - tempo_label_->height() / 2);
     tempo_label_->show();
     tempo_label_->raise();
     tempo_label_timer_.start(key_label_time_);

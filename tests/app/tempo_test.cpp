@@ -109,14 +109,13 @@ float largest_step(const std::vector<float>& x) {
     return largest;
 }
 
-/// How many time-stretchers mpv's log names in the audio chain it built (a line per filter
-/// as it lists the chain: "  [rubberband] ..." and the like).
-int stretchers_in_log(const std::string& log, const std::string& name) {
-    int count = 0;
-    for (std::size_t at = 0; (at = log.find("[" + name + "]", at)) != std::string::npos; ++at) {
-        ++count;
-    }
-    return count;
+/// Whether mpv's log (level "v") tells that it put a time-stretcher of its own in the
+/// chain: its speed filter, "userspeed", turned on with "adding scaletempo2" (what it does
+/// when no filter of the chain takes the speed). Its chain lists our filter as
+/// "[rubberband]".
+bool own_stretcher_added(const std::string& log) {
+    return log.find("adding scaletempo") != std::string::npos ||
+           log.find("[userspeed] (enabled)") != std::string::npos;
 }
 
 }  // namespace
@@ -270,9 +269,9 @@ TEST(VideoTempo, TheSoundKeepsItsPitchThroughOneStretcherAndChangesWithoutAGap) 
     EXPECT_LT(longest_silence_ms(left), 5.0);
     // The tone (0.125 full scale at 440 Hz) moves at most 0.008 a sample.
     EXPECT_LT(largest_step(left), 0.02f);
-    EXPECT_GE(stretchers_in_log(log_text, "rubberband"), 1) << log_text;
-    EXPECT_EQ(stretchers_in_log(log_text, "scaletempo"), 0) << log_text;
-    EXPECT_EQ(stretchers_in_log(log_text, "scaletempo2"), 0) << log_text;
+    EXPECT_NE(log_text.find("[rubberband]"), std::string::npos) << log_text;
+    EXPECT_NE(log_text.find("speed=1.25"), std::string::npos) << "the change reached mpv";
+    EXPECT_FALSE(own_stretcher_added(log_text)) << log_text;
 
     const fs::path slow = out.path() / "slow.raw", slow_log = out.path() / "slow.log";
     {
@@ -288,7 +287,7 @@ TEST(VideoTempo, TheSoundKeepsItsPitchThroughOneStretcherAndChangesWithoutAGap) 
     // 3 s of the song at 80 %: 3.75 s.
     EXPECT_GT(left.size(), static_cast<std::size_t>(3.5 * RATE));
     EXPECT_NEAR(hz(left, 0.5, 3.0), 440.0 * std::pow(2.0, 2.0 / 12.0), 3.0);
-    EXPECT_EQ(stretchers_in_log(playback_fixtures::read_file(slow_log), "scaletempo2"), 0);
+    EXPECT_FALSE(own_stretcher_added(playback_fixtures::read_file(slow_log)));
 }
 
 // A video's second audio track (the guide vocals) switches at 80 % as at 100 %: the first
