@@ -8,20 +8,24 @@
 #include <string>
 
 #include "night/karaoke_queue.h"
+#include "night/played_time.h"
 
 class PlaybackSession;
 class SongHistory;
 
 /// Writes tonight's history: one line in history.jsonl for every song that starts from the
 /// queue, written when it ends (the next song starts, playback stops or the program ends)
-/// with the key it ended in and the seconds it played: how far the song clock got
-/// (PlaybackSession::heard_ms), added up over each start of it (a Restart starts it over),
-/// pauses left out. Starts each song in its start key (start_key): the key the singer chose
-/// when queueing it, else, with the remembered key on, the key other than 0 they last sang
-/// the track in. Lives on the main thread.
+/// with the key and tempo it ended in and the seconds it played in real time: how far the
+/// song clock got (PlaybackSession::heard_ms, song time) at the tempo each stretch played
+/// at (PlayedTime), added up over each start of it (a Restart starts it over), pauses left
+/// out. Starts each song in its start key (start_key): the key the singer chose when
+/// queueing it, else, with the remembered key on, the key other than 0 they last sang the
+/// track in; and at its start tempo (start_tempo): with the remembered key on, the tempo
+/// other than 100 they last sang it at. Lives on the main thread.
 class HistoryKeeper : public QObject {
   public:
-    /// `remember_key` tells whether "Start each singer at their last key for the song" is on.
+    /// `remember_key` tells whether "Start each singer at their last key for the song" is on
+    /// (it remembers the tempo too).
     HistoryKeeper(PlaybackSession& session, SongHistory& history,
                   std::function<bool()> remember_key);
     /// Writes the song still on stage.
@@ -31,8 +35,9 @@ class HistoryKeeper : public QObject {
     struct Singing {
         QueueEntry entry;
         std::chrono::system_clock::time_point started_at;
-        double played_ms = 0;      ///< over the starts before the current one
-        bool run_counted = false;  ///< the current start's time is in played_ms already
+        /// Over every start, with the tempo as last set while it played.
+        PlayedTime played;
+        bool run_counted = false;  ///< the current start's time is in `played` already
         int key = 0;               ///< as last set while it played
     };
     void _started(const QueueEntry& entry);

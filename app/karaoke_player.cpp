@@ -206,7 +206,8 @@ void KaraokePlayer::_wire_session() {
     QObject::connect(session, &PlaybackSession::entry_started, session,
                      [on_stage, session](const QueueEntry& entry) {
                          on_stage->start(entry, session->song_position());
-                         on_stage->set_key(session->key());  // 0, or kept by a restart
+                         on_stage->set_key(session->key());      // 0, or kept by a restart
+                         on_stage->set_tempo(session->tempo());  // 100, or kept likewise
                      });
     // Each song plays at its own even level from its first sound.
     QObject::connect(session, &PlaybackSession::entry_starting, session,
@@ -222,6 +223,8 @@ void KaraokePlayer::_wire_session() {
                      [music] { music->watch(); });
     QObject::connect(session, &PlaybackSession::key_changed, session,
                      [on_stage](int key) { on_stage->set_key(key); });
+    QObject::connect(session, &PlaybackSession::tempo_changed, session,
+                     [on_stage](int tempo) { on_stage->set_tempo(tempo); });
     QObject::connect(
         session, &PlaybackSession::vocals_changed, session,
         [on_stage](bool switchable, bool on) { on_stage->set_vocals(switchable, on); });

@@ -50,6 +50,18 @@ OperatorOutcome OperatorActions::key_down() {
     return OperatorOutcome::done;
 }
 
+OperatorOutcome OperatorActions::tempo_up() {
+    if (!session_.has_song()) return OperatorOutcome::nothing_playing;
+    session_.raise_tempo();
+    return OperatorOutcome::done;
+}
+
+OperatorOutcome OperatorActions::tempo_down() {
+    if (!session_.has_song()) return OperatorOutcome::nothing_playing;
+    session_.lower_tempo();
+    return OperatorOutcome::done;
+}
+
 OperatorOutcome OperatorActions::vocals() {
     if (!session_.has_song() || !session_.playing()) return OperatorOutcome::nothing_playing;
     if (!session_.toggle_vocals()) return OperatorOutcome::no_vocals;
@@ -60,10 +72,17 @@ std::map<std::string, OperatorAction, std::less<>> OperatorActions::by_name(
     OperatorDesk& desk, std::function<OperatorActions&()> actions) {
     using Own = OperatorOutcome (OperatorActions::*)();
     static constexpr std::pair<const char*, Own> NAMES[] = {
-        {"play-next", &OperatorActions::play_next}, {"stop", &OperatorActions::stop},
-        {"pause", &OperatorActions::pause},         {"restart", &OperatorActions::restart},
-        {"skip", &OperatorActions::skip},           {"key-up", &OperatorActions::key_up},
-        {"key-down", &OperatorActions::key_down},   {"vocals", &OperatorActions::vocals},
+        {"play-next", &OperatorActions::play_next},
+        {"stop", &OperatorActions::stop},
+        {"pause", &OperatorActions::pause},
+        {"restart", &OperatorActions::restart},
+        {"skip", &OperatorActions::skip},
+        {"key-up", &OperatorActions::key_up},
+        {"key-down", &OperatorActions::key_down},
+        {"vocals", &OperatorActions::vocals},
+        // Reached through POST /api/operator/tempo.
+        {"tempo-up", &OperatorActions::tempo_up},
+        {"tempo-down", &OperatorActions::tempo_down},
     };
     std::map<std::string, OperatorAction, std::less<>> by_name;
     for (const auto& entry : NAMES) {

@@ -28,6 +28,9 @@ class OperatorActions {
     OperatorOutcome skip();
     OperatorOutcome key_up();
     OperatorOutcome key_down();
+    /// One tempo step faster or slower (] and [ on the player window).
+    OperatorOutcome tempo_up();
+    OperatorOutcome tempo_down();
     /// The guide vocals on when off, off when on (V on the player window).
     OperatorOutcome vocals();
 

@@ -144,13 +144,14 @@ void PlaybackSession::_begin(std::unique_ptr<SongPlayer> next, const std::string
     // What must be in place before the first sound (the even-loudness gain) is set now.
     if (starting_entry_) emit entry_starting(*starting_entry_);
     try {
-        // Every song starts in its own key.
+        // Every song starts in its own key and at its own tempo.
         player_->start(0, tempo_range::NORMAL);
     } catch (...) {
         player_.reset();
         _set_playing(false);
         throw;
     }
+    _follow_tempo();
     current_mp3_path_ = path;
     current_name_ = display_name;
     _set_playing(true);
@@ -207,6 +208,7 @@ bool PlaybackSession::restart_song() {
         player_->load();
         if (current_entry_) emit entry_starting(*current_entry_);
         player_->start(key, tempo);
+        _follow_tempo();
     } catch (const std::exception& e) {
         // The file may have gone since the song started.
         std::cout << "Error restarting track: " << e.what() << std::endl;
@@ -253,6 +255,33 @@ void PlaybackSession::cancel_countdown() {
 void PlaybackSession::set_auto_advance_seconds(int seconds) {
     auto_advance_seconds_ = Settings::AUTO_ADVANCE.clamp(seconds);
     if (stage_ == Stage::card) _update_card(seams_.now());
+}
+
+int PlaybackSession::tempo() const {
+    return player_ ? player_->tempo() : tempo_range::NORMAL;
+}
+
+int PlaybackSession::set_tempo(int percent) {
+    if (!player_) return tempo_range::NORMAL;
+    // How far the song got at the old speed, for whoever counts its time played.
+    _note_heard();
+    const int tempo = player_->set_tempo(percent);
+    _follow_tempo();
+    emit tempo_changed(tempo);
+    return tempo;
+}
+
+int PlaybackSession::raise_tempo() {
+    return set_tempo(tempo() + tempo_range::STEP);
+}
+
+int PlaybackSession::lower_tempo() {
+    return set_tempo(tempo() - tempo_range::STEP);
+}
+
+void PlaybackSession::_follow_tempo() {
+    song_clock_.set_speed((player_ ? player_->tempo() : tempo_range::NORMAL) /
+                          static_cast<double>(tempo_range::NORMAL));
 }
 
 int PlaybackSession::set_key(int semitones) {

@@ -198,6 +198,17 @@ class PlaybackSession : public QObject {
     /// One semitone up or down from the current key, within KeyShifter::MIN_KEY..MAX_KEY.
     int raise_key() { return set_key(key() + 1); }
     int lower_key() { return set_key(key() - 1); }
+    /// The tempo the song plays at, in percent of its own, as its player keeps it:
+    /// tempo_range::NORMAL (100) at the start of every song (a Restart keeps it), within
+    /// tempo_range::MIN..MAX; 100 without a song.
+    int tempo() const;
+    /// Moves the song to `percent` (brought onto tempo_range) at once, the key kept; the
+    /// song clock's speed follows. Tells the screens through tempo_changed. Returns the
+    /// tempo set; nothing changes without a song.
+    int set_tempo(int percent);
+    /// One step (tempo_range::STEP) faster or slower, within tempo_range::MIN..MAX.
+    int raise_tempo();
+    int lower_tempo();
     /// Other music (break music) is about to start on the output, between songs: the key
     /// change forgets the song and lets it through at its own key, the vocals switch as it
     /// is.
@@ -234,7 +245,8 @@ class PlaybackSession : public QObject {
 
     /// The one clock of the current song: the position heard in the song's own time, what
     /// its player wrote less the output's delay (the key change's latency for CD+G songs)
-    /// times the speed. Negative while nothing plays. Main thread.
+    /// times the speed, which follows the player's tempo from each start and each change.
+    /// Negative while nothing plays. Main thread.
     const SongClock& song_clock() const { return song_clock_; }
     /// How far the current song has been heard, in milliseconds of the song, as of the
     /// session's latest look at its clock (every WATCH_MS, and whenever it pauses, stops,
@@ -244,8 +256,9 @@ class PlaybackSession : public QObject {
     /// heard_ms() as a NowPlaying position: safe on the web server's thread, and for as
     /// long as it is kept, also after the session has gone.
     NowPlaying::Position song_position() const;
-    /// The clock the lyrics follow: the song clock less the lyrics delay, never below 0
-    /// while music plays. Negative while nothing plays.
+    /// The clock the lyrics follow: the song clock less the lyrics delay (real time, so
+    /// counted at the song clock's speed), never below 0 while music plays. Negative while
+    /// nothing plays.
     const AudioClock& display_clock() const { return display_clock_; }
     /// "Lyrics delay": how much later than the music the lyrics are shown (brought into
     /// LYRICS_DELAY_MIN..LYRICS_DELAY_MAX); takes effect at the display's next tick.
@@ -280,6 +293,9 @@ class PlaybackSession : public QObject {
     void paused_changed(bool paused);
     /// The operator changed the key (set_key); not sent when a new song starts at 0.
     void key_changed(int key);
+    /// The tempo was changed (set_tempo), in percent; not sent when a new song starts at
+    /// 100.
+    void tempo_changed(int tempo);
     /// The operator asked for break music to start or stop (toggle_break_music).
     void break_music_toggled();
     /// Whether the current song's vocals can be switched, or whether they play, changed:
@@ -300,6 +316,8 @@ class PlaybackSession : public QObject {
     void _begin(std::unique_ptr<SongPlayer> next, const std::string& path,
                 const QString& display_name);
     void _stop_music();
+    /// The song clock takes the current player's speed (1 without one).
+    void _follow_tempo();
     /// Brings heard_ms() up to the song clock, unless nothing plays.
     void _note_heard();
     /// The video engine could not play the current file: "Playback Error" with its reason.
@@ -331,7 +349,7 @@ class PlaybackSession : public QObject {
     std::unique_ptr<SongPlayer> player_;
     SongClock song_clock_{[this] { return player_ ? player_->written_ms() : -1.0; },
                           [this] { return player_ ? player_->output_delay_ms() : 0.0; }};
-    ::DisplayClock display_clock_{song_clock_};
+    ::DisplayClock display_clock_{song_clock_, [this] { return song_clock_.speed(); }};
     /// heard_ms(), shared with the positions handed out (song_position()).
     const std::shared_ptr<std::atomic<double>> heard_ = std::make_shared<std::atomic<double>>(0.0);
 

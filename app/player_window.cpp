@@ -17,8 +17,10 @@
 #include "app/player_canvas.h"
 #include "app/screen_layout.h"
 #include "app/ui_style.h"
+#include "audio/tempo_range.h"
 #include "library/song_name.h"
 #include "night/start_key.h"
+#include "night/start_tempo.h"
 
 namespace {
 
@@ -93,6 +95,19 @@ PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize
     connect(&key_label_timer_, &QTimer::timeout, this,
             [this] { key_label_->setVisible(session_.key() != 0); });
     connect(&session_, &PlaybackSession::key_changed, this, [this](int key) { _show_key(key); });
+    // Beside the key label, in its manner: hidden at the song's own tempo until it changes.
+    tempo_label_ = new QLabel(this);
+    tempo_label_->setTextFormat(Qt::PlainText);
+    tempo_label_->setFont(key_label_->font());
+    tempo_label_->setStyleSheet(key_label_->styleSheet());
+    tempo_label_->setFocusPolicy(Qt::NoFocus);
+    tempo_label_->hide();
+    tempo_label_timer_.setSingleShot(true);
+    tempo_label_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&tempo_label_timer_, &QTimer::timeout, this,
+            [this] { tempo_label_->setVisible(session_.tempo() != tempo_range::NORMAL); });
+    connect(&session_, &PlaybackSession::tempo_changed, this,
+            [this](int tempo) { _show_tempo(tempo); });
     // Under the key label, in its manner, for as long as the guide vocals play.
     vocals_label_ = new QLabel("Vocals on", this);
     vocals_label_->setTextFormat(Qt::PlainText);
@@ -293,6 +308,14 @@ void PlayerWindow::reset_key() {
     session_.set_key(0);
 }
 
+void PlayerWindow::raise_tempo() {
+    session_.raise_tempo();
+}
+
+void PlayerWindow::lower_tempo() {
+    session_.lower_tempo();
+}
+
 void PlayerWindow::toggle_vocals() {
     session_.toggle_vocals();
 }
@@ -318,6 +341,26 @@ void PlayerWindow::_show_key(int key) {
     key_label_->show();
     key_label_->raise();
     key_label_timer_.start(key_label_time_);
+}
+
+void PlayerWindow::_show_tempo(int tempo) {
+    tempo_label_->setText(QString::fromStdString(tempo_name(tempo)));
+    tempo_label_->setAccessibleName(tempo_label_->text());
+    tempo_label_->adjustSize();
+    // Where the widest key label ends, so that it stays put whatever the key shows.
+    const int right =
+        std::max(key_up_button_->geometry().right(), key_down_button_->geometry().right());
+    QLabel widest_key("Key -6");  // the widest text the key label shows, in its manner
+    widest_key.setFont(key_label_->font());
+    widest_key.setStyleSheet(key_label_->styleSheet());
+    widest_key.ensurePolished();
+    widest_key.adjustSize();
+    const int middle =
+        (key_up_button_->geometry().top() + key_down_button_->geometry().bottom()) / 2;
+    tempo_label_->move(right + 10 + widest_key.width() + 10, middle - tempo_label_->height() / 2);
+    tempo_label_->show();
+    tempo_label_->raise();
+    tempo_label_timer_.start(key_label_time_);
 }
 
 void PlayerWindow::show_graphics(std::vector<std::uint8_t> cdg_data) {
@@ -506,6 +549,12 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_0:
             reset_key();
+            break;
+        case Qt::Key_BracketRight:
+            raise_tempo();
+            break;
+        case Qt::Key_BracketLeft:
+            lower_tempo();
             break;
         case Qt::Key_B:
             session_.toggle_break_music();

@@ -84,6 +84,9 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     void raise_key();
     void lower_key();
     void reset_key();
+    /// One tempo step faster ("]") or slower ("["), within tempo_range::MIN..MAX.
+    void raise_tempo();
+    void lower_tempo();
     /// "V": the guide vocals on or off (PlaybackSession::toggle_vocals); nothing for a song
     /// that cannot switch them.
     void toggle_vocals();
@@ -114,6 +117,9 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     /// after each change.
     QLabel* key_label() const { return key_label_; }
     std::chrono::milliseconds key_label_time() const { return key_label_time_; }
+    /// "Tempo 90 %", "Tempo 100 %": beside the key label, shown while the tempo is not 100,
+    /// and for key_label_time() after each change.
+    QLabel* tempo_label() const { return tempo_label_; }
     /// "Vocals on": shown while the song's guide vocals play.
     QLabel* vocals_label() const { return vocals_label_; }
     /// The "Up next" line; hidden while there is nothing to say.
@@ -134,6 +140,8 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     void _show_up_next(const QString& text);
     /// The key label shows `key` (now, and until key_label_time_ has passed).
     void _show_key(int key);
+    /// The tempo label shows `tempo` (now, and until key_label_time_ has passed).
+    void _show_tempo(int tempo);
     /// The vocals label shows while `on`, under the key label.
     void _show_vocals(bool on);
     void _update_up_next_visibility();
@@ -175,6 +183,8 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     QLabel* vocals_label_ = nullptr;
     const std::chrono::milliseconds key_label_time_;
     QTimer key_label_timer_;  ///< single shot: the label's time after a change is over
+    QLabel* tempo_label_ = nullptr;
+    QTimer tempo_label_timer_;  ///< as key_label_timer_, for the tempo label
     QPointer<CDGView> cdg_view_;
     std::function<BehindLyrics()> behind_lyrics_;
     std::filesystem::path video_engine_;

@@ -21,8 +21,9 @@ void VideoSongPlayer::load() {
     audio_.stop();
 }
 
-void VideoSongPlayer::start(int key, int /*tempo*/) {
+void VideoSongPlayer::start(int key, int tempo) {
     set_key(key);
+    set_tempo(tempo);
     video_.set_vocals(false);
     video_.play(path_, frame_size_);
 }
@@ -49,13 +50,13 @@ int VideoSongPlayer::set_key(int semitones) {
     return video_.key();
 }
 
-// Plays at the song's own tempo until the tempo is carried through to the sound.
 int VideoSongPlayer::tempo() const {
-    return tempo_range::NORMAL;
+    return video_.tempo();
 }
 
-int VideoSongPlayer::set_tempo(int /*percent*/) {
-    return tempo_range::NORMAL;
+int VideoSongPlayer::set_tempo(int percent) {
+    video_.set_tempo(tempo_range::clamp_tempo(percent));
+    return video_.tempo();
 }
 
 void VideoSongPlayer::set_gain_db(double db) {

@@ -9,8 +9,9 @@
 class AudioOutput;
 class VideoPlayer;
 
-/// A video song: the video engine plays its picture and its sound, with the key change and
-/// the gain of its own, and its position is what the engine reports as played. Main thread.
+/// A video song: the video engine plays its picture and its sound, with the key change, the
+/// tempo (mpv's speed, the pitch kept) and the gain of its own, and its position is what
+/// the engine reports as played, in the song's own time. Main thread.
 class VideoSongPlayer : public SongPlayer {
   public:
     /// Plays `path` in `video`, its frames `frame_size` pixels; `audio` is the audio output,

@@ -11,7 +11,9 @@
 //   video_measure FILE [SECONDS [SCREENSHOT.png]]
 //
 // plays FILE (a video file) for SECONDS (all of it when absent), and saves the screen
-// halfway through when a file name is given.
+// halfway through when a file name is given. With VIDEO_MEASURE_TEMPO=N in the environment
+// the song plays at N percent of its own tempo (75 to 125), and how far the engine's sound
+// is ahead of the picture it shows (mpv's "avsync") is printed each second of the song.
 #include <sys/resource.h>
 #include <sys/types.h>
 
@@ -136,7 +138,11 @@ int main(int argc, char** argv) {
     const auto windows = player.stage_windows().open_windows();
     if (windows.empty()) return 1;
     PlayerWindow* screen = windows.front();
-    const PlaybackSession& session = player.session();
+    PlaybackSession& session = player.session();
+    const int tempo = qEnvironmentVariableIsSet("VIDEO_MEASURE_TEMPO")
+                          ? session.set_tempo(qEnvironmentVariableIntValue("VIDEO_MEASURE_TEMPO"))
+                          : session.tempo();
+    int next_sync_s = 0;  // the next second of the song whose A-V offset is printed
 
     double peak = before;
     double engine_peak = 0;  // MiB, the engine's own high-water mark
@@ -148,6 +154,11 @@ int main(int argc, char** argv) {
             engine_peak = std::max(engine_peak, process_mib(engine, "VmHWM:"));
         }
         const double at = wall.elapsed() / 1000.0;
+        if (const double song_s = session.video().position_ms() / 1000.0; song_s >= next_sync_s) {
+            std::printf("  %5.1f s of the song at %d %%: sound ahead of the picture by %+.1f ms\n",
+                        song_s, tempo, session.video().stats().av_sync_s * 1000.0);
+            next_sync_s = static_cast<int>(song_s) + 1;
+        }
         if (argc > 3 && !shot && at > (seconds > 0 ? seconds / 2.0 : 5.0)) {
             QApplication::primaryScreen()->grabWindow(0).save(argv[3]);
             shot = true;

@@ -7,9 +7,9 @@ std::chrono::milliseconds clamp_lyrics_delay(std::chrono::milliseconds delay) {
     return std::clamp(delay, LYRICS_DELAY_MIN, LYRICS_DELAY_MAX);
 }
 
-ClockMs display_clock(ClockMs heard, std::chrono::milliseconds lyrics_delay) {
+ClockMs display_clock(ClockMs heard, std::chrono::milliseconds lyrics_delay, double speed) {
     if (heard < ClockMs::zero()) return heard;
-    return std::max(heard - clamp_lyrics_delay(lyrics_delay), ClockMs::zero());
+    return std::max(heard - ClockMs(clamp_lyrics_delay(lyrics_delay)) * speed, ClockMs::zero());
 }
 
 void DisplayClock::set_lyrics_delay(std::chrono::milliseconds delay) {
@@ -17,5 +17,6 @@ void DisplayClock::set_lyrics_delay(std::chrono::milliseconds delay) {
 }
 
 double DisplayClock::position_ms() const {
-    return display_clock(ClockMs{song_.position_ms()}, lyrics_delay_).count();
+    return display_clock(ClockMs{song_.position_ms()}, lyrics_delay_, speed_ ? speed_() : 1.0)
+        .count();
 }

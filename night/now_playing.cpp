@@ -47,6 +47,11 @@ void NowPlaying::set_key(int semitones) {
     key_ = semitones;
 }
 
+void NowPlaying::set_tempo(int percent) {
+    std::lock_guard guard(lock_);
+    tempo_ = percent;
+}
+
 void NowPlaying::set_vocals(bool switchable, bool on) {
     std::lock_guard guard(lock_);
     vocals_switchable_ = switchable;
@@ -61,10 +66,17 @@ std::optional<NowPlaying::Snapshot> NowPlaying::get() const {
                     paused_at_.has_value(),
                     key_,
                     vocals_switchable_,
-                    vocals_};
+                    vocals_,
+                    tempo_};
 }
 
 milliseconds NowPlaying::_position() const {
     const double ms = position_ ? position_() : 0.0;
     return ms > 0 ? milliseconds(static_cast<milliseconds::rep>(std::floor(ms))) : milliseconds(0);
+}
+
+milliseconds at_tempo(milliseconds song_time, int tempo) {
+    if (tempo < 1) tempo = 100;
+    // Rounded down, as the replies' whole seconds are.
+    return milliseconds(song_time.count() * 100 / tempo);
 }

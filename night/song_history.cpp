@@ -72,6 +72,9 @@ std::string sung_song_line(const SungSong& song) {
     nlohmann::ordered_json line{{"time", song.time},        {"singer", song.singer},
                                 {"trackId", song.track_id}, {"fileName", song.file_name},
                                 {"key", song.key},          {"seconds", song.seconds}};
+    // Only a song not sung at its own tempo says so: the lines of a night at the usual
+    // tempo keep the bytes they always had.
+    if (song.tempo != SungSong::OWN_TEMPO) line["tempo"] = song.tempo;
     return dump_json_line(line) + "\n";
 }
 
@@ -86,7 +89,8 @@ std::vector<SungSong> read_sung_songs(std::string_view text) {
             songs.push_back(
                 {value.at("time").get<std::string>(), value.at("singer").get<std::string>(),
                  value.at("trackId").get<std::string>(), value.at("fileName").get<std::string>(),
-                 value.at("key").get<int>(), value.at("seconds").get<long long>()});
+                 value.at("key").get<int>(), value.at("seconds").get<long long>(),
+                 value.value("tempo", SungSong::OWN_TEMPO)});
         } catch (const nlohmann::json::exception&) {
             // A line torn by a crash, or not one of ours: the others still count.
         }
@@ -158,6 +162,16 @@ std::vector<SungSong> SongHistory::all() const {
         std::cout << "Error loading history: " << failure.what() << std::endl;
         return {};
     }
+}
+
+std::optional<int> SongHistory::last_tempo(std::string_view singer,
+                                           std::string_view track_id) const {
+    const std::string wanted = singer_key(singer);
+    const auto songs = all();
+    for (auto song = songs.rbegin(); song != songs.rend(); ++song) {
+        if (song->track_id == track_id && singer_key(song->singer) == wanted) return song->tempo;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> SongHistory::last_key(std::string_view singer, std::string_view track_id) const {

@@ -16,11 +16,16 @@ struct SungSong {
     std::string track_id;
     std::string file_name;
     int key = 0;            ///< in semitones, as it was when the song ended
-    long long seconds = 0;  ///< played, whole seconds
+    long long seconds = 0;  ///< played, whole seconds of real time, pauses left out
+    /// The tempo as it was when the song ended, in percent of the song's own.
+    int tempo = OWN_TEMPO;
+
+    static constexpr int OWN_TEMPO = 100;
 };
 
 /// The text of one history.jsonl line: {"time", "singer", "trackId", "fileName", "key",
-/// "seconds"} on one line, ending in "\n".
+/// "seconds"} on one line, ending in "\n", with "tempo" last when it is not OWN_TEMPO (a
+/// line without it reads as OWN_TEMPO).
 std::string sung_song_line(const SungSong& song);
 /// The songs of a history.jsonl text, oldest first; a line that does not read (the torn
 /// last line of a crash) is skipped.
@@ -56,6 +61,8 @@ class SongHistory {
     /// The key the singer (by singer_key) last sang the track at, over the whole history;
     /// none when they never sang it.
     std::optional<int> last_key(std::string_view singer, std::string_view track_id) const;
+    /// The tempo the singer last sang the track at, as last_key.
+    std::optional<int> last_tempo(std::string_view singer, std::string_view track_id) const;
 
     const std::filesystem::path& file() const { return file_; }
 

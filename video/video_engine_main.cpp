@@ -13,6 +13,12 @@
 // through mpv's "rubberband" filter (Rubber Band's R3 engine) for the key change. It ends
 // on "quit", when the socket closes, and when the program dies.
 //
+// The tempo is mpv's "speed". mpv hands a change of speed to the last filter of the chain
+// that takes one before it thinks of inserting its own time-stretcher (scaletempo2), and
+// our rubberband takes it: one Rubber Band stretcher does the key and the tempo at once,
+// and a change of either is heard without a break. The positions ("time-pos") stay in the
+// song's own time.
+//
 // The guide vocals: a file with two audio tracks or more has the backing on its first and
 // the song with vocals on its second. Both are decoded at once ("lavfi-complex" puts them
 // side by side as the four channels of one stream) and a mix in front of the key change
@@ -82,11 +88,17 @@ constexpr Observed OBSERVED[] = {
     {"decoder-frame-drop-count", MPV_FORMAT_INT64, DECODER_DROPPED},
     {"vo-delayed-frame-count", MPV_FORMAT_INT64, DELAYED},
     {"container-fps", MPV_FORMAT_DOUBLE, FPS},
+    {"avsync", MPV_FORMAT_DOUBLE, AV_SYNC},
 };
 
 /// Pitch factor of a key change: twelve equal semitones to the octave.
 std::string pitch_scale(std::int64_t semitones) {
     return std::to_string(std::pow(2.0, static_cast<double>(semitones) / 12.0));
+}
+
+/// mpv's "speed" for a tempo in percent.
+double mpv_speed(std::int64_t percent) {
+    return static_cast<double>(percent) / 100.0;
 }
 
 /// amix's weights: the first track alone, or the second.
@@ -315,6 +327,9 @@ class Engine {
             options_.emplace_back(message.args[0], message.args[1]);
         } else if (message.kind == KEY) {
             if (const auto semitones = parse_int(arg(0))) _set_key(*semitones);
+        } else if (message.kind == TEMPO) {
+            if (const auto percent = parse_int(arg(0)); percent && *percent > 0)
+                _set_tempo(*percent);
         } else if (message.kind == GAIN) {
             if (const auto db = parse_double(arg(0))) _set_gain(*db);
         } else if (message.kind == VOCALS) {
@@ -333,6 +348,13 @@ class Engine {
         const std::string scale = pitch_scale(key_);
         const char* command[] = {"af-command", KEY_FILTER, "set-pitch", scale.c_str(), nullptr};
         mpv_command_async(mpv_, 0, command);
+    }
+
+    void _set_tempo(std::int64_t percent) {
+        tempo_ = percent;
+        if (!mpv_) return;
+        double speed = mpv_speed(tempo_);
+        mpv_set_property_async(mpv_, 0, "speed", MPV_FORMAT_DOUBLE, &speed);
     }
 
     void _set_vocals(bool on) {
@@ -415,6 +437,7 @@ class Engine {
         if (!mpv_) return "cannot start the video engine (libmpv)";
         const std::string pitch = _key_filter();
         const std::string volume = std::to_string(mpv_volume(gain_db_));
+        const std::string speed = std::to_string(mpv_speed(tempo_));
         const std::pair<const char*, std::string> ours[] = {
             {"vo", "libmpv"},  // the picture goes through the render context below
             {"config", "no"},  // no user's mpv.conf or scripts change the show
@@ -428,9 +451,11 @@ class Engine {
             {"audio-fallback-to-null", "yes"},
             {"hwdec", "auto-safe"},
             {"sw-fast", "yes"},
-            // Always in the chain, also at key 0, so the sound's delay never changes
-            // mid-song.
+            // Always in the chain, also at key 0 and at the song's own tempo, so the sound's
+            // delay never changes mid-song; it takes the speed too (see the top).
             {"af", pitch},
+            {"audio-pitch-correction", "yes"},
+            {"speed", speed},
             // Even loudness: up to +6 dB, beyond mpv's usual most of 130 % (+6.8 dB).
             {"volume-max", "200"},
             {"volume", volume},
@@ -511,6 +536,7 @@ class Engine {
     int wake_fd_ = -1;  ///< mpv's wakeup callback writes, the main loop reads
     std::vector<std::pair<std::string, std::string>> options_;
     std::int64_t key_ = 0;
+    std::int64_t tempo_ = 100;  ///< percent
     double gain_db_ = 0;
     bool vocals_ = false;
     bool both_tracks_ = false;  ///< the file's first two audio tracks play through the mix

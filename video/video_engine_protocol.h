@@ -15,12 +15,14 @@
 ///
 /// The two talk over a Unix socket pair of type SOCK_SEQPACKET, one message a datagram: a
 /// kind and its arguments as text, separated by NUL bytes. The program sends "option NAME
-/// VALUE" (mpv options beside the engine's own), "key SEMITONES", "gain DB", then "load
-/// PATH", which starts the engine's mpv core on the file; later "pause", "resume", "key",
-/// "gain", "vocals on|off", "free SLOT" and "quit". The engine sends "frame SLOT" when it
-/// has drawn a picture into a slot, "time SECONDS", the counts "dropped", "decoder-dropped",
-/// "delayed" and "fps" as they change, "audio-tracks N" once it has opened the file, "end"
-/// when the file has played to its end, and "error REASON" when mpv cannot play it.
+/// VALUE" (mpv options beside the engine's own), "key SEMITONES", "tempo PERCENT", "gain
+/// DB", then "load PATH", which starts the engine's mpv core on the file; later "pause",
+/// "resume", "key", "tempo", "gain", "vocals on|off", "free SLOT" and "quit". The engine
+/// sends "frame SLOT" when it has drawn a picture into a slot, "time SECONDS" (media time,
+/// whatever the tempo), the counts "dropped", "decoder-dropped", "delayed" and "fps" as
+/// they change, "av-sync SECONDS" (how far the sound is ahead of the picture shown), "audio-tracks
+/// N" once it has opened the file, "end" when the file has played to its end, and "error REASON"
+/// when mpv cannot play it.
 ///
 /// The frames are in shared memory (a memfd the program creates): SLOTS slots one after
 /// another, each a picture of WIDTH x HEIGHT pixels in mpv's "bgr0" (B, G, R, padding: Qt's
@@ -41,6 +43,8 @@ constexpr std::size_t ROW_ALIGNMENT = 64;
 // Message kinds, program to engine.
 constexpr std::string_view OPTION = "option";
 constexpr std::string_view KEY = "key";
+/// The playback speed in percent of the song's own, the pitch kept.
+constexpr std::string_view TEMPO = "tempo";
 constexpr std::string_view GAIN = "gain";
 /// "on": the guide vocals (the file's second audio track) play; "off": its first.
 constexpr std::string_view VOCALS = "vocals";
@@ -56,6 +60,8 @@ constexpr std::string_view DROPPED = "dropped";
 constexpr std::string_view DECODER_DROPPED = "decoder-dropped";
 constexpr std::string_view DELAYED = "delayed";
 constexpr std::string_view FPS = "fps";
+/// mpv's "avsync": the sound's position less the shown frame's, in seconds of the song.
+constexpr std::string_view AV_SYNC = "av-sync";
 /// How many audio tracks the file has.
 constexpr std::string_view AUDIO_TRACKS = "audio-tracks";
 constexpr std::string_view END = "end";

@@ -61,6 +61,7 @@ void VideoPlayer::play(const std::string& path, QSize frame_size) {
     // Queued in the socket before the engine reads any: the options, then the file.
     for (const auto& [name, value] : options_) engine_->send(OPTION, {name, value});
     _send_key();
+    _send_tempo();
     _send_gain();
     _send_vocals();
     engine_->send(LOAD, {path_});
@@ -91,6 +92,11 @@ void VideoPlayer::set_key(int semitones) {
     _send_key();
 }
 
+void VideoPlayer::set_tempo(int percent) {
+    tempo_ = std::max(1, percent);
+    _send_tempo();
+}
+
 void VideoPlayer::set_gain_db(double db) {
     gain_db_ = db;
     _send_gain();
@@ -107,6 +113,10 @@ pid_t VideoPlayer::engine_pid() const {
 
 void VideoPlayer::_send_key() {
     if (engine_) engine_->send(KEY, {std::to_string(key_)});
+}
+
+void VideoPlayer::_send_tempo() {
+    if (engine_) engine_->send(TEMPO, {std::to_string(tempo_)});
 }
 
 void VideoPlayer::_send_gain() {
@@ -164,6 +174,8 @@ bool VideoPlayer::_handle(const Message& message) {
         stats_.delayed_frames = as_int();
     } else if (message.kind == FPS) {
         stats_.fps = parse_double(first).value_or(0);
+    } else if (message.kind == AV_SYNC) {
+        stats_.av_sync_s = parse_double(first).value_or(0);
     } else if (message.kind == AUDIO_TRACKS) {
         audio_tracks_ = static_cast<int>(std::max<std::int64_t>(0, as_int()));
         emit audio_tracks_changed(audio_tracks_);

@@ -52,6 +52,9 @@ class VideoPlayer : public QObject, public AudioClock {
         std::int64_t delayed_frames = 0;   ///< frames shown late ("vo-delayed-frame-count")
         double fps = 0;                    ///< the stream's frame rate ("container-fps")
         std::int64_t frames_rendered = 0;  ///< frames handed to the screen
+        /// How far the engine's sound is ahead of the frame it shows, in seconds of the song
+        /// (mpv's "avsync"); 0 until told.
+        double av_sync_s = 0;
     };
 
     /// Frames shared with the engine: one on the screen, one on its way to it, one being
@@ -96,6 +99,13 @@ class VideoPlayer : public QObject, public AudioClock {
     void set_key(int semitones);
     int key() const { return key_; }
 
+    /// The playback speed of sound and picture in percent of the song's own (mpv's
+    /// "speed"), the pitch kept; at once, without a break in the sound, and for the songs
+    /// after, as the key. A percent below 1 is taken as 1. position_ms() stays in the
+    /// song's own time.
+    void set_tempo(int percent);
+    int tempo() const { return tempo_; }
+
     /// The guide vocals: on plays the file's second audio track, off its first (see
     /// audio_tracks()); the switch is heard without a break. Kept for the songs after, as
     /// the key is; nothing changes in a file with one audio track.
@@ -105,8 +115,8 @@ class VideoPlayer : public QObject, public AudioClock {
     /// opened the file (audio_tracks_changed then).
     int audio_tracks() const { return audio_tracks_; }
 
-    /// Milliseconds into the song; stands still while paused; -1 while nothing plays
-    /// (nothing loaded, stopped, played to its end, or failed).
+    /// Milliseconds into the song (media time, whatever the tempo); stands still while paused; -1
+    /// while nothing plays (nothing loaded, stopped, played to its end, or failed).
     double position_ms() const override { return position_ms_; }
 
     Stats stats() const { return stats_; }
@@ -134,6 +144,7 @@ class VideoPlayer : public QObject, public AudioClock {
     void _show_frame(std::int64_t slot);
     void _engine_gone();
     void _send_key();
+    void _send_tempo();
     void _send_gain();
     void _send_vocals();
 
@@ -145,6 +156,7 @@ class VideoPlayer : public QObject, public AudioClock {
     QSize frame_size_;
     QImage frame_;  ///< the latest frame shown, in a slot of the engine's frames
     int key_ = 0;
+    int tempo_ = 100;  ///< percent
     double gain_db_ = 0;
     bool vocals_ = false;
     int audio_tracks_ = 0;  ///< of the current file; 0 until the engine tells

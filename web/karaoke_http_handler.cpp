@@ -179,6 +179,8 @@ class OperatorRefused : public std::runtime_error {
 };
 
 constexpr std::string_view OPERATOR_PREFIX = "/api/operator/";
+/// The program's actions behind POST /api/operator/tempo: "tempo-up" and "tempo-down".
+constexpr std::string_view TEMPO_ACTION_PREFIX = "tempo-";
 
 // A device token of the singer page: 16 to 64 of A-Z a-z 0-9 _ -, so that it is printable
 // and bounded; anything else counts as no token.
@@ -371,7 +373,9 @@ HttpReply KaraokeHTTPHandler::_queue(const HttpRequest& request) const {
 // null, "queue": [{"track": ..., "user": ..., "startsInSeconds": N}, ...]}, in whole seconds
 // (rounded down). An entry starts when the song on stage and every entry before it have
 // played, with a change-over after each. Songs whose length is not known yet count as
-// ASSUMED_SONG_DURATION and are handed over to be measured.
+// ASSUMED_SONG_DURATION and are handed over to be measured. The song on stage counts as it
+// plays at its tempo now (its elapsed and whole time too, so that the two agree); the songs
+// waiting count at their own tempo.
 HttpReply KaraokeHTTPHandler::_show(const HttpRequest& request) const {
     using std::chrono::milliseconds;
     const auto playing = show_.now_playing ? show_.now_playing->get() : std::nullopt;
@@ -395,10 +399,13 @@ HttpReply KaraokeHTTPHandler::_show(const HttpRequest& request) const {
     milliseconds starts_in{0};
     if (playing) {
         const milliseconds duration = duration_of(playing->entry.track);
-        append_entry_json(out, playing->entry,
-                          ", \"elapsedSeconds\": " + seconds(playing->elapsed) +
-                              ", \"durationSeconds\": " + seconds(duration));
-        starts_in = std::max(duration - playing->elapsed, milliseconds(0)) + CHANGE_OVER;
+        append_entry_json(
+            out, playing->entry,
+            ", \"elapsedSeconds\": " + seconds(at_tempo(playing->elapsed, playing->tempo)) +
+                ", \"durationSeconds\": " + seconds(at_tempo(duration, playing->tempo)));
+        starts_in =
+            at_tempo(std::max(duration - playing->elapsed, milliseconds(0)), playing->tempo) +
+            CHANGE_OVER;
     } else {
         out += "null";
     }
@@ -607,6 +614,16 @@ HttpReply KaraokeHTTPHandler::_operator_action(const HttpRequest& request,
     _check_operator(request);
     const auto body = body_object(request);
     if (name == "state") return _operator_state();
+    // The tempo is one call with its direction in the body; the program's two actions
+    // behind it are not calls of their own.
+    if (name.starts_with(TEMPO_ACTION_PREFIX)) throw HttpError(404);
+    std::string tempo_action;
+    if (name == "tempo") {
+        const std::string& to = string_member(body, "to");
+        if (to != "up" && to != "down") throw HttpError(400);
+        tempo_action = std::string(TEMPO_ACTION_PREFIX) + to;
+        name = tempo_action;
+    }
     if (name == "add") {
         // A walk-in singer's song: no device of theirs may withdraw it.
         HttpReply reply = _add_entry(body, {});
@@ -628,12 +645,14 @@ HttpReply KaraokeHTTPHandler::_operator_state() const {
         append_entry_json(
             out, playing->entry,
             ", \"elapsedSeconds\": " +
-                std::to_string(
-                    std::chrono::duration_cast<std::chrono::seconds>(playing->elapsed).count()) +
+                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                                   at_tempo(playing->elapsed, playing->tempo))
+                                   .count()) +
                 ", \"paused\": " + (playing->paused ? "true" : "false") +
                 ", \"key\": " + std::to_string(playing->key) +
                 ", \"vocalsSwitchable\": " + (playing->vocals_switchable ? "true" : "false") +
-                ", \"vocals\": " + (playing->vocals ? "true" : "false"));
+                ", \"vocals\": " + (playing->vocals ? "true" : "false") +
+                ", \"tempo\": " + std::to_string(playing->tempo));
     } else {
         out += "null";
     }

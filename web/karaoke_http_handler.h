@@ -39,7 +39,9 @@ using OperatorAction = std::function<OperatorOutcome()>;
 
 /// What the operator calls need: who may call them (no access: there is no PIN), the
 /// actions by name beyond the handler's own (state, add, move, hold, remove), fixed at
-/// construction, and who hears that an operator call changed the queue.
+/// construction, and who hears that an operator call changed the queue. The actions
+/// "tempo-up" and "tempo-down" are reached through POST /api/operator/tempo with {"to":
+/// "up"} or {"to": "down"} (anything else: 400), not by their own names.
 struct OperatorSources {
     OperatorAccess* access = nullptr;
     std::map<std::string, OperatorAction, std::less<>> actions;

@@ -66,6 +66,7 @@ struct OperatorStage : Stage {
     static KaraokePlayer::Seams seams() {
         KaraokePlayer::Seams seams;
         seams.host_address_lookup = [] { return std::string("192.0.2.7"); };
+        seams.session.video_options = {{"ao", "null"}};  // video songs without a sound device
         return seams;
     }
 
@@ -271,6 +272,49 @@ TEST(OperatorActions, PlayPauseKeySkipStopAndRestartAsTheButtonsDo) {
     EXPECT_EQ(stage.act("restart"), OK) << "as R in the window left on its last picture";
     EXPECT_TRUE(stage.session().playing());
     EXPECT_TRUE(stage.dialogs.boxes.empty());
+}
+
+// "Tempo +" and "Tempo −" step the song on stage as ] and [ do, within 75..125 %; the state
+// tells the tempo last; without a song, or without the session, they are refused as the key
+// buttons are. Played on a video song, whose engine changes its tempo.
+TEST(OperatorTempo, StepsWithinTheRangeAndIsRefusedWithoutASong) {
+    OperatorStage stage;
+    const std::string up = R"({"to": "up"})", down = R"({"to": "down"})";
+    EXPECT_EQ(stage.act("tempo", up), conflict("nothing is playing"));
+    EXPECT_EQ(stage.act("tempo", down), conflict("nothing is playing"));
+    const std::string file = "pattern.mp4";
+    fs::copy(fs::path(MEDIA_FIXTURE_DIR) / file, stage.music.path() / file);
+    stage.queue.add(std::make_shared<const Track>(file, file, "/.",
+                                                  (stage.music.path() / file).string(), "video", 1),
+                    "Ann");
+    EXPECT_EQ(stage.act("play-next"), OK);
+    PlayerWindow* window = stage.only_window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(stage.state()["nowPlaying"]["tempo"], 100);
+
+    const struct {
+        const std::string& body;
+        int times, tempo;
+    } steps[] = {{up, 1, 105}, {up, 5, 125}, {down, 2, 115}, {down, 10, 75}, {up, 1, 80}};
+    for (const auto& step : steps) {
+        for (int i = 0; i < step.times; ++i) EXPECT_EQ(stage.act("tempo", step.body), OK);
+        EXPECT_EQ(stage.session().tempo(), step.tempo);
+        EXPECT_EQ(stage.session().video().tempo(), step.tempo);
+        EXPECT_EQ(stage.state()["nowPlaying"]["tempo"], step.tempo);
+    }
+    EXPECT_EQ(window->tempo_label()->text(), "Tempo 80 %") << "the window shows it as for ]";
+    EXPECT_EQ(stage.act("tempo", R"({"to": "left"})").first, 400);
+
+    const std::string refused = exchange_beside_the_loop(
+        stage.port,
+        "POST /api/operator/tempo HTTP/1.0\r\nContent-Type: application/json\r\n"
+        "Content-Length: 12\r\n\r\n" +
+            up);
+    EXPECT_EQ(refused.substr(9, 3), "403");
+    EXPECT_EQ(http_body(refused), R"({"error": "operator PIN required"})");
+    EXPECT_EQ(stage.session().tempo(), 80);
+    EXPECT_TRUE(stage.dialogs.boxes.empty());
+    window->exit();
 }
 
 // "Vocals on/off" acts only on a song with guide vocals to switch, as V does, and the state

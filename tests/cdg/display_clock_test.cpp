@@ -109,6 +109,26 @@ TEST(DisplayClockTest, ReadsTheDelaysAtEachReadingAndTheLyricsDelayTakesEffectAt
     EXPECT_EQ(DisplayClock(without_delay).position_ms(), 42);
 }
 
+// The lyrics delay is real time: at another speed it spans as much more or less of the song.
+TEST(DisplayClockTest, TheLyricsDelayCountsAtTheSongsSpeed) {
+    FakeClock music{10000};
+    SongClock song([&] { return music.position_ms(); }, {});
+    DisplayClock clock(song, [&] { return song.speed(); });
+    clock.set_lyrics_delay(200ms);
+    const struct {
+        double speed, shown;
+    } cases[] = {{0.8, 9840}, {1.0, 9800}, {1.2, 9760}, {0.75, 9850}, {1.25, 9750}};
+    for (const auto& c : cases) {
+        song.set_speed(c.speed);
+        EXPECT_DOUBLE_EQ(clock.position_ms(), c.shown) << c.speed;
+    }
+    DisplayClock without_speed(song);
+    without_speed.set_lyrics_delay(200ms);
+    EXPECT_DOUBLE_EQ(without_speed.position_ms(), 9800) << "no speed told: 1";
+    music.ms = 100;
+    EXPECT_DOUBLE_EQ(clock.position_ms(), 0) << "never below 0 while music plays";
+}
+
 // The display driven by the song clock and the lyrics delay draws the packet due at 10.000 s
 // of the music when the sound of 10.000 s leaves the effect (plus the lyrics delay), to within
 // one tick.

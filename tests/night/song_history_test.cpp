@@ -115,6 +115,35 @@ TEST(SongHistory, LastKeyIsTheSingersLatestForThatTrack) {
     EXPECT_EQ(history.last_key("Cy", "A"), std::nullopt);
 }
 
+// "tempo" comes last, and only for a song not sung at its own tempo: a line without it (all
+// lines written before tempos were kept) reads as 100, and so does a line at 100.
+TEST(SongHistory, TheTempoIsKeptWhenNotTheSongsOwnAndRemembered) {
+    TempDir dir;
+    SongHistory history(dir.path() / SongHistory::FILE_NAME);
+    SungSong slower = song("Ann", "A", -2, 95);
+    slower.tempo = 90;
+    EXPECT_EQ(sung_song_line(slower),
+              R"({"time": "2026-12-16T21:05:09+01:00", "singer": "Ann", "trackId": "A", )"
+              R"("fileName": "A.zip", "key": -2, "seconds": 95, "tempo": 90})"
+              "\n");
+    history.add(slower);
+    std::ofstream(history.file(), std::ios::app)
+        << R"({"time": "2026-12-16T21:05:09+01:00", "singer": "Bob", "trackId": "A", )"
+           R"("fileName": "A.zip", "key": 0, "seconds": 12})"
+           "\n";
+    history.add(song("Cy", "A", 1));
+    EXPECT_EQ(read_whole_file(history.file()).find("\"tempo\": 100"), std::string::npos);
+
+    const auto songs = history.all();
+    ASSERT_EQ(songs.size(), 3u);
+    EXPECT_EQ(songs[0].tempo, 90);
+    EXPECT_EQ(songs[1].tempo, 100) << "a line from before tempos were kept";
+    EXPECT_EQ(songs[2].tempo, 100);
+    EXPECT_EQ(history.last_tempo(" ann", "A"), 90);
+    EXPECT_EQ(history.last_tempo("Bob", "A"), 100);
+    EXPECT_EQ(history.last_tempo("Ann", "B"), std::nullopt);
+}
+
 TEST(SongHistory, TimesAreIso8601WithTheOffset) {
     const std::string time = iso_local_time(std::chrono::system_clock::now());
     EXPECT_TRUE(

@@ -77,6 +77,7 @@ class OperatorApi : public ::testing::Test {
     std::atomic<int> pings_{0};
     std::atomic<int> queue_news_{0};  // calls of OperatorSources::queue_changed
     std::atomic<OperatorOutcome> told_{OperatorOutcome::done};  // what "as-told" comes to
+    std::atomic<int> tempo_steps_{0};                           // tempo-up less tempo-down, as run
     std::atomic<double> heard_ms_{0};  // the song clock of the song on stage
     NowPlaying now_playing_;
     KaraokeHTTPHandler handler_{library_, queue_, ShowSources{nullptr, &now_playing_},
@@ -86,7 +87,17 @@ class OperatorApi : public ::testing::Test {
                                                       ++pings_;
                                                       return OperatorOutcome::done;
                                                   }},
-                                                 {"as-told", [this] { return told_.load(); }}},
+                                                 {"as-told", [this] { return told_.load(); }},
+                                                 {"tempo-up",
+                                                  [this] {
+                                                      tempo_steps_ += 1;
+                                                      return told_.load();
+                                                  }},
+                                                 {"tempo-down",
+                                                  [this] {
+                                                      tempo_steps_ -= 1;
+                                                      return told_.load();
+                                                  }}},
                                                 [this] { ++queue_news_; }}};
     HttpServer server_{handler_};
 };
@@ -570,6 +581,41 @@ TEST_F(OperatorApi, EditsOfAnEntryThatMovedOnAre409) {
 
 // What the page draws: the song on stage with its pause and key, and every entry held or
 // not; the singers' replies keep their bytes and never tell what is held.
+// The tempo is one call with its direction; the program's answer is the reply, as for the
+// key calls. Without a session, or with a body that names no direction, nothing runs.
+TEST_F(OperatorApi, TempoCallStepsUpOrDownAsItsBodySays) {
+    set_pin("1234");
+    const std::string cookie = "Cookie: " + login("1234") + "\r\n";
+    const struct {
+        const char* body;
+        std::string cookie;
+        unsigned status;
+        int steps;  // tempo_steps_ after the call
+    } cases[] = {
+        {R"({"to": "up"})", cookie, 200, 1},   {R"({"to": "up"})", cookie, 200, 2},
+        {R"({"to": "down"})", cookie, 200, 1}, {R"({"to": "sideways"})", cookie, 400, 1},
+        {R"({"to": 1})", cookie, 400, 1},      {"{}", cookie, 400, 1},
+        {R"({"to": "up"})", "", 403, 1},
+    };
+    for (const auto& c : cases) {
+        const Reply reply = ask(post("/api/operator/tempo", c.body, c.cookie));
+        EXPECT_EQ(reply.status, c.status)
+            << c.body << (c.cookie.empty() ? " without a session" : "");
+        EXPECT_EQ(tempo_steps_, c.steps) << c.body;
+    }
+    EXPECT_EQ(ask(post("/api/operator/tempo", "{}")).body, PIN_REQUIRED);
+    // The program's refusal, word for word.
+    told_ = OperatorOutcome::nothing_playing;
+    const Reply refused = ask(post("/api/operator/tempo", R"({"to": "down"})", cookie));
+    EXPECT_EQ(refused.status, 409u);
+    EXPECT_EQ(refused.body, R"({"error": "nothing is playing"})");
+    // The actions behind the call are not calls of their own.
+    for (const char* name : {"tempo-up", "tempo-down"}) {
+        EXPECT_EQ(ask(post(std::string("/api/operator/") + name, "{}", cookie)).status, 404u);
+    }
+    EXPECT_EQ(tempo_steps_, 0);
+}
+
 TEST_F(OperatorApi, StateTellsTheStageAndWhatIsHeld) {
     add(ID1, "Ann");
     add(ID2, "Bob");
@@ -602,12 +648,15 @@ TEST_F(OperatorApi, StateTellsTheStageAndWhatIsHeld) {
     EXPECT_EQ(playing["vocalsSwitchable"], false);
     EXPECT_EQ(playing["vocals"], false);
     EXPECT_EQ(ask("GET /api/show HTTP/1.0\r\n\r\n").body.find("paused"), std::string::npos);
-    // The vocals come last, after the keys the page had before.
+    // The vocals come after the keys the page had before, and the tempo last; the time
+    // counts at the tempo, as the show's does.
     now_playing_.set_vocals(true, true);
+    EXPECT_EQ(playing["tempo"], 100);
+    now_playing_.set_tempo(80);
     const std::string text = ask(post("/api/operator/state", "{}", cookie)).body;
-    EXPECT_NE(
-        text.find(R"("paused": true, "key": -2, "vocalsSwitchable": true, "vocals": true}, )"),
-        std::string::npos)
+    EXPECT_NE(text.find(R"("elapsedSeconds": 52, "paused": true, "key": -2, )"
+                        R"("vocalsSwitchable": true, "vocals": true, "tempo": 80}, )"),
+              std::string::npos)
         << text;
 }
 

@@ -146,6 +146,36 @@ TEST_F(ShowApi, EstimatesCountTheSongOnStageAndAChangeOverPerSong) {
     EXPECT_EQ(measured(ID3), 1);
 }
 
+// The song on stage counts as it plays at its tempo: Love Song (200.9 s) heard 50.4 s into
+// it, then Best (240 s assumed) and été waiting at their own tempo.
+TEST_F(ShowApi, TheSongOnStageCountsAtItsTempo) {
+    ASSERT_EQ(add(ID1, "Ann").body, R"({"status": "ok"})");
+    ASSERT_EQ(add(ID3, "Bob").body, R"({"status": "ok"})");
+    ASSERT_EQ(add(ID2, "Cy").body, R"({"status": "ok"})");
+    ASSERT_TRUE(durations_.wait_idle(10s));
+    now_playing_.start(*queue_.get_next(), [this] { return heard_ms_; });
+    heard_ms_ = 50400;
+    const struct {
+        int tempo;
+        int elapsed, duration, bob, cy;
+    } cases[] = {
+        // 150.5 s of the song left: 188.1 s at 80 %, 125.4 s at 120 %.
+        {80, 63, 251, 218, 488}, {100, 50, 200, 180, 450}, {120, 42, 167, 155, 425},
+        {75, 67, 267, 230, 500}, {125, 40, 160, 150, 420},
+    };
+    for (const auto& c : cases) {
+        now_playing_.set_tempo(c.tempo);
+        EXPECT_EQ(show_body(), show(now(T1, "Ann", c.elapsed, c.duration),
+                                    {entry(T3, "Bob", c.bob), entry(T2, "Cy", c.cy)}))
+            << c.tempo << " %";
+    }
+    // Played past its length, at any tempo: nothing left of it.
+    heard_ms_ = 300000;
+    now_playing_.set_tempo(80);
+    EXPECT_EQ(show_body(),
+              show(now(T1, "Ann", 375, 251), {entry(T3, "Bob", 30), entry(T2, "Cy", 300)}));
+}
+
 TEST_F(ShowApi, SongsQueuedElsewhereAreMeasuredWhenShown) {
     // The operator's side adds nothing, but a queue filled another way must still come out
     // right: the first reply assumes, and hands the tracks over to be measured.

@@ -137,6 +137,8 @@ function draw(state) {
         const facts = [];
         if (playing.paused) facts.push('Paused');
         facts.push(key > 0 ? 'Key +' + key : 'Key ' + key);
+        const tempo = Number(playing.tempo) || 100;
+        if (tempo !== 100) facts.push('Tempo ' + tempo + ' %');
         if (playing.vocals) facts.push('Vocals on');
         stage.replaceChildren(element('div', 'now-label', 'Now singing'),
             element('div', 'now-song', songName(playing.track) + ' - ' + playing.user),
@@ -264,7 +266,9 @@ async function logout() {
 document.getElementById('login').addEventListener('submit', login);
 document.getElementById('logoutButton').addEventListener('click', logout);
 document.querySelectorAll('[data-action]').forEach(button => {
-    button.addEventListener('click', () => act(button.dataset.action));
+    // The tempo buttons name their direction: one call, {"to": "up"} or {"to": "down"}.
+    const body = button.dataset.to ? {to: button.dataset.to} : undefined;
+    button.addEventListener('click', () => act(button.dataset.action, body));
 });
 document.getElementById('searchBox').addEventListener('input', () => {
     clearTimeout(searchTimer);

@@ -11,6 +11,9 @@
 //   playing         "PLAYING " + the now-playing line
 //   boxes           "BOXES " + the number of boxes the program has shown
 //   shot <file>     "SHOT <file>": the main window saved as a PNG picture
+//   video           "VIDEO " + the now-playing line, once a video song (the two-track
+//                   fixture, for Eve) is put on stage without the queue
+//   tempo           "TEMPO " + the tempo of the song on stage, in percent
 // The program ends when its standard input closes.
 #include <unistd.h>
 
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
     KaraokePlayer::Seams seams;
     seams.screen_size = [] { return QSize(1280, 720); };
     seams.session.temp_dir = copies.path();
+    seams.session.video_engine = VIDEO_ENGINE;
+    seams.session.video_options = {{"ao", "null"}};
     seams.host_address_lookup = [] { return std::string("127.0.0.1"); };
     KaraokePlayer player(&master, library, queue, audio, dialogs, app_dir.path(), false, seams);
     master.resize(1100, 700);
@@ -84,6 +89,19 @@ int main(int argc, char** argv) {
                       << std::endl;
         } else if (line == "boxes") {
             std::cout << "BOXES " << dialogs.boxes.size() << std::endl;
+        } else if (line == "video") {
+            const fs::path file = music.path() / "two_tracks.mp4";
+            fs::copy_file(fs::path(MEDIA_FIXTURE_DIR) / "two_tracks.mp4", file,
+                          fs::copy_options::overwrite_existing);
+            player.session().play_track(
+                {std::make_shared<const Track>("video", "two_tracks.mp4", "/.", file.string(),
+                                               "video", 1),
+                 "Eve"});
+            std::cout << "VIDEO "
+                      << player.content().playback_panel().now_playing()->text().toStdString()
+                      << std::endl;
+        } else if (line == "tempo") {
+            std::cout << "TEMPO " << player.session().tempo() << std::endl;
         } else if (line.starts_with("shot ")) {
             master.grab().save(QString::fromStdString(line.substr(5)));
             std::cout << "SHOT " << line.substr(5) << std::endl;

@@ -6,7 +6,7 @@
 // skips it, moves Dee's song to the top and adds one for a walk-in singer; the main
 // window's queue list and now-playing line show the result, no box opened on the host's
 // screen, and axe-core finds no violation of impact "serious" or "critical" on the PIN
-// form or the desk.
+// form or the desk. Then the tempo buttons on a video song.
 //
 //   node operator_page.test.mjs <operator_fixture executable> [--screenshots DIR]
 //
@@ -103,6 +103,20 @@ await runPhoneTest({ script: 'operator_page.test.mjs', wholeLimitMs: WHOLE_LIMIT
         assert.equal(await ask('boxes', 'BOXES'), '0');
         assert.deepEqual(dialogs, []);
         if (screenshotDir) await ask('shot ' + path.join(screenshotDir, 'main-window.png'), 'SHOT');
+    });
+
+    await step('Tempo + and Tempo \u2212 step a video song on stage', async () => {
+        const message = () => page.textContent('#message');
+        assert.equal(await ask('video', 'VIDEO'), 'Now Playing: two_tracks');
+        await page.getByRole('button', { name: 'Tempo +' }).click();
+        await waitFor(async () => (await stageText()).includes('Tempo 105 %'), 'Tempo 105 % shown');
+        assert.equal(await message(), '');
+        await page.getByRole('button', { name: 'Tempo \u2212' }).click();
+        await page.getByRole('button', { name: 'Tempo \u2212' }).click();
+        await waitFor(async () => (await stageText()).includes('Tempo 95 %'), 'Tempo 95 % shown');
+        assert.equal(await ask('tempo', 'TEMPO'), '95');
+        assert.deepEqual(await seriousViolations(), []);
+        await screenshot('operator-tempo.png');
     });
 
     await step('Log out ends the session: the PIN is asked for again', async () => {
