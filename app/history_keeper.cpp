@@ -6,10 +6,16 @@
 #include "app/playback_session.h"
 #include "night/song_history.h"
 #include "night/start_key.h"
+#include "night/track_keys.h"
 
 HistoryKeeper::HistoryKeeper(PlaybackSession& session, SongHistory& history,
-                             std::function<bool()> remember_key)
-    : session_(session), history_(history), remember_key_(std::move(remember_key)) {
+                             std::function<bool()> remember_key, const TrackKeys& track_keys)
+    : session_(session),
+      history_(history),
+      remember_key_(std::move(remember_key)),
+      track_keys_(track_keys) {
+    // The card between songs shows the key the next song will start in.
+    session_.set_start_key([this](const QueueEntry& entry) { return start_point(entry).key; });
     // A song about to start (again, or another): the start before it is over, as far as
     // the song clock got. The session has looked at the clock before stopping it.
     connect(&session_, &PlaybackSession::entry_starting, this, [this] { _run_over(); });
@@ -26,6 +32,7 @@ HistoryKeeper::HistoryKeeper(PlaybackSession& session, SongHistory& history,
 }
 
 HistoryKeeper::~HistoryKeeper() {
+    session_.set_start_key({});
     _run_over();
     _ended();
 }
@@ -39,13 +46,28 @@ void HistoryKeeper::_started(const QueueEntry& entry) {
     _ended();
     singing_ = Singing{entry, std::chrono::system_clock::now()};
     singing_->key = session_.key();
-    std::optional<int> remembered;
-    if (remember_key_ && remember_key_()) {
-        remembered = history_.last_key(entry.user, entry.track->id());
-    }
-    const int key = start_key(entry.key, remembered, std::nullopt);
+    const StartPoint start = start_point(entry);
     // Through the session, so the key label shows it as for a key the operator chose.
-    if (key != 0) session_.set_key(key);
+    if (start.key != 0) session_.set_key(start.key);
+    if (start.tempo != tempo_range::NORMAL) session_.set_tempo(start.tempo);
+}
+
+StartPoint HistoryKeeper::start_point(const QueueEntry& entry) const {
+    KeyAndTempo remembered;
+    if (remember_key_ && remember_key_()) {
+        remembered.key = _last_key(entry);
+    }
+    const TrackKey own = track_keys_.get(entry.track->id());
+    // A singer chooses a key on the phone, never a tempo.
+    return ::start_point({entry.key, std::nullopt}, remembered, {own.key, own.tempo});
+}
+
+std::optional<int> HistoryKeeper::_last_key(const QueueEntry& entry) const {
+    if (!last_key_ || last_key_->singer != entry.user || last_key_->track_id != entry.track->id()) {
+        last_key_ = LastKey{entry.user, std::string(entry.track->id()),
+                            history_.last_key(entry.user, entry.track->id())};
+    }
+    return last_key_->key;
 }
 
 void HistoryKeeper::_run_over() {
@@ -58,6 +80,7 @@ void HistoryKeeper::_ended() {
     if (!singing_) return;
     Singing song = std::move(*singing_);
     singing_.reset();
+    last_key_.reset();  // the line below may be the singer's last key
     const auto seconds = static_cast<long long>(std::floor(song.played_ms / 1000.0));
     history_.add({iso_local_time(song.started_at), song.entry.user,
                   std::string(song.entry.track->id()), std::string(song.entry.track->filename()),

@@ -27,7 +27,8 @@ bool same_entry(const std::optional<QueueEntry>& a, const std::optional<QueueEnt
 }  // namespace
 
 bool BetweenSongsCard::operator==(const BetweenSongsCard& other) const {
-    return same_entry(next, other.next) && seconds_left == other.seconds_left;
+    return same_entry(next, other.next) && seconds_left == other.seconds_left &&
+           start_key == other.start_key;
 }
 
 PlaybackSession::PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialogs& dialogs,
@@ -262,6 +263,10 @@ int PlaybackSession::set_key(int semitones) {
     return key;
 }
 
+int PlaybackSession::set_tempo(int percent) {
+    return player_ ? player_->set_tempo(percent) : tempo_range::NORMAL;
+}
+
 bool PlaybackSession::set_vocals(bool on) {
     if (!vocals_switchable()) return false;
     player_->set_vocals(on);
@@ -306,6 +311,9 @@ void PlaybackSession::_update_card(TimePoint at) {
     SongScreen* screen = _current_screen();
     if (!screen) return;
     BetweenSongsCard card{queue_.peek_next(), std::nullopt};
+    if (card.next) {
+        card.start_key = start_key_ ? start_key_(*card.next) : card.next->key.value_or(0);
+    }
     if (card.next && auto_advance_seconds_ > 0 && !countdown_cancelled_) {
         if (!countdown_from_) countdown_from_ = at;
         const auto total = std::chrono::milliseconds(std::chrono::seconds(auto_advance_seconds_));
