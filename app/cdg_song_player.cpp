@@ -6,8 +6,8 @@
 #include "audio/audio_output.h"
 #include "audio/key_shifter.h"
 #include "audio/multiplex_vocals.h"
-#include "audio/tempo_range.h"
 #include "cdg/audio_clock.h"
+#include "library/tempo_range.h"
 
 CdgSongPlayer::CdgSongPlayer(AudioOutput& audio, KeyShifter& key_change, MultiplexVocals& vocals,
                              const AudioClock& written, std::string audio_path, TempCopy copy,

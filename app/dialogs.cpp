@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/add_singer_dialog.h"
+#include "app/track_key_dialog.h"
 
 namespace {
 // A modal box whose text is shown as typed: file names and error texts may contain
@@ -55,6 +56,13 @@ bool QtDialogs::ask_choice(QWidget* parent, const QString& title, const QString&
 QString QtDialogs::choose_save_file(QWidget* parent, const QString& suggested,
                                     const QString& filter) {
     return QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
+}
+
+std::optional<TrackKey> QtDialogs::track_key(QWidget* parent, const QString& song,
+                                             TrackKey current) {
+    TrackKeyDialog dialog(song, current, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.value();
 }
 
 void QtDialogs::add_for_singer(QWidget* parent, const AddSingerSources& sources) {

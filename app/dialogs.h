@@ -2,13 +2,16 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "night/track_keys.h"
 
 class QWidget;
 struct AddSingerSources;
 
-/// Modal boxes, the folder chooser and the dialog of "Add for a Singer…": the things a
-/// test cannot click while they wait. The program uses QtDialogs; tests answer through a
-/// fake.
+/// Modal boxes, the folder chooser and the dialogs of "Add for a Singer…" and "Track Key…":
+/// the things a test cannot click while they wait. The program uses QtDialogs; tests answer
+/// through a fake.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -36,9 +39,17 @@ class Dialogs {
     }
     /// "Add for a Singer…" (AddSingerDialog) over `sources`; returns when it closes.
     virtual void add_for_singer(QWidget* parent, const AddSingerSources& sources) = 0;
+    /// "Track Key…" (TrackKeyDialog) for the track the queue names `song`, showing
+    /// `current`: the values accepted with OK, none when cancelled. By default cancelled.
+    virtual std::optional<TrackKey> track_key(QWidget* parent, const QString& song,
+                                              TrackKey current) {
+        (void)parent, (void)song, (void)current;
+        return std::nullopt;
+    }
 };
 
-/// Qt's own message boxes and folder chooser, and AddSingerDialog, each run modally.
+/// Qt's own message boxes and folder chooser, AddSingerDialog and TrackKeyDialog, each run
+/// modally.
 class QtDialogs : public Dialogs {
   public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
@@ -51,4 +62,6 @@ class QtDialogs : public Dialogs {
     QString choose_save_file(QWidget* parent, const QString& suggested,
                              const QString& filter) override;
     void add_for_singer(QWidget* parent, const AddSingerSources& sources) override;
+    std::optional<TrackKey> track_key(QWidget* parent, const QString& song,
+                                      TrackKey current) override;
 };

@@ -110,9 +110,10 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
         session_->install_key_change();
         loudness_gain_.install();
     }
-    history_keeper_ = std::make_unique<HistoryKeeper>(*session_, services_->history(), [this] {
-        return services_->settings().value(Settings::REMEMBER_SINGER_KEY) != 0;
-    });
+    history_keeper_ = std::make_unique<HistoryKeeper>(
+        *session_, services_->history(),
+        [this] { return services_->settings().value(Settings::REMEMBER_SINGER_KEY) != 0; },
+        services_->track_keys());
     services_->load_settings();
     content_ = std::make_unique<MainWindowContent>(
         MainWindowContent::Uses{.master = master_,

@@ -113,7 +113,7 @@ void MainWindowContent::_build_player_frame(QVBoxLayout* layout) {
     ShowServices* services = &uses_.services;
     PlaybackSession* session = &uses_.session;
     queue_panel_ = std::make_unique<QueuePanel>(
-        uses_.queue, uses_.library, uses_.dialogs, uses_.master, layout,
+        uses_.queue, uses_.library, services->track_keys(), uses_.dialogs, uses_.master, layout,
         [services](QueueOrder order) {
             services->change_setting(Settings::QUEUE_ORDER, static_cast<int>(order));
         },

@@ -12,8 +12,8 @@
 #include "app/settings.h"
 #include "app/video_song_player.h"
 #include "audio/audio_output.h"
-#include "audio/tempo_range.h"
 #include "library/song_name.h"
+#include "library/tempo_range.h"
 #include "library/track_files.h"
 #include "library/track_media.h"
 
@@ -27,7 +27,8 @@ bool same_entry(const std::optional<QueueEntry>& a, const std::optional<QueueEnt
 }  // namespace
 
 bool BetweenSongsCard::operator==(const BetweenSongsCard& other) const {
-    return same_entry(next, other.next) && seconds_left == other.seconds_left;
+    return same_entry(next, other.next) && seconds_left == other.seconds_left &&
+           start_key == other.start_key;
 }
 
 PlaybackSession::PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialogs& dialogs,
@@ -335,6 +336,9 @@ void PlaybackSession::_update_card(TimePoint at) {
     SongScreen* screen = _current_screen();
     if (!screen) return;
     BetweenSongsCard card{queue_.peek_next(), std::nullopt};
+    if (card.next) {
+        card.start_key = start_key_ ? start_key_(*card.next) : card.next->key.value_or(0);
+    }
     if (card.next && auto_advance_seconds_ > 0 && !countdown_cancelled_) {
         if (!countdown_from_) countdown_from_ = at;
         const auto total = std::chrono::milliseconds(std::chrono::seconds(auto_advance_seconds_));

@@ -30,11 +30,12 @@ class AudioOutput;
 class Dialogs;
 class QWidget;
 
-/// What the card between two songs says: who sings next and, while the show goes on by
-/// itself, how long until that song starts.
+/// What the card between two songs says: who sings next, the key their song will start in
+/// and, while the show goes on by itself, how long until that song starts.
 struct BetweenSongsCard {
     std::optional<QueueEntry> next;   ///< the entry Space starts; none: the queue is empty
     std::optional<int> seconds_left;  ///< whole seconds until it starts by itself, if it will
+    int start_key = 0;                ///< of `next`, as PlaybackSession::set_start_key says
 
     bool operator==(const BetweenSongsCard& other) const;
 };
@@ -195,6 +196,11 @@ class PlaybackSession : public QObject {
     /// Moves the song to `semitones` (clamped) at once, and tells the screens through
     /// key_changed. Returns the key set; nothing changes without a song.
     int set_key(int semitones);
+    /// Tells the card the key an entry's song will start in (the history keeper's order);
+    /// by default the key its singer chose. Asked at every look while the card shows.
+    void set_start_key(std::function<int(const QueueEntry&)> start_key) {
+        start_key_ = std::move(start_key);
+    }
     /// One semitone up or down from the current key, within KeyShifter::MIN_KEY..MAX_KEY.
     int raise_key() { return set_key(key() + 1); }
     int lower_key() { return set_key(key() - 1); }
@@ -344,6 +350,7 @@ class PlaybackSession : public QObject {
     /// One per audio output; installed by install_vocals_switch().
     MultiplexVocals multiplex_vocals_;
     std::function<bool(const Track&)> multiplex_rule_;
+    std::function<int(const QueueEntry&)> start_key_;  ///< set_start_key's; may be empty
     /// The current song's: from its start until its screen is left (Exit, Skip, a
     /// failure); none between songs. Kept through Stop Playback, for a Restart.
     std::unique_ptr<SongPlayer> player_;

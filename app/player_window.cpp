@@ -17,10 +17,9 @@
 #include "app/player_canvas.h"
 #include "app/screen_layout.h"
 #include "app/ui_style.h"
-#include "audio/tempo_range.h"
 #include "library/song_name.h"
+#include "library/tempo_range.h"
 #include "night/start_key.h"
-#include "night/start_tempo.h"
 
 namespace {
 
@@ -438,9 +437,9 @@ void PlayerWindow::show_card(const BetweenSongsCard& card) {
              card_font(screen_, 12, true), 0.32);
         line(QString::fromStdString(song_name(*card.next->track)), card_font(screen_, 16, false),
              0.46);
-        // The key the singer chose when queueing; the original needs no word.
-        if (card.next->key && *card.next->key != 0) {
-            line(QString::fromStdString(key_name(*card.next->key)), card_font(screen_, 24, true),
+        // The key the song will start in; the original needs no word.
+        if (card.start_key != 0) {
+            line(QString::fromStdString(key_name(card.start_key)), card_font(screen_, 24, true),
                  0.54);
         }
         line("Press Space to start", card_font(screen_, 24, false), 0.62);

@@ -23,6 +23,7 @@
 #include "night/karaoke_queue.h"
 #include "night/song_request.h"
 #include "night/start_key.h"
+#include "night/track_keys.h"
 
 namespace {
 
@@ -69,12 +70,13 @@ int row_after(KaraokeQueue::Move move, int row) {
 
 }  // namespace
 
-QueuePanel::QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, Dialogs& dialogs,
-                       QWidget* master, QVBoxLayout* layout,
+QueuePanel::QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, TrackKeys& track_keys,
+                       Dialogs& dialogs, QWidget* master, QVBoxLayout* layout,
                        std::function<void(QueueOrder)> save_order, std::function<void()> edited,
                        std::chrono::milliseconds refresh_interval)
     : queue_(queue),
       library_(library),
+      track_keys_(track_keys),
       queue_edited_(std::move(edited)),
       refresh_interval_(refresh_interval),
       dialogs_(dialogs),
@@ -108,9 +110,11 @@ QueuePanel::QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, Dialo
     layout->addSpacing(5);
     const auto others = ui::button_row(layout, queue_listbox_,
                                        {{"Hold", [this] { toggle_hold(); }},
-                                        {"Add for a Singer\u2026", [this] { add_for_singer(); }}});
+                                        {"Add for a Singer\u2026", [this] { add_for_singer(); }},
+                                        {"Track Key\u2026", [this] { set_track_key(); }}});
     selection_buttons_ = {edits[1], steering[0], steering[1], steering[2]};
     hold_button_ = others[0];
+    track_key_button_ = others[2];
     // As wide as its longer text, so the row does not shift when the text changes.
     hold_button_->setText("Release");
     hold_button_->setMinimumWidth(hold_button_->sizeHint().width());
@@ -195,6 +199,7 @@ void QueuePanel::_update_buttons() {
     selection_buttons_[2]->setEnabled(row >= 0 && row < last);  // Move Down
     selection_buttons_[3]->setEnabled(row > 0);                 // Move to Top
     hold_button_->setEnabled(row >= 0);
+    track_key_button_->setEnabled(row >= 0);
     const QString hold =
         row >= 0 && shown_[static_cast<std::size_t>(row)].held ? "Release" : "Hold";
     hold_button_->setText(hold);
@@ -253,6 +258,16 @@ void QueuePanel::add_for_singer() {
         return result;
     };
     dialogs_.add_for_singer(master_, sources);
+}
+
+void QueuePanel::set_track_key() {
+    const int row = _selected_row();
+    if (row < 0) return;
+    // The track is known from the row; whether the entry is still waiting does not matter.
+    const TrackPtr track = shown_[static_cast<std::size_t>(row)].track;
+    const auto chosen = dialogs_.track_key(master_, QString::fromStdString(song_name(*track)),
+                                           track_keys_.get(track->id()));
+    if (chosen) track_keys_.set(track->id(), *chosen);
 }
 
 void QueuePanel::clear_queue() {

@@ -11,6 +11,7 @@
 class Dialogs;
 class KaraokeLibrary;
 class QueueOrderChoice;
+class TrackKeys;
 class QListWidget;
 class QObject;
 class QPushButton;
@@ -20,7 +21,8 @@ class QWidget;
 
 /// The queue block: shows the song queue, refreshes itself every 10 seconds so songs
 /// added from the web page appear, and lets the operator steer it: remove, move or hold the
-/// selected entry, clear the queue, and add a song for a singer without a phone. Each
+/// selected entry, set its track's own key and tempo, clear the queue, and add a song for a
+/// singer without a phone. Each
 /// change to one entry names it by its row and the entry the row shows, so nothing changes
 /// when the queue moved on since the list was drawn (the list is then drawn anew).
 class QueuePanel {
@@ -30,13 +32,14 @@ class QueuePanel {
 
     /// Builds the block's widgets at the end of `layout`; the list takes the height left.
     /// `master` is the parent of its question box and dialog. All must outlive the panel.
-    /// `library` is searched by "Add for a Singer…". `save_order` keeps each queue order the
+    /// `library` is searched by "Add for a Singer…"; "Track Key…" sets `track_keys`.
+    /// `save_order` keeps each queue order the
     /// operator chooses in the settings; `edited` is called after the operator changed the
     /// queue (an entry removed, moved, held, released or added, the queue cleared or its
     /// order changed). The list refreshes itself every `refresh_interval` once started.
-    QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, Dialogs& dialogs,
-               QWidget* master, QVBoxLayout* layout, std::function<void(QueueOrder)> save_order,
-               std::function<void()> edited,
+    QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, TrackKeys& track_keys,
+               Dialogs& dialogs, QWidget* master, QVBoxLayout* layout,
+               std::function<void(QueueOrder)> save_order, std::function<void()> edited,
                std::chrono::milliseconds refresh_interval = AUTO_REFRESH);
     ~QueuePanel();
     /// Told of each track the operator queues here ("Add for a Singer…"), so it is measured
@@ -59,6 +62,9 @@ class QueuePanel {
     void toggle_hold();
     /// "Add for a Singer…": the dialog queues through the rules of a phone's add.
     void add_for_singer();
+    /// "Track Key…": the selected entry's track gets the key and tempo the dialog accepts,
+    /// from its next start on. Changes nothing in the queue.
+    void set_track_key();
     /// Clears the queue after a yes to "Clear Queue".
     void clear_queue();
 
@@ -67,6 +73,7 @@ class QueuePanel {
     QListWidget* queue_listbox() const { return queue_listbox_; }
     /// "Hold" while the selected entry is waiting, "Release" while it is held.
     QPushButton* hold_button() const { return hold_button_; }
+    QPushButton* track_key_button() const { return track_key_button_; }
     /// The pending periodic refresh.
     QTimer* auto_refresh_id() const { return auto_refresh_id_.get(); }
 
@@ -84,9 +91,11 @@ class QueuePanel {
     std::unique_ptr<QueueOrderChoice> order_choice_;
     QListWidget* queue_listbox_ = nullptr;
     QPushButton* hold_button_ = nullptr;
+    QPushButton* track_key_button_ = nullptr;
     std::unique_ptr<QTimer> auto_refresh_id_;
     KaraokeQueue& queue_;
     const KaraokeLibrary& library_;
+    TrackKeys& track_keys_;
     std::function<void()> queue_edited_;
     std::function<void(const TrackPtr&)> queued_;
     const std::chrono::milliseconds refresh_interval_;

@@ -16,7 +16,9 @@ ShowServices::ShowServices(Uses uses)
       targets_(std::move(uses.targets)),
       settings_(uses.data_dir / Settings::FILE_NAME),
       history_(uses.data_dir / SongHistory::FILE_NAME),
-      loudness_(uses.data_dir / LoudnessCache::FILE_NAME) {
+      loudness_(uses.data_dir / LoudnessCache::FILE_NAME),
+      track_keys_(uses.data_dir / TrackKeys::FILE_NAME) {
+    track_keys_.load();  // a file that does not read is set aside and reported
     server_ = std::make_unique<WebServerControl>(
         uses.library, uses.queue,
         ShowSources{.durations = &durations_,
@@ -28,7 +30,7 @@ ShowServices::ShowServices(Uses uses)
                         uses.operator_actions
                             ? uses.operator_actions(operator_desk_)
                             : std::map<std::string, OperatorAction, std::less<>>{},
-                        [this] { operator_desk_.tell_queue_changed(); }},
+                        [this] { operator_desk_.tell_queue_changed(); }, &track_keys_},
         std::move(uses.host_address_lookup));
 }
 

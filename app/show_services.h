@@ -18,6 +18,7 @@
 #include "library/track_durations.h"
 #include "night/now_playing.h"
 #include "night/song_history.h"
+#include "night/track_keys.h"
 #include "web/http_limits.h"
 #include "web/operator_access.h"
 #include "web/web_server_control.h"
@@ -27,7 +28,8 @@ class KaraokeQueue;
 class Track;
 
 /// The show's services, without a window: the settings file and applying each setting,
-/// the music folder list, tonight's history, the songs' lengths and loudness, the song on
+/// the music folder list, tonight's history, the songs' lengths and loudness, the tracks'
+/// own keys and tempos, the song on
 /// stage, the operator's access and the web server with its life cycle. The windows and
 /// the blocks reach them through this object; the server block shows what it reports.
 /// Lives on the main thread; the web server serves on its own.
@@ -129,6 +131,9 @@ class ShowServices : public QObject, public MusicFolders {
     SongHistory& history() { return history_; }
     const SongHistory& history() const { return history_; }
     LoudnessCache& loudness_cache() { return loudness_; }
+    /// Each track's own key and tempo (track_keys.json), read when the services are made.
+    TrackKeys& track_keys() { return track_keys_; }
+    const TrackKeys& track_keys() const { return track_keys_; }
     const OperatorAccess& operator_access() const { return operator_access_; }
     /// Carries the page's actions to the main thread; tells of the operator's queue edits.
     OperatorDesk& operator_desk() { return operator_desk_; }
@@ -156,6 +161,8 @@ class ShowServices : public QObject, public MusicFolders {
     SongHistory history_;
     /// Each song's loudness, measured when it is queued, kept in the data folder.
     LoudnessCache loudness_;
+    /// Each track's own key and tempo, set from the window and the operator page.
+    TrackKeys track_keys_;
     /// The operator PIN's hash and sessions (set from the settings), and the bridge of the
     /// operator page's actions to the main thread; both outlive the server.
     OperatorAccess operator_access_;

@@ -6,7 +6,7 @@
 
 #include "audio/audio_output.h"
 #include "audio/key_shifter.h"
-#include "audio/tempo_range.h"
+#include "library/tempo_range.h"
 #include "library/track_media.h"
 #include "video/video_player.h"
 

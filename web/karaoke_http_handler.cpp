@@ -8,6 +8,7 @@
 #include "library/json_line.h"
 #include "library/karaoke_library.h"
 #include "library/loudness_cache.h"
+#include "library/tempo_range.h"
 #include "library/text.h"
 #include "library/track_durations.h"
 #include "library/track_files.h"
@@ -16,6 +17,7 @@
 #include "night/now_playing.h"
 #include "night/song_history.h"
 #include "night/song_request.h"
+#include "night/track_keys.h"
 #include "web/accepted_hosts.h"
 #include "web/add_rate_limit.h"
 #include "web/favicon.h"
@@ -150,6 +152,21 @@ std::optional<std::optional<int>> chosen_key(const nlohmann::json& body) {
                   it->get<std::int64_t>() <= song_request::KEY_MAX;
     if (!in_range) return std::optional<int>();
     return std::optional<int>(static_cast<int>(it->get<std::int64_t>()));
+}
+
+// A member written as a JSON integer within [low, high]; nothing when it is absent or
+// anything else (a fraction, a string, true and null included).
+std::optional<int> whole_member(const nlohmann::json& body, const char* key, int low, int high) {
+    const auto it = body.find(key);
+    if (it == body.end() || !it->is_number_integer()) return std::nullopt;
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        if (high < 0 || value > static_cast<std::uint64_t>(high)) return std::nullopt;
+        return static_cast<int>(value);
+    }
+    const auto value = it->get<std::int64_t>();
+    if (value < low || value > high) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 // A queue entry as the API sends it: {"track": <record>, "user": <name>, then `more` (further
@@ -631,6 +648,7 @@ HttpReply KaraokeHTTPHandler::_operator_action(const HttpRequest& request,
         return reply;
     }
     if (auto edited = _operator_edit(name, body)) return std::move(*edited);
+    if (name == "trackkey") return _track_key(body);
     const auto action = operators_.actions.find(name);
     if (action == operators_.actions.end()) throw HttpError(404);
     return operator_reply(action->second());
@@ -660,9 +678,17 @@ HttpReply KaraokeHTTPHandler::_operator_state() const {
     const auto entries = queue_.get_all();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i) out += ", ";
-        append_entry_json(out, entries[i],
-                          (entries[i].held ? ", \"held\": true" : ", \"held\": false") +
-                              chosen_key_json(entries[i]));
+        std::string more = (entries[i].held ? ", \"held\": true" : ", \"held\": false") +
+                           chosen_key_json(entries[i]);
+        // The track's own key and tempo, for the page's "Track Key…"; only when it has them.
+        if (operators_.track_keys) {
+            const TrackKey own = operators_.track_keys->get(entries[i].track->id());
+            if (!own.is_original()) {
+                more += ", \"trackKey\": " + std::to_string(own.key) +
+                        ", \"trackTempo\": " + std::to_string(own.tempo);
+            }
+        }
+        append_entry_json(out, entries[i], more);
     }
     out += "]}";
     return json_reply(std::move(out));
@@ -698,5 +724,30 @@ std::optional<HttpReply> KaraokeHTTPHandler::_operator_edit(std::string_view nam
     }
     if (!changed) return HttpReply{409, JSON_TYPE, error_body(refusal::QUEUE_CHANGED)};
     if (operators_.queue_changed) operators_.queue_changed();
+    return json_reply(OK_BODY);
+}
+
+HttpReply KaraokeHTTPHandler::_track_key(const nlohmann::json& body) const {
+    const long long index = integer_member(body, "index");
+    const std::string& track_id = string_member(body, "trackId");
+    const std::string& user_name = string_member(body, "userName");
+    const auto key = whole_member(body, "key", song_request::KEY_MIN, song_request::KEY_MAX);
+    if (!key) return {400, JSON_TYPE, error_body(refusal::KEY_RANGE)};
+    const auto tempo = whole_member(body, "tempo", tempo_range::MIN, tempo_range::MAX);
+    if (!tempo || !valid_track_tempo(*tempo)) {
+        return {400, JSON_TYPE, error_body(refusal::TEMPO_RANGE)};
+    }
+    const TrackPtr track = library_.get_by_id(track_id);
+    const auto entries = queue_.get_all();
+    if (!track || !operators_.track_keys || index < 0 ||
+        static_cast<std::size_t>(index) >= entries.size()) {
+        throw HttpError(404);
+    }
+    // As the page showed it: another entry there now means the operator chose another song.
+    if (!same_entry(entries[static_cast<std::size_t>(index)], QueueEntry{track, user_name})) {
+        return {409, JSON_TYPE, error_body(refusal::QUEUE_CHANGED)};
+    }
+    // A file that cannot be written is reported by the store; the value holds tonight.
+    operators_.track_keys->set(track->id(), {*key, *tempo});
     return json_reply(OK_BODY);
 }

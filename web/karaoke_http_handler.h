@@ -19,6 +19,7 @@ class NowPlaying;
 class OperatorAccess;
 class SongHistory;
 class TrackDurations;
+class TrackKeys;
 class LoudnessCache;
 
 /// What GET /api/show tells beyond the queue. Either may be missing: then nothing is
@@ -48,6 +49,9 @@ struct OperatorSources {
     /// Called on the web server's thread after an operator call added, moved, held,
     /// released or removed an entry; may be empty.
     std::function<void()> queue_changed;
+    /// Each track's own key and tempo, which /api/operator/trackkey sets and the state
+    /// tells; null: there are none, and the call is 404.
+    TrackKeys* track_keys = nullptr;
 };
 
 /// What guards the server against guests beyond the operator PIN; each may be null (no
@@ -101,15 +105,24 @@ struct RequestGuards {
 ///   POST /api/operator/state {} -> {"nowPlaying": {"track": ..., "user": ...,
 ///                           "elapsedSeconds": N, "paused": B, "key": N,
 ///                           "vocalsSwitchable": B, "vocals": B} or null,
-///                           "queue": [{"track": ..., "user": ..., "held": B}, ...]}
+///                           "queue": [{"track": ..., "user": ..., "held": B}, ...]};
+///                           an entry whose track has its own key or tempo adds
+///                           "trackKey": N, "trackTempo": N
 ///   POST /api/operator/add  {"trackId": ..., "userName": ...}: as /api/queue/add
 ///   POST /api/operator/move {"index": N, "trackId": ..., "userName": ..., "to": "up",
 ///                           "down" or "top"}
 ///   POST /api/operator/hold {"index": N, "trackId": ..., "userName": ..., "held": B}
 ///   POST /api/operator/remove {"index": N, "trackId": ..., "userName": ...}
-///                           move, hold and remove act only if the entry at index is still
-///                           the track and singer named, else (or when the change goes
-///                           nowhere) 409 {"error": "the queue has changed"}
+///   POST /api/operator/trackkey {"index": N, "trackId": ..., "userName": ..., "key": N,
+///                           "tempo": N}: the track's own key and tempo from its next
+///                           start on (the song on stage keeps its key); 400 {"error":
+///                           "key must be a whole number from -6 to 6"} or {"error":
+///                           "tempo must be a whole number from 75 to 125 in steps of 5"},
+///                           404 when the track is not in the library or no entry is at
+///                           index
+///                           move, hold, remove and trackkey act only if the entry at index
+///                           is still the track and singer named, else (or when the change
+///                           goes nowhere) 409 {"error": "the queue has changed"}
 ///   POST /api/operator/<name> a registered operator action, answered as operator_reply
 ///                           says for its outcome; 404 for an unknown name
 /// An add with a valid X-Singer-Token (16 to 64 of A-Z a-z 0-9 _ -) keeps the token with
@@ -165,6 +178,8 @@ class KaraokeHTTPHandler : public HttpHandler {
     /// move, hold or remove of the entry the body names; nothing for another name.
     std::optional<HttpReply> _operator_edit(std::string_view name,
                                             const nlohmann::json& body) const;
+    /// trackkey: the named entry's track gets its own key and tempo.
+    HttpReply _track_key(const nlohmann::json& body) const;
     /// Throws the 403 of an operator call unless a PIN is set and the request carries a
     /// live session; with `pin_optional`, a call without a PIN set passes.
     void _check_operator(const HttpRequest& request, bool pin_optional = false) const;

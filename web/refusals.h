@@ -26,6 +26,8 @@ inline constexpr std::string_view PIN_REQUIRED = "operator PIN required";   // 4
 inline constexpr std::string_view NO_PIN_SET = "set an operator PIN in the program first";  // 403
 inline constexpr std::string_view QUEUE_CHANGED = "the queue has changed";                  // 409
 inline constexpr std::string_view KEY_RANGE = "key must be a whole number from -6 to 6";    // 400
+inline constexpr std::string_view TEMPO_RANGE =
+    "tempo must be a whole number from 75 to 125 in steps of 5";  // 400
 
 // What both pages show a person whose add was refused; %1 is the number of songs waiting.
 inline constexpr std::string_view SONG_GONE_TEXT =

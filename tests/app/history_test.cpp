@@ -152,6 +152,35 @@ TEST(History, ASongStartsInTheKeyItsSingerChose) {
     }
 }
 
+// A track's own key starts each singer's song on it, unless the singer chose a key when
+// queueing or, with keys remembered, last sang the track in another.
+TEST(History, ASongStartsAtItsTracksOwnKeyBelowTheSingersKeys) {
+    for (const bool remember : {true, false}) {
+        SCOPED_TRACE(remember ? "remembered" : "setting off");
+        Stage s(Music::faked);
+        if (!remember) s.player->services().change_setting(Settings::REMEMBER_SINGER_KEY, 0);
+        s.player->services().track_keys().set("First.zip", {-2, 90});
+        s.add_song("First", "Ann");
+        PlayerWindow* first = s.play_next();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(s.session().key(), -2);
+        EXPECT_EQ(key_shown(first), "Key -2");
+        for (int i = 0; i < 3; ++i) QTest::keyClick(first, Qt::Key_Plus);  // Ann sings at +1
+        s.session().stop_playback();
+
+        s.add_song("First", "Ann");
+        s.add_song("First", "Bob");
+        s.add_song("First", "Cy", {}, 0);
+        s.add_song("Second", "Di");
+        const int expected[] = {remember ? 1 : -2, -2, 0, 0};
+        for (const int key : expected) {
+            ASSERT_NE(s.play_next(), nullptr);
+            EXPECT_EQ(s.session().key(), key);
+            s.session().stop_playback();
+        }
+    }
+}
+
 TEST(History, ExportWritesTheWholeHistoryAsCsv) {
     Stage s(Music::faked);
     // An earlier night, then one song tonight.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The operator steering the queue from the main window: moving, holding and removing the
 // selected entry with the buttons and the keys, and adding a song for a singer who has no
-// phone through "Add for a Singer…".
+// phone through "Add for a Singer…", and setting a track's own key and tempo.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -18,6 +18,7 @@
 #include "library/track_json.h"
 #include "night/karaoke_queue.h"
 #include "night/song_request.h"
+#include "night/track_keys.h"
 #include "test_support.h"
 #include "wait_for.h"
 
@@ -500,4 +501,40 @@ TEST(AddForASinger, ShowsTheFirst200SongsAsThePageDoes) {
     };
     desk.button("Add for a Singer\u2026")->click();
     EXPECT_EQ(desk.rows(), QStringList{"1. Song 1200 - Wes"});
+}
+
+// "Track Key…" sets the selected entry's track, not the entry: the dialog opens with the
+// track's values, OK keeps the new ones, Cancel keeps nothing, and the queue stays as it is.
+TEST(QueueSteering, TrackKeySetsTheSelectedEntrysTrack) {
+    Desk desk(QueueOrder::fifo, THREE);
+    TrackKeys& keys = desk.player->services().track_keys();
+    QPushButton* button = desk.button("Track Key\u2026");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled()) << "nothing selected";
+
+    desk.list()->setCurrentRow(1);
+    EXPECT_TRUE(button->isEnabled());
+    desk.dialogs.track_keys = {TrackKey{2, 95}, std::nullopt, TrackKey{0, 100}};
+    const auto in_file = [&](const char* id) {
+        TrackKeys file(keys.file());
+        file.load();
+        return file.get(id);
+    };
+    button->click();
+    EXPECT_EQ(keys.get("B"), (TrackKey{2, 95}));
+    EXPECT_EQ(in_file("B"), (TrackKey{2, 95}));
+    button->click();  // cancelled: the store keeps what it has
+    EXPECT_EQ(keys.get("B"), (TrackKey{2, 95}));
+    ASSERT_EQ(desk.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(desk.dialogs.boxes[0].kind, "track key");
+    EXPECT_EQ(desk.dialogs.boxes[0].title, "B");
+    EXPECT_EQ(desk.dialogs.boxes[0].text, "0/100");
+    EXPECT_EQ(desk.dialogs.boxes[1].text, "2/95") << "opens with the track's own values";
+    EXPECT_EQ(keys.get("A"), (TrackKey{0, 100}));
+    EXPECT_EQ(desk.rows(), (QStringList{"1. A - u", "2. B - v", "3. C - w"}));
+    EXPECT_EQ(desk.selected(), 1);
+
+    button->click();  // back to the original: no entry left in the file
+    EXPECT_EQ(keys.get("B"), (TrackKey{0, 100}));
+    EXPECT_EQ(in_file("B"), (TrackKey{0, 100}));
 }

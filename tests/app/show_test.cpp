@@ -264,6 +264,41 @@ TEST(BetweenSongs, TheCardAndTheQueueShowTheKeyTheSingerChose) {
               "Next singer: Bob\nSecond\nKey +2\nPress Space to start");
 }
 
+// The card shows the key the next song will start in: the track's own key when its singer
+// chose none, the singer's choice over it. The queue names only the singer's choice.
+TEST(BetweenSongs, TheCardShowsTheKeyTheNextSongStartsIn) {
+    Show s;
+    s.player->services().track_keys().set("Second.zip", {-2, 90});
+    s.add_song("First", "Ann");
+    s.add_song("Second", "Bob");
+    s.add_song("Second", "Cy", {}, 1);
+    s.player->content().queue_panel().refresh_queue();
+    QListWidget* list = s.player->content().queue_panel().queue_listbox();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), "2. Second - Bob");
+    EXPECT_EQ(list->item(2)->text(), "3. Second - Cy (Key +1)");
+
+    PlayerWindow* first = s.play_next();
+    ASSERT_NE(first, nullptr);
+    s.end_song();
+    s.pass(3s);
+    ASSERT_TRUE(first->card_shown());
+    EXPECT_EQ(texts(first),
+              (QStringList{"Next singer: Bob", "Second", "Key -2", "Press Space to start"}));
+    s.player->services().track_keys().set("Second.zip", {3, 90});  // while the card shows
+    s.pass(std::chrono::milliseconds(PlaybackSession::WATCH_MS));
+    EXPECT_EQ(texts(first),
+              (QStringList{"Next singer: Bob", "Second", "Key +3", "Press Space to start"}));
+    PlayerWindow* second = s.play_next();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(s.session().key(), 3);
+    s.end_song();
+    s.pass(3s);
+    ASSERT_TRUE(second->card_shown());
+    EXPECT_EQ(texts(second),
+              (QStringList{"Next singer: Cy", "Second", "Key +1", "Press Space to start"}));
+}
+
 TEST(BetweenSongs, CardComesThreeSecondsAfterTheEndAndNothingAdvancesWhenOff) {
     Show s;
     s.add_song("First", "Ann");

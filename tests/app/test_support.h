@@ -90,11 +90,21 @@ class FakeDialogs : public Dialogs {
         ++singer_dialogs;
         if (operator_adds) operator_adds(parent, sources);
     }
+    /// Recorded as a "track key" box titled with the song, its text the values it opened
+    /// with ("key/tempo"); answered from `track_keys` (cancelled when none is left).
+    std::optional<TrackKey> track_key(QWidget*, const QString& song, TrackKey current) override {
+        boxes.push_back({"track key", song, QString("%1/%2").arg(current.key).arg(current.tempo)});
+        if (track_keys.empty()) return std::nullopt;
+        const auto answer = track_keys.front();
+        track_keys.pop_front();
+        return answer;
+    }
 
     std::vector<Box> boxes;
     std::deque<bool> answers;
     std::deque<QString> folder_choices;
     std::deque<QString> save_choices;
+    std::deque<std::optional<TrackKey>> track_keys;  ///< answers of "Track Key…"
     /// Plays the operator's part in "Add for a Singer…" (AddSingerDialog can be built over
     /// the sources and driven); none: the dialog is cancelled at once.
     std::function<void(QWidget* parent, const AddSingerSources& sources)> operator_adds;

@@ -3,24 +3,34 @@
 
 #include <gtest/gtest.h>
 
-TEST(StartKey, TheFirstKnownKeyWinsInOrder) {
+TEST(StartKey, EachOfKeyAndTempoComesFromTheFirstSourceThatKnowsIt) {
     const std::optional<int> none;
     struct Case {
-        std::optional<int> chosen, remembered, track_key;
-        int expected;
+        KeyAndTempo chosen, remembered, track;
+        StartPoint expected;
     } cases[] = {
-        {none, none, none, 0},                 // nothing known: the original
-        {none, none, -3, -3},                  // the track's own key
-        {none, 2, -3, 2},                      // the singer's remembered key over the track's
-        {none, 0, -3, -3},                     // sung at the original before: nothing remembered
-        {none, 0, none, 0},    {4, 2, -3, 4},  // the singer's choice over everything
-        {0, 2, -3, 0},                         // a choice of the original is a choice
-        {-6, none, none, -6},  {6, none, 1, 6}, {none, -5, none, -5},
+        {{}, {}, {}, {0, 100}},              // nothing known: the original
+        {{}, {}, {-3, 90}, {-3, 90}},        // the track's own
+        {{}, {2, 110}, {-3, 90}, {2, 110}},  // the singer's remembered over it
+        {{}, {0, 100}, {-3, 90}, {-3, 90}},  // sung at the original: nothing said
+        {{}, {0, 100}, {}, {0, 100}},
+        {{4, none}, {2, 110}, {-3, 90}, {4, 110}},  // a chosen key; tempo falls through
+        {{0, none}, {2, none}, {-3, 90}, {0, 90}},  // a choice of the original is one
+        {{}, {2, none}, {-3, 90}, {2, 90}},         // remembered key, track's tempo
+        {{}, {none, 110}, {-3, 90}, {-3, 110}},     // remembered tempo, track's key
+        {{none, 80}, {2, 110}, {1, 90}, {2, 80}},   // a chosen tempo (not from a phone)
+        {{-6, none}, {}, {}, {-6, 100}},
+        {{6, none}, {}, {1, none}, {6, 100}},
+        {{}, {-5, 125}, {}, {-5, 125}},
+        {{}, {}, {6, none}, {6, 100}},  // a track with a key only
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(start_key(c.chosen, c.remembered, c.track_key), c.expected)
-            << "chosen " << c.chosen.value_or(99) << ", remembered " << c.remembered.value_or(99)
-            << ", track " << c.track_key.value_or(99);
+        const StartPoint got = start_point(c.chosen, c.remembered, c.track);
+        EXPECT_EQ(got, c.expected)
+            << "chosen " << c.chosen.key.value_or(99) << "/" << c.chosen.tempo.value_or(99)
+            << ", remembered " << c.remembered.key.value_or(99) << "/"
+            << c.remembered.tempo.value_or(99) << ", track " << c.track.key.value_or(99) << "/"
+            << c.track.tempo.value_or(99) << ": got " << got.key << "/" << got.tempo;
     }
 }
 
@@ -28,4 +38,10 @@ TEST(StartKey, KeysAreShownWithTheirSign) {
     EXPECT_EQ(key_name(2), "Key +2");
     EXPECT_EQ(key_name(-6), "Key -6");
     EXPECT_EQ(key_name(0), "Key 0");
+}
+
+TEST(StartKey, TemposAreShownInPercent) {
+    EXPECT_EQ(tempo_name(90), "Tempo 90 %");
+    EXPECT_EQ(tempo_name(125), "Tempo 125 %");
+    EXPECT_EQ(tempo_name(100), "Tempo 100 %");
 }

@@ -9,6 +9,7 @@
 #include "library/karaoke_library.h"
 #include "night/karaoke_queue.h"
 #include "night/now_playing.h"
+#include "night/track_keys.h"
 #include "web/http_server.h"
 #include "web/karaoke_http_handler.h"
 #include "web/operator_access.h"
@@ -80,6 +81,7 @@ class OperatorApi : public ::testing::Test {
     std::atomic<int> tempo_steps_{0};                           // tempo-up less tempo-down, as run
     std::atomic<double> heard_ms_{0};  // the song clock of the song on stage
     NowPlaying now_playing_;
+    TrackKeys track_keys_{dir_.path() / TrackKeys::FILE_NAME};
     KaraokeHTTPHandler handler_{library_, queue_, ShowSources{nullptr, &now_playing_},
                                 OperatorSources{&access_,
                                                 {{"ping",
@@ -98,7 +100,8 @@ class OperatorApi : public ::testing::Test {
                                                       tempo_steps_ -= 1;
                                                       return told_.load();
                                                   }}},
-                                                [this] { ++queue_news_; }}};
+                                                [this] { ++queue_news_; },
+                                                &track_keys_}};
     HttpServer server_{handler_};
 };
 
@@ -690,6 +693,86 @@ TEST_F(OperatorApi, EntriesTellTheKeyTheirSingerChose) {
                   .status,
               400u);
     EXPECT_EQ(queue_.size(), 3u);
+}
+
+// A track's own key and tempo, set for a waiting entry: each bound, values out of range or
+// not whole numbers, an entry that is gone or another, and no PIN or session.
+TEST_F(OperatorApi, TrackKeySetsTheEntrysTrackOwnKeyAndTempo) {
+    add(ID1, "Ann");
+    add(ID2, "Bob");
+    const auto call = [&](const std::string& cookie, long long index, const std::string& id,
+                          const std::string& user, const std::string& values) {
+        return ask(post("/api/operator/trackkey",
+                        R"({"index": )" + std::to_string(index) + R"(, "trackId": ")" + id +
+                            R"(", "userName": ")" + user + "\", " + values + "}",
+                        cookie.empty() ? "" : "Cookie: " + cookie + "\r\n"));
+    };
+    const std::string KEY = R"({"error": "key must be a whole number from -6 to 6"})";
+    const std::string TEMPO =
+        R"({"error": "tempo must be a whole number from 75 to 125 in steps of 5"})";
+    const std::string CHANGED = R"({"error": "the queue has changed"})";
+
+    // Without a PIN or a session nothing is kept.
+    EXPECT_EQ(call("", 0, ID1, "Ann", R"("key": 2, "tempo": 95)").body, NO_PIN_SET);
+    set_pin("1234");
+    EXPECT_EQ(call("", 0, ID1, "Ann", R"("key": 2, "tempo": 95)").body, PIN_REQUIRED);
+    EXPECT_EQ(track_keys_.get(ID1), (TrackKey{0, 100}));
+
+    const std::string cookie = login("1234");
+    struct Case {
+        long long index;
+        std::string id, user, values;
+        unsigned status;
+        std::string body;   // empty: not compared
+        TrackKey one, two;  // each track's own values after the call
+    } cases[] = {
+        {0, ID1, "Ann", R"("key": 2, "tempo": 95)", 200, OK, {2, 95}, {}},
+        {1, ID2, "Bob", R"("key": -6, "tempo": 75)", 200, OK, {2, 95}, {-6, 75}},
+        {1, ID2, "Bob", R"("key": 6, "tempo": 125)", 200, OK, {2, 95}, {6, 125}},
+        {0, ID1, "Ann", R"("key": 0, "tempo": 100)", 200, OK, {}, {6, 125}},  // back to none
+        {0, ID1, "Ann", R"("key": 7, "tempo": 100)", 400, KEY, {}, {6, 125}},
+        {0, ID1, "Ann", R"("key": -7, "tempo": 100)", 400, KEY, {}, {6, 125}},
+        {0, ID1, "Ann", R"("key": 1.0, "tempo": 100)", 400, KEY, {}, {6, 125}},
+        {0, ID1, "Ann", R"("key": "2", "tempo": 100)", 400, KEY, {}, {6, 125}},
+        {0, ID1, "Ann", R"("key": null, "tempo": 100)", 400, KEY, {}, {6, 125}},
+        {0, ID1, "Ann", R"("key": 99999999999999999999, "tempo": 100)", 400, KEY, {}, {6, 125}},
+        {0, ID1, "Ann", R"("tempo": 100)", 400, KEY, {}, {6, 125}},
+        {0, ID1, "Ann", R"("key": 1, "tempo": 70)", 400, TEMPO, {}, {6, 125}},
+        {0, ID1, "Ann", R"("key": 1, "tempo": 130)", 400, TEMPO, {}, {6, 125}},
+        {0, ID1, "Ann", R"("key": 1, "tempo": 93)", 400, TEMPO, {}, {6, 125}},
+        {0, ID1, "Ann", R"("key": 1, "tempo": 95.0)", 400, TEMPO, {}, {6, 125}},
+        {0, ID1, "Ann", R"("key": 1, "tempo": true)", 400, TEMPO, {}, {6, 125}},
+        {0, ID1, "Ann", R"("key": 1)", 400, TEMPO, {}, {6, 125}},
+        {2, ID1, "Ann", R"("key": 1, "tempo": 90)", 404, "", {}, {6, 125}},  // no entry there
+        {-1, ID1, "Ann", R"("key": 1, "tempo": 90)", 404, "", {}, {6, 125}},
+        {0, std::string(32, '9'), "Ann", R"("key": 1, "tempo": 90)", 404, "", {}, {6, 125}},
+        {1, ID1, "Ann", R"("key": 1, "tempo": 90)", 409, CHANGED, {}, {6, 125}},  // Bob's there
+        {0, ID1, "Bob", R"("key": 1, "tempo": 90)", 409, CHANGED, {}, {6, 125}},
+    };
+    for (const Case& c : cases) {
+        const Reply reply = call(cookie, c.index, c.id, c.user, c.values);
+        const std::string what = std::to_string(c.index) + " " + c.user + " " + c.values;
+        EXPECT_EQ(reply.status, c.status) << what;
+        if (!c.body.empty()) {
+            EXPECT_EQ(reply.body, c.body) << what;
+        }
+        EXPECT_EQ(track_keys_.get(ID1), c.one) << what;
+        EXPECT_EQ(track_keys_.get(ID2), c.two) << what;
+    }
+    EXPECT_EQ(rows(queue_), (std::vector<std::string>{"1/Ann", "2/Bob"}));
+    EXPECT_EQ(queue_news_, 0) << "the queue itself did not change";
+
+    // The state tells a track's own values, on its entries only; the others keep their bytes.
+    const std::string state =
+        ask(post("/api/operator/state", "{}", "Cookie: " + cookie + "\r\n")).body;
+    EXPECT_NE(state.find(R"("user": "Ann", "held": false}, )"), std::string::npos) << state;
+    EXPECT_NE(state.find(R"("user": "Bob", "held": false, "trackKey": 6, "trackTempo": 125}]})"),
+              std::string::npos)
+        << state;
+    // Kept in the file for the next run.
+    TrackKeys again(track_keys_.file());
+    again.load();
+    EXPECT_EQ(again.get(ID2), (TrackKey{6, 125}));
 }
 
 TEST_F(OperatorApi, TheOperatorPageIsServedWithoutASession) {

@@ -49,6 +49,7 @@ const std::pair<const char*, std::string_view> REFUSALS[] = {
     {"NO_PIN_SET", refusal::NO_PIN_SET},
     {"QUEUE_CHANGED", refusal::QUEUE_CHANGED},
     {"KEY_RANGE", refusal::KEY_RANGE},
+    {"TEMPO_RANGE", refusal::TEMPO_RANGE},
     {"SONG_GONE_TEXT", refusal::SONG_GONE_TEXT},
     {"ALREADY_QUEUED_TEXT", refusal::ALREADY_QUEUED_TEXT},
     {"SONGS_WAITING_TEXT", refusal::SONGS_WAITING_TEXT},

@@ -14,6 +14,7 @@ let refreshTimer = null;
 let searchTimer = null;
 let stateRequests = 0;  // numbers the state requests...
 let drawnRequest = 0;   // ...so that a late reply never replaces a newer one
+let trackKeyEntry = null;  // the entry "Track Key…" was opened for, as the page showed it
 
 function element(tag, className, text) {
     const node = document.createElement(tag);
@@ -172,6 +173,11 @@ function draw(state) {
         add('Move to Top', 'move', {to: 'top'}, i > 0);
         add(entry.held ? 'Release' : 'Hold', 'hold', {held: !entry.held}, true);
         add('Remove', 'remove', {}, true);
+        const trackKey = element('button', '', 'Track Key\u2026');
+        trackKey.type = 'button';
+        trackKey.setAttribute('aria-describedby', text.id);
+        trackKey.onclick = () => openTrackKey(entry, shown);
+        buttons.appendChild(trackKey);
         item.replaceChildren(text, buttons);
         return item;
     });
@@ -185,13 +191,53 @@ async function act(name, body) {
     if (reply) {
         if (reply.status === 200) {
             say('');
-        } else if (reply.status === 409 && ['move', 'hold', 'remove'].includes(name)) {
+        } else if ((reply.status === 409 && ['move', 'hold', 'remove', 'trackkey'].includes(name)) ||
+                   (reply.status === 404 && name === 'trackkey')) {
             say('The queue had changed; here it is again.');
         } else {
             say((reply.data && reply.data.error) || 'That did not work.');
         }
     }
     refresh();
+}
+
+// The choices of "Track Key…": every key from -6 to +6 ("Original" at 0), every tempo
+// from 75 % to 125 % in steps of 5 %, as the program's dialog offers them.
+function fillTrackKeyChoices() {
+    const keys = document.getElementById('trackKeyKey');
+    for (let key = -6; key <= 6; ++key) {
+        const option = element('option', '', key === 0 ? 'Original' : key > 0 ? '+' + key : String(key));
+        option.value = key;
+        keys.appendChild(option);
+    }
+    const tempos = document.getElementById('trackKeyTempo');
+    for (let tempo = 75; tempo <= 125; tempo += 5) {
+        const option = element('option', '', tempo + '%');
+        option.value = tempo;
+        tempos.appendChild(option);
+    }
+}
+
+// "Track Key…" for an entry: its track's own key and tempo, as the state told them.
+function openTrackKey(entry, shown) {
+    trackKeyEntry = shown;
+    document.getElementById('trackKeySong').textContent = songName(entry.track);
+    document.getElementById('trackKeyKey').value = String(Number(entry.trackKey) || 0);
+    document.getElementById('trackKeyTempo').value = String(Number(entry.trackTempo) || 100);
+    const dialog = document.getElementById('trackKeyDialog');
+    dialog.returnValue = '';  // Escape closes without setting it
+    dialog.showModal();
+}
+
+function trackKeyClosed() {
+    const dialog = document.getElementById('trackKeyDialog');
+    const entry = trackKeyEntry;
+    trackKeyEntry = null;
+    if (dialog.returnValue !== 'ok' || !entry) return;
+    act('trackkey', Object.assign({}, entry, {
+        key: Number(document.getElementById('trackKeyKey').value),
+        tempo: Number(document.getElementById('trackKeyTempo').value)
+    }));
 }
 
 async function searchNow() {
@@ -264,6 +310,8 @@ async function logout() {
 }
 
 document.getElementById('login').addEventListener('submit', login);
+fillTrackKeyChoices();
+document.getElementById('trackKeyDialog').addEventListener('close', trackKeyClosed);
 document.getElementById('logoutButton').addEventListener('click', logout);
 document.querySelectorAll('[data-action]').forEach(button => {
     // The tempo buttons name their direction: one call, {"to": "up"} or {"to": "down"}.

@@ -3,7 +3,8 @@
 // driven by playwright-core, at a phone's viewport (390 x 844 CSS pixels), against
 // operator_fixture (the real main window and web server, PIN 2468, four songs queued for
 // Ann, Bo, Cy and Dee). The operator logs in (after a wrong PIN), plays the first song,
-// skips it, moves Dee's song to the top and adds one for a walk-in singer; the main
+// skips it, moves Dee's song to the top, adds one for a walk-in singer and sets a track's
+// own key and tempo with "Track Key…"; the main
 // window's queue list and now-playing line show the result, no box opened on the host's
 // screen, and axe-core finds no violation of impact "serious" or "critical" on the PIN
 // form or the desk. Then the tempo buttons on a video song.
@@ -92,6 +93,46 @@ await runPhoneTest({ script: 'operator_page.test.mjs', wholeLimitMs: WHOLE_LIMIT
         assert.equal(await page.textContent('#message'), 'Added for Walk-in Wendy.');
         assert.deepEqual(await seriousViolations(), []);
         await screenshot('operator-desk.png');
+    });
+
+    await step('Track Key… keeps the track\'s own key and tempo; Cancel keeps nothing', async () => {
+        const trackOf = async (text) => page.evaluate(async (wanted) => {
+            const state = await (await fetch('/api/operator/state', {
+                method: 'POST', headers: { 'Content-Type': 'application/json' }, body: '{}',
+            })).json();
+            const entry = state.queue.find(e => e.user === wanted);
+            return [entry.trackKey ?? null, entry.trackTempo ?? null];
+        }, text);
+        const cy = page.locator('.queue-item', { hasText: 'Rain Song - Cy' });
+        const dialog = page.getByRole('dialog', { name: 'Track Key' });
+        await cy.getByRole('button', { name: 'Track Key\u2026' }).click();
+        await dialog.waitFor();
+        assert.equal(await page.textContent('#trackKeySong'), 'Rain Song');
+        assert.equal(await dialog.getByLabel('Key').inputValue(), '0');
+        assert.equal(await dialog.getByLabel('Tempo').inputValue(), '100');
+        await dialog.getByLabel('Key').selectOption({ label: '+2' });
+        await dialog.getByLabel('Tempo').selectOption({ label: '95%' });
+        assert.deepEqual(await seriousViolations(), []);
+        await screenshot('operator-track-key.png');
+        await dialog.getByRole('button', { name: 'OK' }).click();
+        await waitFor(async () => (await trackOf('Cy'))[0] === 2, 'the track\'s own key kept');
+        assert.deepEqual(await trackOf('Cy'), [2, 95]);
+
+        // Opened again after the page's refresh: the kept values; Cancel changes nothing.
+        await waitFor(async () => {
+            await cy.getByRole('button', { name: 'Track Key\u2026' }).click();
+            await dialog.waitFor();
+            const shown = await dialog.getByLabel('Key').inputValue();
+            if (shown === '2') return true;
+            await dialog.getByRole('button', { name: 'Cancel' }).click();
+            return false;
+        }, 'the dialog showing the kept key', 2 * STEP_LIMIT_MS);
+        assert.equal(await dialog.getByLabel('Tempo').inputValue(), '95');
+        await dialog.getByLabel('Key').selectOption({ label: '-4' });
+        await dialog.getByRole('button', { name: 'Cancel' }).click();
+        assert.deepEqual(await trackOf('Cy'), [2, 95]);
+        assert.deepEqual(await queueTexts(), ['1. Star Light - Dee', '2. Rain Song - Cy',
+                                              '3. Moon River - Walk-in Wendy']);
     });
 
     await step('the main window\'s list shows the result', async () => {

@@ -1,34 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tempo a song starts at, how a tempo is shown, and the real time a song played at
-// the tempos it played at.
-#include "night/start_tempo.h"
-
-#include <gtest/gtest.h>
-
+// The real time a song played at the tempos it played at.
 #include "night/played_time.h"
 
-TEST(StartTempo, ARememberedTempoOtherThanTheSongsOwnWins) {
-    const std::optional<int> none;
-    struct Case {
-        std::optional<int> remembered, track_tempo;
-        int expected;
-    } cases[] = {
-        {none, none, 100},                  // nothing known: the song's own
-        {90, none, 90},    {120, 95, 120},  // the singer's over the track's
-        {100, 95, 95},                      // sung at its own tempo before: nothing remembered
-        {100, none, 100},  {none, 110, 110},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(start_tempo(c.remembered, c.track_tempo), c.expected)
-            << "remembered " << c.remembered.value_or(0) << ", track " << c.track_tempo.value_or(0);
-    }
-}
-
-TEST(StartTempo, TemposAreShownInPercent) {
-    EXPECT_EQ(tempo_name(90), "Tempo 90 %");
-    EXPECT_EQ(tempo_name(125), "Tempo 125 %");
-    EXPECT_EQ(tempo_name(100), "Tempo 100 %");
-}
+#include <gtest/gtest.h>
 
 // A minute of the song at each tempo, and the real time it took.
 TEST(PlayedTime, EachStretchCountsAtTheTempoItPlayedAt) {
