@@ -149,10 +149,11 @@ TEST(NamesInAnyScript, TheBigScreenAndTheQueueDrawEveryLetter) {
         s.session().watch();
     };
     // Japanese and Arabic singers; Korean, Chinese (simplified and traditional), Cyrillic,
-    // Thai and emoji song names.
+    // Thai and emoji song names: an old emoji (Unicode 6) and a newer one (Unicode 11) that
+    // only a colour emoji font has.
     s.add_song("First", "Ann");
     s.add_song("Second", "さくら", {"Кино", "사랑해 爱情 愛情", ""});
-    s.add_song("Third", "نور", {"Zoë", "รักเธอ 🎤", ""});
+    s.add_song("Third", "نور", {"Zoë", "รักเธอ 🎤🥳", ""});
     PlayerWindow* window = s.play_next();
     ASSERT_NE(window, nullptr);
     window->show();
@@ -186,7 +187,7 @@ TEST(NamesInAnyScript, TheBigScreenAndTheQueueDrawEveryLetter) {
     s.clock.ms = 0;
     s.session().watch();
     ASSERT_TRUE(wait_for([&] { return shows(big_screen(second), "نور"); }, 1000));
-    EXPECT_TRUE(shows(big_screen(second), "รักเธอ 🎤"));
+    EXPECT_TRUE(shows(big_screen(second), "รักเธอ 🎤🥳"));
     EXPECT_EQ(undrawn_in(big_screen(second)), "");
     end_song_to_card();
     ASSERT_TRUE(second->card_shown());
