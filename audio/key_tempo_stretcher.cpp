@@ -67,6 +67,21 @@ bool KeyTempoStretcher::prepare(int rate, int channels) {
     planes_.assign(ch, std::vector<float>(MAX_BLOCK));
     plane_ptrs_.clear();
     for (auto& plane : planes_) plane_ptrs_.push_back(plane.data());
+    // The stretcher's first work away from 1:1 costs far more than any after it (measured:
+    // 0.3 s of CPU for one block): done here on the main thread, not in the first block that
+    // leaves the plain copy.
+    stretcher_->setTimeRatio(1.25);
+    stretcher_->setPitchScale(pitch_scale(3));
+    for (int i = 0; i < 8; ++i) {
+        stretcher_->process(plane_ptrs_.data(), FEED_BLOCK, false);
+        while (stretcher_->available() > 0) {
+            stretcher_->retrieve(plane_ptrs_.data(), static_cast<std::size_t>(std::min(
+                                                         stretcher_->available(), FEED_BLOCK)));
+        }
+    }
+    stretcher_->setTimeRatio(1.0);
+    stretcher_->setPitchScale(1.0);
+    stretcher_->reset();
     fifo_capacity_ = 8 * MAX_BLOCK;
     fifo_.assign(ch, std::vector<float>(static_cast<std::size_t>(fifo_capacity_)));
     fifo_media_.assign(static_cast<std::size_t>(fifo_capacity_), 0.0);
@@ -216,17 +231,12 @@ void KeyTempoStretcher::_start_wet(int key, int tempo, std::int64_t from) {
     stretcher_->setPitchScale(pitch_scale(key));
     applied_key_ = key;
     applied_tempo_ = tempo;
-    // The silence the stretcher wants in front of its input; its output for that, and the
-    // delay after it, are dropped again (trim_left_), so that its first output frame after
-    // the trim is media frame `from`.
-    for (auto& plane : planes_) std::fill(plane.begin(), plane.end(), 0.0f);
-    for (auto pad = static_cast<int>(stretcher_->getPreferredStartPad()); pad > 0;) {
-        const int piece = std::min(pad, MAX_BLOCK);
-        stretcher_->process(plane_ptrs_.data(), static_cast<std::size_t>(piece), false);
-        pad -= piece;
-    }
+    // The stretcher wants some input in front of the first frame it is to line up with (its
+    // start pad): it gets the song's frames before `from` (silence before the song), within
+    // the feed's budget like the rest. Its output for them, and the delay after, are dropped
+    // (trim_left_), so that its first output frame after the trim is media frame `from`.
     trim_left_ = static_cast<int>(stretcher_->getStartDelay());
-    wet_in_ = from;
+    wet_in_ = from - static_cast<std::int64_t>(stretcher_->getPreferredStartPad());
     wet_final_ = false;
     wet_done_ = false;
     wet_media_ = static_cast<double>(from);

@@ -53,7 +53,7 @@ class KeyTempoStretcher {
     static constexpr int PRE_ROLL = 2048;
     /// Input frames the stretcher catches up on per block beside what the block needs while
     /// it starts: the extra work a block carries then.
-    static constexpr int CATCH_UP = 4096;
+    static constexpr int CATCH_UP = 2048;
 
     KeyTempoStretcher();
     ~KeyTempoStretcher();

@@ -8,18 +8,21 @@
 // stream decoder) pulled by KeyTempoStretcher in 1024-frame blocks, as the output's song hook
 // pulls it, starting at 100 % and moved to the tempo (and key) asked at 0.5 s. After each
 // block the song clock is read as the display reads it (written position less the output's
-// delay, none here, times the speed); a CD+G packet due at a click's time is drawn at the
-// first block whose reading reaches it, and leaves with the middle of that block. The offset
-// is that moment less the moment the click leaves, in ms (positive: the picture is late).
+// delay, none here, times the speed). Two offsets per click, in ms, positive when the picture
+// is late: "block", a CD+G packet due at the click's time drawn at the first block whose
+// reading reaches it and leaving with the middle of that block, as a display sees it (within
+// half a block, 11.6 ms, either way by its nature); and "exact", the output frame at which the
+// clock reaches the click's time (between two readings, interpolated) less the frame at which
+// the click leaves: the chain's own error. The work per block is the audio thread's CPU time.
 //
 // Usage (release build): tempo_sync [tempo ...]   e.g. tempo_sync 80 120
 #include <sndfile.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -66,9 +69,17 @@ void write_song(const fs::path& file) {
     sf_close(out);
 }
 
+double thread_cpu_us() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
 struct Result {
     double offset_ms[3] = {NAN, NAN, NAN};
+    double exact_ms[3] = {NAN, NAN, NAN};
     double longest_block_us = 0;
+    double longest_block_at_s = 0;  // output seconds before that block
     double mean_block_us = 0;
 };
 
@@ -86,7 +97,7 @@ Result measure(const fs::path& song, int key, int tempo) {
     long long blocks = 0;
     for (;;) {
         if (left.size() >= static_cast<std::size_t>(RATE / 2) && stretcher.tempo() == 100 &&
-            tempo != 100) {
+            stretcher.key() == 0 && (tempo != 100 || key != 0)) {
             stretcher.set_key(key);
             stretcher.set_tempo(tempo);
         }
@@ -96,7 +107,10 @@ Result measure(const fs::path& song, int key, int tempo) {
         const double us =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count();
-        result.longest_block_us = std::max(result.longest_block_us, us);
+        if (us > result.longest_block_us) {
+            result.longest_block_us = us;
+            result.longest_block_at_s = static_cast<double>(left.size()) / RATE;
+        }
         total_us += us;
         ++blocks;
         for (int i = 0; i < got; ++i) left.push_back(block[2 * static_cast<std::size_t>(i)]);
@@ -107,9 +121,15 @@ Result measure(const fs::path& song, int key, int tempo) {
     for (std::size_t n = 0; n < std::size(CLICKS); ++n) {
         const double due_ms = CLICKS[n] * 1000.0;
         long long drawn = -1;
-        for (const auto& [end, ms] : readings) {
+        double reached = -1;
+        for (std::size_t r = 0; r < readings.size(); ++r) {
+            const auto [end, ms] = readings[r];
             if (ms >= due_ms) {
                 drawn = end - BLOCK / 2;
+                if (r > 0) {
+                    const auto [end0, ms0] = readings[r - 1];
+                    reached = end0 + (due_ms - ms0) / (ms - ms0) * static_cast<double>(end - end0);
+                }
                 break;
             }
         }
@@ -123,6 +143,9 @@ Result measure(const fs::path& song, int key, int tempo) {
                 click = i;
         }
         result.offset_ms[n] = (drawn - click) * 1000.0 / RATE;
+        // The click's first sample leaves at `click`; a clock reading of due_ms belongs to the
+        // frame after the one written at due_ms, hence the one frame.
+        result.exact_ms[n] = (reached - 1 - click) * 1000.0 / RATE;
     }
     return result;
 }
@@ -137,13 +160,14 @@ int main(int argc, char** argv) {
     fs::create_directories(folder);
     const fs::path song = folder / "click.mp3";
     write_song(song);
-    std::printf("%-14s %10s %10s %10s %14s %14s\n", "setting", "start ms", "middle ms", "end ms",
-                "block max us", "block mean us");
+    std::printf("%-14s %-26s %-26s %13s %9s %13s\n", "", "block: start/middle/end ms",
+                "exact: start/middle/end ms", "block max us", "at s", "block mean us");
     for (const int tempo : tempos) {
         for (const int key : {0, 3}) {
             const Result r = measure(song, key, tempo);
-            std::printf("key %+d, %3d %% %10.2f %10.2f %10.2f %14.0f %14.1f\n", key, tempo,
-                        r.offset_ms[0], r.offset_ms[1], r.offset_ms[2], r.longest_block_us,
+            std::printf("key %+d, %3d %% %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %13.0f %9.2f %13.1f\n",
+                        key, tempo, r.offset_ms[0], r.offset_ms[1], r.offset_ms[2], r.exact_ms[0],
+                        r.exact_ms[1], r.exact_ms[2], r.longest_block_us, r.longest_block_at_s,
                         r.mean_block_us);
         }
     }
