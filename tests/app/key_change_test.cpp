@@ -156,7 +156,7 @@ TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
     EXPECT_TRUE(wait_for([&] { return window.isNull(); }));
 }
 
-TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
+TEST(KeyChange, EverySongStartsAtItsOwnKeyAndTempoAndRestartKeepsThem) {
     Stage s(Music::faked);
     s.add_song("First");
     s.add_song("Second");
@@ -166,9 +166,11 @@ TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
     QTest::keyClick(first, Qt::Key_Plus);
     ASSERT_EQ(s.session().key(), 2);
     EXPECT_EQ(s.audio.stretcher().key(), 2) << "the song's audio goes through the stretcher";
+    s.audio.stretcher().set_tempo(90);  // as the tempo control moves a CD+G song
 
     QTest::keyClick(first, Qt::Key_R);
     EXPECT_EQ(s.session().key(), 2) << "the same song for the same singer";
+    EXPECT_EQ(s.audio.stretcher().tempo(), 90) << "and the same tempo";
     EXPECT_EQ(key_shown(first), "Key +2");
 
     QTest::keyClick(first, Qt::Key_Space);  // skip: the next song 100 ms later
@@ -180,6 +182,7 @@ TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
         return second != nullptr;
     }));
     EXPECT_EQ(s.session().key(), 0);
+    EXPECT_EQ(s.audio.stretcher().tempo(), 100);
     EXPECT_EQ(key_shown(second), "");
 }
 
