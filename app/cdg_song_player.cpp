@@ -4,16 +4,13 @@
 #include <utility>
 
 #include "audio/audio_output.h"
-#include "audio/key_shifter.h"
 #include "audio/multiplex_vocals.h"
 #include "cdg/audio_clock.h"
 #include "library/tempo_range.h"
 
-CdgSongPlayer::CdgSongPlayer(AudioOutput& audio, KeyShifter& key_change, MultiplexVocals& vocals,
-                             const AudioClock& written, std::string audio_path, TempCopy copy,
-                             bool multiplex)
+CdgSongPlayer::CdgSongPlayer(AudioOutput& audio, MultiplexVocals& vocals, const AudioClock& written,
+                             std::string audio_path, TempCopy copy, bool multiplex)
     : audio_(audio),
-      key_change_(key_change),
       vocals_(vocals),
       written_(written),
       audio_path_(std::move(audio_path)),
@@ -22,14 +19,15 @@ CdgSongPlayer::CdgSongPlayer(AudioOutput& audio, KeyShifter& key_change, Multipl
 
 void CdgSongPlayer::load() {
     loaded_ = false;
-    audio_.load(audio_path_);
+    audio_.load_song(audio_path_);
     generation_ = audio_.generation();
     loaded_ = true;
 }
 
-void CdgSongPlayer::start(int key, int /*tempo*/) {
-    // From its first sound in `key`, with nothing of what played before left in the effect.
-    key_change_.new_song(key);
+void CdgSongPlayer::start(int key, int tempo) {
+    // From its first sound in `key` and at `tempo`, with nothing of what played before left
+    // in the stretcher.
+    audio_.stretcher().new_song(key, tempo);
     vocals_.new_song(multiplex_);
     audio_.play();
 }
@@ -47,20 +45,19 @@ void CdgSongPlayer::stop() {
 }
 
 int CdgSongPlayer::key() const {
-    return key_change_.key();
+    return audio_.stretcher().key();
 }
 
 int CdgSongPlayer::set_key(int semitones) {
-    return key_change_.set_key(semitones);
+    return audio_.stretcher().set_key(semitones);
 }
 
-// Plays at the song's own tempo until the tempo is carried through to the sound.
 int CdgSongPlayer::tempo() const {
-    return tempo_range::NORMAL;
+    return audio_.stretcher().tempo();
 }
 
-int CdgSongPlayer::set_tempo(int /*percent*/) {
-    return tempo_range::NORMAL;
+int CdgSongPlayer::set_tempo(int percent) {
+    return audio_.stretcher().set_tempo(percent);
 }
 
 bool CdgSongPlayer::vocals_switchable() const {
@@ -77,10 +74,6 @@ void CdgSongPlayer::set_vocals(bool on) {
 
 double CdgSongPlayer::written_ms() const {
     return _owns_output() ? written_.position_ms() : -1.0;
-}
-
-double CdgSongPlayer::output_delay_ms() const {
-    return key_change_.latency_ms();
 }
 
 bool CdgSongPlayer::_owns_output() const {

@@ -9,11 +9,11 @@
 
 class AudioClock;
 class AudioOutput;
-class KeyShifter;
 class MultiplexVocals;
 
-/// A CD+G song's sound: its audio file on the audio output's music stream, through the key
-/// change, which holds the song's key and whose latency is the output's delay. The graphics
+/// A CD+G song's sound: its audio file on the audio output's music stream, pulled through
+/// the output's key and tempo stretcher, which holds the song's key and tempo. What the
+/// output writes is in the song's own time and has no effect delay after it; the graphics
 /// follow the session's song clock. Main thread.
 class CdgSongPlayer : public SongPlayer {
   public:
@@ -21,8 +21,8 @@ class CdgSongPlayer : public SongPlayer {
     /// `written` is the output's music clock (the output itself, or a test's). A
     /// `multiplex` song has its guide vocals on the left channel, switched by `vocals`. All
     /// must outlive the player.
-    CdgSongPlayer(AudioOutput& audio, KeyShifter& key_change, MultiplexVocals& vocals,
-                  const AudioClock& written, std::string audio_path, TempCopy copy, bool multiplex);
+    CdgSongPlayer(AudioOutput& audio, MultiplexVocals& vocals, const AudioClock& written,
+                  std::string audio_path, TempCopy copy, bool multiplex);
 
     void load() override;
     void start(int key, int tempo) override;
@@ -41,7 +41,9 @@ class CdgSongPlayer : public SongPlayer {
     bool vocals() const override;
     void set_vocals(bool on) override;
     double written_ms() const override;
-    double output_delay_ms() const override;
+    /// 0: the stretcher hands the mixer what is heard next, and the effects after the mixer
+    /// (vocals, loudness) add no delay.
+    double output_delay_ms() const override { return 0.0; }
 
     const std::string& audio_path() const { return audio_path_; }
 
@@ -50,7 +52,6 @@ class CdgSongPlayer : public SongPlayer {
     bool _owns_output() const;
 
     AudioOutput& audio_;
-    KeyShifter& key_change_;
     MultiplexVocals& vocals_;
     const AudioClock& written_;
     const std::string audio_path_;

@@ -101,13 +101,12 @@ KaraokePlayer::KaraokePlayer(QWidget* master, KaraokeLibrary& library, KaraokeQu
     break_music_watch_.setInterval(BreakMusic::WATCH);
     QObject::connect(&break_music_watch_, &QTimer::timeout, [this] { break_music_->watch(); });
     break_music_watch_.start();
-    // The key change works on what the open output plays; without an output there is
-    // nothing to change (and the output's failure has been reported).
-    // The loudness gain goes after it, on the output as the key change leaves it; the
-    // vocals switch of multiplex songs before it, on the song's own channels.
+    // The effects work on what the open output plays; without an output there is nothing
+    // to change (and the output's failure has been reported). The vocals switch of multiplex
+    // songs goes first, on the song's own channels (already at its key and tempo: the
+    // output's stretcher works before the mixer), the loudness gain after it.
     if (audio_.open()) {
         session_->install_vocals_switch();
-        session_->install_key_change();
         loudness_gain_.install();
     }
     history_keeper_ = std::make_unique<HistoryKeeper>(

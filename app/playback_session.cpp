@@ -119,8 +119,8 @@ bool PlaybackSession::_extract_and_play(const std::string& full_path, const QStr
     const std::string audio_path = media.audio_path;
     const bool multiplex = multiplex_rule_ && starting_entry_ && starting_entry_->track &&
                            multiplex_rule_(*starting_entry_->track);
-    _begin(std::make_unique<CdgSongPlayer>(audio_, key_shifter_, multiplex_vocals_, *clock_,
-                                           audio_path, std::move(media.audio_copy), multiplex),
+    _begin(std::make_unique<CdgSongPlayer>(audio_, multiplex_vocals_, *clock_, audio_path,
+                                           std::move(media.audio_copy), multiplex),
            audio_path, display_name);
     if (!media.graphics.empty()) {
         screen.show_graphics(std::move(media.graphics));

@@ -186,12 +186,9 @@ class PlaybackSession : public QObject {
     int auto_advance_seconds() const { return auto_advance_seconds_; }
     void set_auto_advance_seconds(int seconds);
 
-    /// Puts the key change on the audio output; once, after the output has opened. On a
-    /// failure ("Could not start key change: ...") the music plays in its own key.
-    bool install_key_change() { return key_shifter_.install(); }
     /// The key the song plays in, in semitones from its own, as its player keeps it (the
-    /// key change for CD+G songs, the video engine for videos): 0 at the start of every
-    /// song (a Restart keeps it), KeyShifter::MIN_KEY to KeyShifter::MAX_KEY; 0 without one.
+    /// audio output's stretcher for CD+G songs, the video engine for videos): 0 at the start of
+    /// every song (a Restart keeps it), KeyShifter::MIN_KEY to KeyShifter::MAX_KEY; 0 without one.
     int key() const { return player_ ? player_->key() : 0; }
     /// Moves the song to `semitones` (clamped) at once, and tells the screens through
     /// key_changed. Returns the key set; nothing changes without a song.
@@ -215,18 +212,14 @@ class PlaybackSession : public QObject {
     /// One step (tempo_range::STEP) faster or slower, within tempo_range::MIN..MAX.
     int raise_tempo();
     int lower_tempo();
-    /// Other music (break music) is about to start on the output, between songs: the key
-    /// change forgets the song and lets it through at its own key, the vocals switch as it
-    /// is.
-    void other_music_starting() {
-        key_shifter_.new_song(0);
-        multiplex_vocals_.new_song(false);
-    }
+    /// Other music (break music) is about to start on the output, between songs: the
+    /// vocals switch lets it through as it is (it plays at its own key and tempo: the
+    /// stretcher works on songs alone).
+    void other_music_starting() { multiplex_vocals_.new_song(false); }
 
     /// Puts the vocals switch of multiplex songs on the audio output; once, after the
-    /// output has opened and before the key change (which then works on the channels as
-    /// the switch leaves them). On a failure ("Could not start the vocals switch: ...")
-    /// multiplex songs play as they are, and cannot switch.
+    /// output has opened and before the loudness gain. On a failure ("Could not start the vocals
+    /// switch: ...") multiplex songs play as they are, and cannot switch.
     bool install_vocals_switch() { return multiplex_vocals_.install(); }
     /// Which CD+G songs are multiplex: their guide vocals on the left channel only (the
     /// program's rule: the file name, the music folder's mark). None: no song is.
@@ -245,14 +238,10 @@ class PlaybackSession : public QObject {
     /// B on a player window: break music is to start or stop (break_music_toggled).
     void toggle_break_music() { emit break_music_toggled(); }
 
-    /// How much later than the mixer the key change lets the music out, in milliseconds;
-    /// the same through a song; 0 without the key change.
-    double key_change_latency_ms() const { return key_shifter_.latency_ms(); }
-
     /// The one clock of the current song: the position heard in the song's own time, what
-    /// its player wrote less the output's delay (the key change's latency for CD+G songs)
-    /// times the speed, which follows the player's tempo from each start and each change.
-    /// Negative while nothing plays. Main thread.
+    /// its player wrote less the output's delay (none for CD+G songs: their stretcher works
+    /// before the mixer) times the speed, which follows the player's tempo from each start
+    /// and each change. Negative while nothing plays. Main thread.
     const SongClock& song_clock() const { return song_clock_; }
     /// How far the current song has been heard, in milliseconds of the song, as of the
     /// session's latest look at its clock (every WATCH_MS, and whenever it pauses, stops,
@@ -346,7 +335,6 @@ class PlaybackSession : public QObject {
     Seams seams_;              ///< the constructor fills in the defaults of all but open_screen
     const AudioClock* clock_;  ///< the audio output's music clock, or a test's
     VideoPlayer video_;        ///< plays video tracks; stopped while CD+G tracks play
-    KeyShifter key_shifter_;   ///< one per audio output; installed by install_key_change()
     /// One per audio output; installed by install_vocals_switch().
     MultiplexVocals multiplex_vocals_;
     std::function<bool(const Track&)> multiplex_rule_;

@@ -6,6 +6,11 @@
 //   Key/standard/0    key 0: the delay line alone, the stretcher resting (target: under 1 %)
 //   Key/short/3       R3, short window, +3 semitones
 //   KeyMoving/standard  R3, standard window, a key change every half second
+// The key and tempo stretcher that CD+G songs go through now, pulled as the output's song
+// hook pulls it (the song's frames in, 16-bit frames out), beside today's key change:
+//   Chain/key:3/tempo:120   +3 semitones at 120 % (target: at most 1.3 x Key/standard/3)
+//   Chain/key:3/tempo:100   +3 semitones at the song's own tempo
+//   Chain/key:0/tempo:100   a plain copy, the stretcher resting
 // Each iteration is one second of audio, so the time per iteration in ms divided by 10 is
 // the percentage of one core; the counter core_pct says it directly (CPU time).
 #include <benchmark/benchmark.h>
@@ -69,6 +74,36 @@ void KeyMoving(benchmark::State& state) {
     run(state, KeyShifter::Window::standard, 3, true);
 }
 BENCHMARK(KeyMoving)->Unit(benchmark::kMillisecond);
+
+void Chain(benchmark::State& state) {
+    MusicSource source;
+    KeyTempoStretcher stretcher;
+    if (!stretcher.prepare(RATE, 2)) {
+        state.SkipWithError("prepare failed");
+        return;
+    }
+    stretcher.new_song(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::vector<float> buffer(2 * BLOCK);
+    std::vector<std::int16_t> block(2 * BLOCK);
+    auto one_second = [&] {
+        for (int i = 0; i < BLOCKS_PER_SECOND; ++i) {
+            pull_block(stretcher, source, buffer, block.data(), BLOCK);
+            benchmark::DoNotOptimize(block.data());
+        }
+    };
+    one_second();  // past the song's lead-in
+    for (auto _ : state) one_second();
+    if (stretcher.underrun_frames() != 0) state.SkipWithError("the stretcher fell behind");
+    state.counters["core_pct"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 100.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(Chain)
+    ->ArgNames({"key", "tempo"})
+    ->Args({3, 120})
+    ->Args({3, 100})
+    ->Args({0, 100})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,8 +8,10 @@
 //   Playback/key0    the effect at key 0 (the delay line alone)
 //   Playback/key3    the effect at +3 semitones (Rubber Band R3, standard window)
 //   Crossing         the effect at key 0, going to +3 and back every half second
-// Targets: key0 at most 1.2 times off. The counter core_pct is CPU seconds per 100 seconds
-// of playback, that is the percentage of one core.
+//   Playback/chain0  no effect; the song pulled through the key and tempo stretcher at key 0
+//                    and 100 % (a plain copy) and made 16-bit, as CD+G songs play now
+// Targets: key0 at most 1.2 times off; chain0 at most 1.05 times off. The counter core_pct is CPU
+// seconds per 100 seconds of playback, that is the percentage of one core.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -39,8 +41,9 @@ constexpr int PACKETS_PER_TICK = CDGPlayer::PACKETS_PER_SECOND / TICKS_PER_SECON
 /// The player window's picture and the audio output's blocks, with or without the effect.
 class Playback {
   public:
-    Playback(std::optional<int> key, bool crossing)
+    Playback(std::optional<int> key, bool crossing, bool chain = false)
         : crossing_(crossing),
+          chain_(chain),
           stream_(busy_stream(false)),
           music_(music()),
           backing_(SCREEN_W, SCREEN_H, QImage::Format_RGB32) {
@@ -52,6 +55,11 @@ class Playback {
             shifter_ = std::make_unique<KeyShifter>();
             ok_ = shifter_->prepare({RATE, AUDIO_S16SYS, 2});
             shifter_->new_song(*key);
+        }
+        if (chain_) {
+            ok_ = stretcher_.prepare(RATE, 2);
+            stretcher_.new_song(0, 100);
+            pulled_.resize(2 * BLOCK);
         }
         block_.resize(2 * BLOCK);
     }
@@ -88,6 +96,11 @@ class Playback {
     }
 
     void _audio_block() {
+        if (chain_) {
+            pull_block(stretcher_, source_, pulled_, block_.data(), BLOCK);
+            benchmark::DoNotOptimize(block_.data());
+            return;
+        }
         if (at_ + block_.size() > music_.size()) at_ = 0;
         std::copy_n(music_.begin() + static_cast<std::ptrdiff_t>(at_), block_.size(),
                     block_.begin());
@@ -103,6 +116,10 @@ class Playback {
     }
 
     const bool crossing_;
+    const bool chain_;
+    MusicSource source_;
+    KeyTempoStretcher stretcher_;
+    std::vector<float> pulled_;
     const std::vector<std::uint8_t> stream_;
     const std::vector<std::int16_t> music_;
     QImage backing_;
@@ -118,8 +135,8 @@ class Playback {
     long long blocks_ = 0;
 };
 
-void run(benchmark::State& state, std::optional<int> key, bool crossing) {
-    Playback playback(key, crossing);
+void run(benchmark::State& state, std::optional<int> key, bool crossing, bool chain = false) {
+    Playback playback(key, crossing, chain);
     if (!playback.ok()) {
         state.SkipWithError("prepare failed");
         return;
@@ -146,10 +163,14 @@ void Playback_key3(benchmark::State& state) {
 void Crossing(benchmark::State& state) {
     run(state, 0, true);
 }
+void Playback_chain0(benchmark::State& state) {
+    run(state, std::nullopt, false, true);
+}
 BENCHMARK(Playback_off)->Name("Playback/off")->Unit(benchmark::kMillisecond);
 BENCHMARK(Playback_key0)->Name("Playback/key0")->Unit(benchmark::kMillisecond);
 BENCHMARK(Playback_key3)->Name("Playback/key3")->Unit(benchmark::kMillisecond);
 BENCHMARK(Crossing)->Unit(benchmark::kMillisecond);
+BENCHMARK(Playback_chain0)->Name("Playback/chain0")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

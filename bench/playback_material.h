@@ -3,11 +3,13 @@
 // the benchmark moves by hand.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
 
+#include "audio/key_tempo_stretcher.h"
 #include "cdg/audio_clock.h"
 #include "cdg/cdg_player.h"
 
@@ -64,6 +66,39 @@ inline std::vector<std::int16_t> music() {
         samples[2 * i] = samples[2 * i + 1] = static_cast<std::int16_t>(v * 32767 * 0.8);
     }
     return samples;
+}
+
+/// music() as a song's decoded audio, floats in -1..1, over and over without end: what the
+/// output's song hook pulls through its stretcher.
+class MusicSource : public FrameSource {
+  public:
+    MusicSource() {
+        for (const std::int16_t s : music()) samples_.push_back(s / 32768.0f);
+    }
+    int read(float* out, int frames) override {
+        for (int i = 0; i < frames; ++i) {
+            if (at_ + 2 > samples_.size()) at_ = 0;
+            out[2 * i] = samples_[at_];
+            out[2 * i + 1] = samples_[at_ + 1];
+            at_ += 2;
+        }
+        return frames;
+    }
+
+  private:
+    std::vector<float> samples_;
+    std::size_t at_ = 0;
+};
+
+/// The output's song hook: `frames` stereo frames pulled through `stretcher` into `block`
+/// (16-bit, as the output's format is), by way of the float `buffer`.
+inline void pull_block(KeyTempoStretcher& stretcher, FrameSource& source,
+                       std::vector<float>& buffer, std::int16_t* block, int frames) {
+    const int got = stretcher.pull(buffer.data(), frames, source);
+    for (int i = 0; i < 2 * got; ++i) {
+        block[i] = static_cast<std::int16_t>(std::lrint(
+            std::clamp(buffer[static_cast<std::size_t>(i)] * 32768.0f, -32768.0f, 32767.0f)));
+    }
 }
 
 }  // namespace playback_material

@@ -170,9 +170,9 @@ TEST(BreakMusicControls, NeverStartsUnderASongAndTheBKeyToggles) {
 namespace {
 
 /// Records what the output device gets while music plays, one recording per stretch of
-/// music, left channel only: a song (MP3) or break music (WAV), told apart by the music
-/// type the mixer plays. Registered after the program's own effects, so it hears the output
-/// as it leaves.
+/// music, left channel only: a song (the output's song, pulled through its stretcher) or
+/// break music (the mixer's own music). Registered after the program's own effects, so it hears the
+/// output as it leaves.
 struct MusicTap {
     struct Stretch {
         bool break_music = false;
@@ -181,19 +181,20 @@ struct MusicTap {
     std::mutex lock;
     std::vector<Stretch> stretches;  // guarded by lock
     bool was_playing = false;        // guarded by lock
-    Mix_MusicType last_type = MUS_NONE;
+    bool last_break = false;
+    const AudioOutput* audio = nullptr;
 
     static void effect(int, void* stream, int bytes, void* self) {
         auto* tap = static_cast<MusicTap*>(self);
         // The mixer's lock is held here: the music it reports is the one just mixed.
-        const bool playing = Mix_PlayingMusic() && !Mix_PausedMusic();
-        const Mix_MusicType type = playing ? Mix_GetMusicType(nullptr) : MUS_NONE;
+        const bool break_music = Mix_PlayingMusic() && !Mix_PausedMusic();
+        const bool playing = tap->audio->playing() && !tap->audio->paused();
         std::lock_guard hold(tap->lock);
-        if (playing && (!tap->was_playing || type != tap->last_type)) {
-            tap->stretches.push_back({type == MUS_WAV, {}});
+        if (playing && (!tap->was_playing || break_music != tap->last_break)) {
+            tap->stretches.push_back({break_music, {}});
         }
         tap->was_playing = playing;
-        tap->last_type = type;
+        tap->last_break = break_music;
         if (!playing) return;
         const auto* samples = static_cast<const std::int16_t*>(stream);
         for (int i = 0; i < bytes / 4; ++i) {
@@ -244,6 +245,7 @@ TEST(BreakMusicOutput, PlaysBetweenSongsAtItsVolumeAndNeverUnderASong) {
                                                       break_file.string());
         ASSERT_TRUE(s.player->services().loudness_cache().wait_idle(60s));
         MusicTap tap;
+        tap.audio = &s.audio;
         ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &MusicTap::effect, nullptr, &tap), 0);
 
         s.add_song("First");
@@ -311,6 +313,7 @@ TEST(BreakMusicOutput, StoppedByHandItFadesOutOverASecond) {
         s.player->services().change_text_setting(Settings::BREAK_MUSIC_FOLDER,
                                                  (s.music.path() / "break").string());
         MusicTap tap;
+        tap.audio = &s.audio;
         ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &MusicTap::effect, nullptr, &tap), 0);
         QPushButton* button = s.player->content().break_music_button();
         button->click();

@@ -69,15 +69,14 @@ TEST(History, EachSongFromTheQueueIsOneLineWithItsEndKey) {
     EXPECT_EQ(s.player->services().history().tonight().front().singer, "Bob") << "newest first";
 }
 
-// The seconds written are the song clock's (in the song's own time, the key change's
-// latency taken off): how far the song got, added up over a Restart, pauses left out. The
-// singers' page reads the same clock.
+// The seconds written are the song clock's (in the song's own time): how far the song got, added up
+// over a Restart, pauses left out. The singers' page reads the same clock.
 TEST(History, TheSecondsPlayedAreTheSongClocksOverEachStart) {
     Stage s(Music::faked);
     s.add_song("First", "Ann");
     PlayerWindow* window = s.play_next();
     ASSERT_NE(window, nullptr);
-    const double latency = s.session().key_change_latency_ms();
+    const double latency = 0.0;  // no effect delay after what a CD+G song's output writes
     const auto stage_seconds = [&] {
         s.session().watch();
         const auto on_stage = s.player->services().now_playing().get();

@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -154,7 +156,7 @@ TEST(KeyChange, TheLabelStaysForItsTimeAfterEachChangeAndWhileTheKeyIsNotZero) {
     EXPECT_TRUE(wait_for([&] { return window.isNull(); }));
 }
 
-TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
+TEST(KeyChange, EverySongStartsAtItsOwnKeyAndTempoAndRestartKeepsThem) {
     Stage s(Music::faked);
     s.add_song("First");
     s.add_song("Second");
@@ -163,10 +165,12 @@ TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
     QTest::keyClick(first, Qt::Key_Plus);
     QTest::keyClick(first, Qt::Key_Plus);
     ASSERT_EQ(s.session().key(), 2);
-    EXPECT_GT(s.session().key_change_latency_ms(), 0) << "the key change is on the output";
+    EXPECT_EQ(s.audio.stretcher().key(), 2) << "the song's audio goes through the stretcher";
+    s.audio.stretcher().set_tempo(90);  // as the tempo control moves a CD+G song
 
     QTest::keyClick(first, Qt::Key_R);
     EXPECT_EQ(s.session().key(), 2) << "the same song for the same singer";
+    EXPECT_EQ(s.audio.stretcher().tempo(), 90) << "and the same tempo";
     EXPECT_EQ(key_shown(first), "Key +2");
 
     QTest::keyClick(first, Qt::Key_Space);  // skip: the next song 100 ms later
@@ -178,17 +182,16 @@ TEST(KeyChange, EverySongStartsAtItsOwnKeyAndRestartKeepsIt) {
         return second != nullptr;
     }));
     EXPECT_EQ(s.session().key(), 0);
+    EXPECT_EQ(s.audio.stretcher().tempo(), 100);
     EXPECT_EQ(key_shown(second), "");
 }
 
-// The lyrics follow the music less the key change's latency and the lyrics delay, and
-// never go below 0 while music plays.
-TEST(LyricsDelay, TheDisplayClockTakesOffLatencyAndDelay) {
+// The lyrics follow the music less the lyrics delay, and never go below 0 while music
+// plays. A CD+G song's key and tempo are worked before the mixer: no effect delay after it.
+TEST(LyricsDelay, TheDisplayClockTakesOffTheDelay) {
     Stage s(Music::faked);
     ASSERT_NE(s.play_song("Song"), nullptr);
-    const double latency = s.session().key_change_latency_ms();
-    ASSERT_GT(latency, 40);
-    ASSERT_LT(latency, 200);
+    const double latency = 0.0;
     const struct Case {
         double music;
         int delay;
@@ -199,7 +202,8 @@ TEST(LyricsDelay, TheDisplayClockTakesOffLatencyAndDelay) {
         {10000, -300, 10300 - latency},
         {10000, 5000, 9000 - latency},  // brought into range
         {10000, -900, 10500 - latency},
-        {latency / 2, 0, 0},  // the first moments of a song stay at 0, not "nothing plays"
+        {-0.5, 500, -0.5},  // nothing plays, whatever the delay
+        {100, 500, 0},      // the first moments of a song stay at 0, not "nothing plays"
         {0, 1000, 0},
         {-1, 200, -1},  // nothing plays
     };
@@ -301,8 +305,9 @@ TEST(Settings, LyricsDelayIsBroughtIntoRange) {
 namespace {
 
 constexpr int RATE = 44100;
-constexpr int BLOCK = 1024;  // the audio output's block: 23 ms
-constexpr int CLICK_SECONDS = 10;
+constexpr int BLOCK = 1024;                           // the audio output's block: 23 ms
+constexpr double CLICK_SECONDS[] = {1.0, 5.5, 10.0};  // media seconds: start, middle, end
+constexpr double SONG_SECONDS = 11.0;
 
 /// A post-mix effect put on after the key change: counts the frames the output device has
 /// been given, keeps their left channel and, after each block, reads the clock the lyrics
@@ -323,6 +328,7 @@ struct OutputTap {
         double display_ms;  // the lyrics' clock then
     };
     const AudioClock* display_clock = nullptr;
+    AudioOutput* audio = nullptr;
     // Audio thread until the output is closed; paused blocks are not counted.
     std::vector<float> wet;
     std::vector<Reading> readings;
@@ -338,8 +344,8 @@ struct OutputTap {
         auto* tap = static_cast<OutputTap*>(self);
         // The mixer's lock is held here and may be taken again: the clocks read the music
         // position under it.
-        const bool playing = Mix_PlayingMusic();
-        if (playing && Mix_PausedMusic()) return;
+        const bool playing = tap->audio->playing();
+        if (playing && tap->audio->paused()) return;
         const auto* samples = static_cast<const std::int16_t*>(stream);
         const int count = bytes / 4;
         if (tap->music_start < 0 && playing) tap->music_start = tap->frames;
@@ -353,7 +359,7 @@ struct OutputTap {
             tap->changed.notify_all();
         }
         if (playing && !tap->paused_for_key && tap->frames - tap->music_start >= KEY_AT) {
-            Mix_PauseMusic();  // from the next block on
+            tap->audio->pause();  // from the next block on
             tap->paused_for_key = true;
             tap->changed.notify_all();
         }
@@ -373,50 +379,67 @@ struct OutputTap {
     }
 };
 
-/// A track whose MP3 clicks at CLICK_SECONDS and whose CD+G turns the screen from black to
-/// red with the packet due at the same moment.
+/// A track whose MP3 clicks at each of CLICK_SECONDS (the start, the middle and the end of
+/// the song) and whose CD+G turns the screen from black to colour 1, 2, 3 in turn with the
+/// packets due at the same moments.
 void write_click_track(const fs::path& file) {
-    std::vector<std::int16_t> samples((CLICK_SECONDS + 1) * RATE, 0);
-    for (int i = 0; i < 3; ++i) samples[CLICK_SECONDS * RATE + i] = 24000;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(SONG_SECONDS * RATE), 0);
     CdgWriter cdg;
     Packet colours = cdg_packet(30, {});
-    colours[6] = 0x3C;  // colour 1: red 15, green 0, blue 0
+    // CD+G colour table: 4 bits each of red, green and blue over two bytes, colour n at
+    // data bytes 2n and 2n + 1.
+    colours[6] = 0x3C;  // colour 1: red 15
+    colours[8] = 0x03;  // colour 2: green 15
+    colours[9] = 0x30;
+    colours[11] = 0x0F;  // colour 3: blue 15
     cdg.at(0, colours);
     cdg.at(0, cdg_packet(1, {0}));
-    cdg.at(CLICK_SECONDS, cdg_packet(1, {1}));
+    for (std::size_t n = 0; n < std::size(CLICK_SECONDS); ++n) {
+        const auto at = static_cast<std::size_t>(CLICK_SECONDS[n] * RATE);
+        for (std::size_t i = 0; i < 3; ++i) samples[at + i] = 24000;
+        cdg.at(CLICK_SECONDS[n], cdg_packet(1, {static_cast<int>(n) + 1}));
+    }
     write_zip(file, {{"click.mp3", mp3_of(samples)}, {"click.cdg", cdg.bytes()}});
 }
 
-/// Whether the middle of the display's latest frame is red.
-bool red(const CDGDisplay& display) {
+/// The colour in the middle of the display's latest frame: 1 red, 2 green, 3 blue, 0 other.
+int colour(const CDGDisplay& display) {
     const SDL_Surface* frame = display.frame();
-    if (!frame) return false;
+    if (!frame) return 0;
     const auto* row = static_cast<const std::uint8_t*>(frame->pixels) + frame->h / 2 * frame->pitch;
     const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[frame->w / 2];
-    return ((pixel >> 16) & 0xFF) > 0x80 && ((pixel >> 8) & 0xFF) < 0x40;
+    const bool r = ((pixel >> 16) & 0xFF) > 0x80, g = ((pixel >> 8) & 0xFF) > 0x80,
+               b = (pixel & 0xFF) > 0x80;
+    if (r && !g && !b) return 1;
+    if (!r && g && !b) return 2;
+    if (!r && !g && b) return 3;
+    return 0;
 }
 
+/// For each click: where it left in the device's output, and where the output was when
+/// its colour came.
 struct Together {
-    long long click = -1;  // frame of the device's output where the click is
-    // Where the device's output was when the frame turned red: the middle of the latest
-    // block it had been given, the one leaving for the speakers as the frame is drawn.
-    long long colour = -1;
+    std::array<long long, 3> click{-1, -1, -1};  // frame of the device's output
+    // Where the device's output was when the frame turned that colour: the middle of the
+    // latest block it had been given, the one leaving for the speakers as the frame is drawn.
+    std::array<long long, 3> colour{-1, -1, -1};
 };
 
-/// Plays the click track through the program with `delay`, moving the key to +3 at
-/// OutputTap::KEY_AT, and reads the clock the session gives the lyrics after every block
-/// the device gets (the disk driver runs about ten times faster than real time, too fast for
-/// a display ticking on the main thread to be seen at the right block). Then a display
-/// replays those readings and says at which block the frame turned red.
-Together play_click_track(std::chrono::milliseconds delay) {
+/// Plays the click track through the program with `delay`, moving the song to `key` and
+/// `tempo` at OutputTap::KEY_AT, and reads the clock the session gives the lyrics after
+/// every block the device gets (the disk driver runs about ten times faster than real time,
+/// too fast for a display ticking on the main thread to be seen at the right block). Then a
+/// display replays those readings and says at which block the frame turned each colour.
+Together play_click_track(std::chrono::milliseconds delay, int key, int tempo) {
     constexpr auto PLAY_LIMIT = std::chrono::seconds(90);
     TempDir music, out;
     const fs::path track = music.path() / "click.zip";
     write_click_track(track);
     Together together;
     OutputTap tap;
-    tap.wet.reserve((CLICK_SECONDS + 4) * RATE);
-    tap.readings.reserve((CLICK_SECONDS + 4) * RATE / BLOCK);
+    const auto played_frames = static_cast<std::size_t>(SONG_SECONDS * RATE * 100 / tempo + RATE);
+    tap.wet.reserve(played_frames);
+    tap.readings.reserve(played_frames / BLOCK);
     {
         DiskAudio disk((out.path() / "out.raw").string());
         TempDir app_dir;
@@ -424,8 +447,8 @@ Together play_click_track(std::chrono::milliseconds delay) {
         seams.screen_size = [] { return QSize(600, 432); };
         Program program(app_dir.path(), false, std::move(seams));
         PlaybackSession& session = program.player->session();
-        EXPECT_GT(session.key_change_latency_ms(), 0) << "the key change is on the output";
         tap.display_clock = &session.display_clock();
+        tap.audio = &program.audio;
         EXPECT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &OutputTap::effect, nullptr, &tap), 0);
         session.set_lyrics_delay(delay);
         program.queue.add(
@@ -434,14 +457,17 @@ Together play_click_track(std::chrono::milliseconds delay) {
         session.play_next();
 
         if (tap.wait_for_key_change(PLAY_LIMIT)) {
-            session.set_key(3);
+            session.set_key(key);
+            // The session's own tempo control comes with the tempo's keys and buttons; the
+            // output's stretcher is what it moves for a CD+G song.
+            program.audio.stretcher().set_tempo(tempo);
             program.audio.resume();
         } else {
             ADD_FAILURE() << "the music did not reach the key change";
         }
         EXPECT_TRUE(tap.wait_for_end(PLAY_LIMIT))
             << "the song did not end within " << PLAY_LIMIT.count() << " s";
-        EXPECT_EQ(session.key(), 3);
+        EXPECT_EQ(session.key(), key);
         session.stop_playback();
         Mix_UnregisterEffect(MIX_CHANNEL_POST, &OutputTap::effect);
     }
@@ -451,18 +477,22 @@ Together play_click_track(std::chrono::milliseconds delay) {
     for (const auto& reading : tap.readings) {
         clock.ms = reading.display_ms;
         display.tick();
-        if (red(display)) {
-            together.colour = reading.end - BLOCK / 2;
-            break;
+        if (const int c = colour(display); c > 0 && together.colour[c - 1] < 0) {
+            together.colour[c - 1] = reading.end - BLOCK / 2;
         }
     }
-    // The click as the device got it: the loudest sample after the music started.
-    if (tap.music_start >= 0) {
-        long long best = tap.music_start;
-        for (long long i = tap.music_start; i < static_cast<long long>(tap.wet.size()); ++i) {
+    // Each click as the device got it: the loudest sample within half a second of where
+    // its colour came.
+    for (std::size_t n = 0; n < together.click.size(); ++n) {
+        if (tap.music_start < 0 || together.colour[n] < 0) continue;
+        const long long from = std::max(tap.music_start, together.colour[n] - RATE / 2);
+        const long long to =
+            std::min(static_cast<long long>(tap.wet.size()), together.colour[n] + RATE / 2);
+        long long best = from;
+        for (long long i = from; i < to; ++i) {
             if (std::fabs(tap.wet[i]) > std::fabs(tap.wet[best])) best = i;
         }
-        together.click = best;
+        together.click[n] = best;
     }
     return together;
 }
@@ -470,16 +500,32 @@ Together play_click_track(std::chrono::milliseconds delay) {
 }  // namespace
 
 // The frame with the new colour is drawn as the click leaves for the speakers, within one
-// block; with a lyrics delay, that much later.
+// block, at the start, the middle and the end of the song; with a lyrics delay, that much
+// later.
+void expect_together(std::chrono::milliseconds delay, int key, int tempo) {
+    const Together t = play_click_track(delay, key, tempo);
+    for (std::size_t n = 0; n < t.click.size(); ++n) {
+        SCOPED_TRACE(::testing::Message() << "click at " << CLICK_SECONDS[n] << " s");
+        ASSERT_GE(t.colour[n], 0) << "the colour never came";
+        ASSERT_GE(t.click[n], 0);
+        const double apart_ms = (t.colour[n] - t.click[n]) * 1000.0 / RATE;
+        std::cout << "key " << key << ", tempo " << tempo << " %, lyrics delay " << delay.count()
+                  << " ms: the colour came " << apart_ms << " ms after the click at "
+                  << CLICK_SECONDS[n] << " s left" << std::endl;
+        EXPECT_NEAR(t.colour[n] - t.click[n], delay.count() * RATE / 1000, BLOCK);
+    }
+}
+
 TEST(KeyChangeOutput, ThePictureComesWithTheSoundAtKeyPlusThree) {
     for (const auto delay : {0ms, 200ms}) {
         SCOPED_TRACE(delay.count());
-        const Together t = play_click_track(delay);
-        ASSERT_GE(t.click, 0);
-        ASSERT_GE(t.colour, 0) << "the colour never came";
-        const double apart_ms = (t.colour - t.click) * 1000.0 / RATE;
-        std::cout << "lyrics delay " << delay.count() << " ms: the colour came " << apart_ms
-                  << " ms after the click left" << std::endl;
-        EXPECT_NEAR(t.colour - t.click, delay.count() * RATE / 1000, BLOCK);
+        expect_together(delay, 3, 100);
+    }
+}
+
+TEST(KeyChangeOutput, ThePictureComesWithTheSoundAtSlowerAndFasterTempos) {
+    for (const int tempo : {80, 120}) {
+        SCOPED_TRACE(tempo);
+        expect_together(0ms, 0, tempo);
     }
 }

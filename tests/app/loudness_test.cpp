@@ -194,10 +194,11 @@ struct SongTap {
     std::mutex lock;
     std::vector<std::vector<std::int16_t>> songs;  // guarded by lock
     bool was_playing = false;                      // audio thread
+    const AudioOutput* audio = nullptr;
 
     static void effect(int, void* stream, int bytes, void* self) {
         auto* tap = static_cast<SongTap*>(self);
-        const bool playing = Mix_PlayingMusic() && !Mix_PausedMusic();
+        const bool playing = tap->audio->playing() && !tap->audio->paused();
         std::lock_guard hold(tap->lock);
         if (playing && !tap->was_playing) tap->songs.emplace_back();
         tap->was_playing = playing;
@@ -268,10 +269,11 @@ TEST(LoudnessOutput, TwoTracksTwelveDecibelsApartComeOutAlike) {
         ASSERT_TRUE(s.player->services().loudness_cache().wait_idle(60s));
 
         SongTap tap;
+        tap.audio = &s.audio;
         ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &SongTap::effect, nullptr, &tap), 0);
         for (int song = 0; song < 2; ++song) {
             s.session().play_next();
-            ASSERT_TRUE(wait_for([&] { return !Mix_PlayingMusic(); }))
+            ASSERT_TRUE(wait_for([&] { return !s.audio.playing(); }))
                 << "song " << song << " did not end";
             EXPECT_NE(s.player->even_loudness().gain_db(), 0.0);
         }

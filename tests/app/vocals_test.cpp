@@ -208,11 +208,12 @@ struct StereoTap {
     bool paused_for_switch = false;  // guarded by lock
     bool music_ended = false;        // guarded by lock
     bool started = false;            // guarded by lock
+    AudioOutput* audio = nullptr;
 
     static void effect(int, void* stream, int bytes, void* self) {
         auto* tap = static_cast<StereoTap*>(self);
-        const bool playing = Mix_PlayingMusic();
-        if (playing && Mix_PausedMusic()) return;
+        const bool playing = tap->audio->playing();
+        if (playing && tap->audio->paused()) return;
         std::lock_guard hold(tap->lock);
         if (!playing) {
             if (tap->started && !tap->music_ended) {
@@ -228,7 +229,7 @@ struct StereoTap {
             tap->right.push_back(samples[2 * i + 1] / 32768.0f);
         }
         if (!tap->paused_for_switch && static_cast<long long>(tap->left.size()) >= SWITCH_AT) {
-            Mix_PauseMusic();
+            tap->audio->pause();  // from the next block on
             tap->paused_for_switch = true;
             tap->changed.notify_all();
         }
@@ -264,6 +265,7 @@ TEST(VocalsOutput, AMultiplexSongPlaysItsRightChannelUntilTheVocalsAreOn) {
                   {{"Duet.mp3", read_file(MEDIA / "multiplex.mp3")},
                    {"Duet.cdg", lyrics_cdg("Duet", {"LA LA LA"}, 1.0)}});
         s.enqueue("Duet (multiplex).zip");
+        tap.audio = &s.audio;
         ASSERT_NE(Mix_RegisterEffect(MIX_CHANNEL_POST, &StereoTap::effect, nullptr, &tap), 0);
         ASSERT_NE(s.play_next(), nullptr);
         ASSERT_TRUE(s.session().vocals_switchable());
