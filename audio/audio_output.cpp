@@ -80,6 +80,13 @@ bool AudioOutput::open() {
 }
 
 void AudioOutput::load_song(const std::string& path) {
+    _unload();
+    if (!effect_sample_format(format_)) throw std::runtime_error("unsupported audio format");
+    song_ = std::make_unique<SoundFile>(path, rate_, channels_);
+    song_state_ = Song::loaded;
+}
+
+void AudioOutput::_unload() {
     if (!open_) throw std::runtime_error("no audio output is open");
     ++generation_;
     Mix_HaltMusic();
@@ -88,9 +95,6 @@ void AudioOutput::load_song(const std::string& path) {
         Mix_FreeMusic(music_);
         music_ = nullptr;
     }
-    if (!effect_sample_format(format_)) throw std::runtime_error("unsupported audio format");
-    song_ = std::make_unique<SoundFile>(path, rate_, channels_);
-    song_state_ = Song::loaded;
 }
 
 void AudioOutput::_unhook_song(bool unload) {
@@ -147,14 +151,7 @@ void AudioOutput::_mix(std::uint8_t* stream, int bytes) {
 }
 
 void AudioOutput::load(const std::string& path) {
-    if (!open_) throw std::runtime_error("no audio output is open");
-    ++generation_;
-    Mix_HaltMusic();
-    _unhook_song(true);
-    if (music_) {
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
-    }
+    _unload();
     // SDL would open a FIFO and wait for a writer for good, or read a device without end.
     require_regular_file(path);
     music_ = Mix_LoadMUS(path.c_str());

@@ -75,6 +75,9 @@ class AudioOutput : public AudioClock {
   private:
     enum class Song { none, loaded, playing, paused, ended };
 
+    /// Before a load: stops and forgets whatever is loaded (a song or music); a new
+    /// generation. Throws std::runtime_error when no output is open.
+    void _unload();
     /// Takes the song's hook off the mixer (after it returns the audio thread is out of it)
     /// and forgets the song's state; `unload` frees its file too.
     void _unhook_song(bool unload);
