@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "library/json_line.h"
+#include "web/refusals.h"
 
 namespace {
 
 constexpr const char* JSON_TYPE = "application/json";
 
 // {"error": WHY} with `status`.
-HttpReply refusal(unsigned status, std::string_view why) {
+HttpReply refused(unsigned status, std::string_view why) {
     std::string body = R"({"error": )";
     append_json_string(body, why);
     body += '}';
@@ -25,17 +26,17 @@ HttpReply operator_reply(OperatorOutcome outcome) {
         case OperatorOutcome::done:
             return {200, JSON_TYPE, R"({"status": "ok"})"};
         case OperatorOutcome::queue_empty:
-            return refusal(409, "the queue is empty");
+            return refused(409, refusal::QUEUE_EMPTY);
         case OperatorOutcome::nothing_playing:
-            return refusal(409, "nothing is playing");
+            return refused(409, refusal::NOTHING_PLAYING);
         case OperatorOutcome::no_song_to_restart:
-            return refusal(409, "no song to restart");
+            return refused(409, refusal::NO_SONG_TO_RESTART);
         case OperatorOutcome::no_vocals:
-            return refusal(409, "this song has no guide vocals to switch");
+            return refused(409, refusal::NO_VOCALS);
         case OperatorOutcome::busy:
-            return refusal(503, "the program is busy; nothing was done");
+            return refused(503, refusal::BUSY);
         case OperatorOutcome::still_running:
-            return refusal(504, "the program is still at it; look at its screen");
+            return refused(504, refusal::STILL_RUNNING);
         case OperatorOutcome::failed:
             break;
     }

@@ -29,6 +29,15 @@ inline constexpr std::string_view KEY_RANGE = "key must be a whole number from -
 inline constexpr std::string_view TEMPO_RANGE =
     "tempo must be a whole number from 75 to 125 in steps of 5";  // 400
 
+// `error` of the operator's playback actions refused (web/operator_outcome.h).
+inline constexpr std::string_view QUEUE_EMPTY = "the queue is empty";                     // 409
+inline constexpr std::string_view NOTHING_PLAYING = "nothing is playing";                 // 409
+inline constexpr std::string_view NO_SONG_TO_RESTART = "no song to restart";              // 409
+inline constexpr std::string_view NO_VOCALS = "this song has no guide vocals to switch";  // 409
+inline constexpr std::string_view BUSY = "the program is busy; nothing was done";         // 503
+inline constexpr std::string_view STILL_RUNNING =
+    "the program is still at it; look at its screen";  // 504
+
 // What both pages show a person whose add was refused; %1 is the number of songs waiting.
 inline constexpr std::string_view SONG_GONE_TEXT =
     "That song is no longer in the library. Please search again.";
