@@ -316,7 +316,7 @@ HttpReply KaraokeHTTPHandler::_route(const HttpRequest& request) const {
     throw HttpError(501);
 }
 
-// GET /lang/TAG.json: the singer page's texts in one language, as the page's other files
+// GET /lang/TAG.json: the pages' texts in one language, as the pages' other files
 // are served (whole, no cache rule); 404 for a language without a catalogue.
 HttpReply KaraokeHTTPHandler::_catalogue(std::string_view tag) const {
     const auto catalogue = page_catalogue(tag);

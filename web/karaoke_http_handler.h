@@ -73,7 +73,7 @@ struct RequestGuards {
 ///   GET  /                  the singer page, text/html
 ///   GET  /operator          the operator's page, text/html
 ///   GET  /favicon.ico       the program's icon, image/png (64 x 64 pixels)
-///   GET  /lang/TAG.json     the singer page's texts in the language TAG ("de", "pt-BR"),
+///   GET  /lang/TAG.json     the pages' texts in the language TAG ("de", "pt-BR"),
 ///                           application/json (web/page_catalogues.h); 404 for another
 ///   GET  /api/tracks        every track record, in library order; a record (here, in
 ///                           search results and in every entry's "track") ends with

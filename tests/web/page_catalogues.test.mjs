@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The singer page's catalogues (web/pages/lang/TAG.json), each held against English's:
+// The pages' catalogues (web/pages/lang/TAG.json, one per language, the singer page's keys
+// and the operator page's, which start with "op"), each held against English's:
 //   - one catalogue for each language the menu lists (lang.js), and no other;
 //   - every key of English and no other, a plural text where English has one;
 //   - the same placeholders ("{count}"); a plural form may leave its number out where the
@@ -8,7 +9,9 @@
 //   - a plural text has exactly the forms its language's rules need
 //     (Intl.PluralRules(tag).resolvedOptions().pluralCategories);
 //   - no empty text, and no text left in English (see SAME_AS_ENGLISH);
-//   - every key the page asks for is English's, and every English key is asked for.
+//   - every key a page asks for is English's, and every English key is asked for; the
+//     singer page asks for no operator key, the operator page for its own and for the
+//     refusals of an add, which both pages say in the same words.
 //
 //   node page_catalogues.test.mjs <web/pages>
 import assert from 'node:assert/strict';
@@ -24,10 +27,23 @@ if (!pages) {
 // Texts that are rightly the same as English's, by language and key. A text with no word
 // of its own (a pattern of placeholders and punctuation, "{song} - {singer}") is never
 // counted as left in English.
+// "Tempo", "Pause", "Original" and "OK" are words of these languages too; German, French
+// and Swedish also write a per cent sign after a space, as English's "Tempo {tempo} %" does.
+const TEMPO = ['opTempo', 'opTempoUp', 'opTempoDown'];
 const SAME_AS_ENGLISH = {
     // "version" is the French and the Swedish word too, and French writes its plural alike.
-    fr: ['versions'],
-    sv: ['versions'],
+    fr: ['versions', ...TEMPO, 'opStageTempo', 'opPause', 'opOk'],
+    sv: ['versions', ...TEMPO, 'opStageTempo', 'opOriginal', 'opOk'],
+    de: [...TEMPO, 'opStageTempo', 'opPause', 'opOriginal', 'opOk'],
+    es: ['opOriginal'],
+    it: [...TEMPO, 'opOk'],
+    'pt-BR': ['opOriginal', 'opOk'],
+    nl: [...TEMPO, 'opOk'],
+    pl: [...TEMPO, 'opOk'],
+    tr: [...TEMPO],
+    ja: ['opOk'],
+    id: [...TEMPO, 'opOk'],
+    vi: ['opOk'],
 };
 
 const read = file => readFileSync(path.join(pages, file), 'utf8');
@@ -111,16 +127,33 @@ check('the allow-list of texts the same as English names only such texts', () =>
     }
 });
 
-check('the page asks for English\'s keys, and for each of them', () => {
-    const page = read('singer.html') + read('singer.js');
+// The keys a page's files ask for: by text(), textNodes(), paragraph(), say(), sayAtLogin()
+// or a data- attribute; and every quoted word, since a key may be chosen in code ('opPause').
+function keysOf(page) {
+    const code = read(`${page}.html`) + read(`${page}.js`);
     const asked = new Set([
-        ...[...page.matchAll(/\b(?:text|textNodes|paragraph)\('(\w+)'/g)].map(m => m[1]),
-        ...[...page.matchAll(/data-(?:text|placeholder|label)="(\w+)"/g)].map(m => m[1]),
+        ...[...code.matchAll(/\b(?:text|textNodes|paragraph|say|sayAtLogin)\('(\w+)'/g)].map(m => m[1]),
+        ...[...code.matchAll(/data-(?:text|placeholder|label)="(\w+)"/g)].map(m => m[1]),
     ]);
-    const quoted = new Set([...page.matchAll(/'(\w+)'/g)].map(m => m[1]));
-    assert.deepEqual([...asked].filter(key => !(key in english)), [], 'asked, not in English');
-    assert.deepEqual(Object.keys(english).filter(key => !asked.has(key) && !quoted.has(key)), [],
-                     'in English, never asked for');
+    const quoted = new Set([...code.matchAll(/'(\w+)'/g)].map(m => m[1]));
+    return { asked, quoted };
+}
+
+check('the pages ask for English\'s keys, and for each of them', () => {
+    const singer = keysOf('singer');
+    const operator = keysOf('operator');
+    for (const [name, page] of [['singer', singer], ['operator', operator]]) {
+        assert.deepEqual([...page.asked].filter(key => !(key in english)), [],
+                         `asked by the ${name} page, not in English`);
+    }
+    const named = key => [singer, operator].some(page => page.asked.has(key) || page.quoted.has(key));
+    assert.deepEqual(Object.keys(english).filter(key => !named(key)), [], 'in English, never asked for');
+    // The refusals of an add, in the words both pages share (web/refusals.h).
+    const shared = ['songGone', 'refusalDuplicate', 'refusalLimit', 'language'];
+    assert.deepEqual([...singer.asked, ...singer.quoted].filter(key => /^op[A-Z]/.test(key) && key in english),
+                     [], 'operator keys asked by the singer page');
+    assert.deepEqual([...operator.asked].filter(key => !/^op[A-Z]/.test(key) && !shared.includes(key)),
+                     [], 'singer keys asked by the operator page');
 });
 
 process.exit(failures ? 1 : 0);

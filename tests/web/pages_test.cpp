@@ -134,15 +134,19 @@ TEST(Pages, EnglishCatalogueSaysTheRefusalsInTheServersWords) {
     EXPECT_EQ(english.at("refusalLimit").at("other"), waiting);
 }
 
-// The singer page carries its English texts, the fallback for any other language.
-TEST(Pages, SingerPageCarriesTheEnglishCatalogue) {
-    const std::string page(SINGER_PAGE);
-    const std::string start = "const ENGLISH = ";
-    const auto at = page.find(start);
-    ASSERT_NE(at, std::string::npos);
-    const auto end = page.find(";\n</script>", at);
-    ASSERT_NE(end, std::string::npos);
+// Each page carries its English texts, the fallback for any other language.
+TEST(Pages, EachPageCarriesTheEnglishCatalogue) {
     std::ifstream in(PAGES / "lang" / "en.json", std::ios::binary);
-    EXPECT_EQ(nlohmann::json::parse(page.substr(at + start.size(), end - at - start.size())),
-              nlohmann::json::parse(in));
+    const auto english = nlohmann::json::parse(in);
+    for (const auto& [name, served] : PAGES_SERVED) {
+        SCOPED_TRACE(name);
+        const std::string page(*served);
+        const std::string start = "const ENGLISH = ";
+        const auto at = page.find(start);
+        ASSERT_NE(at, std::string::npos);
+        const auto end = page.find(";\n</script>", at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(nlohmann::json::parse(page.substr(at + start.size(), end - at - start.size())),
+                  english);
+    }
 }

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Embeds the singer page's catalogues (pages/lang/TAG.json, one per language) in the program
+# Embeds the pages' catalogues (pages/lang/TAG.json, one per language) in the program
 # and writes the look-up `page_catalogue(tag)` over them (web/page_catalogues.h).
 #   cmake -DDIR=<pages/lang> -DOUTPUT=<source.cpp> -P embed_catalogues.cmake
 # A file's name is its language's tag (BCP 47: "de", "pt-BR", "zh-Hant"); its bytes go in

@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The operator's page. File names and singers' names reach the page only through
 // textContent, never as markup, so a name containing "<" shows as typed. REFUSAL
-// (web/refusals.h) holds the server's refusal texts and the words both pages show. A song
+// (web/refusals.h) holds the server's refusal texts, which the page looks up to say them in
+// the operator's language (lang.js; the operator's texts are the catalogue's keys that
+// start with "op", the refusals of an add are the singer page's own words). A song
 // shows as "Title – Artist" when its record knows both, else as its record's "name", the
 // file's name as the program makes it: the rule the program's windows follow (song_name).
 const REFRESH_MS = 5000;    // the queue and the stage, while logged in
 const SHOWN_RESULTS = 50;   // a search shows at most this many songs
 const MAX_NAME_CHARS = 100; // the server refuses longer names
-const NO_ANSWER = 'The program does not answer.';
-// The server's own refusal, shown as a sentence: "Set an operator PIN in the program first."
-const NO_PIN_SET_SENTENCE = REFUSAL.NO_PIN_SET[0].toUpperCase() + REFUSAL.NO_PIN_SET.slice(1) + '.';
+const LOWEST_KEY = -6;      // the keys and tempos the server takes, as "Track Key…" offers them
+const HIGHEST_KEY = 6;
+const LOWEST_TEMPO = 75;    // per cent
+const HIGHEST_TEMPO = 125;
+const TEMPO_STEP = 5;
 let refreshTimer = null;
 let searchTimer = null;
 let stateRequests = 0;  // numbers the state requests...
 let drawnRequest = 0;   // ...so that a late reply never replaces a newer one
 let trackKeyEntry = null;  // the entry "Track Key…" was opened for, as the page showed it
+let lastState = null;      // the state last drawn, drawn again in another language
+// What each message line says, as a key and its values (or a server's text as it came), so
+// that a change of language says it again in the new one.
+const messages = {message: null, loginMessage: null};
 
 function element(tag, className, text) {
     const node = document.createElement(tag);
@@ -28,17 +36,55 @@ function songName(track) {
     return track.title && track.artist ? track.title + ' \u2013 ' + track.artist : track.name;
 }
 
-function say(text) {
-    document.getElementById('message').textContent = text;
+// A key change as the stage and "Track Key…" write it: "+2", "-3", "0" in English.
+function signed(value) {
+    return formatNumber(value, {signDisplay: 'exceptZero'});
 }
 
-// The PIN form instead of the desk, with why.
-function showLogin(text) {
+// A tempo in per cent as the language writes it: "95%" in English, "95 %" in German.
+function percent(value) {
+    return formatNumber(value / 100, {style: 'percent'});
+}
+
+// Writes a message line (id) again: a key's text, a server's own words, or nothing.
+function _drawMessage(id) {
+    const said = messages[id];
+    const line = document.getElementById(id);
+    if (!said) {
+        line.textContent = '';
+    } else if (said.asSent !== undefined) {
+        line.textContent = said.asSent;
+    } else {
+        const values = typeof said.values === 'function' ? said.values() : said.values;
+        line.replaceChildren(...textNodes(said.key, values));
+    }
+}
+
+// The stage's message line: the text of `key` with its values (or a function making them,
+// for values written by the language's rules), or nothing without a key.
+function say(key, values = {}) {
+    messages.message = key ? {key, values} : null;
+    _drawMessage('message');
+}
+
+// A refusal the page has no words for, as the server wrote it.
+function sayAsSent(words) {
+    messages.message = {asSent: words};
+    _drawMessage('message');
+}
+
+function sayAtLogin(key, values = {}) {
+    messages.loginMessage = key ? {key, values} : null;
+    _drawMessage('loginMessage');
+}
+
+// The PIN form instead of the desk, with why (a key, or none).
+function showLogin(key) {
     clearInterval(refreshTimer);
     refreshTimer = null;
     document.getElementById('desk').hidden = true;
     document.getElementById('login').hidden = false;
-    document.getElementById('loginMessage').textContent = text || '';
+    sayAtLogin(key);
 }
 
 function showDesk() {
@@ -58,7 +104,7 @@ async function call(name, body) {
             body: JSON.stringify(body || {})
         });
     } catch (error) {
-        say(NO_ANSWER);
+        say('opNoAnswer');
         return null;
     }
     let data = null;
@@ -66,7 +112,7 @@ async function call(name, body) {
         data = await response.json();
     } catch (error) {}
     if (response.status === 403) {
-        showLogin(data && data.error === REFUSAL.NO_PIN_SET ? NO_PIN_SET_SENTENCE : '');
+        showLogin(data && data.error === REFUSAL.NO_PIN_SET ? 'opNoPinSet' : null);
         return null;
     }
     return {status: response.status, data: data, headers: response.headers};
@@ -75,7 +121,6 @@ async function call(name, body) {
 async function login(event) {
     event.preventDefault();
     const field = document.getElementById('pin');
-    const message = document.getElementById('loginMessage');
     let response;
     try {
         response = await fetch('/api/operator/login', {
@@ -84,12 +129,12 @@ async function login(event) {
             body: JSON.stringify({pin: field.value})
         });
     } catch (error) {
-        message.textContent = NO_ANSWER;
+        sayAtLogin('opNoAnswer');
         return;
     }
     field.value = '';
     if (response.status === 200) {
-        message.textContent = '';
+        sayAtLogin(null);
         showDesk();
         refresh();
         return;
@@ -99,12 +144,11 @@ async function login(event) {
         data = await response.json();
     } catch (error) {}
     if (data && data.error === REFUSAL.NO_PIN_SET) {
-        message.textContent = NO_PIN_SET_SENTENCE;
+        sayAtLogin('opNoPinSet');
     } else if (response.status === 429) {
-        message.textContent = 'Too many wrong PINs. Try again in ' +
-            (response.headers.get('Retry-After') || 60) + ' seconds.';
+        sayAtLogin('opTooManyPins', {seconds: Number(response.headers.get('Retry-After')) || 60});
     } else {
-        message.textContent = 'Wrong PIN.';
+        sayAtLogin('opWrongPin');
     }
     field.focus();
 }
@@ -122,10 +166,12 @@ async function refresh() {
 // no choice need no word.
 function chosenKey(entry) {
     const key = Number(entry.key) || 0;
-    return key > 0 ? ' (Key +' + key + ')' : key < 0 ? ' (Key ' + key + ')' : '';
+    return key ? [document.createTextNode(' '), ...textNodes('opChosenKey', {key: isolate(signed(key))})]
+               : [];
 }
 
 function draw(state) {
+    lastState = state;
     const stage = document.getElementById('nowSinging');
     const playing = state.nowPlaying;
     const pause = document.getElementById('pauseButton');
@@ -136,53 +182,90 @@ function draw(state) {
     if (playing && playing.track) {
         const key = Number(playing.key) || 0;
         const facts = [];
-        if (playing.paused) facts.push('Paused');
-        facts.push(key > 0 ? 'Key +' + key : 'Key ' + key);
+        if (playing.paused) facts.push(textNodes('opPaused'));
+        facts.push(textNodes('opStageKey', {key: isolate(signed(key))}));
         const tempo = Number(playing.tempo) || 100;
-        if (tempo !== 100) facts.push('Tempo ' + tempo + ' %');
-        if (playing.vocals) facts.push('Vocals on');
-        stage.replaceChildren(element('div', 'now-label', 'Now singing'),
-            element('div', 'now-song', songName(playing.track) + ' - ' + playing.user),
-            element('div', 'now-state', facts.join(' \u00b7 ')));
-        pause.textContent = playing.paused ? 'Resume' : 'Pause';
+        if (tempo !== 100) facts.push(textNodes('opStageTempo', {tempo}));
+        if (playing.vocals) facts.push(textNodes('opVocalsOn'));
+        const song = element('div', 'now-song');
+        song.replaceChildren(...textNodes('opNowSong', {song: isolate(songName(playing.track)),
+                                                        singer: isolate(playing.user)}));
+        const factsLine = element('div', 'now-state');
+        factsLine.replaceChildren(...facts.flatMap((nodes, i) =>
+            i ? [document.createTextNode(' \u00b7 '), ...nodes] : nodes));
+        stage.replaceChildren(element('div', 'now-label', text('opNowSinging')), song, factsLine);
+        pause.textContent = text(playing.paused ? 'opResume' : 'opPause');
     } else {
-        stage.replaceChildren(element('div', 'now-song', 'Nothing is playing'));
-        pause.textContent = 'Pause';
+        stage.replaceChildren(element('div', 'now-song', text('opNothingPlaying')));
+        pause.textContent = text('opPause');
     }
 
     const items = state.queue.map((entry, i) => {
         const item = element('div', 'queue-item' + (entry.held ? ' held' : ''));
-        const text = element('div', 'entry-text', (i + 1) + '. ' +
-            songName(entry.track) + ' - ' + entry.user + chosenKey(entry) +
-            (entry.held ? ' (held)' : ''));
+        const row = element('div', 'entry-text');
+        row.replaceChildren(...textNodes('opQueueRow', {position: i + 1,
+                                                        song: isolate(songName(entry.track)),
+                                                        singer: isolate(entry.user)}),
+                            ...chosenKey(entry),
+                            ...(entry.held ? [' ' + text('opHeld')] : []));
         // Screen readers tell which entry each button acts on: the entry describes it.
-        text.id = 'queue-entry-' + i;
+        row.id = 'queue-entry-' + i;
         const buttons = element('div', 'entry-buttons');
         const shown = {index: i, trackId: entry.track.id, userName: entry.user};
         const add = (label, name, more, enabled) => {
-            const button = element('button', '', label);
+            const button = element('button', '', text(label));
             button.type = 'button';
-            button.setAttribute('aria-describedby', text.id);
+            button.setAttribute('aria-describedby', row.id);
             button.disabled = !enabled;
             button.onclick = () => act(name, Object.assign({}, shown, more));
             buttons.appendChild(button);
         };
         const last = state.queue.length - 1;
-        add('Move Up', 'move', {to: 'up'}, i > 0);
-        add('Move Down', 'move', {to: 'down'}, i < last);
-        add('Move to Top', 'move', {to: 'top'}, i > 0);
-        add(entry.held ? 'Release' : 'Hold', 'hold', {held: !entry.held}, true);
-        add('Remove', 'remove', {}, true);
-        const trackKey = element('button', '', 'Track Key\u2026');
+        add('opMoveUp', 'move', {to: 'up'}, i > 0);
+        add('opMoveDown', 'move', {to: 'down'}, i < last);
+        add('opMoveToTop', 'move', {to: 'top'}, i > 0);
+        add(entry.held ? 'opRelease' : 'opHold', 'hold', {held: !entry.held}, true);
+        add('opRemove', 'remove', {}, true);
+        const trackKey = element('button', '', text('opTrackKey'));
         trackKey.type = 'button';
-        trackKey.setAttribute('aria-describedby', text.id);
+        trackKey.setAttribute('aria-describedby', row.id);
         trackKey.onclick = () => openTrackKey(entry, shown);
         buttons.appendChild(trackKey);
-        item.replaceChildren(text, buttons);
+        item.replaceChildren(row, buttons);
         return item;
     });
     const queue = document.getElementById('queue');
-    queue.replaceChildren(...(items.length ? items : [element('p', '', 'Queue is empty')]));
+    queue.replaceChildren(...(items.length ? items : [element('p', '', text('opQueueEmpty'))]));
+}
+
+// The catalogue's key for each refusal of the operator's calls, by the reply's `error`.
+const REFUSAL_TEXTS = new Map([
+    [REFUSAL.QUEUE_EMPTY, 'opRefusalQueueEmpty'],
+    [REFUSAL.NOTHING_PLAYING, 'opRefusalNothingPlaying'],
+    [REFUSAL.NO_SONG_TO_RESTART, 'opRefusalNoSongToRestart'],
+    [REFUSAL.NO_VOCALS, 'opRefusalNoVocals'],
+    [REFUSAL.BUSY, 'opRefusalBusy'],
+    [REFUSAL.STILL_RUNNING, 'opRefusalStillRunning'],
+    [REFUSAL.KEY_RANGE, 'opRefusalKeyRange'],
+    [REFUSAL.TEMPO_RANGE, 'opRefusalTempoRange'],
+    [REFUSAL.QUEUE_CHANGED, 'opQueueChanged'],
+    [REFUSAL.UNKNOWN_HOST, 'opRefusalUnknownHost'],
+]);
+
+// Says a refused call: a known refusal in the page's language, an unknown one as the server
+// wrote it, and "That did not work." for a reply that names none.
+function sayRefusal(reply) {
+    const error = reply.data && typeof reply.data.error === 'string' ? reply.data.error : '';
+    const key = REFUSAL_TEXTS.get(error);
+    if (key) {
+        say(key, () => ({lowest: isolate(signed(LOWEST_KEY)), highest: isolate(signed(HIGHEST_KEY)),
+                         slowest: isolate(percent(LOWEST_TEMPO)), fastest: isolate(percent(HIGHEST_TEMPO)),
+                         step: isolate(percent(TEMPO_STEP))}));
+    } else if (error) {
+        sayAsSent(error);
+    } else {
+        say('opFailed');
+    }
 }
 
 // An action, then the state again whatever came of it.
@@ -190,32 +273,39 @@ async function act(name, body) {
     const reply = await call(name, body);
     if (reply) {
         if (reply.status === 200) {
-            say('');
+            say(null);
         } else if ((reply.status === 409 && ['move', 'hold', 'remove', 'trackkey'].includes(name)) ||
                    (reply.status === 404 && name === 'trackkey')) {
-            say('The queue had changed; here it is again.');
+            say('opQueueChanged');
         } else {
-            say((reply.data && reply.data.error) || 'That did not work.');
+            sayRefusal(reply);
         }
     }
     refresh();
 }
 
 // The choices of "Track Key…": every key from -6 to +6 ("Original" at 0), every tempo
-// from 75 % to 125 % in steps of 5 %, as the program's dialog offers them.
+// from 75 % to 125 % in steps of 5 %, as the program's dialog offers them, written in the
+// page's language ("+2", "95%" in English); the choice made is kept.
 function fillTrackKeyChoices() {
     const keys = document.getElementById('trackKeyKey');
-    for (let key = -6; key <= 6; ++key) {
-        const option = element('option', '', key === 0 ? 'Original' : key > 0 ? '+' + key : String(key));
-        option.value = key;
+    const key = keys.value;
+    keys.replaceChildren();
+    for (let value = LOWEST_KEY; value <= HIGHEST_KEY; ++value) {
+        const option = element('option', '', value === 0 ? text('opOriginal') : signed(value));
+        option.value = value;
         keys.appendChild(option);
     }
+    if (key !== '') keys.value = key;
     const tempos = document.getElementById('trackKeyTempo');
-    for (let tempo = 75; tempo <= 125; tempo += 5) {
-        const option = element('option', '', tempo + '%');
-        option.value = tempo;
+    const tempo = tempos.value;
+    tempos.replaceChildren();
+    for (let value = LOWEST_TEMPO; value <= HIGHEST_TEMPO; value += TEMPO_STEP) {
+        const option = element('option', '', percent(value));
+        option.value = value;
         tempos.appendChild(option);
     }
+    if (tempo !== '') tempos.value = tempo;
 }
 
 // "Track Key…" for an entry: its track's own key and tempo, as the state told them.
@@ -258,40 +348,41 @@ async function searchNow() {
     const rows = tracks.map(track => {
         const button = element('button', 'track', songName(track));
         button.type = 'button';
+        button.dir = 'auto';  // a title keeps its own direction (common.css lines it up)
         button.onclick = () => addForSinger(track.id);
         return button;
     });
     document.getElementById('results').replaceChildren(
-        ...(rows.length ? rows : [element('p', '', 'No results found')]));
+        ...(rows.length ? rows : [element('p', '', text('opNoResults'))]));
 }
 
 async function addForSinger(trackId) {
     const field = document.getElementById('singerName');
     const name = field.value.trim();
     if (!name || Array.from(name).length > MAX_NAME_CHARS) {
-        say("Type the singer's name first (at most 100 characters).");
+        say('opNameFirst', {count: MAX_NAME_CHARS});
         field.focus();
         return;
     }
     const reply = await call('add', {trackId: trackId, userName: name});
     if (reply) {
         if (reply.status === 200) {
-            say('Added for ' + name + '.');
+            say('opAdded', {singer: isolate(name)});
             field.value = '';
             document.getElementById('searchBox').value = '';
             document.getElementById('results').replaceChildren();
         } else if (reply.status === 404) {
-            say(REFUSAL.SONG_GONE_TEXT);
+            say('songGone');
             searchNow();
         } else if (reply.status === 503) {
-            say('The queue is full.');
+            say('opQueueFull');
         } else if (reply.status === 429) {
             // The fair limits, in the singers' page's words.
-            say(REFUSAL.SONGS_WAITING_TEXT.replace('%1', reply.headers.get('X-Songs-Waiting')));
+            say('refusalLimit', {count: Number(reply.headers.get('X-Songs-Waiting')) || 0});
         } else if (reply.status === 409) {
-            say(REFUSAL.ALREADY_QUEUED_TEXT);
+            say('refusalDuplicate');
         } else {
-            say('Could not add the song.');
+            say('opAddFailed');
         }
     }
     refresh();
@@ -306,11 +397,23 @@ async function logout() {
             body: '{}'
         });
     } catch (error) {}
-    showLogin('');
+    showLogin(null);
+}
+
+// A new language draws again what the page has made; the fields keep what was typed.
+function drawLanguage() {
+    document.title = text('opTitle');
+    fillTrackKeyChoices();
+    if (lastState) draw(lastState);
+    _drawMessage('message');
+    _drawMessage('loginMessage');
+    if (document.getElementById('results').childElementCount) searchNow();
 }
 
 document.getElementById('login').addEventListener('submit', login);
 fillTrackKeyChoices();
+onLanguageChange(drawLanguage);
+startLanguages(document.getElementById('language'));
 document.getElementById('trackKeyDialog').addEventListener('close', trackKeyClosed);
 document.getElementById('logoutButton').addEventListener('click', logout);
 document.querySelectorAll('[data-action]').forEach(button => {
