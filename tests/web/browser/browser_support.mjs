@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests share: bounded waits, the fixture server (serve_fixture) on a free
-// port of 127.0.0.1, and the options Debian's chromium is launched with.
+// port of 127.0.0.1, the options Debian's chromium is launched with, and for the tests of
+// the pages' languages the catalogues, a longer pseudo-language and the sideways check.
 import { spawn } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 
 export const STEP_LIMIT_MS = 10000;  // any single wait
 
@@ -44,6 +46,40 @@ export async function stopServer(child) {
     const done = await Promise.race([exited.then(() => true), sleep(5000).then(() => false)]);
     if (!done) child.kill('SIGKILL');
 }
+
+// The catalogue of a language (web/pages/lang/TAG.json), as the server sends it.
+const LANG = new URL('../../../web/pages/lang/', import.meta.url);
+export const catalogue = tag => JSON.parse(readFileSync(new URL(tag + '.json', LANG), 'utf8'));
+
+// English made longer and accented, as a translation may be: each text 40 % longer, every
+// letter with a mark, the placeholders kept. A plural text is made longer form by form.
+const ACCENTED = Object.fromEntries([...'aeiouncsyzAEIOUNCSYZ'].map((c, i) => [c, 'áéíöüñçšýžÁÉÍÖÜÑÇŠÝŽ'[i]]));
+export function pseudo(text) {
+    if (typeof text !== 'string') {
+        return Object.fromEntries(Object.entries(text).map(([form, t]) => [form, pseudo(t)]));
+    }
+    const accented = text.split(/(\{\w+\})/)
+        .map(piece => piece.startsWith('{') ? piece : [...piece].map(c => ACCENTED[c] || c).join(''))
+        .join('');
+    const extra = Math.ceil(text.length * 0.4);
+    return accented + ' ' + 'ŵőŕđš ļőñğéŕ '.repeat(Math.ceil(extra / 13)).slice(0, extra);
+}
+
+// A whole catalogue in the pseudo-language.
+export const pseudoCatalogue = english =>
+    Object.fromEntries(Object.entries(english).map(([key, t]) => [key, pseudo(t)]));
+
+// Whether the page fits its width: nothing makes it scroll sideways.
+export const noSidewaysScroll = page => page.evaluate(
+    () => document.documentElement.scrollWidth <= document.documentElement.clientWidth);
+
+// The elements matching `selector` whose text spills out of their own box, by id, class
+// or text.
+export const spilling = (page, selector) => page.$$eval(selector,
+    nodes => nodes.filter(node => node.offsetParent !== null &&
+                          (node.scrollWidth > node.clientWidth + 1 ||
+                           node.scrollHeight > node.clientHeight + 1))
+        .map(node => node.id || node.className || node.textContent));
 
 export const browserOptions = {
     executablePath: '/usr/bin/chromium',

@@ -19,27 +19,11 @@
 //
 // Every wait is bounded; the server and the browser are ended whatever happens.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { runPhoneTest, sleep, waitFor } from './browser_support.mjs';
+import { catalogue, noSidewaysScroll as fitsWidth, pseudoCatalogue, runPhoneTest, sleep,
+         spilling as spillingOf, waitFor } from './browser_support.mjs';
 
 const WHOLE_LIMIT_MS = 150000;  // the whole test
-const LANG = new URL('../../../web/pages/lang/', import.meta.url);
-const catalogue = tag => JSON.parse(readFileSync(new URL(tag + '.json', LANG), 'utf8'));
 const ENGLISH = catalogue('en');
-
-// English made longer and accented, as a translation may be: each text 40 % longer, every
-// letter with a mark, the placeholders kept.
-const ACCENTED = Object.fromEntries([...'aeiouncsyzAEIOUNCSYZ'].map((c, i) => [c, 'áéíöüñçšýžÁÉÍÖÜÑÇŠÝŽ'[i]]));
-function pseudo(text) {
-    if (typeof text !== 'string') {
-        return Object.fromEntries(Object.entries(text).map(([form, t]) => [form, pseudo(t)]));
-    }
-    const accented = text.split(/(\{\w+\})/)
-        .map(piece => piece.startsWith('{') ? piece : [...piece].map(c => ACCENTED[c] || c).join(''))
-        .join('');
-    const extra = Math.ceil(text.length * 0.4);
-    return accented + ' ' + 'ŵőŕđš ļőñğéŕ '.repeat(Math.ceil(extra / 13)).slice(0, extra);
-}
 
 await runPhoneTest({ script: 'singer_page_languages.test.mjs', wholeLimitMs: WHOLE_LIMIT_MS, axe: true },
                    async ({ page, context, base, program, step, screenshot, seriousViolations }) => {
@@ -85,14 +69,9 @@ await runPhoneTest({ script: 'singer_page_languages.test.mjs', wholeLimitMs: WHO
         await page.keyboard.press(text.slice(-1));
         await waitFor(async () => (await page.$$(selector)).length > 0, `results for ${text}`);
     };
-    const noSidewaysScroll = () => page.evaluate(
-        () => document.documentElement.scrollWidth <= document.documentElement.clientWidth);
+    const noSidewaysScroll = () => fitsWidth(page);
     // The rows, buttons and fields whose text spills out of their own box.
-    const spilling = () => page.$$eval('.queue-item, .now-singing, .your-next, button, select',
-        nodes => nodes.filter(node => node.offsetParent !== null &&
-                              (node.scrollWidth > node.clientWidth + 1 ||
-                               node.scrollHeight > node.clientHeight + 1))
-            .map(node => node.id || node.className || node.textContent));
+    const spilling = () => spillingOf(page, '.queue-item, .now-singing, .your-next, button, select');
 
     await step('the phone\'s languages pick the page\'s, else English', async () => {
         const cases = [
@@ -278,7 +257,7 @@ await runPhoneTest({ script: 'singer_page_languages.test.mjs', wholeLimitMs: WHO
     });
 
     await step('a language 40 % longer than English never scrolls 360 px sideways', async () => {
-        const long = Object.fromEntries(Object.entries(ENGLISH).map(([key, t]) => [key, pseudo(t)]));
+        const long = pseudoCatalogue(ENGLISH);
         await page.route('**/lang/de.json', route => route.fulfill({
             status: 200, contentType: 'application/json', body: JSON.stringify(long) }));
         await page.setViewportSize({ width: 360, height: 800 });
