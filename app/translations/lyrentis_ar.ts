@@ -2,10 +2,361 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>AddSingerDialog</name>
+    <message>
+        <source>Add for a Singer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for a song...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for a song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Songs found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singer&apos;s name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singer&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>verb: queues the chosen song for the singer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing the first %1 songs. Type more to narrow the search.</source>
+        <extracomment>%1: how many songs are listed (200)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please use a shorter name (at most %1 characters).</source>
+        <extracomment>%1: the most characters a name may have</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That song is no longer in the library. Please search again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The queue is full. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>You already have %n songs waiting. Please wait until one has been sung.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>That song is already in the queue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DesktopProgram</name>
     <message>
         <source>Lyrentis v%1</source>
         <extracomment>the main window&apos;s title; %1: the program&apos;s version, as in 1.4.0</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FoldersPanel</name>
+    <message>
+        <source>Music Folders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>verb: takes the selected folder off the list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error scanning library: %1</source>
+        <extracomment>%1: the reason, from the system, in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add folders to scan first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning library... This may take a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Tracks: %1 (reading track names…)</source>
+        <extracomment>%1: the number of tracks in the library</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading: %1
+Files looked at: %2
+Tracks found: %3</source>
+        <extracomment>%1: the folder being read; %2: files looked at so far; %3: tracks found so far</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <extracomment>title of the box at the end of a library scan</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Tracks: %1</source>
+        <extracomment>%1: the number of tracks in the library</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Tracks: Loading…</source>
+        <extracomment>shown until the library file has been read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinCode</name>
+    <message>
+        <source>Scan to add your song</source>
+        <extracomment>above the QR code on the big screen: phones scan it to reach the singers&apos; page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LyricsScreen</name>
+    <message>
+        <source>%1 (%2 × %3)</source>
+        <extracomment>a screen in the list of the &quot;Lyrics screen&quot; setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowContent</name>
+    <message>
+        <source>Administration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player &amp; Queue</source>
+        <extracomment>the frame with playback and the song queue</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export History…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break Music</source>
+        <extracomment>a toggle button: plays music from a folder between singers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>the file type filter of the save dialog; keep &quot;(*.csv)&quot; as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <extracomment>%1: the file chosen; %2: the system&apos;s reason, in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackPanel</name>
+    <message>
+        <source>Playback Control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>▶ Play Next in Queue</source>
+        <extracomment>the sign ▶ stays in front</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⏹ Stop Playback</source>
+        <extracomment>the sign ⏹ stays in front</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackSession</name>
+    <message>
+        <source>Queue Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No songs in queue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a track of type &quot;%2&quot;, which this version cannot play</source>
+        <extracomment>%1 is the track&apos;s file, %2 its type as the library names it (&quot;ogg&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No audio file found in track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback Error</source>
+        <extracomment>%1 says why, in the words of the file&apos;s reader or the video engine</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error playing track: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up next: %1 – %2</source>
+        <extracomment>the line on the big screen while a song plays: %1 is the next song&apos;s name, %2 the singer who sings it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now Playing: %1</source>
+        <extracomment>%1 is the song&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>Exit (ESC)</source>
+        <extracomment>button: ends the song and closes the player window; ESC is its key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart (R)</source>
+        <extracomment>button: the song again from its beginning; R is its key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip Song (Space)</source>
+        <extracomment>button: ends the song and starts the next one; Space is its key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key + (+)</source>
+        <extracomment>button: the song one semitone higher; + is its key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key - (-)</source>
+        <extracomment>button: the song one semitone lower; - is its key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocals on</source>
+        <extracomment>shown while the song&apos;s guide vocals play along</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume (P)</source>
+        <extracomment>button: the music goes on where it was paused; P is its key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause (P)</source>
+        <extracomment>button: the music holds where it is; P is its key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Only - No Lyrics File</source>
+        <extracomment>across the big screen: the song plays without lyrics on screen</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next singer: %1</source>
+        <extracomment>on the card between songs: %1 is the name of the singer whose turn it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Space to start</source>
+        <extracomment>on the card between songs: the Space key starts the next singer&apos;s song</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Starts in %n s</source>
+        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself (&quot;s&quot;: seconds)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>That was the last song in the queue.</source>
+        <extracomment>on the card between songs when nobody is waiting to sing</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -59,6 +410,248 @@
     </message>
     <message>
         <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QueueOrderChoice</name>
+    <message>
+        <source>Queue order:</source>
+        <extracomment>how the queue picks the next song</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First come, first served</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singer rotation</source>
+        <extracomment>a queue order: each singer in turn, one song at a time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Refresh</source>
+        <extracomment>rebuilds the queue list now</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <extracomment>empties the whole queue</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <extracomment>verb: keeps the song in the queue without singing it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add for a Singer…</source>
+        <extracomment>opens a dialog that queues a song for a singer without a phone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track Key…</source>
+        <extracomment>opens a dialog that sets the key and tempo a track starts at</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <extracomment>verb: lets a held song be sung again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Queue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song Queue</source>
+        <extracomment>the list of songs waiting to be sung</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held</source>
+        <extracomment>marks a queue entry kept back from singing until released</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the entire queue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerPanel</name>
+    <message>
+        <source>Web Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <extracomment>the host name or address singers&apos; phones use to reach the page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <extracomment>the network port the web server listens on</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR Code will appear when server starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port 80 requires administrator/root privileges on Linux/Mac.
+You may need to run as administrator or use port 8080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission Denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot bind to port %1.
+
+Port 80 requires administrator privileges.
+On Windows: Run as Administrator
+On Linux/Mac: Run with sudo
+
+Or use port 8080 instead.</source>
+        <extracomment>%1: the port number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start server: %1
+
+Port may already be in use.</source>
+        <extracomment>%1: the system&apos;s reason, in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start server: %1</source>
+        <extracomment>%1: the reason, in English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: Running (mDNS enabled)</source>
+        <extracomment>mDNS: the server is announced on the local network under its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>%1: the address by name; %2: the same server by its number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code of %1</source>
+        <extracomment>%1: the web address the code holds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code generation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionKeeper</name>
+    <message>
+        <source>The saved queue could not be read (%1). It was set aside as %2.</source>
+        <extracomment>%1: the reason, in English; %2: the file name it was renamed to</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Lyrentis did not close properly. Restore the queue of %n songs saved at %1?</source>
+        <extracomment>%n: the songs saved; %1: the time they were saved at (HH:mm)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n songs of the saved queue are no longer in the library and were left out.</source>
+        <extracomment>%n: the songs left out</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <extracomment>verb: puts the saved songs back in the queue</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Fresh</source>
+        <extracomment>starts with an empty queue, forgetting the saved one</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -403,6 +996,60 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>The PIN must be 4 to 8 digits, or empty to turn it off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShownTexts</name>
+    <message>
+        <source>Key %1</source>
+        <extracomment>%1: semitones from the song&apos;s original key, with its sign: +2, -3 or 0</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <extracomment>the song&apos;s own key, not moved up or down</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo %1 %</source>
+        <extracomment>%1: the speed in percent of the song&apos;s own, 75 to 125</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code library not installed.
+Install it with: sudo apt install libqrencode4</source>
+        <extracomment>two lines; the package name stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackKeyDialog</name>
+    <message>
+        <source>Track Key</source>
+        <extracomment>title: the key and tempo a track starts at</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <extracomment>the musical key, in semitones from the original</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo:</source>
+        <extracomment>the speed, in percent of the original</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used from the track&apos;s next start on; a song playing now keeps its key and tempo.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
