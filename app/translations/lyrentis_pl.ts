@@ -476,7 +476,7 @@ Znalezione utwory: %3</translation>
     <message>
         <source>Release</source>
         <extracomment>verb: lets a held song be sung again</extracomment>
-        <translation>Zwolnij</translation>
+        <translation>Cofnij wstrzymanie</translation>
     </message>
     <message>
         <source>Song Queue:</source>
@@ -638,9 +638,9 @@ Port może być już zajęty.</translation>
         <source>%n songs of the saved queue are no longer in the library and were left out.</source>
         <extracomment>%n: the songs left out</extracomment>
         <translation>
-            <numerusform>%n piosenka z zapisanej kolejki nie jest już w bibliotece i została pominięta.</numerusform>
-            <numerusform>%n piosenki z zapisanej kolejki nie ma już w bibliotece i zostały pominięte.</numerusform>
-            <numerusform>%n piosenek z zapisanej kolejki nie ma już w bibliotece i zostały pominięte.</numerusform>
+            <numerusform>%n piosenka z zapisanej kolejki zniknęła z biblioteki i została pominięta.</numerusform>
+            <numerusform>%n piosenki z zapisanej kolejki zniknęły z biblioteki i zostały pominięte.</numerusform>
+            <numerusform>%n piosenek z zapisanej kolejki zniknęło z biblioteki i zostało pominiętych.</numerusform>
         </translation>
     </message>
     <message>
