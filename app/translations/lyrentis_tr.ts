@@ -197,7 +197,7 @@ Bulunan parça: %3</translation>
     <message>
         <source>Break Music</source>
         <extracomment>a toggle button: plays music from a folder between singers</extracomment>
-        <translation>Ara Müziği</translation>
+        <translation>Mola Müziği</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -757,7 +757,7 @@ Bağlantı noktası zaten kullanımda olabilir.</translation>
     </message>
     <message>
         <source>Break music volume</source>
-        <translation>Ara müziği ses düzeyi</translation>
+        <translation>Mola müziği ses düzeyi</translation>
     </message>
     <message>
         <source>%</source>
@@ -766,11 +766,11 @@ Bağlantı noktası zaten kullanımda olabilir.</translation>
     </message>
     <message>
         <source>Break music volume in percent</source>
-        <translation>Yüzde olarak ara müziği ses düzeyi</translation>
+        <translation>Yüzde olarak mola müziği ses düzeyi</translation>
     </message>
     <message>
         <source>Break music folder</source>
-        <translation>Ara müziği klasörü</translation>
+        <translation>Mola müziği klasörü</translation>
     </message>
     <message>
         <source>Language</source>
@@ -925,7 +925,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Choose the break music folder</source>
-        <translation>Ara müziği klasörünü seçin</translation>
+        <translation>Mola müziği klasörünü seçin</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -934,7 +934,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>No break music</source>
-        <translation>Ara müziği yok</translation>
+        <translation>Mola müziği yok</translation>
     </message>
     <message>
         <source>Folder of the pictures or the video behind the lyrics</source>
