@@ -757,7 +757,7 @@ A porta pode já estar em uso.</translation>
     </message>
     <message>
         <source>Even out loudness</source>
-        <translation>Equalizar o volume</translation>
+        <translation>Nivelar o volume</translation>
     </message>
     <message>
         <source>Break music volume</source>
