@@ -656,12 +656,12 @@ Port may already be in use.</source>
     <message>
         <source>Start the next song by itself after</source>
         <extracomment>before a number box: "Start the next song by itself after [15] seconds"</extracomment>
-        <translation>次の曲を自動で開始するまで</translation>
+        <translation>次の曲を自動で開始</translation>
     </message>
     <message>
         <source>seconds</source>
         <extracomment>after a number box: "Start the next song by itself after [15] seconds"</extracomment>
-        <translation>秒</translation>
+        <translation>秒後</translation>
     </message>
     <message>
         <source>Seconds before the next song starts</source>

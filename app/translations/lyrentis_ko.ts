@@ -656,12 +656,12 @@ Port may already be in use.</source>
     <message>
         <source>Start the next song by itself after</source>
         <extracomment>before a number box: "Start the next song by itself after [15] seconds"</extracomment>
-        <translation>다음 곡 자동 시작까지</translation>
+        <translation>다음 곡 자동 시작</translation>
     </message>
     <message>
         <source>seconds</source>
         <extracomment>after a number box: "Start the next song by itself after [15] seconds"</extracomment>
-        <translation>초</translation>
+        <translation>초 후</translation>
     </message>
     <message>
         <source>Seconds before the next song starts</source>
