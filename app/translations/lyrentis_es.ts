@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
@@ -24,11 +24,11 @@
         <translation>Canciones encontradas</translation>
     </message>
     <message>
-        <source>Singer's name:</source>
+        <source>Singer&apos;s name:</source>
         <translation>Nombre del cantante:</translation>
     </message>
     <message>
-        <source>Singer's name</source>
+        <source>Singer&apos;s name</source>
         <translation>Nombre del cantante</translation>
     </message>
     <message>
@@ -74,7 +74,7 @@
     <name>DesktopProgram</name>
     <message>
         <source>Lyrentis v%1</source>
-        <extracomment>the main window's title; %1: the program's version, as in 1.4.0</extracomment>
+        <extracomment>the main window&apos;s title; %1: the program&apos;s version, as in 1.4.0</extracomment>
         <translation>Lyrentis v%1</translation>
     </message>
 </context>
@@ -164,7 +164,7 @@ Pistas encontradas: %3</translation>
     <name>JoinCode</name>
     <message>
         <source>Scan to add your song</source>
-        <extracomment>above the QR code on the big screen: phones scan it to reach the singers' page</extracomment>
+        <extracomment>above the QR code on the big screen: phones scan it to reach the singers&apos; page</extracomment>
         <translation>Escanea para añadir tu canción</translation>
     </message>
 </context>
@@ -172,7 +172,7 @@ Pistas encontradas: %3</translation>
     <name>LyricsScreen</name>
     <message>
         <source>%1 (%2 × %3)</source>
-        <extracomment>a screen in the list of the "Lyrics screen" setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
+        <extracomment>a screen in the list of the &quot;Lyrics screen&quot; setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
         <translation>%1 (%2 × %3)</translation>
     </message>
 </context>
@@ -202,7 +202,7 @@ Pistas encontradas: %3</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <extracomment>the file type filter of the save dialog; keep "(*.csv)" as it is</extracomment>
+        <extracomment>the file type filter of the save dialog; keep &quot;(*.csv)&quot; as it is</extracomment>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
@@ -211,7 +211,7 @@ Pistas encontradas: %3</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <extracomment>%1: the file chosen; %2: the system's reason, in English</extracomment>
+        <extracomment>%1: the file chosen; %2: the system&apos;s reason, in English</extracomment>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
 </context>
@@ -247,8 +247,8 @@ Pistas encontradas: %3</translation>
         <translation>No hay canciones en la lista.</translation>
     </message>
     <message>
-        <source>'%1' is a track of type "%2", which this version cannot play</source>
-        <extracomment>%1 is the track's file, %2 its type as the library names it ("ogg")</extracomment>
+        <source>&apos;%1&apos; is a track of type &quot;%2&quot;, which this version cannot play</source>
+        <extracomment>%1 is the track&apos;s file, %2 its type as the library names it (&quot;ogg&quot;)</extracomment>
         <translation>«%1» es una pista de tipo «%2», que esta versión no puede reproducir</translation>
     </message>
     <message>
@@ -261,7 +261,7 @@ Pistas encontradas: %3</translation>
     </message>
     <message>
         <source>Playback Error</source>
-        <extracomment>%1 says why, in the words of the file's reader or the video engine</extracomment>
+        <extracomment>%1 says why, in the words of the file&apos;s reader or the video engine</extracomment>
         <translation>Error de reproducción</translation>
     </message>
     <message>
@@ -270,12 +270,12 @@ Pistas encontradas: %3</translation>
     </message>
     <message>
         <source>Up next: %1 – %2</source>
-        <extracomment>the line on the big screen while a song plays: %1 is the next song's name, %2 the singer who sings it</extracomment>
+        <extracomment>the line on the big screen while a song plays: %1 is the next song&apos;s name, %2 the singer who sings it</extracomment>
         <translation>A continuación: %1 – %2</translation>
     </message>
     <message>
         <source>Now Playing: %1</source>
-        <extracomment>%1 is the song's name</extracomment>
+        <extracomment>%1 is the song&apos;s name</extracomment>
         <translation>Reproduciendo: %1</translation>
     </message>
     <message>
@@ -312,7 +312,7 @@ Pistas encontradas: %3</translation>
     </message>
     <message>
         <source>Vocals on</source>
-        <extracomment>shown while the song's guide vocals play along</extracomment>
+        <extracomment>shown while the song&apos;s guide vocals play along</extracomment>
         <translation>Voz guía activada</translation>
     </message>
     <message>
@@ -337,12 +337,12 @@ Pistas encontradas: %3</translation>
     </message>
     <message>
         <source>Press Space to start</source>
-        <extracomment>on the card between songs: the Space key starts the next singer's song</extracomment>
+        <extracomment>on the card between songs: the Space key starts the next singer&apos;s song</extracomment>
         <translation>Pulsa Espacio para empezar</translation>
     </message>
     <message numerus="yes">
         <source>Starts in %n s</source>
-        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself ("s": seconds)</extracomment>
+        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself (&quot;s&quot;: seconds)</extracomment>
         <translation>
             <numerusform>Empieza en %n s</numerusform>
             <numerusform>Empieza en %n s</numerusform>
@@ -507,7 +507,7 @@ Pistas encontradas: %3</translation>
     </message>
     <message>
         <source>Address:</source>
-        <extracomment>the host name or address singers' phones use to reach the page</extracomment>
+        <extracomment>the host name or address singers&apos; phones use to reach the page</extracomment>
         <translation>Dirección:</translation>
     </message>
     <message>
@@ -566,7 +566,7 @@ O usa el puerto 8080.</translation>
         <source>Failed to start server: %1
 
 Port may already be in use.</source>
-        <extracomment>%1: the system's reason, in English</extracomment>
+        <extracomment>%1: the system&apos;s reason, in English</extracomment>
         <translation>No se pudo iniciar el servidor: %1
 
 Puede que el puerto ya esté en uso.</translation>
@@ -659,12 +659,12 @@ Puede que el puerto ya esté en uso.</translation>
     </message>
     <message>
         <source>Start the next song by itself after</source>
-        <extracomment>before a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>before a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>Iniciar la siguiente canción automáticamente tras</translation>
     </message>
     <message>
         <source>seconds</source>
-        <extracomment>after a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>after a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>segundos</translation>
     </message>
     <message>
@@ -677,7 +677,7 @@ Puede que el puerto ya esté en uso.</translation>
     </message>
     <message>
         <source>ms</source>
-        <extracomment>milliseconds, after a number box: "Lyrics delay [0] ms"</extracomment>
+        <extracomment>milliseconds, after a number box: &quot;Lyrics delay [0] ms&quot;</extracomment>
         <translation>ms</translation>
     </message>
     <message>
@@ -716,12 +716,12 @@ Puede que el puerto ya esté en uso.</translation>
     </message>
     <message>
         <source>At most</source>
-        <extracomment>before a number box: "At most [3] songs waiting per singer" and "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>before a number box: &quot;At most [3] songs waiting per singer&quot; and &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>Como máximo</translation>
     </message>
     <message>
         <source>songs waiting per singer</source>
-        <extracomment>after a number box: "At most [3] songs waiting per singer"</extracomment>
+        <extracomment>after a number box: &quot;At most [3] songs waiting per singer&quot;</extracomment>
         <translation>canciones en espera por cantante</translation>
     </message>
     <message>
@@ -734,7 +734,7 @@ Puede que el puerto ya esté en uso.</translation>
     </message>
     <message>
         <source>songs a minute from one phone</source>
-        <extracomment>after a number box: "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>after a number box: &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>canciones por minuto desde un mismo teléfono</translation>
     </message>
     <message>
@@ -765,7 +765,7 @@ Puede que el puerto ya esté en uso.</translation>
     </message>
     <message>
         <source>%</source>
-        <extracomment>percent, after a number box: "Break music volume [40] %"</extracomment>
+        <extracomment>percent, after a number box: &quot;Break music volume [40] %&quot;</extracomment>
         <translation>%</translation>
     </message>
     <message>
@@ -778,7 +778,7 @@ Puede que el puerto ya esté en uso.</translation>
     </message>
     <message>
         <source>Language</source>
-        <extracomment>the language of the program's windows</extracomment>
+        <extracomment>the language of the program&apos;s windows</extracomment>
         <translation>Idioma</translation>
     </message>
 </context>
@@ -786,17 +786,17 @@ Puede que el puerto ya esté en uso.</translation>
     <name>SettingsDialog</name>
     <message>
         <source>Artist: %1</source>
-        <extracomment>%1: the artist's name a file name was read as</extracomment>
+        <extracomment>%1: the artist&apos;s name a file name was read as</extracomment>
         <translation>Artista: %1</translation>
     </message>
     <message>
         <source>Title: %1</source>
-        <extracomment>%1: the song's title a file name was read as</extracomment>
+        <extracomment>%1: the song&apos;s title a file name was read as</extracomment>
         <translation>Título: %1</translation>
     </message>
     <message>
         <source>Disc: %1</source>
-        <extracomment>%1: the disc's number a file name was read as, as in SC8125-05</extracomment>
+        <extracomment>%1: the disc&apos;s number a file name was read as, as in SC8125-05</extracomment>
         <translation>Disco: %1</translation>
     </message>
     <message>
@@ -805,12 +805,12 @@ Puede que el puerto ya esté en uso.</translation>
         <translation>sin nombres</translation>
     </message>
     <message>
-        <source>The pattern has a "{" with no "}" after it.</source>
+        <source>The pattern has a &quot;{&quot; with no &quot;}&quot; after it.</source>
         <translation>El patrón tiene una «{» sin «}» detrás.</translation>
     </message>
     <message>
         <source>The pattern has an unknown field {%1}; use {artist}, {title}, {disc} and {any}.</source>
-        <extracomment>%1: the unknown field's name as typed; the names in braces are kept as they are</extracomment>
+        <extracomment>%1: the unknown field&apos;s name as typed; the names in braces are kept as they are</extracomment>
         <translation>El patrón tiene un campo desconocido {%1}; usa {artist}, {title}, {disc} y {any}.</translation>
     </message>
     <message>
@@ -820,7 +820,7 @@ Puede que el puerto ya esté en uso.</translation>
     </message>
     <message>
         <source>The pattern has {%1} twice.</source>
-        <extracomment>%1: the field's name, as in {title}</extracomment>
+        <extracomment>%1: the field&apos;s name, as in {title}</extracomment>
         <translation>El patrón tiene {%1} dos veces.</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@ Puede que el puerto ya esté en uso.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <extracomment>the windows speak the system's language
+        <extracomment>the windows speak the system&apos;s language
 ----------
 the lyrics go to a screen the program chooses</extracomment>
         <translation>Automático</translation>
@@ -847,22 +847,22 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Disc - Artist - Title</source>
-        <extracomment>how track names are read: the disc's number, the artist, then the title</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the artist, then the title</extracomment>
         <translation>Disco - Artista - Título</translation>
     </message>
     <message>
         <source>Disc - Title - Artist</source>
-        <extracomment>how track names are read: the disc's number, the title, then the artist</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the title, then the artist</extracomment>
         <translation>Disco - Título - Artista</translation>
     </message>
     <message>
         <source>Artist - Title - Disc</source>
-        <extracomment>how track names are read: the artist, the title, then the disc's number</extracomment>
+        <extracomment>how track names are read: the artist, the title, then the disc&apos;s number</extracomment>
         <translation>Artista - Título - Disco</translation>
     </message>
     <message>
         <source>Folder is the artist</source>
-        <extracomment>how track names are read: the folder's name is the artist's</extracomment>
+        <extracomment>how track names are read: the folder&apos;s name is the artist&apos;s</extracomment>
         <translation>La carpeta es el artista</translation>
     </message>
     <message>
@@ -885,7 +885,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Track names:</source>
-        <extracomment>heading: how the names of the tracks are read from their files' names</extracomment>
+        <extracomment>heading: how the names of the tracks are read from their files&apos; names</extracomment>
         <translation>Nombres de pistas:</translation>
     </message>
     <message>
@@ -900,7 +900,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Multiplex</source>
-        <extracomment>a folder's CD+G songs carry the guide vocals on one channel</extracomment>
+        <extracomment>a folder&apos;s CD+G songs carry the guide vocals on one channel</extracomment>
         <translation>Multiplexado</translation>
     </message>
     <message>
@@ -909,7 +909,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Multiplexado: %1</translation>
     </message>
     <message>
-        <source>The folder's CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
+        <source>The folder&apos;s CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
         <translation>Las canciones CD+G de la carpeta llevan la voz guía solo en el canal izquierdo; V la activa y la desactiva.</translation>
     </message>
     <message>
@@ -919,7 +919,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Example: %1 → %2</source>
-        <extracomment>%1: a track's file name; %2: the names read from it, as in "Artist: Queen · Title: Bohemian Rhapsody"</extracomment>
+        <extracomment>%1: a track&apos;s file name; %2: the names read from it, as in &quot;Artist: Queen · Title: Bohemian Rhapsody&quot;</extracomment>
         <translation>Ejemplo: %1 → %2</translation>
     </message>
     <message>
@@ -962,7 +962,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Ejemplo: aún no hay pistas en esta carpeta</translation>
     </message>
     <message>
-        <source>A changed pattern is applied when you press OK: the folder's names are read again.</source>
+        <source>A changed pattern is applied when you press OK: the folder&apos;s names are read again.</source>
         <translation>Un patrón cambiado se aplica al pulsar Aceptar: se vuelven a leer los nombres de la carpeta.</translation>
     </message>
     <message>
@@ -970,7 +970,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Aún no hay carpetas de música.</translation>
     </message>
     <message>
-        <source>The disc's own picture</source>
+        <source>The disc&apos;s own picture</source>
         <translation>La imagen del propio disco</translation>
     </message>
     <message>
@@ -982,11 +982,11 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Un vídeo de una carpeta</translation>
     </message>
     <message>
-        <source>On: the operator's page asks for this PIN.</source>
+        <source>On: the operator&apos;s page asks for this PIN.</source>
         <translation>Activado: la página del operador pide este PIN.</translation>
     </message>
     <message>
-        <source>Off: no operator's page.</source>
+        <source>Off: no operator&apos;s page.</source>
         <translation>Desactivado: sin página del operador.</translation>
     </message>
     <message>
@@ -998,17 +998,17 @@ the lyrics go to a screen the program chooses</extracomment>
     <name>ShownTexts</name>
     <message>
         <source>Key %1</source>
-        <extracomment>%1: semitones from the song's original key, with its sign: +2, -3 or 0</extracomment>
+        <extracomment>%1: semitones from the song&apos;s original key, with its sign: +2, -3 or 0</extracomment>
         <translation>Tono %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <extracomment>the song's own key, not moved up or down</extracomment>
+        <extracomment>the song&apos;s own key, not moved up or down</extracomment>
         <translation>Tono original</translation>
     </message>
     <message>
         <source>Tempo %1 %</source>
-        <extracomment>%1: the speed in percent of the song's own, 75 to 125</extracomment>
+        <extracomment>%1: the speed in percent of the song&apos;s own, 75 to 125</extracomment>
         <translation>Velocidad %1 %</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@ Instálala con: sudo apt install libqrencode4</translation>
         <translation>Velocidad</translation>
     </message>
     <message>
-        <source>Used from the track's next start on; a song playing now keeps its key and tempo.</source>
+        <source>Used from the track&apos;s next start on; a song playing now keeps its key and tempo.</source>
         <translation>Se aplica desde el próximo inicio de la pista; una canción que ya suena mantiene su tono y su velocidad.</translation>
     </message>
 </context>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Song:</source>
-        <translation>Chanson :</translation>
+        <translation>Chanson&#xa0;:</translation>
     </message>
     <message>
         <source>Search for a song...</source>
@@ -24,11 +24,11 @@
         <translation>Chansons trouvées</translation>
     </message>
     <message>
-        <source>Singer's name:</source>
-        <translation>Nom du chanteur :</translation>
+        <source>Singer&apos;s name:</source>
+        <translation>Nom du chanteur&#xa0;:</translation>
     </message>
     <message>
-        <source>Singer's name</source>
+        <source>Singer&apos;s name</source>
         <translation>Nom du chanteur</translation>
     </message>
     <message>
@@ -74,7 +74,7 @@
     <name>DesktopProgram</name>
     <message>
         <source>Lyrentis v%1</source>
-        <extracomment>the main window's title; %1: the program's version, as in 1.4.0</extracomment>
+        <extracomment>the main window&apos;s title; %1: the program&apos;s version, as in 1.4.0</extracomment>
         <translation>Lyrentis version %1</translation>
     </message>
 </context>
@@ -82,7 +82,7 @@
     <name>FoldersPanel</name>
     <message>
         <source>Music Folders:</source>
-        <translation>Dossiers de musique :</translation>
+        <translation>Dossiers de musique&#xa0;:</translation>
     </message>
     <message>
         <source>Music Folders</source>
@@ -116,7 +116,7 @@
     <message>
         <source>Error scanning library: %1</source>
         <extracomment>%1: the reason, from the system, in English</extracomment>
-        <translation>Erreur lors de l’analyse de la bibliothèque : %1</translation>
+        <translation>Erreur lors de l’analyse de la bibliothèque&#xa0;: %1</translation>
     </message>
     <message>
         <source>No Folders</source>
@@ -133,16 +133,16 @@
     <message>
         <source>Total Tracks: %1 (reading track names…)</source>
         <extracomment>%1: the number of tracks in the library</extracomment>
-        <translation>Nombre de morceaux : %1 (lecture des noms…)</translation>
+        <translation>Nombre de morceaux&#xa0;: %1 (lecture des noms…)</translation>
     </message>
     <message>
         <source>Reading: %1
 Files looked at: %2
 Tracks found: %3</source>
         <extracomment>%1: the folder being read; %2: files looked at so far; %3: tracks found so far</extracomment>
-        <translation>Lecture : %1
-Fichiers examinés : %2
-Morceaux trouvés : %3</translation>
+        <translation>Lecture&#xa0;: %1
+Fichiers examinés&#xa0;: %2
+Morceaux trouvés&#xa0;: %3</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -152,19 +152,19 @@ Morceaux trouvés : %3</translation>
     <message>
         <source>Total Tracks: %1</source>
         <extracomment>%1: the number of tracks in the library</extracomment>
-        <translation>Nombre de morceaux : %1</translation>
+        <translation>Nombre de morceaux&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total Tracks: Loading…</source>
         <extracomment>shown until the library file has been read</extracomment>
-        <translation>Nombre de morceaux : chargement…</translation>
+        <translation>Nombre de morceaux&#xa0;: chargement…</translation>
     </message>
 </context>
 <context>
     <name>JoinCode</name>
     <message>
         <source>Scan to add your song</source>
-        <extracomment>above the QR code on the big screen: phones scan it to reach the singers' page</extracomment>
+        <extracomment>above the QR code on the big screen: phones scan it to reach the singers&apos; page</extracomment>
         <translation>Scannez pour ajouter votre chanson</translation>
     </message>
 </context>
@@ -172,7 +172,7 @@ Morceaux trouvés : %3</translation>
     <name>LyricsScreen</name>
     <message>
         <source>%1 (%2 × %3)</source>
-        <extracomment>a screen in the list of the "Lyrics screen" setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
+        <extracomment>a screen in the list of the &quot;Lyrics screen&quot; setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
         <translation>%1 (%2 × %3)</translation>
     </message>
 </context>
@@ -202,7 +202,7 @@ Morceaux trouvés : %3</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <extracomment>the file type filter of the save dialog; keep "(*.csv)" as it is</extracomment>
+        <extracomment>the file type filter of the save dialog; keep &quot;(*.csv)&quot; as it is</extracomment>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
@@ -211,15 +211,15 @@ Morceaux trouvés : %3</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <extracomment>%1: the file chosen; %2: the system's reason, in English</extracomment>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <extracomment>%1: the file chosen; %2: the system&apos;s reason, in English</extracomment>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>PlaybackPanel</name>
     <message>
         <source>Playback Control:</source>
-        <translation>Contrôle de la lecture :</translation>
+        <translation>Contrôle de la lecture&#xa0;:</translation>
     </message>
     <message>
         <source>▶ Play Next in Queue</source>
@@ -247,9 +247,9 @@ Morceaux trouvés : %3</translation>
         <translation>Aucune chanson dans la file d’attente.</translation>
     </message>
     <message>
-        <source>'%1' is a track of type "%2", which this version cannot play</source>
-        <extracomment>%1 is the track's file, %2 its type as the library names it ("ogg")</extracomment>
-        <translation>« %1 » est un morceau de type « %2 », que cette version ne peut pas lire</translation>
+        <source>&apos;%1&apos; is a track of type &quot;%2&quot;, which this version cannot play</source>
+        <extracomment>%1 is the track&apos;s file, %2 its type as the library names it (&quot;ogg&quot;)</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est un morceau de type «&#xa0;%2&#xa0;», que cette version ne peut pas lire</translation>
     </message>
     <message>
         <source>Error</source>
@@ -261,22 +261,22 @@ Morceaux trouvés : %3</translation>
     </message>
     <message>
         <source>Playback Error</source>
-        <extracomment>%1 says why, in the words of the file's reader or the video engine</extracomment>
+        <extracomment>%1 says why, in the words of the file&apos;s reader or the video engine</extracomment>
         <translation>Erreur de lecture</translation>
     </message>
     <message>
         <source>Error playing track: %1</source>
-        <translation>Erreur lors de la lecture du morceau : %1</translation>
+        <translation>Erreur lors de la lecture du morceau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Up next: %1 – %2</source>
-        <extracomment>the line on the big screen while a song plays: %1 is the next song's name, %2 the singer who sings it</extracomment>
-        <translation>À suivre : %1 – %2</translation>
+        <extracomment>the line on the big screen while a song plays: %1 is the next song&apos;s name, %2 the singer who sings it</extracomment>
+        <translation>À suivre&#xa0;: %1 – %2</translation>
     </message>
     <message>
         <source>Now Playing: %1</source>
-        <extracomment>%1 is the song's name</extracomment>
-        <translation>En cours : %1</translation>
+        <extracomment>%1 is the song&apos;s name</extracomment>
+        <translation>En cours&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not playing</source>
@@ -312,7 +312,7 @@ Morceaux trouvés : %3</translation>
     </message>
     <message>
         <source>Vocals on</source>
-        <extracomment>shown while the song's guide vocals play along</extracomment>
+        <extracomment>shown while the song&apos;s guide vocals play along</extracomment>
         <translation>Voix activée</translation>
     </message>
     <message>
@@ -333,16 +333,16 @@ Morceaux trouvés : %3</translation>
     <message>
         <source>Next singer: %1</source>
         <extracomment>on the card between songs: %1 is the name of the singer whose turn it is</extracomment>
-        <translation>Prochain chanteur : %1</translation>
+        <translation>Prochain chanteur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Press Space to start</source>
-        <extracomment>on the card between songs: the Space key starts the next singer's song</extracomment>
+        <extracomment>on the card between songs: the Space key starts the next singer&apos;s song</extracomment>
         <translation>Appuyez sur Espace pour commencer</translation>
     </message>
     <message numerus="yes">
         <source>Starts in %n s</source>
-        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself ("s": seconds)</extracomment>
+        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself (&quot;s&quot;: seconds)</extracomment>
         <translation>
             <numerusform>Début dans %n s</numerusform>
             <numerusform>Début dans %n s</numerusform>
@@ -412,7 +412,7 @@ Morceaux trouvés : %3</translation>
     <message>
         <source>Queue order:</source>
         <extracomment>how the queue picks the next song</extracomment>
-        <translation>Ordre de la file d’attente :</translation>
+        <translation>Ordre de la file d’attente&#xa0;:</translation>
     </message>
     <message>
         <source>Queue order</source>
@@ -478,7 +478,7 @@ Morceaux trouvés : %3</translation>
     </message>
     <message>
         <source>Song Queue:</source>
-        <translation>File d’attente :</translation>
+        <translation>File d’attente&#xa0;:</translation>
     </message>
     <message>
         <source>Song Queue</source>
@@ -496,19 +496,19 @@ Morceaux trouvés : %3</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the entire queue?</source>
-        <translation>Voulez-vous vraiment vider toute la file d’attente ?</translation>
+        <translation>Voulez-vous vraiment vider toute la file d’attente&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>ServerPanel</name>
     <message>
         <source>Web Server:</source>
-        <translation>Serveur web :</translation>
+        <translation>Serveur web&#xa0;:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <extracomment>the host name or address singers' phones use to reach the page</extracomment>
-        <translation>Adresse :</translation>
+        <extracomment>the host name or address singers&apos; phones use to reach the page</extracomment>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Address</source>
@@ -517,7 +517,7 @@ Morceaux trouvés : %3</translation>
     <message>
         <source>Port:</source>
         <extracomment>the network port the web server listens on</extracomment>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Port</source>
@@ -553,8 +553,8 @@ Or use port 8080 instead.</source>
         <translation>Impossible d’utiliser le port %1.
 
 Le port 80 nécessite les droits d’administrateur.
-Sous Windows : exécuter en tant qu’administrateur
-Sous Linux/Mac : exécuter avec sudo
+Sous Windows&#xa0;: exécuter en tant qu’administrateur
+Sous Linux/Mac&#xa0;: exécuter avec sudo
 
 Ou utilisez plutôt le port 8080.</translation>
     </message>
@@ -566,8 +566,8 @@ Ou utilisez plutôt le port 8080.</translation>
         <source>Failed to start server: %1
 
 Port may already be in use.</source>
-        <extracomment>%1: the system's reason, in English</extracomment>
-        <translation>Impossible de démarrer le serveur : %1
+        <extracomment>%1: the system&apos;s reason, in English</extracomment>
+        <translation>Impossible de démarrer le serveur&#xa0;: %1
 
 Le port est peut-être déjà utilisé.</translation>
     </message>
@@ -578,12 +578,12 @@ Le port est peut-être déjà utilisé.</translation>
     <message>
         <source>Failed to start server: %1</source>
         <extracomment>%1: the reason, in English</extracomment>
-        <translation>Impossible de démarrer le serveur : %1</translation>
+        <translation>Impossible de démarrer le serveur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Status: Running (mDNS enabled)</source>
         <extracomment>mDNS: the server is announced on the local network under its name</extracomment>
-        <translation>État : en marche (mDNS activé)</translation>
+        <translation>État&#xa0;: en marche (mDNS activé)</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -592,7 +592,7 @@ Le port est peut-être déjà utilisé.</translation>
     </message>
     <message>
         <source>Status: Running</source>
-        <translation>État : en marche</translation>
+        <translation>État&#xa0;: en marche</translation>
     </message>
     <message>
         <source>Stop Server</source>
@@ -609,7 +609,7 @@ Le port est peut-être déjà utilisé.</translation>
     </message>
     <message>
         <source>Status: Stopped</source>
-        <translation>État : arrêté</translation>
+        <translation>État&#xa0;: arrêté</translation>
     </message>
     <message>
         <source>Start Server</source>
@@ -627,8 +627,8 @@ Le port est peut-être déjà utilisé.</translation>
         <source>Lyrentis did not close properly. Restore the queue of %n songs saved at %1?</source>
         <extracomment>%n: the songs saved; %1: the time they were saved at (HH:mm)</extracomment>
         <translation>
-            <numerusform>Lyrentis ne s’est pas fermé correctement. Restaurer la file d’attente de %n chanson enregistrée à %1 ?</numerusform>
-            <numerusform>Lyrentis ne s’est pas fermé correctement. Restaurer la file d’attente de %n chansons enregistrée à %1 ?</numerusform>
+            <numerusform>Lyrentis ne s’est pas fermé correctement. Restaurer la file d’attente de %n chanson enregistrée à %1&#xa0;?</numerusform>
+            <numerusform>Lyrentis ne s’est pas fermé correctement. Restaurer la file d’attente de %n chansons enregistrée à %1&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -655,16 +655,16 @@ Le port est peut-être déjà utilisé.</translation>
     <message>
         <source>Between Songs:</source>
         <extracomment>heading of the settings for the pause between two songs</extracomment>
-        <translation>Entre les chansons :</translation>
+        <translation>Entre les chansons&#xa0;:</translation>
     </message>
     <message>
         <source>Start the next song by itself after</source>
-        <extracomment>before a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>before a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>Lancer la chanson suivante automatiquement après</translation>
     </message>
     <message>
         <source>seconds</source>
-        <extracomment>after a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>after a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>secondes</translation>
     </message>
     <message>
@@ -677,7 +677,7 @@ Le port est peut-être déjà utilisé.</translation>
     </message>
     <message>
         <source>ms</source>
-        <extracomment>milliseconds, after a number box: "Lyrics delay [0] ms"</extracomment>
+        <extracomment>milliseconds, after a number box: &quot;Lyrics delay [0] ms&quot;</extracomment>
         <translation>ms</translation>
     </message>
     <message>
@@ -703,7 +703,7 @@ Le port est peut-être déjà utilisé.</translation>
     </message>
     <message>
         <source>Behind the lyrics:</source>
-        <translation>Derrière les paroles :</translation>
+        <translation>Derrière les paroles&#xa0;:</translation>
     </message>
     <message>
         <source>Behind the lyrics</source>
@@ -712,16 +712,16 @@ Le port est peut-être déjà utilisé.</translation>
     <message>
         <source>Fair Limits:</source>
         <extracomment>heading of the limits that keep the queue fair between singers</extracomment>
-        <translation>Limites équitables :</translation>
+        <translation>Limites équitables&#xa0;:</translation>
     </message>
     <message>
         <source>At most</source>
-        <extracomment>before a number box: "At most [3] songs waiting per singer" and "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>before a number box: &quot;At most [3] songs waiting per singer&quot; and &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>Au maximum</translation>
     </message>
     <message>
         <source>songs waiting per singer</source>
-        <extracomment>after a number box: "At most [3] songs waiting per singer"</extracomment>
+        <extracomment>after a number box: &quot;At most [3] songs waiting per singer&quot;</extracomment>
         <translation>chansons en attente par chanteur</translation>
     </message>
     <message>
@@ -734,7 +734,7 @@ Le port est peut-être déjà utilisé.</translation>
     </message>
     <message>
         <source>songs a minute from one phone</source>
-        <extracomment>after a number box: "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>after a number box: &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>chansons par minute depuis un même téléphone</translation>
     </message>
     <message>
@@ -744,7 +744,7 @@ Le port est peut-être déjà utilisé.</translation>
     <message>
         <source>Key:</source>
         <extracomment>heading: the musical key a song is sung in</extracomment>
-        <translation>Tonalité :</translation>
+        <translation>Tonalité&#xa0;:</translation>
     </message>
     <message>
         <source>Start each singer at their last key for the song</source>
@@ -753,7 +753,7 @@ Le port est peut-être déjà utilisé.</translation>
     <message>
         <source>Sound:</source>
         <extracomment>heading of the sound settings</extracomment>
-        <translation>Son :</translation>
+        <translation>Son&#xa0;:</translation>
     </message>
     <message>
         <source>Even out loudness</source>
@@ -765,7 +765,7 @@ Le port est peut-être déjà utilisé.</translation>
     </message>
     <message>
         <source>%</source>
-        <extracomment>percent, after a number box: "Break music volume [40] %"</extracomment>
+        <extracomment>percent, after a number box: &quot;Break music volume [40] %&quot;</extracomment>
         <translation>%</translation>
     </message>
     <message>
@@ -778,7 +778,7 @@ Le port est peut-être déjà utilisé.</translation>
     </message>
     <message>
         <source>Language</source>
-        <extracomment>the language of the program's windows</extracomment>
+        <extracomment>the language of the program&apos;s windows</extracomment>
         <translation>Langue</translation>
     </message>
 </context>
@@ -786,18 +786,18 @@ Le port est peut-être déjà utilisé.</translation>
     <name>SettingsDialog</name>
     <message>
         <source>Artist: %1</source>
-        <extracomment>%1: the artist's name a file name was read as</extracomment>
-        <translation>Artiste : %1</translation>
+        <extracomment>%1: the artist&apos;s name a file name was read as</extracomment>
+        <translation>Artiste&#xa0;: %1</translation>
     </message>
     <message>
         <source>Title: %1</source>
-        <extracomment>%1: the song's title a file name was read as</extracomment>
-        <translation>Titre : %1</translation>
+        <extracomment>%1: the song&apos;s title a file name was read as</extracomment>
+        <translation>Titre&#xa0;: %1</translation>
     </message>
     <message>
         <source>Disc: %1</source>
-        <extracomment>%1: the disc's number a file name was read as, as in SC8125-05</extracomment>
-        <translation>Disque : %1</translation>
+        <extracomment>%1: the disc&apos;s number a file name was read as, as in SC8125-05</extracomment>
+        <translation>Disque&#xa0;: %1</translation>
     </message>
     <message>
         <source>no names</source>
@@ -805,13 +805,13 @@ Le port est peut-être déjà utilisé.</translation>
         <translation>aucun nom</translation>
     </message>
     <message>
-        <source>The pattern has a "{" with no "}" after it.</source>
-        <translation>Le modèle contient une « { » sans « } » après.</translation>
+        <source>The pattern has a &quot;{&quot; with no &quot;}&quot; after it.</source>
+        <translation>Le modèle contient une «&#xa0;{&#xa0;» sans «&#xa0;}&#xa0;» après.</translation>
     </message>
     <message>
         <source>The pattern has an unknown field {%1}; use {artist}, {title}, {disc} and {any}.</source>
-        <extracomment>%1: the unknown field's name as typed; the names in braces are kept as they are</extracomment>
-        <translation>Le modèle contient un champ inconnu {%1} ; utilisez {artist}, {title}, {disc} et {any}.</translation>
+        <extracomment>%1: the unknown field&apos;s name as typed; the names in braces are kept as they are</extracomment>
+        <translation>Le modèle contient un champ inconnu {%1}&#xa0;; utilisez {artist}, {title}, {disc} et {any}.</translation>
     </message>
     <message>
         <source>The pattern needs a separator between two fields, as in {artist} - {title}.</source>
@@ -820,7 +820,7 @@ Le port est peut-être déjà utilisé.</translation>
     </message>
     <message>
         <source>The pattern has {%1} twice.</source>
-        <extracomment>%1: the field's name, as in {title}</extracomment>
+        <extracomment>%1: the field&apos;s name, as in {title}</extracomment>
         <translation>Le modèle contient {%1} deux fois.</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@ Le port est peut-être déjà utilisé.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <extracomment>the windows speak the system's language
+        <extracomment>the windows speak the system&apos;s language
 ----------
 the lyrics go to a screen the program chooses</extracomment>
         <translation>Automatique</translation>
@@ -847,22 +847,22 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Disc - Artist - Title</source>
-        <extracomment>how track names are read: the disc's number, the artist, then the title</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the artist, then the title</extracomment>
         <translation>Disque - Artiste - Titre</translation>
     </message>
     <message>
         <source>Disc - Title - Artist</source>
-        <extracomment>how track names are read: the disc's number, the title, then the artist</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the title, then the artist</extracomment>
         <translation>Disque - Titre - Artiste</translation>
     </message>
     <message>
         <source>Artist - Title - Disc</source>
-        <extracomment>how track names are read: the artist, the title, then the disc's number</extracomment>
+        <extracomment>how track names are read: the artist, the title, then the disc&apos;s number</extracomment>
         <translation>Artiste - Titre - Disque</translation>
     </message>
     <message>
         <source>Folder is the artist</source>
-        <extracomment>how track names are read: the folder's name is the artist's</extracomment>
+        <extracomment>how track names are read: the folder&apos;s name is the artist&apos;s</extracomment>
         <translation>Le dossier est l’artiste</translation>
     </message>
     <message>
@@ -885,8 +885,8 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Track names:</source>
-        <extracomment>heading: how the names of the tracks are read from their files' names</extracomment>
-        <translation>Noms des morceaux :</translation>
+        <extracomment>heading: how the names of the tracks are read from their files&apos; names</extracomment>
+        <translation>Noms des morceaux&#xa0;:</translation>
     </message>
     <message>
         <source>Track names of %1</source>
@@ -900,27 +900,27 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Multiplex</source>
-        <extracomment>a folder's CD+G songs carry the guide vocals on one channel</extracomment>
+        <extracomment>a folder&apos;s CD+G songs carry the guide vocals on one channel</extracomment>
         <translation>Multiplexé</translation>
     </message>
     <message>
         <source>Multiplex: %1</source>
         <extracomment>%1: a music folder</extracomment>
-        <translation>Multiplexé : %1</translation>
+        <translation>Multiplexé&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The folder's CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
-        <translation>Les chansons CD+G du dossier n’ont la voix guide que sur le canal gauche ; V l’active et la désactive.</translation>
+        <source>The folder&apos;s CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
+        <translation>Les chansons CD+G du dossier n’ont la voix guide que sur le canal gauche&#xa0;; V l’active et la désactive.</translation>
     </message>
     <message>
         <source>Not applied: this folder keeps “%1”.</source>
         <extracomment>%1: the name pattern the folder had when the dialog opened</extracomment>
-        <translation>Non appliqué : ce dossier garde « %1 ».</translation>
+        <translation>Non appliqué&#xa0;: ce dossier garde «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Example: %1 → %2</source>
-        <extracomment>%1: a track's file name; %2: the names read from it, as in "Artist: Queen · Title: Bohemian Rhapsody"</extracomment>
-        <translation>Exemple : %1 → %2</translation>
+        <extracomment>%1: a track&apos;s file name; %2: the names read from it, as in &quot;Artist: Queen · Title: Bohemian Rhapsody&quot;</extracomment>
+        <translation>Exemple&#xa0;: %1 → %2</translation>
     </message>
     <message>
         <source>Choose…</source>
@@ -959,18 +959,18 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Example: no tracks in this folder yet</source>
-        <translation>Exemple : aucun morceau dans ce dossier pour l’instant</translation>
+        <translation>Exemple&#xa0;: aucun morceau dans ce dossier pour l’instant</translation>
     </message>
     <message>
-        <source>A changed pattern is applied when you press OK: the folder's names are read again.</source>
-        <translation>Un modèle modifié s’applique quand vous cliquez sur OK : les noms du dossier sont relus.</translation>
+        <source>A changed pattern is applied when you press OK: the folder&apos;s names are read again.</source>
+        <translation>Un modèle modifié s’applique quand vous cliquez sur OK&#xa0;: les noms du dossier sont relus.</translation>
     </message>
     <message>
         <source>No music folders yet.</source>
         <translation>Aucun dossier de musique pour l’instant.</translation>
     </message>
     <message>
-        <source>The disc's own picture</source>
+        <source>The disc&apos;s own picture</source>
         <translation>L’image propre au disque</translation>
     </message>
     <message>
@@ -982,12 +982,12 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Une vidéo d’un dossier</translation>
     </message>
     <message>
-        <source>On: the operator's page asks for this PIN.</source>
-        <translation>Activé : la page de l’animateur demande ce PIN.</translation>
+        <source>On: the operator&apos;s page asks for this PIN.</source>
+        <translation>Activé&#xa0;: la page de l’animateur demande ce PIN.</translation>
     </message>
     <message>
-        <source>Off: no operator's page.</source>
-        <translation>Désactivé : pas de page de l’animateur.</translation>
+        <source>Off: no operator&apos;s page.</source>
+        <translation>Désactivé&#xa0;: pas de page de l’animateur.</translation>
     </message>
     <message>
         <source>The PIN must be 4 to 8 digits, or empty to turn it off.</source>
@@ -998,25 +998,25 @@ the lyrics go to a screen the program chooses</extracomment>
     <name>ShownTexts</name>
     <message>
         <source>Key %1</source>
-        <extracomment>%1: semitones from the song's original key, with its sign: +2, -3 or 0</extracomment>
+        <extracomment>%1: semitones from the song&apos;s original key, with its sign: +2, -3 or 0</extracomment>
         <translation>Tonalité %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <extracomment>the song's own key, not moved up or down</extracomment>
+        <extracomment>the song&apos;s own key, not moved up or down</extracomment>
         <translation>Originale</translation>
     </message>
     <message>
         <source>Tempo %1 %</source>
-        <extracomment>%1: the speed in percent of the song's own, 75 to 125</extracomment>
-        <translation>Tempo %1 %</translation>
+        <extracomment>%1: the speed in percent of the song&apos;s own, 75 to 125</extracomment>
+        <translation>Tempo %1&#xa0;%</translation>
     </message>
     <message>
         <source>QR code library not installed.
 Install it with: sudo apt install libqrencode4</source>
         <extracomment>two lines; the package name stays as it is</extracomment>
         <translation>Bibliothèque de codes QR non installée.
-Installez-la avec : sudo apt install libqrencode4</translation>
+Installez-la avec&#xa0;: sudo apt install libqrencode4</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1029,7 @@ Installez-la avec : sudo apt install libqrencode4</translation>
     <message>
         <source>Key:</source>
         <extracomment>the musical key, in semitones from the original</extracomment>
-        <translation>Tonalité :</translation>
+        <translation>Tonalité&#xa0;:</translation>
     </message>
     <message>
         <source>Key</source>
@@ -1038,15 +1038,15 @@ Installez-la avec : sudo apt install libqrencode4</translation>
     <message>
         <source>Tempo:</source>
         <extracomment>the speed, in percent of the original</extracomment>
-        <translation>Tempo :</translation>
+        <translation>Tempo&#xa0;:</translation>
     </message>
     <message>
         <source>Tempo</source>
         <translation>Tempo</translation>
     </message>
     <message>
-        <source>Used from the track's next start on; a song playing now keeps its key and tempo.</source>
-        <translation>Appliqué au prochain lancement du morceau ; une chanson en cours garde sa tonalité et son tempo.</translation>
+        <source>Used from the track&apos;s next start on; a song playing now keeps its key and tempo.</source>
+        <translation>Appliqué au prochain lancement du morceau&#xa0;; une chanson en cours garde sa tonalité et son tempo.</translation>
     </message>
 </context>
 </TS>

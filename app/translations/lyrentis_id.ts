@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
@@ -24,11 +24,11 @@
         <translation>Lagu yang ditemukan</translation>
     </message>
     <message>
-        <source>Singer's name:</source>
+        <source>Singer&apos;s name:</source>
         <translation>Nama penyanyi:</translation>
     </message>
     <message>
-        <source>Singer's name</source>
+        <source>Singer&apos;s name</source>
         <translation>Nama penyanyi</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
     <name>DesktopProgram</name>
     <message>
         <source>Lyrentis v%1</source>
-        <extracomment>the main window's title; %1: the program's version, as in 1.4.0</extracomment>
+        <extracomment>the main window&apos;s title; %1: the program&apos;s version, as in 1.4.0</extracomment>
         <translation>Lyrentis v%1</translation>
     </message>
 </context>
@@ -163,7 +163,7 @@ Trek ditemukan: %3</translation>
     <name>JoinCode</name>
     <message>
         <source>Scan to add your song</source>
-        <extracomment>above the QR code on the big screen: phones scan it to reach the singers' page</extracomment>
+        <extracomment>above the QR code on the big screen: phones scan it to reach the singers&apos; page</extracomment>
         <translation>Pindai untuk menambahkan lagu Anda</translation>
     </message>
 </context>
@@ -171,7 +171,7 @@ Trek ditemukan: %3</translation>
     <name>LyricsScreen</name>
     <message>
         <source>%1 (%2 × %3)</source>
-        <extracomment>a screen in the list of the "Lyrics screen" setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
+        <extracomment>a screen in the list of the &quot;Lyrics screen&quot; setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
         <translation>%1 (%2 × %3)</translation>
     </message>
 </context>
@@ -201,7 +201,7 @@ Trek ditemukan: %3</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <extracomment>the file type filter of the save dialog; keep "(*.csv)" as it is</extracomment>
+        <extracomment>the file type filter of the save dialog; keep &quot;(*.csv)&quot; as it is</extracomment>
         <translation>Berkas CSV (*.csv)</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@ Trek ditemukan: %3</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <extracomment>%1: the file chosen; %2: the system's reason, in English</extracomment>
+        <extracomment>%1: the file chosen; %2: the system&apos;s reason, in English</extracomment>
         <translation>Tidak dapat menulis %1: %2</translation>
     </message>
 </context>
@@ -246,8 +246,8 @@ Trek ditemukan: %3</translation>
         <translation>Tidak ada lagu di antrean.</translation>
     </message>
     <message>
-        <source>'%1' is a track of type "%2", which this version cannot play</source>
-        <extracomment>%1 is the track's file, %2 its type as the library names it ("ogg")</extracomment>
+        <source>&apos;%1&apos; is a track of type &quot;%2&quot;, which this version cannot play</source>
+        <extracomment>%1 is the track&apos;s file, %2 its type as the library names it (&quot;ogg&quot;)</extracomment>
         <translation>“%1” adalah trek berjenis “%2”, yang tidak dapat diputar oleh versi ini</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@ Trek ditemukan: %3</translation>
     </message>
     <message>
         <source>Playback Error</source>
-        <extracomment>%1 says why, in the words of the file's reader or the video engine</extracomment>
+        <extracomment>%1 says why, in the words of the file&apos;s reader or the video engine</extracomment>
         <translation>Kesalahan Pemutaran</translation>
     </message>
     <message>
@@ -269,12 +269,12 @@ Trek ditemukan: %3</translation>
     </message>
     <message>
         <source>Up next: %1 – %2</source>
-        <extracomment>the line on the big screen while a song plays: %1 is the next song's name, %2 the singer who sings it</extracomment>
+        <extracomment>the line on the big screen while a song plays: %1 is the next song&apos;s name, %2 the singer who sings it</extracomment>
         <translation>Berikutnya: %1 – %2</translation>
     </message>
     <message>
         <source>Now Playing: %1</source>
-        <extracomment>%1 is the song's name</extracomment>
+        <extracomment>%1 is the song&apos;s name</extracomment>
         <translation>Sedang Diputar: %1</translation>
     </message>
     <message>
@@ -311,7 +311,7 @@ Trek ditemukan: %3</translation>
     </message>
     <message>
         <source>Vocals on</source>
-        <extracomment>shown while the song's guide vocals play along</extracomment>
+        <extracomment>shown while the song&apos;s guide vocals play along</extracomment>
         <translation>Vokal aktif</translation>
     </message>
     <message>
@@ -336,12 +336,12 @@ Trek ditemukan: %3</translation>
     </message>
     <message>
         <source>Press Space to start</source>
-        <extracomment>on the card between songs: the Space key starts the next singer's song</extracomment>
+        <extracomment>on the card between songs: the Space key starts the next singer&apos;s song</extracomment>
         <translation>Tekan Spasi untuk mulai</translation>
     </message>
     <message numerus="yes">
         <source>Starts in %n s</source>
-        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself ("s": seconds)</extracomment>
+        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself (&quot;s&quot;: seconds)</extracomment>
         <translation>
             <numerusform>Mulai dalam %n dtk</numerusform>
         </translation>
@@ -505,7 +505,7 @@ Trek ditemukan: %3</translation>
     </message>
     <message>
         <source>Address:</source>
-        <extracomment>the host name or address singers' phones use to reach the page</extracomment>
+        <extracomment>the host name or address singers&apos; phones use to reach the page</extracomment>
         <translation>Alamat:</translation>
     </message>
     <message>
@@ -564,7 +564,7 @@ Atau gunakan port 8080.</translation>
         <source>Failed to start server: %1
 
 Port may already be in use.</source>
-        <extracomment>%1: the system's reason, in English</extracomment>
+        <extracomment>%1: the system&apos;s reason, in English</extracomment>
         <translation>Gagal memulai server: %1
 
 Port mungkin sudah digunakan.</translation>
@@ -655,12 +655,12 @@ Port mungkin sudah digunakan.</translation>
     </message>
     <message>
         <source>Start the next song by itself after</source>
-        <extracomment>before a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>before a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>Mulai lagu berikutnya otomatis setelah</translation>
     </message>
     <message>
         <source>seconds</source>
-        <extracomment>after a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>after a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>detik</translation>
     </message>
     <message>
@@ -673,7 +673,7 @@ Port mungkin sudah digunakan.</translation>
     </message>
     <message>
         <source>ms</source>
-        <extracomment>milliseconds, after a number box: "Lyrics delay [0] ms"</extracomment>
+        <extracomment>milliseconds, after a number box: &quot;Lyrics delay [0] ms&quot;</extracomment>
         <translation>ms</translation>
     </message>
     <message>
@@ -712,12 +712,12 @@ Port mungkin sudah digunakan.</translation>
     </message>
     <message>
         <source>At most</source>
-        <extracomment>before a number box: "At most [3] songs waiting per singer" and "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>before a number box: &quot;At most [3] songs waiting per singer&quot; and &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>Maksimal</translation>
     </message>
     <message>
         <source>songs waiting per singer</source>
-        <extracomment>after a number box: "At most [3] songs waiting per singer"</extracomment>
+        <extracomment>after a number box: &quot;At most [3] songs waiting per singer&quot;</extracomment>
         <translation>lagu menunggu per penyanyi</translation>
     </message>
     <message>
@@ -730,7 +730,7 @@ Port mungkin sudah digunakan.</translation>
     </message>
     <message>
         <source>songs a minute from one phone</source>
-        <extracomment>after a number box: "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>after a number box: &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>lagu per menit dari satu ponsel</translation>
     </message>
     <message>
@@ -761,7 +761,7 @@ Port mungkin sudah digunakan.</translation>
     </message>
     <message>
         <source>%</source>
-        <extracomment>percent, after a number box: "Break music volume [40] %"</extracomment>
+        <extracomment>percent, after a number box: &quot;Break music volume [40] %&quot;</extracomment>
         <translation>%</translation>
     </message>
     <message>
@@ -774,7 +774,7 @@ Port mungkin sudah digunakan.</translation>
     </message>
     <message>
         <source>Language</source>
-        <extracomment>the language of the program's windows</extracomment>
+        <extracomment>the language of the program&apos;s windows</extracomment>
         <translation>Bahasa</translation>
     </message>
 </context>
@@ -782,17 +782,17 @@ Port mungkin sudah digunakan.</translation>
     <name>SettingsDialog</name>
     <message>
         <source>Artist: %1</source>
-        <extracomment>%1: the artist's name a file name was read as</extracomment>
+        <extracomment>%1: the artist&apos;s name a file name was read as</extracomment>
         <translation>Artis: %1</translation>
     </message>
     <message>
         <source>Title: %1</source>
-        <extracomment>%1: the song's title a file name was read as</extracomment>
+        <extracomment>%1: the song&apos;s title a file name was read as</extracomment>
         <translation>Judul: %1</translation>
     </message>
     <message>
         <source>Disc: %1</source>
-        <extracomment>%1: the disc's number a file name was read as, as in SC8125-05</extracomment>
+        <extracomment>%1: the disc&apos;s number a file name was read as, as in SC8125-05</extracomment>
         <translation>Disk: %1</translation>
     </message>
     <message>
@@ -801,12 +801,12 @@ Port mungkin sudah digunakan.</translation>
         <translation>tanpa nama</translation>
     </message>
     <message>
-        <source>The pattern has a "{" with no "}" after it.</source>
+        <source>The pattern has a &quot;{&quot; with no &quot;}&quot; after it.</source>
         <translation>Pola memiliki “{” tanpa “}” sesudahnya.</translation>
     </message>
     <message>
         <source>The pattern has an unknown field {%1}; use {artist}, {title}, {disc} and {any}.</source>
-        <extracomment>%1: the unknown field's name as typed; the names in braces are kept as they are</extracomment>
+        <extracomment>%1: the unknown field&apos;s name as typed; the names in braces are kept as they are</extracomment>
         <translation>Pola memiliki kolom tak dikenal {%1}; gunakan {artist}, {title}, {disc}, dan {any}.</translation>
     </message>
     <message>
@@ -816,7 +816,7 @@ Port mungkin sudah digunakan.</translation>
     </message>
     <message>
         <source>The pattern has {%1} twice.</source>
-        <extracomment>%1: the field's name, as in {title}</extracomment>
+        <extracomment>%1: the field&apos;s name, as in {title}</extracomment>
         <translation>Pola memiliki {%1} dua kali.</translation>
     </message>
     <message>
@@ -826,7 +826,7 @@ Port mungkin sudah digunakan.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <extracomment>the windows speak the system's language
+        <extracomment>the windows speak the system&apos;s language
 ----------
 the lyrics go to a screen the program chooses</extracomment>
         <translation>Otomatis</translation>
@@ -843,22 +843,22 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Disc - Artist - Title</source>
-        <extracomment>how track names are read: the disc's number, the artist, then the title</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the artist, then the title</extracomment>
         <translation>Disk - Artis - Judul</translation>
     </message>
     <message>
         <source>Disc - Title - Artist</source>
-        <extracomment>how track names are read: the disc's number, the title, then the artist</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the title, then the artist</extracomment>
         <translation>Disk - Judul - Artis</translation>
     </message>
     <message>
         <source>Artist - Title - Disc</source>
-        <extracomment>how track names are read: the artist, the title, then the disc's number</extracomment>
+        <extracomment>how track names are read: the artist, the title, then the disc&apos;s number</extracomment>
         <translation>Artis - Judul - Disk</translation>
     </message>
     <message>
         <source>Folder is the artist</source>
-        <extracomment>how track names are read: the folder's name is the artist's</extracomment>
+        <extracomment>how track names are read: the folder&apos;s name is the artist&apos;s</extracomment>
         <translation>Nama folder adalah artis</translation>
     </message>
     <message>
@@ -881,7 +881,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Track names:</source>
-        <extracomment>heading: how the names of the tracks are read from their files' names</extracomment>
+        <extracomment>heading: how the names of the tracks are read from their files&apos; names</extracomment>
         <translation>Nama trek:</translation>
     </message>
     <message>
@@ -896,7 +896,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Multiplex</source>
-        <extracomment>a folder's CD+G songs carry the guide vocals on one channel</extracomment>
+        <extracomment>a folder&apos;s CD+G songs carry the guide vocals on one channel</extracomment>
         <translation>Multipleks</translation>
     </message>
     <message>
@@ -905,7 +905,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Multipleks: %1</translation>
     </message>
     <message>
-        <source>The folder's CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
+        <source>The folder&apos;s CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
         <translation>Lagu CD+G di folder ini membawa vokal panduan hanya di kanal kiri; V menyalakan dan mematikannya.</translation>
     </message>
     <message>
@@ -915,7 +915,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Example: %1 → %2</source>
-        <extracomment>%1: a track's file name; %2: the names read from it, as in "Artist: Queen · Title: Bohemian Rhapsody"</extracomment>
+        <extracomment>%1: a track&apos;s file name; %2: the names read from it, as in &quot;Artist: Queen · Title: Bohemian Rhapsody&quot;</extracomment>
         <translation>Contoh: %1 → %2</translation>
     </message>
     <message>
@@ -958,7 +958,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Contoh: belum ada trek di folder ini</translation>
     </message>
     <message>
-        <source>A changed pattern is applied when you press OK: the folder's names are read again.</source>
+        <source>A changed pattern is applied when you press OK: the folder&apos;s names are read again.</source>
         <translation>Pola yang diubah diterapkan saat Anda menekan OK: nama-nama di folder dibaca ulang.</translation>
     </message>
     <message>
@@ -966,7 +966,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Belum ada folder musik.</translation>
     </message>
     <message>
-        <source>The disc's own picture</source>
+        <source>The disc&apos;s own picture</source>
         <translation>Gambar bawaan disk</translation>
     </message>
     <message>
@@ -978,11 +978,11 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Video dari folder</translation>
     </message>
     <message>
-        <source>On: the operator's page asks for this PIN.</source>
+        <source>On: the operator&apos;s page asks for this PIN.</source>
         <translation>Aktif: halaman operator meminta PIN ini.</translation>
     </message>
     <message>
-        <source>Off: no operator's page.</source>
+        <source>Off: no operator&apos;s page.</source>
         <translation>Nonaktif: tidak ada halaman operator.</translation>
     </message>
     <message>
@@ -994,17 +994,17 @@ the lyrics go to a screen the program chooses</extracomment>
     <name>ShownTexts</name>
     <message>
         <source>Key %1</source>
-        <extracomment>%1: semitones from the song's original key, with its sign: +2, -3 or 0</extracomment>
+        <extracomment>%1: semitones from the song&apos;s original key, with its sign: +2, -3 or 0</extracomment>
         <translation>Nada %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <extracomment>the song's own key, not moved up or down</extracomment>
+        <extracomment>the song&apos;s own key, not moved up or down</extracomment>
         <translation>Asli</translation>
     </message>
     <message>
         <source>Tempo %1 %</source>
-        <extracomment>%1: the speed in percent of the song's own, 75 to 125</extracomment>
+        <extracomment>%1: the speed in percent of the song&apos;s own, 75 to 125</extracomment>
         <translation>Tempo %1%</translation>
     </message>
     <message>
@@ -1041,7 +1041,7 @@ Pasang dengan: sudo apt install libqrencode4</translation>
         <translation>Tempo</translation>
     </message>
     <message>
-        <source>Used from the track's next start on; a song playing now keeps its key and tempo.</source>
+        <source>Used from the track&apos;s next start on; a song playing now keeps its key and tempo.</source>
         <translation>Berlaku mulai trek diputar berikutnya; lagu yang sedang diputar tetap memakai nada dan temponya.</translation>
     </message>
 </context>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
@@ -24,11 +24,11 @@
         <translation>검색된 노래</translation>
     </message>
     <message>
-        <source>Singer's name:</source>
+        <source>Singer&apos;s name:</source>
         <translation>가수 이름:</translation>
     </message>
     <message>
-        <source>Singer's name</source>
+        <source>Singer&apos;s name</source>
         <translation>가수 이름</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
     <name>DesktopProgram</name>
     <message>
         <source>Lyrentis v%1</source>
-        <extracomment>the main window's title; %1: the program's version, as in 1.4.0</extracomment>
+        <extracomment>the main window&apos;s title; %1: the program&apos;s version, as in 1.4.0</extracomment>
         <translation>Lyrentis v%1</translation>
     </message>
 </context>
@@ -163,7 +163,7 @@ Tracks found: %3</source>
     <name>JoinCode</name>
     <message>
         <source>Scan to add your song</source>
-        <extracomment>above the QR code on the big screen: phones scan it to reach the singers' page</extracomment>
+        <extracomment>above the QR code on the big screen: phones scan it to reach the singers&apos; page</extracomment>
         <translation>스캔해서 노래를 추가하세요</translation>
     </message>
 </context>
@@ -171,7 +171,7 @@ Tracks found: %3</source>
     <name>LyricsScreen</name>
     <message>
         <source>%1 (%2 × %3)</source>
-        <extracomment>a screen in the list of the "Lyrics screen" setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
+        <extracomment>a screen in the list of the &quot;Lyrics screen&quot; setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
         <translation>%1(%2 × %3)</translation>
     </message>
 </context>
@@ -201,7 +201,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <extracomment>the file type filter of the save dialog; keep "(*.csv)" as it is</extracomment>
+        <extracomment>the file type filter of the save dialog; keep &quot;(*.csv)&quot; as it is</extracomment>
         <translation>CSV 파일 (*.csv)</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <extracomment>%1: the file chosen; %2: the system's reason, in English</extracomment>
+        <extracomment>%1: the file chosen; %2: the system&apos;s reason, in English</extracomment>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
@@ -246,9 +246,9 @@ Tracks found: %3</source>
         <translation>대기열에 노래가 없습니다.</translation>
     </message>
     <message>
-        <source>'%1' is a track of type "%2", which this version cannot play</source>
-        <extracomment>%1 is the track's file, %2 its type as the library names it ("ogg")</extracomment>
-        <translation>'%1'은(는) "%2" 형식의 트랙이라 이 버전에서 재생할 수 없습니다</translation>
+        <source>&apos;%1&apos; is a track of type &quot;%2&quot;, which this version cannot play</source>
+        <extracomment>%1 is the track&apos;s file, %2 its type as the library names it (&quot;ogg&quot;)</extracomment>
+        <translation>&apos;%1&apos;은(는) &quot;%2&quot; 형식의 트랙이라 이 버전에서 재생할 수 없습니다</translation>
     </message>
     <message>
         <source>Error</source>
@@ -260,7 +260,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Playback Error</source>
-        <extracomment>%1 says why, in the words of the file's reader or the video engine</extracomment>
+        <extracomment>%1 says why, in the words of the file&apos;s reader or the video engine</extracomment>
         <translation>재생 오류</translation>
     </message>
     <message>
@@ -269,12 +269,12 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Up next: %1 – %2</source>
-        <extracomment>the line on the big screen while a song plays: %1 is the next song's name, %2 the singer who sings it</extracomment>
+        <extracomment>the line on the big screen while a song plays: %1 is the next song&apos;s name, %2 the singer who sings it</extracomment>
         <translation>다음 곡: %1 – %2</translation>
     </message>
     <message>
         <source>Now Playing: %1</source>
-        <extracomment>%1 is the song's name</extracomment>
+        <extracomment>%1 is the song&apos;s name</extracomment>
         <translation>재생 중: %1</translation>
     </message>
     <message>
@@ -311,7 +311,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Vocals on</source>
-        <extracomment>shown while the song's guide vocals play along</extracomment>
+        <extracomment>shown while the song&apos;s guide vocals play along</extracomment>
         <translation>가이드 보컬 켜짐</translation>
     </message>
     <message>
@@ -336,12 +336,12 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Press Space to start</source>
-        <extracomment>on the card between songs: the Space key starts the next singer's song</extracomment>
+        <extracomment>on the card between songs: the Space key starts the next singer&apos;s song</extracomment>
         <translation>스페이스 키를 눌러 시작하세요</translation>
     </message>
     <message numerus="yes">
         <source>Starts in %n s</source>
-        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself ("s": seconds)</extracomment>
+        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself (&quot;s&quot;: seconds)</extracomment>
         <translation>
             <numerusform>%n초 후 시작</numerusform>
         </translation>
@@ -505,7 +505,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Address:</source>
-        <extracomment>the host name or address singers' phones use to reach the page</extracomment>
+        <extracomment>the host name or address singers&apos; phones use to reach the page</extracomment>
         <translation>주소:</translation>
     </message>
     <message>
@@ -564,7 +564,7 @@ Linux/Mac: sudo로 실행
         <source>Failed to start server: %1
 
 Port may already be in use.</source>
-        <extracomment>%1: the system's reason, in English</extracomment>
+        <extracomment>%1: the system&apos;s reason, in English</extracomment>
         <translation>서버를 시작하지 못했습니다: %1
 
 포트가 이미 사용 중일 수 있습니다.</translation>
@@ -655,12 +655,12 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>Start the next song by itself after</source>
-        <extracomment>before a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>before a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>다음 곡 자동 시작</translation>
     </message>
     <message>
         <source>seconds</source>
-        <extracomment>after a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>after a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>초 후</translation>
     </message>
     <message>
@@ -673,7 +673,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>ms</source>
-        <extracomment>milliseconds, after a number box: "Lyrics delay [0] ms"</extracomment>
+        <extracomment>milliseconds, after a number box: &quot;Lyrics delay [0] ms&quot;</extracomment>
         <translation>밀리초</translation>
     </message>
     <message>
@@ -712,12 +712,12 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>At most</source>
-        <extracomment>before a number box: "At most [3] songs waiting per singer" and "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>before a number box: &quot;At most [3] songs waiting per singer&quot; and &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>최대</translation>
     </message>
     <message>
         <source>songs waiting per singer</source>
-        <extracomment>after a number box: "At most [3] songs waiting per singer"</extracomment>
+        <extracomment>after a number box: &quot;At most [3] songs waiting per singer&quot;</extracomment>
         <translation>곡까지 대기(가수 1명당)</translation>
     </message>
     <message>
@@ -730,7 +730,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>songs a minute from one phone</source>
-        <extracomment>after a number box: "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>after a number box: &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>곡까지(휴대폰 1대에서 1분당)</translation>
     </message>
     <message>
@@ -761,7 +761,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>%</source>
-        <extracomment>percent, after a number box: "Break music volume [40] %"</extracomment>
+        <extracomment>percent, after a number box: &quot;Break music volume [40] %&quot;</extracomment>
         <translation>%</translation>
     </message>
     <message>
@@ -774,7 +774,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>Language</source>
-        <extracomment>the language of the program's windows</extracomment>
+        <extracomment>the language of the program&apos;s windows</extracomment>
         <translation>언어</translation>
     </message>
 </context>
@@ -782,17 +782,17 @@ Port may already be in use.</source>
     <name>SettingsDialog</name>
     <message>
         <source>Artist: %1</source>
-        <extracomment>%1: the artist's name a file name was read as</extracomment>
+        <extracomment>%1: the artist&apos;s name a file name was read as</extracomment>
         <translation>아티스트: %1</translation>
     </message>
     <message>
         <source>Title: %1</source>
-        <extracomment>%1: the song's title a file name was read as</extracomment>
+        <extracomment>%1: the song&apos;s title a file name was read as</extracomment>
         <translation>제목: %1</translation>
     </message>
     <message>
         <source>Disc: %1</source>
-        <extracomment>%1: the disc's number a file name was read as, as in SC8125-05</extracomment>
+        <extracomment>%1: the disc&apos;s number a file name was read as, as in SC8125-05</extracomment>
         <translation>디스크: %1</translation>
     </message>
     <message>
@@ -801,12 +801,12 @@ Port may already be in use.</source>
         <translation>이름 없음</translation>
     </message>
     <message>
-        <source>The pattern has a "{" with no "}" after it.</source>
-        <translation>패턴에 "{" 뒤에 "}"가 없습니다.</translation>
+        <source>The pattern has a &quot;{&quot; with no &quot;}&quot; after it.</source>
+        <translation>패턴에 &quot;{&quot; 뒤에 &quot;}&quot;가 없습니다.</translation>
     </message>
     <message>
         <source>The pattern has an unknown field {%1}; use {artist}, {title}, {disc} and {any}.</source>
-        <extracomment>%1: the unknown field's name as typed; the names in braces are kept as they are</extracomment>
+        <extracomment>%1: the unknown field&apos;s name as typed; the names in braces are kept as they are</extracomment>
         <translation>패턴에 알 수 없는 필드 {%1}이(가) 있습니다. {artist}, {title}, {disc}, {any}를 사용하세요.</translation>
     </message>
     <message>
@@ -816,7 +816,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>The pattern has {%1} twice.</source>
-        <extracomment>%1: the field's name, as in {title}</extracomment>
+        <extracomment>%1: the field&apos;s name, as in {title}</extracomment>
         <translation>패턴에 {%1}이(가) 두 번 있습니다.</translation>
     </message>
     <message>
@@ -826,7 +826,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>Automatic</source>
-        <extracomment>the windows speak the system's language
+        <extracomment>the windows speak the system&apos;s language
 ----------
 the lyrics go to a screen the program chooses</extracomment>
         <translation>자동</translation>
@@ -843,22 +843,22 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Disc - Artist - Title</source>
-        <extracomment>how track names are read: the disc's number, the artist, then the title</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the artist, then the title</extracomment>
         <translation>디스크 - 아티스트 - 제목</translation>
     </message>
     <message>
         <source>Disc - Title - Artist</source>
-        <extracomment>how track names are read: the disc's number, the title, then the artist</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the title, then the artist</extracomment>
         <translation>디스크 - 제목 - 아티스트</translation>
     </message>
     <message>
         <source>Artist - Title - Disc</source>
-        <extracomment>how track names are read: the artist, the title, then the disc's number</extracomment>
+        <extracomment>how track names are read: the artist, the title, then the disc&apos;s number</extracomment>
         <translation>아티스트 - 제목 - 디스크</translation>
     </message>
     <message>
         <source>Folder is the artist</source>
-        <extracomment>how track names are read: the folder's name is the artist's</extracomment>
+        <extracomment>how track names are read: the folder&apos;s name is the artist&apos;s</extracomment>
         <translation>폴더 이름이 아티스트</translation>
     </message>
     <message>
@@ -881,7 +881,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Track names:</source>
-        <extracomment>heading: how the names of the tracks are read from their files' names</extracomment>
+        <extracomment>heading: how the names of the tracks are read from their files&apos; names</extracomment>
         <translation>트랙 이름:</translation>
     </message>
     <message>
@@ -896,7 +896,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Multiplex</source>
-        <extracomment>a folder's CD+G songs carry the guide vocals on one channel</extracomment>
+        <extracomment>a folder&apos;s CD+G songs carry the guide vocals on one channel</extracomment>
         <translation>멀티플렉스</translation>
     </message>
     <message>
@@ -905,7 +905,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>멀티플렉스: %1</translation>
     </message>
     <message>
-        <source>The folder's CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
+        <source>The folder&apos;s CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
         <translation>이 폴더의 CD+G 노래는 왼쪽 채널에만 가이드 보컬이 있습니다. V 키로 켜고 끕니다.</translation>
     </message>
     <message>
@@ -915,7 +915,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Example: %1 → %2</source>
-        <extracomment>%1: a track's file name; %2: the names read from it, as in "Artist: Queen · Title: Bohemian Rhapsody"</extracomment>
+        <extracomment>%1: a track&apos;s file name; %2: the names read from it, as in &quot;Artist: Queen · Title: Bohemian Rhapsody&quot;</extracomment>
         <translation>예: %1 → %2</translation>
     </message>
     <message>
@@ -958,7 +958,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>예: 이 폴더에 아직 트랙이 없습니다</translation>
     </message>
     <message>
-        <source>A changed pattern is applied when you press OK: the folder's names are read again.</source>
+        <source>A changed pattern is applied when you press OK: the folder&apos;s names are read again.</source>
         <translation>바뀐 패턴은 확인을 누르면 적용되며, 폴더의 이름을 다시 읽습니다.</translation>
     </message>
     <message>
@@ -966,7 +966,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>아직 음악 폴더가 없습니다.</translation>
     </message>
     <message>
-        <source>The disc's own picture</source>
+        <source>The disc&apos;s own picture</source>
         <translation>디스크 자체 그림</translation>
     </message>
     <message>
@@ -978,11 +978,11 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>폴더의 동영상</translation>
     </message>
     <message>
-        <source>On: the operator's page asks for this PIN.</source>
+        <source>On: the operator&apos;s page asks for this PIN.</source>
         <translation>켜짐: 운영자 페이지에서 이 PIN을 요구합니다.</translation>
     </message>
     <message>
-        <source>Off: no operator's page.</source>
+        <source>Off: no operator&apos;s page.</source>
         <translation>꺼짐: 운영자 페이지가 없습니다.</translation>
     </message>
     <message>
@@ -994,17 +994,17 @@ the lyrics go to a screen the program chooses</extracomment>
     <name>ShownTexts</name>
     <message>
         <source>Key %1</source>
-        <extracomment>%1: semitones from the song's original key, with its sign: +2, -3 or 0</extracomment>
+        <extracomment>%1: semitones from the song&apos;s original key, with its sign: +2, -3 or 0</extracomment>
         <translation>키 %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <extracomment>the song's own key, not moved up or down</extracomment>
+        <extracomment>the song&apos;s own key, not moved up or down</extracomment>
         <translation>원키</translation>
     </message>
     <message>
         <source>Tempo %1 %</source>
-        <extracomment>%1: the speed in percent of the song's own, 75 to 125</extracomment>
+        <extracomment>%1: the speed in percent of the song&apos;s own, 75 to 125</extracomment>
         <translation>템포 %1 %</translation>
     </message>
     <message>
@@ -1041,7 +1041,7 @@ Install it with: sudo apt install libqrencode4</source>
         <translation>템포</translation>
     </message>
     <message>
-        <source>Used from the track's next start on; a song playing now keeps its key and tempo.</source>
+        <source>Used from the track&apos;s next start on; a song playing now keeps its key and tempo.</source>
         <translation>트랙을 다음에 시작할 때부터 적용됩니다. 지금 재생 중인 노래는 키와 템포가 그대로 유지됩니다.</translation>
     </message>
 </context>

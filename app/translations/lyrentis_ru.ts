@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
@@ -24,11 +24,11 @@
         <translation>Найденные песни</translation>
     </message>
     <message>
-        <source>Singer's name:</source>
+        <source>Singer&apos;s name:</source>
         <translation>Имя певца:</translation>
     </message>
     <message>
-        <source>Singer's name</source>
+        <source>Singer&apos;s name</source>
         <translation>Имя певца</translation>
     </message>
     <message>
@@ -75,7 +75,7 @@
     <name>DesktopProgram</name>
     <message>
         <source>Lyrentis v%1</source>
-        <extracomment>the main window's title; %1: the program's version, as in 1.4.0</extracomment>
+        <extracomment>the main window&apos;s title; %1: the program&apos;s version, as in 1.4.0</extracomment>
         <translation>Lyrentis, версия %1</translation>
     </message>
 </context>
@@ -165,7 +165,7 @@ Tracks found: %3</source>
     <name>JoinCode</name>
     <message>
         <source>Scan to add your song</source>
-        <extracomment>above the QR code on the big screen: phones scan it to reach the singers' page</extracomment>
+        <extracomment>above the QR code on the big screen: phones scan it to reach the singers&apos; page</extracomment>
         <translation>Отсканируйте, чтобы добавить свою песню</translation>
     </message>
 </context>
@@ -173,7 +173,7 @@ Tracks found: %3</source>
     <name>LyricsScreen</name>
     <message>
         <source>%1 (%2 × %3)</source>
-        <extracomment>a screen in the list of the "Lyrics screen" setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
+        <extracomment>a screen in the list of the &quot;Lyrics screen&quot; setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
         <translation>%1 (%2 × %3)</translation>
     </message>
 </context>
@@ -203,7 +203,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <extracomment>the file type filter of the save dialog; keep "(*.csv)" as it is</extracomment>
+        <extracomment>the file type filter of the save dialog; keep &quot;(*.csv)&quot; as it is</extracomment>
         <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
@@ -212,7 +212,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <extracomment>%1: the file chosen; %2: the system's reason, in English</extracomment>
+        <extracomment>%1: the file chosen; %2: the system&apos;s reason, in English</extracomment>
         <translation>Не удалось записать %1: %2</translation>
     </message>
 </context>
@@ -248,8 +248,8 @@ Tracks found: %3</source>
         <translation>В очереди нет песен.</translation>
     </message>
     <message>
-        <source>'%1' is a track of type "%2", which this version cannot play</source>
-        <extracomment>%1 is the track's file, %2 its type as the library names it ("ogg")</extracomment>
+        <source>&apos;%1&apos; is a track of type &quot;%2&quot;, which this version cannot play</source>
+        <extracomment>%1 is the track&apos;s file, %2 its type as the library names it (&quot;ogg&quot;)</extracomment>
         <translation>«%1» — трек типа «%2», эта версия не может его воспроизвести</translation>
     </message>
     <message>
@@ -262,7 +262,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Playback Error</source>
-        <extracomment>%1 says why, in the words of the file's reader or the video engine</extracomment>
+        <extracomment>%1 says why, in the words of the file&apos;s reader or the video engine</extracomment>
         <translation>Ошибка воспроизведения</translation>
     </message>
     <message>
@@ -271,12 +271,12 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Up next: %1 – %2</source>
-        <extracomment>the line on the big screen while a song plays: %1 is the next song's name, %2 the singer who sings it</extracomment>
+        <extracomment>the line on the big screen while a song plays: %1 is the next song&apos;s name, %2 the singer who sings it</extracomment>
         <translation>Далее: %1 – %2</translation>
     </message>
     <message>
         <source>Now Playing: %1</source>
-        <extracomment>%1 is the song's name</extracomment>
+        <extracomment>%1 is the song&apos;s name</extracomment>
         <translation>Сейчас играет: %1</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Vocals on</source>
-        <extracomment>shown while the song's guide vocals play along</extracomment>
+        <extracomment>shown while the song&apos;s guide vocals play along</extracomment>
         <translation>Вокал включён</translation>
     </message>
     <message>
@@ -338,12 +338,12 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Press Space to start</source>
-        <extracomment>on the card between songs: the Space key starts the next singer's song</extracomment>
+        <extracomment>on the card between songs: the Space key starts the next singer&apos;s song</extracomment>
         <translation>Нажмите Пробел, чтобы начать</translation>
     </message>
     <message numerus="yes">
         <source>Starts in %n s</source>
-        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself ("s": seconds)</extracomment>
+        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself (&quot;s&quot;: seconds)</extracomment>
         <translation>
             <numerusform>Начало через %n с</numerusform>
             <numerusform>Начало через %n с</numerusform>
@@ -509,7 +509,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Address:</source>
-        <extracomment>the host name or address singers' phones use to reach the page</extracomment>
+        <extracomment>the host name or address singers&apos; phones use to reach the page</extracomment>
         <translation>Адрес:</translation>
     </message>
     <message>
@@ -568,7 +568,7 @@ Or use port 8080 instead.</source>
         <source>Failed to start server: %1
 
 Port may already be in use.</source>
-        <extracomment>%1: the system's reason, in English</extracomment>
+        <extracomment>%1: the system&apos;s reason, in English</extracomment>
         <translation>Не удалось запустить сервер: %1
 
 Возможно, порт уже занят.</translation>
@@ -663,12 +663,12 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>Start the next song by itself after</source>
-        <extracomment>before a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>before a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>Автоматически запускать следующую песню через</translation>
     </message>
     <message>
         <source>seconds</source>
-        <extracomment>after a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>after a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>сек.</translation>
     </message>
     <message>
@@ -681,7 +681,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>ms</source>
-        <extracomment>milliseconds, after a number box: "Lyrics delay [0] ms"</extracomment>
+        <extracomment>milliseconds, after a number box: &quot;Lyrics delay [0] ms&quot;</extracomment>
         <translation>мс</translation>
     </message>
     <message>
@@ -720,12 +720,12 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>At most</source>
-        <extracomment>before a number box: "At most [3] songs waiting per singer" and "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>before a number box: &quot;At most [3] songs waiting per singer&quot; and &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>Не больше</translation>
     </message>
     <message>
         <source>songs waiting per singer</source>
-        <extracomment>after a number box: "At most [3] songs waiting per singer"</extracomment>
+        <extracomment>after a number box: &quot;At most [3] songs waiting per singer&quot;</extracomment>
         <translation>песен в очереди на одного певца</translation>
     </message>
     <message>
@@ -738,7 +738,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>songs a minute from one phone</source>
-        <extracomment>after a number box: "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>after a number box: &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>песен в минуту с одного телефона</translation>
     </message>
     <message>
@@ -769,7 +769,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>%</source>
-        <extracomment>percent, after a number box: "Break music volume [40] %"</extracomment>
+        <extracomment>percent, after a number box: &quot;Break music volume [40] %&quot;</extracomment>
         <translation>%</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>Language</source>
-        <extracomment>the language of the program's windows</extracomment>
+        <extracomment>the language of the program&apos;s windows</extracomment>
         <translation>Язык</translation>
     </message>
 </context>
@@ -790,17 +790,17 @@ Port may already be in use.</source>
     <name>SettingsDialog</name>
     <message>
         <source>Artist: %1</source>
-        <extracomment>%1: the artist's name a file name was read as</extracomment>
+        <extracomment>%1: the artist&apos;s name a file name was read as</extracomment>
         <translation>Исполнитель: %1</translation>
     </message>
     <message>
         <source>Title: %1</source>
-        <extracomment>%1: the song's title a file name was read as</extracomment>
+        <extracomment>%1: the song&apos;s title a file name was read as</extracomment>
         <translation>Название: %1</translation>
     </message>
     <message>
         <source>Disc: %1</source>
-        <extracomment>%1: the disc's number a file name was read as, as in SC8125-05</extracomment>
+        <extracomment>%1: the disc&apos;s number a file name was read as, as in SC8125-05</extracomment>
         <translation>Диск: %1</translation>
     </message>
     <message>
@@ -809,12 +809,12 @@ Port may already be in use.</source>
         <translation>без названий</translation>
     </message>
     <message>
-        <source>The pattern has a "{" with no "}" after it.</source>
+        <source>The pattern has a &quot;{&quot; with no &quot;}&quot; after it.</source>
         <translation>В шаблоне есть «{» без закрывающей «}».</translation>
     </message>
     <message>
         <source>The pattern has an unknown field {%1}; use {artist}, {title}, {disc} and {any}.</source>
-        <extracomment>%1: the unknown field's name as typed; the names in braces are kept as they are</extracomment>
+        <extracomment>%1: the unknown field&apos;s name as typed; the names in braces are kept as they are</extracomment>
         <translation>В шаблоне неизвестное поле {%1}; используйте {artist}, {title}, {disc} и {any}.</translation>
     </message>
     <message>
@@ -824,7 +824,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>The pattern has {%1} twice.</source>
-        <extracomment>%1: the field's name, as in {title}</extracomment>
+        <extracomment>%1: the field&apos;s name, as in {title}</extracomment>
         <translation>В шаблоне поле {%1} встречается дважды.</translation>
     </message>
     <message>
@@ -834,7 +834,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>Automatic</source>
-        <extracomment>the windows speak the system's language
+        <extracomment>the windows speak the system&apos;s language
 ----------
 the lyrics go to a screen the program chooses</extracomment>
         <translation>Автоматически</translation>
@@ -851,22 +851,22 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Disc - Artist - Title</source>
-        <extracomment>how track names are read: the disc's number, the artist, then the title</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the artist, then the title</extracomment>
         <translation>Диск - Исполнитель - Название</translation>
     </message>
     <message>
         <source>Disc - Title - Artist</source>
-        <extracomment>how track names are read: the disc's number, the title, then the artist</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the title, then the artist</extracomment>
         <translation>Диск - Название - Исполнитель</translation>
     </message>
     <message>
         <source>Artist - Title - Disc</source>
-        <extracomment>how track names are read: the artist, the title, then the disc's number</extracomment>
+        <extracomment>how track names are read: the artist, the title, then the disc&apos;s number</extracomment>
         <translation>Исполнитель - Название - Диск</translation>
     </message>
     <message>
         <source>Folder is the artist</source>
-        <extracomment>how track names are read: the folder's name is the artist's</extracomment>
+        <extracomment>how track names are read: the folder&apos;s name is the artist&apos;s</extracomment>
         <translation>Папка — это исполнитель</translation>
     </message>
     <message>
@@ -889,7 +889,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Track names:</source>
-        <extracomment>heading: how the names of the tracks are read from their files' names</extracomment>
+        <extracomment>heading: how the names of the tracks are read from their files&apos; names</extracomment>
         <translation>Названия треков:</translation>
     </message>
     <message>
@@ -904,7 +904,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Multiplex</source>
-        <extracomment>a folder's CD+G songs carry the guide vocals on one channel</extracomment>
+        <extracomment>a folder&apos;s CD+G songs carry the guide vocals on one channel</extracomment>
         <translation>Мультиплекс</translation>
     </message>
     <message>
@@ -913,7 +913,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Мультиплекс: %1</translation>
     </message>
     <message>
-        <source>The folder's CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
+        <source>The folder&apos;s CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
         <translation>В песнях CD+G из этой папки опорный вокал записан только в левом канале; клавиша V включает и выключает его.</translation>
     </message>
     <message>
@@ -923,7 +923,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Example: %1 → %2</source>
-        <extracomment>%1: a track's file name; %2: the names read from it, as in "Artist: Queen · Title: Bohemian Rhapsody"</extracomment>
+        <extracomment>%1: a track&apos;s file name; %2: the names read from it, as in &quot;Artist: Queen · Title: Bohemian Rhapsody&quot;</extracomment>
         <translation>Пример: %1 → %2</translation>
     </message>
     <message>
@@ -966,7 +966,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Пример: в этой папке пока нет треков</translation>
     </message>
     <message>
-        <source>A changed pattern is applied when you press OK: the folder's names are read again.</source>
+        <source>A changed pattern is applied when you press OK: the folder&apos;s names are read again.</source>
         <translation>Изменённый шаблон применяется после нажатия «ОК»: названия в папке будут прочитаны заново.</translation>
     </message>
     <message>
@@ -974,7 +974,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Папок с музыкой пока нет.</translation>
     </message>
     <message>
-        <source>The disc's own picture</source>
+        <source>The disc&apos;s own picture</source>
         <translation>Обложка самого диска</translation>
     </message>
     <message>
@@ -986,11 +986,11 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Видео из папки</translation>
     </message>
     <message>
-        <source>On: the operator's page asks for this PIN.</source>
+        <source>On: the operator&apos;s page asks for this PIN.</source>
         <translation>Вкл.: страница оператора запрашивает этот PIN.</translation>
     </message>
     <message>
-        <source>Off: no operator's page.</source>
+        <source>Off: no operator&apos;s page.</source>
         <translation>Выкл.: страницы оператора нет.</translation>
     </message>
     <message>
@@ -1002,17 +1002,17 @@ the lyrics go to a screen the program chooses</extracomment>
     <name>ShownTexts</name>
     <message>
         <source>Key %1</source>
-        <extracomment>%1: semitones from the song's original key, with its sign: +2, -3 or 0</extracomment>
+        <extracomment>%1: semitones from the song&apos;s original key, with its sign: +2, -3 or 0</extracomment>
         <translation>Тональность %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <extracomment>the song's own key, not moved up or down</extracomment>
+        <extracomment>the song&apos;s own key, not moved up or down</extracomment>
         <translation>Исходная</translation>
     </message>
     <message>
         <source>Tempo %1 %</source>
-        <extracomment>%1: the speed in percent of the song's own, 75 to 125</extracomment>
+        <extracomment>%1: the speed in percent of the song&apos;s own, 75 to 125</extracomment>
         <translation>Темп %1 %</translation>
     </message>
     <message>
@@ -1049,7 +1049,7 @@ Install it with: sudo apt install libqrencode4</source>
         <translation>Темп</translation>
     </message>
     <message>
-        <source>Used from the track's next start on; a song playing now keeps its key and tempo.</source>
+        <source>Used from the track&apos;s next start on; a song playing now keeps its key and tempo.</source>
         <translation>Действует со следующего запуска трека; песня, которая играет сейчас, сохраняет свою тональность и темп.</translation>
     </message>
 </context>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
@@ -24,11 +24,11 @@
         <translation>Hittade låtar</translation>
     </message>
     <message>
-        <source>Singer's name:</source>
+        <source>Singer&apos;s name:</source>
         <translation>Sångarens namn:</translation>
     </message>
     <message>
-        <source>Singer's name</source>
+        <source>Singer&apos;s name</source>
         <translation>Sångarens namn</translation>
     </message>
     <message>
@@ -74,7 +74,7 @@
     <name>DesktopProgram</name>
     <message>
         <source>Lyrentis v%1</source>
-        <extracomment>the main window's title; %1: the program's version, as in 1.4.0</extracomment>
+        <extracomment>the main window&apos;s title; %1: the program&apos;s version, as in 1.4.0</extracomment>
         <translation>Lyrentis version %1</translation>
     </message>
 </context>
@@ -164,7 +164,7 @@ Hittade låtar: %3</translation>
     <name>JoinCode</name>
     <message>
         <source>Scan to add your song</source>
-        <extracomment>above the QR code on the big screen: phones scan it to reach the singers' page</extracomment>
+        <extracomment>above the QR code on the big screen: phones scan it to reach the singers&apos; page</extracomment>
         <translation>Skanna och lägg till din låt</translation>
     </message>
 </context>
@@ -172,7 +172,7 @@ Hittade låtar: %3</translation>
     <name>LyricsScreen</name>
     <message>
         <source>%1 (%2 × %3)</source>
-        <extracomment>a screen in the list of the "Lyrics screen" setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
+        <extracomment>a screen in the list of the &quot;Lyrics screen&quot; setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
         <translation>%1 (%2 × %3)</translation>
     </message>
 </context>
@@ -202,7 +202,7 @@ Hittade låtar: %3</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <extracomment>the file type filter of the save dialog; keep "(*.csv)" as it is</extracomment>
+        <extracomment>the file type filter of the save dialog; keep &quot;(*.csv)&quot; as it is</extracomment>
         <translation>CSV-filer (*.csv)</translation>
     </message>
     <message>
@@ -211,7 +211,7 @@ Hittade låtar: %3</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <extracomment>%1: the file chosen; %2: the system's reason, in English</extracomment>
+        <extracomment>%1: the file chosen; %2: the system&apos;s reason, in English</extracomment>
         <translation>Det gick inte att skriva %1: %2</translation>
     </message>
 </context>
@@ -247,8 +247,8 @@ Hittade låtar: %3</translation>
         <translation>Inga låtar i kön.</translation>
     </message>
     <message>
-        <source>'%1' is a track of type "%2", which this version cannot play</source>
-        <extracomment>%1 is the track's file, %2 its type as the library names it ("ogg")</extracomment>
+        <source>&apos;%1&apos; is a track of type &quot;%2&quot;, which this version cannot play</source>
+        <extracomment>%1 is the track&apos;s file, %2 its type as the library names it (&quot;ogg&quot;)</extracomment>
         <translation>”%1” är en låt av typen ”%2”, som den här versionen inte kan spela</translation>
     </message>
     <message>
@@ -261,7 +261,7 @@ Hittade låtar: %3</translation>
     </message>
     <message>
         <source>Playback Error</source>
-        <extracomment>%1 says why, in the words of the file's reader or the video engine</extracomment>
+        <extracomment>%1 says why, in the words of the file&apos;s reader or the video engine</extracomment>
         <translation>Uppspelningsfel</translation>
     </message>
     <message>
@@ -270,12 +270,12 @@ Hittade låtar: %3</translation>
     </message>
     <message>
         <source>Up next: %1 – %2</source>
-        <extracomment>the line on the big screen while a song plays: %1 is the next song's name, %2 the singer who sings it</extracomment>
+        <extracomment>the line on the big screen while a song plays: %1 is the next song&apos;s name, %2 the singer who sings it</extracomment>
         <translation>Näst på tur: %1 – %2</translation>
     </message>
     <message>
         <source>Now Playing: %1</source>
-        <extracomment>%1 is the song's name</extracomment>
+        <extracomment>%1 is the song&apos;s name</extracomment>
         <translation>Spelas nu: %1</translation>
     </message>
     <message>
@@ -312,7 +312,7 @@ Hittade låtar: %3</translation>
     </message>
     <message>
         <source>Vocals on</source>
-        <extracomment>shown while the song's guide vocals play along</extracomment>
+        <extracomment>shown while the song&apos;s guide vocals play along</extracomment>
         <translation>Sång på</translation>
     </message>
     <message>
@@ -337,12 +337,12 @@ Hittade låtar: %3</translation>
     </message>
     <message>
         <source>Press Space to start</source>
-        <extracomment>on the card between songs: the Space key starts the next singer's song</extracomment>
+        <extracomment>on the card between songs: the Space key starts the next singer&apos;s song</extracomment>
         <translation>Tryck på blanksteg för att börja</translation>
     </message>
     <message numerus="yes">
         <source>Starts in %n s</source>
-        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself ("s": seconds)</extracomment>
+        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself (&quot;s&quot;: seconds)</extracomment>
         <translation>
             <numerusform>Börjar om %n s</numerusform>
             <numerusform>Börjar om %n s</numerusform>
@@ -507,7 +507,7 @@ Hittade låtar: %3</translation>
     </message>
     <message>
         <source>Address:</source>
-        <extracomment>the host name or address singers' phones use to reach the page</extracomment>
+        <extracomment>the host name or address singers&apos; phones use to reach the page</extracomment>
         <translation>Adress:</translation>
     </message>
     <message>
@@ -566,7 +566,7 @@ Eller använd port 8080 i stället.</translation>
         <source>Failed to start server: %1
 
 Port may already be in use.</source>
-        <extracomment>%1: the system's reason, in English</extracomment>
+        <extracomment>%1: the system&apos;s reason, in English</extracomment>
         <translation>Det gick inte att starta servern: %1
 
 Porten kanske redan används.</translation>
@@ -659,12 +659,12 @@ Porten kanske redan används.</translation>
     </message>
     <message>
         <source>Start the next song by itself after</source>
-        <extracomment>before a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>before a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>Starta nästa låt automatiskt efter</translation>
     </message>
     <message>
         <source>seconds</source>
-        <extracomment>after a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>after a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>sekunder</translation>
     </message>
     <message>
@@ -677,7 +677,7 @@ Porten kanske redan används.</translation>
     </message>
     <message>
         <source>ms</source>
-        <extracomment>milliseconds, after a number box: "Lyrics delay [0] ms"</extracomment>
+        <extracomment>milliseconds, after a number box: &quot;Lyrics delay [0] ms&quot;</extracomment>
         <translation>ms</translation>
     </message>
     <message>
@@ -716,12 +716,12 @@ Porten kanske redan används.</translation>
     </message>
     <message>
         <source>At most</source>
-        <extracomment>before a number box: "At most [3] songs waiting per singer" and "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>before a number box: &quot;At most [3] songs waiting per singer&quot; and &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>Högst</translation>
     </message>
     <message>
         <source>songs waiting per singer</source>
-        <extracomment>after a number box: "At most [3] songs waiting per singer"</extracomment>
+        <extracomment>after a number box: &quot;At most [3] songs waiting per singer&quot;</extracomment>
         <translation>väntande låtar per sångare</translation>
     </message>
     <message>
@@ -734,7 +734,7 @@ Porten kanske redan används.</translation>
     </message>
     <message>
         <source>songs a minute from one phone</source>
-        <extracomment>after a number box: "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>after a number box: &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>låtar per minut från en telefon</translation>
     </message>
     <message>
@@ -765,7 +765,7 @@ Porten kanske redan används.</translation>
     </message>
     <message>
         <source>%</source>
-        <extracomment>percent, after a number box: "Break music volume [40] %"</extracomment>
+        <extracomment>percent, after a number box: &quot;Break music volume [40] %&quot;</extracomment>
         <translation>%</translation>
     </message>
     <message>
@@ -778,7 +778,7 @@ Porten kanske redan används.</translation>
     </message>
     <message>
         <source>Language</source>
-        <extracomment>the language of the program's windows</extracomment>
+        <extracomment>the language of the program&apos;s windows</extracomment>
         <translation>Språk</translation>
     </message>
 </context>
@@ -786,17 +786,17 @@ Porten kanske redan används.</translation>
     <name>SettingsDialog</name>
     <message>
         <source>Artist: %1</source>
-        <extracomment>%1: the artist's name a file name was read as</extracomment>
+        <extracomment>%1: the artist&apos;s name a file name was read as</extracomment>
         <translation>Artist: %1</translation>
     </message>
     <message>
         <source>Title: %1</source>
-        <extracomment>%1: the song's title a file name was read as</extracomment>
+        <extracomment>%1: the song&apos;s title a file name was read as</extracomment>
         <translation>Titel: %1</translation>
     </message>
     <message>
         <source>Disc: %1</source>
-        <extracomment>%1: the disc's number a file name was read as, as in SC8125-05</extracomment>
+        <extracomment>%1: the disc&apos;s number a file name was read as, as in SC8125-05</extracomment>
         <translation>Skiva: %1</translation>
     </message>
     <message>
@@ -805,12 +805,12 @@ Porten kanske redan används.</translation>
         <translation>inga namn</translation>
     </message>
     <message>
-        <source>The pattern has a "{" with no "}" after it.</source>
+        <source>The pattern has a &quot;{&quot; with no &quot;}&quot; after it.</source>
         <translation>Mönstret har en ”{” utan någon ”}” efter.</translation>
     </message>
     <message>
         <source>The pattern has an unknown field {%1}; use {artist}, {title}, {disc} and {any}.</source>
-        <extracomment>%1: the unknown field's name as typed; the names in braces are kept as they are</extracomment>
+        <extracomment>%1: the unknown field&apos;s name as typed; the names in braces are kept as they are</extracomment>
         <translation>Mönstret har ett okänt fält {%1}; använd {artist}, {title}, {disc} och {any}.</translation>
     </message>
     <message>
@@ -820,7 +820,7 @@ Porten kanske redan används.</translation>
     </message>
     <message>
         <source>The pattern has {%1} twice.</source>
-        <extracomment>%1: the field's name, as in {title}</extracomment>
+        <extracomment>%1: the field&apos;s name, as in {title}</extracomment>
         <translation>Mönstret har {%1} två gånger.</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@ Porten kanske redan används.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <extracomment>the windows speak the system's language
+        <extracomment>the windows speak the system&apos;s language
 ----------
 the lyrics go to a screen the program chooses</extracomment>
         <translation>Automatiskt</translation>
@@ -847,22 +847,22 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Disc - Artist - Title</source>
-        <extracomment>how track names are read: the disc's number, the artist, then the title</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the artist, then the title</extracomment>
         <translation>Skiva - Artist - Titel</translation>
     </message>
     <message>
         <source>Disc - Title - Artist</source>
-        <extracomment>how track names are read: the disc's number, the title, then the artist</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the title, then the artist</extracomment>
         <translation>Skiva - Titel - Artist</translation>
     </message>
     <message>
         <source>Artist - Title - Disc</source>
-        <extracomment>how track names are read: the artist, the title, then the disc's number</extracomment>
+        <extracomment>how track names are read: the artist, the title, then the disc&apos;s number</extracomment>
         <translation>Artist - Titel - Skiva</translation>
     </message>
     <message>
         <source>Folder is the artist</source>
-        <extracomment>how track names are read: the folder's name is the artist's</extracomment>
+        <extracomment>how track names are read: the folder&apos;s name is the artist&apos;s</extracomment>
         <translation>Mappen är artisten</translation>
     </message>
     <message>
@@ -885,7 +885,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Track names:</source>
-        <extracomment>heading: how the names of the tracks are read from their files' names</extracomment>
+        <extracomment>heading: how the names of the tracks are read from their files&apos; names</extracomment>
         <translation>Låtnamn:</translation>
     </message>
     <message>
@@ -900,7 +900,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Multiplex</source>
-        <extracomment>a folder's CD+G songs carry the guide vocals on one channel</extracomment>
+        <extracomment>a folder&apos;s CD+G songs carry the guide vocals on one channel</extracomment>
         <translation>Multiplex</translation>
     </message>
     <message>
@@ -909,7 +909,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Multiplex: %1</translation>
     </message>
     <message>
-        <source>The folder's CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
+        <source>The folder&apos;s CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
         <translation>Mappens CD+G-låtar har guidesången bara i vänster kanal; V slår på och av den.</translation>
     </message>
     <message>
@@ -919,7 +919,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Example: %1 → %2</source>
-        <extracomment>%1: a track's file name; %2: the names read from it, as in "Artist: Queen · Title: Bohemian Rhapsody"</extracomment>
+        <extracomment>%1: a track&apos;s file name; %2: the names read from it, as in &quot;Artist: Queen · Title: Bohemian Rhapsody&quot;</extracomment>
         <translation>Exempel: %1 → %2</translation>
     </message>
     <message>
@@ -962,7 +962,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Exempel: inga låtar i den här mappen än</translation>
     </message>
     <message>
-        <source>A changed pattern is applied when you press OK: the folder's names are read again.</source>
+        <source>A changed pattern is applied when you press OK: the folder&apos;s names are read again.</source>
         <translation>Ett ändrat mönster tillämpas när du trycker på OK: mappens namn läses in på nytt.</translation>
     </message>
     <message>
@@ -970,7 +970,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>Inga musikmappar än.</translation>
     </message>
     <message>
-        <source>The disc's own picture</source>
+        <source>The disc&apos;s own picture</source>
         <translation>Skivans egen bild</translation>
     </message>
     <message>
@@ -982,11 +982,11 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>En video från en mapp</translation>
     </message>
     <message>
-        <source>On: the operator's page asks for this PIN.</source>
+        <source>On: the operator&apos;s page asks for this PIN.</source>
         <translation>På: värdsidan frågar efter den här PIN-koden.</translation>
     </message>
     <message>
-        <source>Off: no operator's page.</source>
+        <source>Off: no operator&apos;s page.</source>
         <translation>Av: ingen värdsida.</translation>
     </message>
     <message>
@@ -998,17 +998,17 @@ the lyrics go to a screen the program chooses</extracomment>
     <name>ShownTexts</name>
     <message>
         <source>Key %1</source>
-        <extracomment>%1: semitones from the song's original key, with its sign: +2, -3 or 0</extracomment>
+        <extracomment>%1: semitones from the song&apos;s original key, with its sign: +2, -3 or 0</extracomment>
         <translation>Tonart %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <extracomment>the song's own key, not moved up or down</extracomment>
+        <extracomment>the song&apos;s own key, not moved up or down</extracomment>
         <translation>Originaltonart</translation>
     </message>
     <message>
         <source>Tempo %1 %</source>
-        <extracomment>%1: the speed in percent of the song's own, 75 to 125</extracomment>
+        <extracomment>%1: the speed in percent of the song&apos;s own, 75 to 125</extracomment>
         <translation>Tempo %1 %</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@ Installera det med: sudo apt install libqrencode4</translation>
         <translation>Tempo</translation>
     </message>
     <message>
-        <source>Used from the track's next start on; a song playing now keeps its key and tempo.</source>
+        <source>Used from the track&apos;s next start on; a song playing now keeps its key and tempo.</source>
         <translation>Gäller från nästa gång låten startar; en låt som spelas nu behåller sin tonart och sitt tempo.</translation>
     </message>
 </context>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
@@ -24,11 +24,11 @@
         <translation>找到的歌曲</translation>
     </message>
     <message>
-        <source>Singer's name:</source>
+        <source>Singer&apos;s name:</source>
         <translation>演唱者名字：</translation>
     </message>
     <message>
-        <source>Singer's name</source>
+        <source>Singer&apos;s name</source>
         <translation>演唱者名字</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
     <name>DesktopProgram</name>
     <message>
         <source>Lyrentis v%1</source>
-        <extracomment>the main window's title; %1: the program's version, as in 1.4.0</extracomment>
+        <extracomment>the main window&apos;s title; %1: the program&apos;s version, as in 1.4.0</extracomment>
         <translation>Lyrentis v%1</translation>
     </message>
 </context>
@@ -163,7 +163,7 @@ Tracks found: %3</source>
     <name>JoinCode</name>
     <message>
         <source>Scan to add your song</source>
-        <extracomment>above the QR code on the big screen: phones scan it to reach the singers' page</extracomment>
+        <extracomment>above the QR code on the big screen: phones scan it to reach the singers&apos; page</extracomment>
         <translation>掃描 QR 碼點歌</translation>
     </message>
 </context>
@@ -171,7 +171,7 @@ Tracks found: %3</source>
     <name>LyricsScreen</name>
     <message>
         <source>%1 (%2 × %3)</source>
-        <extracomment>a screen in the list of the "Lyrics screen" setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
+        <extracomment>a screen in the list of the &quot;Lyrics screen&quot; setting: %1 is its name as the system gives it, %2 its width and %3 its height in pixels</extracomment>
         <translation>%1（%2 × %3）</translation>
     </message>
 </context>
@@ -201,7 +201,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <extracomment>the file type filter of the save dialog; keep "(*.csv)" as it is</extracomment>
+        <extracomment>the file type filter of the save dialog; keep &quot;(*.csv)&quot; as it is</extracomment>
         <translation>CSV 檔案 (*.csv)</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <extracomment>%1: the file chosen; %2: the system's reason, in English</extracomment>
+        <extracomment>%1: the file chosen; %2: the system&apos;s reason, in English</extracomment>
         <translation>無法寫入 %1：%2</translation>
     </message>
 </context>
@@ -246,8 +246,8 @@ Tracks found: %3</source>
         <translation>點歌清單中沒有歌曲。</translation>
     </message>
     <message>
-        <source>'%1' is a track of type "%2", which this version cannot play</source>
-        <extracomment>%1 is the track's file, %2 its type as the library names it ("ogg")</extracomment>
+        <source>&apos;%1&apos; is a track of type &quot;%2&quot;, which this version cannot play</source>
+        <extracomment>%1 is the track&apos;s file, %2 its type as the library names it (&quot;ogg&quot;)</extracomment>
         <translation>「%1」是「%2」類型的曲目，此版本無法播放</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Playback Error</source>
-        <extracomment>%1 says why, in the words of the file's reader or the video engine</extracomment>
+        <extracomment>%1 says why, in the words of the file&apos;s reader or the video engine</extracomment>
         <translation>播放錯誤</translation>
     </message>
     <message>
@@ -269,12 +269,12 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Up next: %1 – %2</source>
-        <extracomment>the line on the big screen while a song plays: %1 is the next song's name, %2 the singer who sings it</extracomment>
+        <extracomment>the line on the big screen while a song plays: %1 is the next song&apos;s name, %2 the singer who sings it</extracomment>
         <translation>下一首：%1 – %2</translation>
     </message>
     <message>
         <source>Now Playing: %1</source>
-        <extracomment>%1 is the song's name</extracomment>
+        <extracomment>%1 is the song&apos;s name</extracomment>
         <translation>正在播放：%1</translation>
     </message>
     <message>
@@ -311,7 +311,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Vocals on</source>
-        <extracomment>shown while the song's guide vocals play along</extracomment>
+        <extracomment>shown while the song&apos;s guide vocals play along</extracomment>
         <translation>原唱：開</translation>
     </message>
     <message>
@@ -336,12 +336,12 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Press Space to start</source>
-        <extracomment>on the card between songs: the Space key starts the next singer's song</extracomment>
+        <extracomment>on the card between songs: the Space key starts the next singer&apos;s song</extracomment>
         <translation>按空白鍵開始</translation>
     </message>
     <message numerus="yes">
         <source>Starts in %n s</source>
-        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself ("s": seconds)</extracomment>
+        <extracomment>on the card between songs, counting down: %n whole seconds until the next song starts by itself (&quot;s&quot;: seconds)</extracomment>
         <translation>
             <numerusform>%n 秒後開始</numerusform>
         </translation>
@@ -505,7 +505,7 @@ Tracks found: %3</source>
     </message>
     <message>
         <source>Address:</source>
-        <extracomment>the host name or address singers' phones use to reach the page</extracomment>
+        <extracomment>the host name or address singers&apos; phones use to reach the page</extracomment>
         <translation>位址：</translation>
     </message>
     <message>
@@ -564,7 +564,7 @@ Linux/Mac：使用 sudo 執行
         <source>Failed to start server: %1
 
 Port may already be in use.</source>
-        <extracomment>%1: the system's reason, in English</extracomment>
+        <extracomment>%1: the system&apos;s reason, in English</extracomment>
         <translation>無法啟動伺服器：%1
 
 連接埠可能已在使用中。</translation>
@@ -655,12 +655,12 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>Start the next song by itself after</source>
-        <extracomment>before a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>before a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>下一首歌自動開始前等待</translation>
     </message>
     <message>
         <source>seconds</source>
-        <extracomment>after a number box: "Start the next song by itself after [15] seconds"</extracomment>
+        <extracomment>after a number box: &quot;Start the next song by itself after [15] seconds&quot;</extracomment>
         <translation>秒</translation>
     </message>
     <message>
@@ -673,7 +673,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>ms</source>
-        <extracomment>milliseconds, after a number box: "Lyrics delay [0] ms"</extracomment>
+        <extracomment>milliseconds, after a number box: &quot;Lyrics delay [0] ms&quot;</extracomment>
         <translation>毫秒</translation>
     </message>
     <message>
@@ -712,12 +712,12 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>At most</source>
-        <extracomment>before a number box: "At most [3] songs waiting per singer" and "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>before a number box: &quot;At most [3] songs waiting per singer&quot; and &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>最多</translation>
     </message>
     <message>
         <source>songs waiting per singer</source>
-        <extracomment>after a number box: "At most [3] songs waiting per singer"</extracomment>
+        <extracomment>after a number box: &quot;At most [3] songs waiting per singer&quot;</extracomment>
         <translation>首歌在等待（每位演唱者）</translation>
     </message>
     <message>
@@ -730,7 +730,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>songs a minute from one phone</source>
-        <extracomment>after a number box: "At most [10] songs a minute from one phone"</extracomment>
+        <extracomment>after a number box: &quot;At most [10] songs a minute from one phone&quot;</extracomment>
         <translation>首歌/分鐘（每支手機）</translation>
     </message>
     <message>
@@ -761,7 +761,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>%</source>
-        <extracomment>percent, after a number box: "Break music volume [40] %"</extracomment>
+        <extracomment>percent, after a number box: &quot;Break music volume [40] %&quot;</extracomment>
         <translation>%</translation>
     </message>
     <message>
@@ -774,7 +774,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>Language</source>
-        <extracomment>the language of the program's windows</extracomment>
+        <extracomment>the language of the program&apos;s windows</extracomment>
         <translation>語言</translation>
     </message>
 </context>
@@ -782,17 +782,17 @@ Port may already be in use.</source>
     <name>SettingsDialog</name>
     <message>
         <source>Artist: %1</source>
-        <extracomment>%1: the artist's name a file name was read as</extracomment>
+        <extracomment>%1: the artist&apos;s name a file name was read as</extracomment>
         <translation>歌手：%1</translation>
     </message>
     <message>
         <source>Title: %1</source>
-        <extracomment>%1: the song's title a file name was read as</extracomment>
+        <extracomment>%1: the song&apos;s title a file name was read as</extracomment>
         <translation>歌名：%1</translation>
     </message>
     <message>
         <source>Disc: %1</source>
-        <extracomment>%1: the disc's number a file name was read as, as in SC8125-05</extracomment>
+        <extracomment>%1: the disc&apos;s number a file name was read as, as in SC8125-05</extracomment>
         <translation>碟號：%1</translation>
     </message>
     <message>
@@ -801,12 +801,12 @@ Port may already be in use.</source>
         <translation>無名稱</translation>
     </message>
     <message>
-        <source>The pattern has a "{" with no "}" after it.</source>
+        <source>The pattern has a &quot;{&quot; with no &quot;}&quot; after it.</source>
         <translation>格式中有「{」但後面沒有「}」。</translation>
     </message>
     <message>
         <source>The pattern has an unknown field {%1}; use {artist}, {title}, {disc} and {any}.</source>
-        <extracomment>%1: the unknown field's name as typed; the names in braces are kept as they are</extracomment>
+        <extracomment>%1: the unknown field&apos;s name as typed; the names in braces are kept as they are</extracomment>
         <translation>格式中有未知欄位 {%1}；請使用 {artist}、{title}、{disc} 和 {any}。</translation>
     </message>
     <message>
@@ -816,7 +816,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>The pattern has {%1} twice.</source>
-        <extracomment>%1: the field's name, as in {title}</extracomment>
+        <extracomment>%1: the field&apos;s name, as in {title}</extracomment>
         <translation>格式中 {%1} 出現了兩次。</translation>
     </message>
     <message>
@@ -826,7 +826,7 @@ Port may already be in use.</source>
     </message>
     <message>
         <source>Automatic</source>
-        <extracomment>the windows speak the system's language
+        <extracomment>the windows speak the system&apos;s language
 ----------
 the lyrics go to a screen the program chooses</extracomment>
         <translation>自動</translation>
@@ -843,22 +843,22 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Disc - Artist - Title</source>
-        <extracomment>how track names are read: the disc's number, the artist, then the title</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the artist, then the title</extracomment>
         <translation>碟號 - 歌手 - 歌名</translation>
     </message>
     <message>
         <source>Disc - Title - Artist</source>
-        <extracomment>how track names are read: the disc's number, the title, then the artist</extracomment>
+        <extracomment>how track names are read: the disc&apos;s number, the title, then the artist</extracomment>
         <translation>碟號 - 歌名 - 歌手</translation>
     </message>
     <message>
         <source>Artist - Title - Disc</source>
-        <extracomment>how track names are read: the artist, the title, then the disc's number</extracomment>
+        <extracomment>how track names are read: the artist, the title, then the disc&apos;s number</extracomment>
         <translation>歌手 - 歌名 - 碟號</translation>
     </message>
     <message>
         <source>Folder is the artist</source>
-        <extracomment>how track names are read: the folder's name is the artist's</extracomment>
+        <extracomment>how track names are read: the folder&apos;s name is the artist&apos;s</extracomment>
         <translation>資料夾名稱即歌手</translation>
     </message>
     <message>
@@ -881,7 +881,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Track names:</source>
-        <extracomment>heading: how the names of the tracks are read from their files' names</extracomment>
+        <extracomment>heading: how the names of the tracks are read from their files&apos; names</extracomment>
         <translation>曲目名稱：</translation>
     </message>
     <message>
@@ -896,7 +896,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Multiplex</source>
-        <extracomment>a folder's CD+G songs carry the guide vocals on one channel</extracomment>
+        <extracomment>a folder&apos;s CD+G songs carry the guide vocals on one channel</extracomment>
         <translation>多工</translation>
     </message>
     <message>
@@ -905,7 +905,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>多工：%1</translation>
     </message>
     <message>
-        <source>The folder's CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
+        <source>The folder&apos;s CD+G songs carry the guide vocals on the left channel only; V switches them on and off.</source>
         <translation>此資料夾中的 CD+G 歌曲只在左聲道帶有原唱；按 V 鍵切換原唱開關。</translation>
     </message>
     <message>
@@ -915,7 +915,7 @@ the lyrics go to a screen the program chooses</extracomment>
     </message>
     <message>
         <source>Example: %1 → %2</source>
-        <extracomment>%1: a track's file name; %2: the names read from it, as in "Artist: Queen · Title: Bohemian Rhapsody"</extracomment>
+        <extracomment>%1: a track&apos;s file name; %2: the names read from it, as in &quot;Artist: Queen · Title: Bohemian Rhapsody&quot;</extracomment>
         <translation>範例：%1 → %2</translation>
     </message>
     <message>
@@ -958,7 +958,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>範例：此資料夾中還沒有曲目</translation>
     </message>
     <message>
-        <source>A changed pattern is applied when you press OK: the folder's names are read again.</source>
+        <source>A changed pattern is applied when you press OK: the folder&apos;s names are read again.</source>
         <translation>變更後的格式會在按下「確定」後套用：將重新讀取該資料夾中的名稱。</translation>
     </message>
     <message>
@@ -966,7 +966,7 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>還沒有音樂資料夾。</translation>
     </message>
     <message>
-        <source>The disc's own picture</source>
+        <source>The disc&apos;s own picture</source>
         <translation>碟片本身的圖片</translation>
     </message>
     <message>
@@ -978,11 +978,11 @@ the lyrics go to a screen the program chooses</extracomment>
         <translation>資料夾中的影片</translation>
     </message>
     <message>
-        <source>On: the operator's page asks for this PIN.</source>
+        <source>On: the operator&apos;s page asks for this PIN.</source>
         <translation>開：主持人頁面會要求輸入此 PIN。</translation>
     </message>
     <message>
-        <source>Off: no operator's page.</source>
+        <source>Off: no operator&apos;s page.</source>
         <translation>關：沒有主持人頁面。</translation>
     </message>
     <message>
@@ -994,17 +994,17 @@ the lyrics go to a screen the program chooses</extracomment>
     <name>ShownTexts</name>
     <message>
         <source>Key %1</source>
-        <extracomment>%1: semitones from the song's original key, with its sign: +2, -3 or 0</extracomment>
+        <extracomment>%1: semitones from the song&apos;s original key, with its sign: +2, -3 or 0</extracomment>
         <translation>音調 %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <extracomment>the song's own key, not moved up or down</extracomment>
+        <extracomment>the song&apos;s own key, not moved up or down</extracomment>
         <translation>原調</translation>
     </message>
     <message>
         <source>Tempo %1 %</source>
-        <extracomment>%1: the speed in percent of the song's own, 75 to 125</extracomment>
+        <extracomment>%1: the speed in percent of the song&apos;s own, 75 to 125</extracomment>
         <translation>速度 %1 %</translation>
     </message>
     <message>
@@ -1041,7 +1041,7 @@ Install it with: sudo apt install libqrencode4</source>
         <translation>速度</translation>
     </message>
     <message>
-        <source>Used from the track's next start on; a song playing now keeps its key and tempo.</source>
+        <source>Used from the track&apos;s next start on; a song playing now keeps its key and tempo.</source>
         <translation>從該曲目下次開始播放時生效；正在播放的歌曲維持原本的音調和速度。</translation>
     </message>
 </context>
