@@ -225,15 +225,18 @@ void FoldersPanel::finish_scan() {
     show_track_count();
     // In the plural as the source: English reads as before without a translation loaded;
     // the English translation gives the singular.
-    QString text = QCoreApplication::translate("FoldersPanel", "Scanned %n tracks.", nullptr,
-                                               static_cast<int>(player_.library.size()));
+    // The counts are named first: lupdate reads no casts among a text's arguments.
+    const int tracks = static_cast<int>(player_.library.size());
+    QString text =
+        QCoreApplication::translate("FoldersPanel", "Scanned %n tracks.", nullptr, tracks);
     if (!outcome.skipped.empty()) {
+        const int skipped = static_cast<int>(outcome.skipped.size());
         //: the list of paths follows, one per line
         text +=
             "\n" + QCoreApplication::translate(
                        "FoldersPanel",
                        "Skipped %n files or folders that could not be read; see the list below.",
-                       nullptr, static_cast<int>(outcome.skipped.size()));
+                       nullptr, skipped);
         const std::size_t shown = std::min<std::size_t>(outcome.skipped.size(), SKIPPED_SHOWN);
         for (std::size_t i = 0; i < shown; ++i)
             text += "\n" + QString::fromStdString(outcome.skipped[i].path);
