@@ -2,6 +2,7 @@
 #include "app/add_singer_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,27 +16,25 @@
 
 AddSingerDialog::AddSingerDialog(AddSingerSources sources, QWidget* parent)
     : QDialog(parent), sources_(std::move(sources)) {
-    setWindowTitle("Add for a Singer");
     auto* layout = new QVBoxLayout(this);
 
-    layout->addWidget(ui::label("Song:", ui::arial(10, true)));
+    song_caption_ = ui::label({}, ui::arial(10, true));
+    layout->addWidget(song_caption_);
     search_field = new QLineEdit;
-    search_field->setPlaceholderText("Search for a song...");
-    search_field->setAccessibleName("Search for a song");
     layout->addWidget(search_field);
-    results = ui::list_box(10, "Songs found");
+    results = ui::list_box(10, {});
     layout->addWidget(results, 1);
     message = ui::label({}, ui::arial(10));
     message->setWordWrap(true);
     layout->addWidget(message);
 
-    layout->addWidget(ui::label("Singer's name:", ui::arial(10, true)));
+    singer_caption_ = ui::label({}, ui::arial(10, true));
+    layout->addWidget(singer_caption_);
     singer_field = new QLineEdit;
-    singer_field->setAccessibleName("Singer's name");
     layout->addWidget(singer_field);
 
     auto* buttons = new QDialogButtonBox;
-    add_button = ui::button("Add");
+    add_button = ui::button({});
     add_button->setDefault(true);
     buttons->addButton(add_button, QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Cancel);
@@ -52,23 +51,89 @@ AddSingerDialog::AddSingerDialog(AddSingerSources sources, QWidget* parent)
     connect(add_button, &QPushButton::clicked, this, [this] { _add(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     _update_add_button();
+    retranslate();
     resize(420, 480);
+}
+
+void AddSingerDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(event);
+}
+
+void AddSingerDialog::retranslate() {
+    setWindowTitle(tr("Add for a Singer"));
+    song_caption_->setText(tr("Song:"));
+    song_caption_->setAccessibleName(song_caption_->text());
+    search_field->setPlaceholderText(tr("Search for a song..."));
+    search_field->setAccessibleName(tr("Search for a song"));
+    results->setAccessibleName(tr("Songs found"));
+    singer_caption_->setText(tr("Singer's name:"));
+    singer_caption_->setAccessibleName(singer_caption_->text());
+    singer_field->setAccessibleName(tr("Singer's name"));
+    //: verb: queues the chosen song for the singer
+    add_button->setText(tr("Add"));
+    add_button->setAccessibleName(add_button->text());
+    _show_note();
+}
+
+void AddSingerDialog::_note(Note note, int count) {
+    note_ = note;
+    note_count_ = count;
+    _show_note();
+}
+
+void AddSingerDialog::_show_note() {
+    // The words the singers' page uses for the same refusals.
+    switch (note_) {
+        case Note::none:
+            message->clear();
+            return;
+        case Note::no_results:
+            message->setText(tr("No results found"));
+            return;
+        case Note::more_results:
+            //: %1: how many songs are listed (200)
+            message->setText(
+                tr("Showing the first %1 songs. Type more to narrow the search.").arg(note_count_));
+            return;
+        case Note::name_too_long:
+            //: %1: the most characters a name may have
+            message->setText(
+                tr("Please use a shorter name (at most %1 characters).").arg(note_count_));
+            return;
+        case Note::gone:
+            message->setText(tr("That song is no longer in the library. Please search again."));
+            return;
+        case Note::queue_full:
+            message->setText(tr("The queue is full. Please try again later."));
+            return;
+        case Note::singer_limit:
+            // In the plural as the source: English reads as before without a translation
+            // loaded; the English translation gives the singular.
+            message->setText(
+                tr("You already have %n songs waiting. Please wait until one has "
+                   "been sung.",
+                   nullptr, note_count_));
+            return;
+        case Note::duplicate:
+            message->setText(tr("That song is already in the queue."));
+            return;
+    }
 }
 
 void AddSingerDialog::_search() {
     results->clear();
     found_.clear();
-    message->clear();
+    _note(Note::none);
     const std::string query = search_field->text().toStdString();
     if (song_request::character_count(query) >= MIN_QUERY_CHARS) {
         // One more than is shown tells whether there were more.
         found_ = sources_.search(query, SHOWN_RESULTS + 1);
         if (found_.empty()) {
-            message->setText("No results found");
+            _note(Note::no_results);
         } else if (found_.size() > SHOWN_RESULTS) {
             found_.resize(SHOWN_RESULTS);
-            message->setText(QString("Showing the first %1 songs. Type more to narrow the search.")
-                                 .arg(SHOWN_RESULTS));
+            _note(Note::more_results, static_cast<int>(SHOWN_RESULTS));
         }
         for (const auto& track : found_) {
             results->addItem(QString::fromStdString(song_name(*track)));
@@ -95,24 +160,21 @@ void AddSingerDialog::_add() {
             accept();
             return;
         case song_request::Outcome::name_too_long:
-            message->setText(QString("Please use a shorter name (at most %1 characters).")
-                                 .arg(song_request::MAX_USER_NAME_CHARS));
+            _note(Note::name_too_long, static_cast<int>(song_request::MAX_USER_NAME_CHARS));
             return;
         case song_request::Outcome::no_such_track:
             // The library was scanned again since the search: search it anew.
             _search();
-            message->setText("That song is no longer in the library. Please search again.");
+            _note(Note::gone);
             return;
         case song_request::Outcome::queue_full:
-            message->setText("The queue is full. Please try again later.");
+            _note(Note::queue_full);
             return;
         case song_request::Outcome::singer_limit:
-            message->setText(QString("You already have %1 songs waiting. Please wait until one "
-                                     "has been sung.")
-                                 .arg(result.singer_waiting));
+            _note(Note::singer_limit, static_cast<int>(result.singer_waiting));
             return;
         case song_request::Outcome::duplicate:
-            message->setText("That song is already in the queue.");
+            _note(Note::duplicate);
             return;
     }
 }

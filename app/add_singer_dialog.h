@@ -47,11 +47,35 @@ class AddSingerDialog : public QDialog {
     /// Below the fields: no songs found, more songs than shown, or why a song was refused.
     QLabel* message = nullptr;
 
+  protected:
+    /// Sets every text again when the language of the windows changes.
+    void changeEvent(QEvent* event) override;
+
   private:
+    /// What `message` says; kept, so it is said again in another language.
+    enum class Note {
+        none,
+        no_results,
+        more_results,   ///< count: the songs shown
+        name_too_long,  ///< count: the characters a name may have
+        gone,           ///< the song left the library since the search
+        queue_full,
+        singer_limit,  ///< count: the singer's songs waiting
+        duplicate,
+    };
+
+    void retranslate();
+    /// Shows `note` below the fields.
+    void _note(Note note, int count = 0);
+    void _show_note();
     void _search();
     void _update_add_button();
     void _add();
 
     AddSingerSources sources_;
-    std::vector<TrackPtr> found_;  ///< the records behind the rows of `results`
+    std::vector<TrackPtr> found_;       ///< the records behind the rows of `results`
+    QLabel* song_caption_ = nullptr;    ///< "Song:"
+    QLabel* singer_caption_ = nullptr;  ///< "Singer's name:"
+    Note note_ = Note::none;
+    int note_count_ = 0;
 };

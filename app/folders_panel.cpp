@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/folders_panel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -14,15 +15,17 @@
 #include "library/background_scan.h"
 
 #include "app/dialogs.h"
+#include "app/language_watch.h"
 #include "app/music_folders.h"
 #include "app/ui_style.h"
 #include "library/karaoke_library.h"
 
 FoldersPanel::FoldersPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(uses)) {
-    layout->addWidget(ui::label("Music Folders:", ui::arial(11, true)), 0, Qt::AlignLeft);
+    heading_ = ui::label({}, ui::arial(11, true));
+    layout->addWidget(heading_, 0, Qt::AlignLeft);
     layout->addSpacing(5);
 
-    folders_listbox_ = ui::list_box(3, "Music Folders");
+    folders_listbox_ = ui::list_box(3, {});
     folders_listbox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     folders_listbox_->setFixedHeight(folders_listbox_->minimumHeight());
     for (const auto& folder : player_.folders.folders())
@@ -30,11 +33,12 @@ FoldersPanel::FoldersPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(u
     layout->addWidget(folders_listbox_);
     layout->addSpacing(5);
 
-    scan_button_ = ui::button_row(layout, folders_listbox_,
-                                  {{"Add Folder", [this] { add_folder(); }},
-                                   {"Remove", [this] { remove_folder(); }},
-                                   {"Scan Library", [this] { scan_library(); }}})
-                       .back();
+    // Named by retranslate().
+    buttons_ = ui::button_row(layout, folders_listbox_,
+                              {{{}, [this] { add_folder(); }},
+                               {{}, [this] { remove_folder(); }},
+                               {{}, [this] { scan_library(); }}});
+    scan_button_ = buttons_.back();
     layout->addSpacing(10);
 
     progress_timer_ = new QTimer(folders_listbox_);
@@ -42,9 +46,38 @@ FoldersPanel::FoldersPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(u
     QObject::connect(progress_timer_, &QTimer::timeout, [this] { update_progress(); });
 
     track_count_label_ = ui::label({}, ui::arial(9, false, true));
-    show_track_count();
     layout->addWidget(track_count_label_, 0, Qt::AlignLeft);
     layout->addSpacing(15);
+    retranslate();
+    language_watch_ = std::make_unique<LanguageWatch>(folders_listbox_, [this] { retranslate(); });
+}
+
+void FoldersPanel::retranslate() {
+    heading_->setText(QCoreApplication::translate("FoldersPanel", "Music Folders:"));
+    heading_->setAccessibleName(heading_->text());
+    folders_listbox_->setAccessibleName(
+        QCoreApplication::translate("FoldersPanel", "Music Folders"));
+    const QString texts[] = {
+        QCoreApplication::translate("FoldersPanel", "Add Folder"),
+        //: verb: takes the selected folder off the list
+        QCoreApplication::translate("FoldersPanel", "Remove"),
+        QCoreApplication::translate("FoldersPanel", "Scan Library"),
+    };
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i]->setText(texts[i]);
+        buttons_[i]->setAccessibleName(texts[i]);
+    }
+    if (rereading_) {
+        _show_rereading();
+    } else {
+        show_track_count();
+    }
+    if (progress_dialog_) {
+        progress_dialog_->setWindowTitle(QCoreApplication::translate("FoldersPanel", "Scanning"));
+        progress_dialog_->setCancelButtonText(
+            QCoreApplication::translate("FoldersPanel", "Cancel"));
+        if (scan_ && !rereading_) _show_progress();
+    }
 }
 
 void FoldersPanel::add_folder() {
@@ -63,22 +96,32 @@ void FoldersPanel::remove_folder() {
 
 FoldersPanel::~FoldersPanel() = default;
 
+void FoldersPanel::_tell_scan_error(const std::string& error) {
+    player_.dialogs.error(player_.master, QCoreApplication::translate("FoldersPanel", "Scan Error"),
+                          //: %1: the reason, from the system, in English
+                          QCoreApplication::translate("FoldersPanel", "Error scanning library: %1")
+                              .arg(QString::fromStdString(error)));
+}
+
 void FoldersPanel::scan_library() {
     if (scan_) return;  // one scan at a time
     if (player_.folders.folders().empty()) {
-        player_.dialogs.warning(player_.master, "No Folders", "Please add folders to scan first.");
+        player_.dialogs.warning(
+            player_.master, QCoreApplication::translate("FoldersPanel", "No Folders"),
+            QCoreApplication::translate("FoldersPanel", "Please add folders to scan first."));
         return;
     }
-    player_.dialogs.information(player_.master, "Scanning",
-                                "Scanning library... This may take a moment.");
+    player_.dialogs.information(
+        player_.master, QCoreApplication::translate("FoldersPanel", "Scanning"),
+        QCoreApplication::translate("FoldersPanel", "Scanning library... This may take a moment."));
     // The window stays usable meanwhile: the dialog is not modal, and phones keep
     // searching the old library until the new one is published in one step.
     scan_ = std::make_unique<BackgroundScan>(player_.library, player_.folders.folders(),
                                              player_.scan_pace, player_.folders.name_patterns());
     if (scan_button_) scan_button_->setEnabled(false);
     progress_dialog_ = new QProgressDialog(player_.master);
-    progress_dialog_->setWindowTitle("Scanning");
-    progress_dialog_->setCancelButtonText("Cancel");
+    progress_dialog_->setWindowTitle(QCoreApplication::translate("FoldersPanel", "Scanning"));
+    progress_dialog_->setCancelButtonText(QCoreApplication::translate("FoldersPanel", "Cancel"));
     progress_dialog_->setRange(0, 0);  // no end is known in advance
     progress_dialog_->setMinimumDuration(0);
     progress_dialog_->setAutoClose(false);
@@ -106,11 +149,17 @@ void FoldersPanel::_start_reread() {
         std::make_unique<BackgroundScan>(player_.library, std::move(folder), std::move(pattern));
     rereading_ = true;
     if (scan_button_) scan_button_->setEnabled(false);
+    _show_rereading();
+    progress_timer_->start();
+}
+
+void FoldersPanel::_show_rereading() {
+    //: %1: the number of tracks in the library
     const QString text =
-        QString("Total Tracks: %1 (reading track names…)").arg(player_.library.size());
+        QCoreApplication::translate("FoldersPanel", "Total Tracks: %1 (reading track names…)")
+            .arg(player_.library.size());
     track_count_label_->setText(text);
     track_count_label_->setAccessibleName(text);
-    progress_timer_->start();
 }
 
 void FoldersPanel::_finish_reread() {
@@ -123,8 +172,7 @@ void FoldersPanel::_finish_reread() {
     show_track_count();
     if (!error.empty()) {
         // Nothing was published: the library and its file are as they were.
-        player_.dialogs.error(player_.master, "Scan Error",
-                              QString("Error scanning library: ") + QString::fromStdString(error));
+        _tell_scan_error(error);
     }
     _start_reread();
 }
@@ -139,8 +187,14 @@ void FoldersPanel::update_progress() {
         finish_scan();
         return;
     }
+    _show_progress();
+}
+
+void FoldersPanel::_show_progress() {
     const ScanMonitor& monitor = scan_->monitor();
-    const QString text = QString("Reading: %1\nFiles looked at: %2\nTracks found: %3")
+    //: %1: the folder being read; %2: files looked at so far; %3: tracks found so far
+    const QString text = QCoreApplication::translate(
+                             "FoldersPanel", "Reading: %1\nFiles looked at: %2\nTracks found: %3")
                              .arg(QString::fromStdString(monitor.folder()))
                              .arg(monitor.files_seen())
                              .arg(monitor.tracks_found());
@@ -160,8 +214,7 @@ void FoldersPanel::finish_scan() {
     // Names whose pattern the operator changed meanwhile are read once the box is answered.
     if (!error.empty()) {
         // Nothing was published: the library and its file are as they were.
-        player_.dialogs.error(player_.master, "Scan Error",
-                              QString("Error scanning library: ") + QString::fromStdString(error));
+        _tell_scan_error(error);
         _start_reread();
         return;
     }
@@ -170,22 +223,38 @@ void FoldersPanel::finish_scan() {
         return;
     }
     show_track_count();
-    QString text = QString("Scanned %1 tracks.").arg(player_.library.size());
+    // In the plural as the source: English reads as before without a translation loaded;
+    // the English translation gives the singular.
+    // The counts are named first: lupdate reads no casts among a text's arguments.
+    const int tracks = static_cast<int>(player_.library.size());
+    QString text =
+        QCoreApplication::translate("FoldersPanel", "Scanned %n tracks.", nullptr, tracks);
     if (!outcome.skipped.empty()) {
-        text += QString("\nSkipped %1 files or folders that could not be read; see the list below.")
-                    .arg(outcome.skipped.size());
+        const int skipped = static_cast<int>(outcome.skipped.size());
+        //: the list of paths follows, one per line
+        text +=
+            "\n" + QCoreApplication::translate(
+                       "FoldersPanel",
+                       "Skipped %n files or folders that could not be read; see the list below.",
+                       nullptr, skipped);
         const std::size_t shown = std::min<std::size_t>(outcome.skipped.size(), SKIPPED_SHOWN);
         for (std::size_t i = 0; i < shown; ++i)
             text += "\n" + QString::fromStdString(outcome.skipped[i].path);
     }
-    player_.dialogs.information(player_.master, "Complete", text);
+    //: title of the box at the end of a library scan
+    player_.dialogs.information(player_.master,
+                                QCoreApplication::translate("FoldersPanel", "Complete"), text);
     _start_reread();
 }
 
 void FoldersPanel::show_track_count() {
-    const QString text = player_.library.loaded()
-                             ? QString("Total Tracks: %1").arg(player_.library.size())
-                             : QString("Total Tracks: Loading\u2026");
+    const QString text =
+        player_.library.loaded()
+            //: %1: the number of tracks in the library
+            ? QCoreApplication::translate("FoldersPanel", "Total Tracks: %1")
+                  .arg(player_.library.size())
+            //: shown until the library file has been read
+            : QCoreApplication::translate("FoldersPanel", "Total Tracks: Loading…");
     track_count_label_->setText(text);
     track_count_label_->setAccessibleName(text);
 }

@@ -12,6 +12,7 @@
 class BackgroundScan;
 class Dialogs;
 class KaraokeLibrary;
+class LanguageWatch;
 class MusicFolders;
 class QLabel;
 class QListWidget;
@@ -56,6 +57,9 @@ class FoldersPanel {
     bool scanning() const { return scan_ != nullptr; }
     /// Shows the library's track count, or "Loading…" until the library file is read.
     void show_track_count();
+    /// Sets every text of the block again in the language of the windows, the track count
+    /// and a running scan's dialog too; called when it changes.
+    void retranslate();
 
     QListWidget* folders_listbox() const { return folders_listbox_; }
     QLabel* track_count_label() const { return track_count_label_; }
@@ -75,6 +79,12 @@ class FoldersPanel {
     void _start_reread();
     /// A reading of names has ended: its error, if any, is told as a scan's.
     void _finish_reread();
+    /// The running scan's progress in its dialog.
+    void _show_progress();
+    /// The track count while names are read again.
+    void _show_rereading();
+    /// A failed scan or reading of names, in a box.
+    void _tell_scan_error(const std::string& error);
 
     Uses player_;  ///< what the panel uses of the application object
     std::unique_ptr<BackgroundScan> scan_;
@@ -83,8 +93,12 @@ class FoldersPanel {
     std::vector<std::pair<std::string, NamePattern>> rereads_;
     QTimer* progress_timer_ = nullptr;
     // The block's widgets, built by the constructor; read through the accessors above.
+    QLabel* heading_ = nullptr;  ///< "Music Folders:"
     QListWidget* folders_listbox_ = nullptr;
+    /// "Add Folder", "Remove", "Scan Library".
+    std::vector<QPushButton*> buttons_;
     QLabel* track_count_label_ = nullptr;
     QPushButton* scan_button_ = nullptr;
     QProgressDialog* progress_dialog_ = nullptr;
+    std::unique_ptr<LanguageWatch> language_watch_;
 };

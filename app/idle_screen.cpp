@@ -2,6 +2,7 @@
 #include "app/idle_screen.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
@@ -77,4 +78,9 @@ void IdleScreen::keyPressEvent(QKeyEvent* event) {
 void IdleScreen::closeEvent(QCloseEvent* event) {
     if (closed_) closed_();
     QWidget::closeEvent(event);
+}
+
+void IdleScreen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) _draw();
+    QWidget::changeEvent(event);
 }

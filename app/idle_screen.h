@@ -41,6 +41,8 @@ class IdleScreen : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    /// A change of language: the join code's words are drawn again in it.
+    void changeEvent(QEvent* event) override;
 
   private:
     void _place_on(QScreen* screen);

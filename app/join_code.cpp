@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/join_code.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
@@ -11,7 +12,6 @@
 
 namespace {
 
-const char* const JOIN_CODE_TEXT = "Scan to add your song";
 /// Light modules around the big screen's code: the four ISO/IEC 18004 asks for.
 constexpr int JOIN_QUIET_MODULES = 4;
 
@@ -54,17 +54,19 @@ std::optional<PlayerCanvas::JoinCode> block(const QString& address, QSize screen
     }
     // "Scan to add your song" above the code, the address below it, each at most 2/5 of
     // the screen wide; the block is as wide as the widest of the three.
+    // In the language of the windows as the block is made: the player window makes it
+    // again when the language changes.
+    //: above the QR code on the big screen: phones scan it to reach the singers' page
+    const QString scan = QCoreApplication::translate("JoinCode", "Scan to add your song");
     const QFont heading = screen_font(screen, 30, true);
     const QFont plain = screen_font(screen, 36, false);
     const int widest = screen.width() * 2 / 5;
     const QString shown_address = QFontMetrics(plain).elidedText(address, Qt::ElideMiddle, widest);
     const int gap = std::max(1, height / 60);
-    const int width =
-        std::max({join.code.width(), QFontMetrics(heading).horizontalAdvance(JOIN_CODE_TEXT),
-                  QFontMetrics(plain).horizontalAdvance(shown_address)});
+    const int width = std::max({join.code.width(), QFontMetrics(heading).horizontalAdvance(scan),
+                                QFontMetrics(plain).horizontalAdvance(shown_address)});
     const int heading_height = QFontMetrics(heading).height();
-    join.captions.push_back(
-        {JOIN_CODE_TEXT, heading, Qt::white, QPoint(width / 2, heading_height / 2)});
+    join.captions.push_back({scan, heading, Qt::white, QPoint(width / 2, heading_height / 2)});
     join.top_left = QPoint((width - join.code.width()) / 2, heading_height + gap);
     const int below = join.code_area().bottom() + 1 + gap;
     join.captions.push_back({shown_address, plain, Qt::white,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/lyrics_screen.h"
 
+#include <QCoreApplication>
+
 namespace lyrics_screen {
 
 namespace {
@@ -30,7 +32,9 @@ std::optional<std::size_t> choose(std::span<const ScreenFacts> screens,
 }
 
 QString describe(const ScreenFacts& screen) {
-    return QString("%1 (%2 \u00d7 %3)")
+    //: a screen in the list of the "Lyrics screen" setting: %1 is its name as the system
+    //: gives it, %2 its width and %3 its height in pixels
+    return QCoreApplication::translate("LyricsScreen", "%1 (%2 \u00d7 %3)")
         .arg(QString::fromStdString(screen.name))
         .arg(screen.geometry.width())
         .arg(screen.geometry.height());

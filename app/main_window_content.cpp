@@ -2,6 +2,7 @@
 #include "app/main_window_content.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -15,6 +16,7 @@
 
 #include "app/dialogs.h"
 #include "app/folders_panel.h"
+#include "app/language_watch.h"
 #include "app/playback_panel.h"
 #include "app/playback_session.h"
 #include "app/program_identity.h"
@@ -29,8 +31,7 @@
 namespace {
 
 // One frame of the row: a titled box whose blocks stack 10 px in from its edges.
-QVBoxLayout* frame_layout(QGroupBox* frame, const QString& accessible_name) {
-    frame->setAccessibleName(accessible_name);
+QVBoxLayout* frame_layout(QGroupBox* frame) {
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(0);
@@ -54,10 +55,10 @@ MainWindowContent::MainWindowContent(Uses uses) : uses_(std::move(uses)) {
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(10);
 
-    admin_frame_ = new QGroupBox("Administration", content);
-    QVBoxLayout* admin_layout = frame_layout(admin_frame_, "Administration");
-    player_frame_ = new QGroupBox("Player && Queue", content);  // "&&" shows one "&"
-    QVBoxLayout* player_layout = frame_layout(player_frame_, "Player & Queue");
+    admin_frame_ = new QGroupBox(content);
+    QVBoxLayout* admin_layout = frame_layout(admin_frame_);
+    player_frame_ = new QGroupBox(content);
+    QVBoxLayout* player_layout = frame_layout(player_frame_);
     row->addWidget(admin_frame_, 1);
     row->addWidget(player_frame_, 1);
 
@@ -73,7 +74,27 @@ MainWindowContent::MainWindowContent(Uses uses) : uses_(std::move(uses)) {
                                       admin_layout);
     admin_layout->addStretch(1);
     _build_player_frame(player_layout);
+    retranslate();
+    language_watch_ = std::make_unique<LanguageWatch>(admin_frame_, [this] { retranslate(); });
     refresh_queue();
+}
+
+void MainWindowContent::retranslate() {
+    admin_frame_->setTitle(QCoreApplication::translate("MainWindowContent", "Administration"));
+    admin_frame_->setAccessibleName(admin_frame_->title());
+    //: the frame with playback and the song queue
+    const QString player = QCoreApplication::translate("MainWindowContent", "Player & Queue");
+    player_frame_->setTitle(QString(player).replace("&", "&&"));  // "&&" shows one "&"
+    player_frame_->setAccessibleName(player);
+    if (settings_action_) {
+        settings_action_->setText(QCoreApplication::translate("MainWindowContent", "Settings…"));
+        export_action_->setText(
+            QCoreApplication::translate("MainWindowContent", "Export History…"));
+    }
+    //: a toggle button: plays music from a folder between singers
+    const QString music = QCoreApplication::translate("MainWindowContent", "Break Music");
+    break_music_button_->setText(music);
+    break_music_button_->setAccessibleName(music);
 }
 
 MainWindowContent::~MainWindowContent() {
@@ -83,12 +104,15 @@ MainWindowContent::~MainWindowContent() {
 
 void MainWindowContent::_build_menu() {
     auto* main_window = static_cast<QMainWindow*>(uses_.master);
+    // The program's name: the same in every language.
     QMenu* menu = main_window->menuBar()->addMenu("Lyrentis");
-    QAction* settings = menu->addAction("Settings\u2026");
+    QAction* settings = menu->addAction(QString());
+    settings_action_ = settings;
     settings->setShortcut(QKeySequence("Ctrl+,"));
     settings->setMenuRole(QAction::PreferencesRole);
     QObject::connect(settings, &QAction::triggered, main_window, [this] { open_settings(); });
-    QAction* export_history = menu->addAction("Export History\u2026");
+    QAction* export_history = menu->addAction(QString());
+    export_action_ = export_history;
     QObject::connect(export_history, &QAction::triggered, main_window,
                      [this] { this->export_history(); });
 }
@@ -98,7 +122,7 @@ void MainWindowContent::_build_player_frame(QVBoxLayout* layout) {
     // between songs and of the lyrics are in the Settings dialog.
     playback_panel_ = std::make_unique<PlaybackPanel>(uses_.session, layout);
     // "Break Music": on while it plays; off (and unusable) until a folder is chosen.
-    break_music_button_ = ui::button("Break Music");
+    break_music_button_ = ui::button({});  // named by retranslate()
     break_music_button_->setCheckable(true);
     show_break_music_folder(!uses_.services.settings().break_music_folder().empty());
     layout->addSpacing(5);
@@ -173,7 +197,10 @@ SettingsDialog* MainWindowContent::settings_dialog() const {
 
 void MainWindowContent::export_history() {
     QWidget* master = uses_.master;
-    const QString file = uses_.dialogs.choose_save_file(master, "history.csv", "CSV files (*.csv)");
+    const QString file = uses_.dialogs.choose_save_file(
+        master, "history.csv",
+        //: the file type filter of the save dialog; keep "(*.csv)" as it is
+        QCoreApplication::translate("MainWindowContent", "CSV files (*.csv)"));
     if (file.isEmpty()) return;
     try {
         // Outside the data folder, where the operator put it: an ordinary file of theirs.
@@ -181,7 +208,9 @@ void MainWindowContent::export_history() {
                               FileAccess::user_file);
     } catch (const std::exception& error) {
         uses_.dialogs.error(
-            master, "Export Error",
-            QString("Could not write %1: %2").arg(file, QString::fromStdString(error.what())));
+            master, QCoreApplication::translate("MainWindowContent", "Export Error"),
+            //: %1: the file chosen; %2: the system's reason, in English
+            QCoreApplication::translate("MainWindowContent", "Could not write %1: %2")
+                .arg(file, QString::fromStdString(error.what())));
     }
 }

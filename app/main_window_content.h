@@ -12,8 +12,10 @@ class Dialogs;
 class FoldersPanel;
 class KaraokeLibrary;
 class KaraokeQueue;
+class LanguageWatch;
 class PlaybackPanel;
 class PlaybackSession;
+class QAction;
 class QGroupBox;
 class QPushButton;
 class QScreen;
@@ -62,6 +64,9 @@ class MainWindowContent {
     /// "Lyrentis" → "Export History…": the whole history as CSV, to a file the operator
     /// chooses; a file that cannot be written is reported in a box.
     void export_history();
+    /// Sets the frames' titles, the menu's entries and "Break Music" in the language of the
+    /// windows; called when it changes. The blocks set their own texts.
+    void retranslate();
     /// "Break Music" can be used only once a folder is chosen.
     void show_break_music_folder(bool chosen);
 
@@ -89,4 +94,7 @@ class MainWindowContent {
     QPushButton* break_music_button_ = nullptr;      ///< below the playback block
     std::unique_ptr<QueuePanel> queue_panel_;        ///< below "Break Music"
     QPointer<SettingsDialog> settings_dialog_;
+    QAction* settings_action_ = nullptr;  ///< "Settings…", on a main window's menu
+    QAction* export_action_ = nullptr;    ///< "Export History…", likewise
+    std::unique_ptr<LanguageWatch> language_watch_;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/playback_session.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <algorithm>
 #include <exception>
@@ -57,6 +59,12 @@ PlaybackSession::PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialog
             [this](const QString& reason) { _video_failed(reason); });
     connect(&video_, &VideoPlayer::audio_tracks_changed, this, [this] { _tell_vocals(); });
 
+    // The texts made here (the "Up next" line, the now-playing line) follow the language at
+    // once: the application hears of every translator installed or removed.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->installEventFilter(this);
+    }
+
     watch_timer_.setInterval(WATCH_MS);
     connect(&watch_timer_, &QTimer::timeout, this, [this] { watch(); });
     watch_timer_.start();
@@ -64,10 +72,23 @@ PlaybackSession::PlaybackSession(AudioOutput& audio, KaraokeQueue& queue, Dialog
 
 PlaybackSession::~PlaybackSession() = default;
 
+bool PlaybackSession::eventFilter(QObject* watched, QEvent* event) {
+    // Seen for every event of the main thread: only the cheap checks come first.
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+        _retranslate();
+    }
+    return false;
+}
+
+void PlaybackSession::_retranslate() {
+    _update_up_next();
+    if (now_playing_ != NowPlayingShown::none) _show_now_playing(now_playing_);
+}
+
 void PlaybackSession::play_next() {
     const auto entry = queue_.get_next();
     if (!entry) {
-        dialogs_.information(master_, "Queue Empty", "No songs in queue.");
+        dialogs_.information(master_, tr("Queue Empty"), tr("No songs in queue."));
         return;
     }
     // The entry just taken is no longer next, also on the screen about to open.
@@ -89,17 +110,19 @@ void PlaybackSession::play_track(const QueueEntry& entry) {
                 _play_video(full_path, title, *screen);
                 break;
             case TrackKind::none:
-                throw std::runtime_error("'" + full_path + "' is a track of type \"" +
-                                         std::string(entry.track->type()) +
-                                         "\", which this version cannot play");
+                //: %1 is the track's file, %2 its type as the library names it ("ogg")
+                throw std::runtime_error(
+                    tr("'%1' is a track of type \"%2\", which this version cannot play")
+                        .arg(QString::fromStdString(full_path),
+                             QString::fromStdString(std::string(entry.track->type())))
+                        .toStdString());
             default:
                 if (!_extract_and_play(full_path, title, *screen)) return;
         }
         current_entry_ = entry;
         emit entry_started(entry);
     } catch (const std::exception& e) {
-        dialogs_.error(screen->widget(), "Playback Error",
-                       QString("Error playing track: ") + QString::fromStdString(e.what()));
+        _tell_playback_error(screen->widget(), QString::fromStdString(e.what()));
         screen->close_screen();
     }
     starting_entry_.reset();
@@ -109,7 +132,7 @@ bool PlaybackSession::_extract_and_play(const std::string& full_path, const QStr
                                         SongScreen& screen) {
     TrackMedia media = read_track_media(full_path, seams_.temp_dir, seams_.media_limits);
     if (media.audio_path.empty()) {
-        dialogs_.error(screen.widget(), "Error", "No audio file found in track.");
+        dialogs_.error(screen.widget(), tr("Error"), tr("No audio file found in track."));
         screen.close_screen();
         return false;
     }
@@ -157,7 +180,7 @@ void PlaybackSession::_begin(std::unique_ptr<SongPlayer> next, const std::string
     current_name_ = display_name;
     _set_playing(true);
     _song_started();
-    _show_now_playing("Now Playing: " + display_name);
+    _show_now_playing(NowPlayingShown::song);
     _tell_vocals();
 }
 
@@ -172,19 +195,23 @@ void PlaybackSession::set_song_gain_db(double db) {
 void PlaybackSession::_video_failed(const QString& reason) {
     SongScreen* screen = _current_screen();
     _stop_music();
-    _show_now_playing("Not playing");
-    dialogs_.error(screen ? screen->widget() : master_, "Playback Error",
-                   "Error playing track: " + reason);
+    _show_now_playing(NowPlayingShown::nothing);
+    _tell_playback_error(screen ? screen->widget() : master_, reason);
     player_.reset();
     _tell_vocals();
     if (screen) screen->close_screen();
+}
+
+void PlaybackSession::_tell_playback_error(QWidget* parent, const QString& reason) {
+    //: %1 says why, in the words of the file's reader or the video engine
+    dialogs_.error(parent, tr("Playback Error"), tr("Error playing track: %1").arg(reason));
 }
 
 void PlaybackSession::stop_playback() {
     _stop_music();
     _tell_vocals();  // nothing plays: nothing to switch
     cancel_countdown();
-    _show_now_playing("Not playing");
+    _show_now_playing(NowPlayingShown::nothing);
 }
 
 bool PlaybackSession::has_song() const {
@@ -219,7 +246,7 @@ bool PlaybackSession::restart_song() {
     _song_started();
     _tell_vocals();  // from its beginning: the vocals off again, as at its first start
     if (current_entry_) emit entry_started(*current_entry_);
-    _show_now_playing("Now Playing: " + current_name_);
+    _show_now_playing(NowPlayingShown::song);
     if (SongScreen* screen = _current_screen()) screen->song_restarted();
     return true;
 }
@@ -349,7 +376,7 @@ void PlaybackSession::_update_card(TimePoint at) {
             skip(*screen);
             return;
         }
-        // Whole seconds left, rounded up: "Starts in 15 s" at first, "Starts in 1 s" last.
+        // Whole seconds left, rounded up: 15 at first ("Starts in 15 s"), 1 last.
         card.seconds_left = static_cast<int>((total - elapsed + std::chrono::milliseconds(999)) /
                                              std::chrono::seconds(1));
     } else {
@@ -365,8 +392,11 @@ void PlaybackSession::_update_up_next() {
     const auto next = queue_.peek_next();
     QString text;
     if (next) {
-        text = "Up next: " + QString::fromStdString(song_name(*next->track)) + " \u2013 " +
-               QString::fromStdString(next->user);
+        //: the line on the big screen while a song plays: %1 is the next song's name, %2
+        //: the singer who sings it
+        text = tr("Up next: %1 \u2013 %2")
+                   .arg(QString::fromStdString(song_name(*next->track)),
+                        QString::fromStdString(next->user));
     }
     if (text == up_next_) return;
     up_next_ = text;
@@ -395,8 +425,12 @@ void PlaybackSession::_set_playing(bool playing) {
     emit playing_changed(playing_);
 }
 
-void PlaybackSession::_show_now_playing(const QString& text) {
-    emit now_playing_changed(text);
+void PlaybackSession::_show_now_playing(NowPlayingShown shown) {
+    now_playing_ = shown;
+    //: %1 is the song's name
+    emit now_playing_changed(shown == NowPlayingShown::song
+                                 ? tr("Now Playing: %1").arg(current_name_)
+                                 : tr("Not playing"));
 }
 
 void PlaybackSession::_song_started() {

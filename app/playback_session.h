@@ -175,8 +175,9 @@ class PlaybackSession : public QObject {
     const std::string& current_mp3_path() const { return current_mp3_path_; }
     /// The entry whose audio was started last.
     const std::optional<QueueEntry>& current_entry() const { return current_entry_; }
-    /// "Up next: " + name + " – " + singer of the entry play_next would take now; empty
-    /// when the queue is empty. As of the latest look at the queue.
+    /// "Up next: " + name + " – " + singer of the entry play_next would take now, in the
+    /// window's language; empty when the queue is empty. As of the latest look at the queue,
+    /// or the latest change of language.
     const QString& up_next_text() const { return up_next_; }
     /// The card on the current screen, if one is shown.
     const std::optional<BetweenSongsCard>& card() const { return card_; }
@@ -266,11 +267,13 @@ class PlaybackSession : public QObject {
     void watch();
 
   signals:
-    /// The now-playing text changed: "Now Playing: " + name, or "Not playing".
+    /// The now-playing text changed: "Now Playing: " + name, or "Not playing"; told again
+    /// in the new words when the language changes.
     void now_playing_changed(const QString& text);
     /// The session took an entry from the queue.
     void queue_changed();
     void playing_changed(bool playing);
+    /// The "Up next" line changed: the queue, or the language.
     void up_next_changed(const QString& text);
     /// The song's audio ended by itself (not stopped) while `playing`.
     void song_ended();
@@ -297,7 +300,19 @@ class PlaybackSession : public QObject {
     /// a song started or left, a video's engine counted its audio tracks, a switch.
     void vocals_changed(bool switchable, bool on);
 
+  protected:
+    /// Hears the application's news of a change of language (a translator installed or
+    /// removed) and tells the texts it makes again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    /// What the now-playing line says.
+    enum class NowPlayingShown {
+        none,     ///< nothing told yet: the line says what it said at its start
+        song,     ///< "Now Playing: " + the current song's name
+        nothing,  ///< "Not playing"
+    };
+
     /// Where the current song is between songs.
     enum class Stage {
         playing,  ///< running, paused, or stopped by the operator
@@ -320,7 +335,11 @@ class PlaybackSession : public QObject {
     /// Leaves the song: the music stops, its screen closes and no card is pending.
     void _leave(SongScreen& screen);
     void _set_playing(bool playing);
-    void _show_now_playing(const QString& text);
+    void _show_now_playing(NowPlayingShown shown);
+    /// "Playback Error": the track could not be played, for `reason`.
+    void _tell_playback_error(QWidget* parent, const QString& reason);
+    /// The language changed: the "Up next" line and the now-playing line are told again.
+    void _retranslate();
     /// A new stream started: the between-songs watch begins afresh.
     void _song_started();
     void _tell_vocals();
@@ -352,6 +371,7 @@ class PlaybackSession : public QObject {
     bool paused_ = false;
     std::string current_mp3_path_;
     QString current_name_;  ///< display name of the song at current_mp3_path_
+    NowPlayingShown now_playing_ = NowPlayingShown::none;
     std::optional<QueueEntry> current_entry_;
     std::optional<QueueEntry> starting_entry_;  ///< while play_track starts it
     SongScreen* current_screen_ = nullptr;      ///< valid while current_widget_ is

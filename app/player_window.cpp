@@ -2,6 +2,7 @@
 #include "app/player_window.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,15 +17,13 @@
 #include "app/lyrics_backdrop.h"
 #include "app/player_canvas.h"
 #include "app/screen_layout.h"
+#include "app/shown_texts.h"
 #include "app/ui_style.h"
+#include "audio/key_shifter.h"
 #include "library/song_name.h"
-#include "library/tempo_range.h"
-#include "night/start_key.h"
 
 namespace {
 
-const char* const PAUSE_TEXT = "Pause (P)";
-const char* const RESUME_TEXT = "Resume (P)";
 const char* const PAUSE_COLOR = "blue";
 const char* const RESUME_COLOR = "green";
 const char* const KEY_COLOR = "#404040";  // dark gray
@@ -67,16 +66,16 @@ PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize
     canvas_->add_text(title, ui::arial(24, true), Qt::white, QPoint(screen.width() / 2, 50));
 
     // Created after the canvas, so they sit above it.
-    auto* exit_button = _add_button("Exit (ESC)", "red", BUTTON_Y[0]);
-    pause_button_ = _add_button(PAUSE_TEXT, PAUSE_COLOR, BUTTON_Y[1]);
-    auto* restart_button = _add_button("Restart (R)", "purple", BUTTON_Y[2]);
-    auto* skip_button = _add_button("Skip Song (Space)", "orange", BUTTON_Y[3]);
-    connect(exit_button, &QPushButton::clicked, this, [this] { exit(); });
+    exit_button_ = _add_button("red", BUTTON_Y[0]);
+    pause_button_ = _add_button(PAUSE_COLOR, BUTTON_Y[1]);
+    restart_button_ = _add_button("purple", BUTTON_Y[2]);
+    skip_button_ = _add_button("orange", BUTTON_Y[3]);
+    connect(exit_button_, &QPushButton::clicked, this, [this] { exit(); });
     connect(pause_button_, &QPushButton::clicked, this, [this] { pause_or_resume(); });
-    connect(restart_button, &QPushButton::clicked, this, [this] { restart(); });
-    connect(skip_button, &QPushButton::clicked, this, [this] { skip(); });
-    key_up_button_ = _add_button("Key + (+)", KEY_COLOR, KEY_BUTTON_Y[0]);
-    key_down_button_ = _add_button("Key - (-)", KEY_COLOR, KEY_BUTTON_Y[1]);
+    connect(restart_button_, &QPushButton::clicked, this, [this] { restart(); });
+    connect(skip_button_, &QPushButton::clicked, this, [this] { skip(); });
+    key_up_button_ = _add_button(KEY_COLOR, KEY_BUTTON_Y[0]);
+    key_down_button_ = _add_button(KEY_COLOR, KEY_BUTTON_Y[1]);
     connect(key_up_button_, &QPushButton::clicked, this, [this] { raise_key(); });
     connect(key_down_button_, &QPushButton::clicked, this, [this] { lower_key(); });
 
@@ -108,13 +107,11 @@ PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize
     connect(&session_, &PlaybackSession::tempo_changed, this,
             [this](int tempo) { _show_tempo(tempo); });
     // Under the key label, in its manner, for as long as the guide vocals play.
-    vocals_label_ = new QLabel("Vocals on", this);
+    vocals_label_ = new QLabel(this);
     vocals_label_->setTextFormat(Qt::PlainText);
     vocals_label_->setFont(key_label_->font());
     vocals_label_->setStyleSheet(key_label_->styleSheet());
-    vocals_label_->setAccessibleName(vocals_label_->text());
     vocals_label_->setFocusPolicy(Qt::NoFocus);
-    vocals_label_->adjustSize();
     vocals_label_->hide();
     connect(&session_, &PlaybackSession::vocals_changed, this,
             [this](bool, bool on) { _show_vocals(on); });
@@ -129,6 +126,7 @@ PlayerWindow::PlayerWindow(PlaybackSession& session, const QString& title, QSize
     up_next_->setStyleSheet("QLabel { color: white; background-color: black; }");
     up_next_->setFocusPolicy(Qt::NoFocus);
     up_next_->hide();
+    retranslate();
     _show_up_next(session_.up_next_text());
 
     connect(&session_, &PlaybackSession::up_next_changed, this,
@@ -199,23 +197,63 @@ void PlayerWindow::_end_backdrop(bool keep_picture) {
     }
 }
 
-QPushButton* PlayerWindow::_add_button(const QString& text, const QString& color, int y) {
-    auto* button = ui::button(text);
+void PlayerWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void PlayerWindow::retranslate() {
+    // The buttons first: the card's lines take the room to their right.
+    //: button: ends the song and closes the player window; ESC is its key
+    _set_button_text(exit_button_, tr("Exit (ESC)"));
+    _show_pause_button(paused_shown_);
+    //: button: the song again from its beginning; R is its key
+    _set_button_text(restart_button_, tr("Restart (R)"));
+    //: button: ends the song and starts the next one; Space is its key
+    _set_button_text(skip_button_, tr("Skip Song (Space)"));
+    //: button: the song one semitone higher; + is its key
+    _set_button_text(key_up_button_, tr("Key + (+)"));
+    //: button: the song one semitone lower; - is its key
+    _set_button_text(key_down_button_, tr("Key - (-)"));
+    _set_key_text(key_shown_);
+    _set_tempo_text(tempo_shown_);
+    //: shown while the song's guide vocals play along
+    ui::set_text(vocals_label_, tr("Vocals on"));
+    vocals_label_->adjustSize();
+    if (card_shown_ || idle_shown_) {
+        _redraw_between_songs();
+    } else if (audio_only_) {
+        canvas_->clear();
+        _draw_audio_only();
+    }
+}
+
+void PlayerWindow::_set_button_text(QPushButton* button, const QString& text) {
+    ui::set_text(button, text);
+    button->adjustSize();
+}
+
+QPushButton* PlayerWindow::_add_button(const QString& color, int y) {
+    auto* button = ui::button({});
     button->setParent(this);
     button->setFont(ui::arial(12));
     button->setStyleSheet(button_style(color));
     // A focused button would take Space for itself; the window's keys must always work.
     button->setFocusPolicy(Qt::NoFocus);
-    button->adjustSize();
     button->move(BUTTON_X, y);
     return button;
 }
 
 void PlayerWindow::_show_pause_button(bool paused_now) {
-    pause_button_->setText(paused_now ? RESUME_TEXT : PAUSE_TEXT);
-    pause_button_->setAccessibleName(pause_button_->text());
+    paused_shown_ = paused_now;
     pause_button_->setStyleSheet(button_style(paused_now ? RESUME_COLOR : PAUSE_COLOR));
-    pause_button_->adjustSize();
+    if (paused_now) {
+        //: button: the music goes on where it was paused; P is its key
+        _set_button_text(pause_button_, tr("Resume (P)"));
+    } else {
+        //: button: the music holds where it is; P is its key
+        _set_button_text(pause_button_, tr("Pause (P)"));
+    }
 }
 
 void PlayerWindow::open(QScreen* screen) {
@@ -328,8 +366,15 @@ void PlayerWindow::_show_vocals(bool on) {
 }
 
 void PlayerWindow::_show_key(int key) {
-    key_label_->setText(QString::fromStdString(key_name(key)));
-    key_label_->setAccessibleName(key_label_->text());
+    _set_key_text(key);
+    key_label_->show();
+    key_label_->raise();
+    key_label_timer_.start(key_label_time_);
+}
+
+void PlayerWindow::_set_key_text(int key) {
+    key_shown_ = key;
+    ui::set_text(key_label_, shown_texts::key_name(key));
     key_label_->adjustSize();
     // To the right of the wider button, level with the middle of the pair.
     const int right =
@@ -337,19 +382,24 @@ void PlayerWindow::_show_key(int key) {
     const int middle =
         (key_up_button_->geometry().top() + key_down_button_->geometry().bottom()) / 2;
     key_label_->move(right + 10, middle - key_label_->height() / 2);
-    key_label_->show();
-    key_label_->raise();
-    key_label_timer_.start(key_label_time_);
 }
 
 void PlayerWindow::_show_tempo(int tempo) {
-    tempo_label_->setText(QString::fromStdString(tempo_name(tempo)));
-    tempo_label_->setAccessibleName(tempo_label_->text());
+    _set_tempo_text(tempo);
+    tempo_label_->show();
+    tempo_label_->raise();
+    tempo_label_timer_.start(key_label_time_);
+}
+
+void PlayerWindow::_set_tempo_text(int tempo) {
+    tempo_shown_ = tempo;
+    ui::set_text(tempo_label_, shown_texts::tempo_name(tempo));
     tempo_label_->adjustSize();
     // Where the widest key label ends, so that it stays put whatever the key shows.
     const int right =
         std::max(key_up_button_->geometry().right(), key_down_button_->geometry().right());
-    QLabel widest_key("Key -6");  // the widest text the key label shows, in its manner
+    // The widest text the key label shows, in its manner.
+    QLabel widest_key(shown_texts::key_name(KeyShifter::MIN_KEY));
     widest_key.setFont(key_label_->font());
     widest_key.setStyleSheet(key_label_->styleSheet());
     widest_key.ensurePolished();
@@ -357,9 +407,6 @@ void PlayerWindow::_show_tempo(int tempo) {
     const int middle =
         (key_up_button_->geometry().top() + key_down_button_->geometry().bottom()) / 2;
     tempo_label_->move(right + 10 + widest_key.width() + 10, middle - tempo_label_->height() / 2);
-    tempo_label_->show();
-    tempo_label_->raise();
-    tempo_label_timer_.start(key_label_time_);
 }
 
 void PlayerWindow::show_graphics(std::vector<std::uint8_t> cdg_data) {
@@ -370,7 +417,8 @@ void PlayerWindow::show_graphics(std::vector<std::uint8_t> cdg_data) {
 
 void PlayerWindow::show_audio_only() {
     audio_only_ = true;
-    canvas_->add_text("Audio Only - No Lyrics File", ui::arial(36), Qt::white,
+    //: across the big screen: the song plays without lyrics on screen
+    canvas_->add_text(tr("Audio Only - No Lyrics File"), ui::arial(36), Qt::white,
                       QPoint(screen_.width() / 2, screen_.height() / 2));
 }
 
@@ -433,22 +481,26 @@ void PlayerWindow::show_card(const BetweenSongsCard& card) {
         lines << text;
     };
     if (card.next) {
-        line("Next singer: " + QString::fromStdString(card.next->user),
+        //: on the card between songs: %1 is the name of the singer whose turn it is
+        line(tr("Next singer: %1").arg(QString::fromStdString(card.next->user)),
              card_font(screen_, 12, true), 0.32);
         line(QString::fromStdString(song_name(*card.next->track)), card_font(screen_, 16, false),
              0.46);
         // The key the song will start in; the original needs no word.
         if (card.start_key != 0) {
-            line(QString::fromStdString(key_name(card.start_key)), card_font(screen_, 24, true),
-                 0.54);
+            line(shown_texts::key_name(card.start_key), card_font(screen_, 24, true), 0.54);
         }
-        line("Press Space to start", card_font(screen_, 24, false), 0.62);
+        //: on the card between songs: the Space key starts the next singer's song
+        line(tr("Press Space to start"), card_font(screen_, 24, false), 0.62);
         if (card.seconds_left) {
-            line(QString("Starts in %1 s").arg(*card.seconds_left), card_font(screen_, 16, true),
+            //: on the card between songs, counting down: %n whole seconds until the next
+            //: song starts by itself ("s": seconds)
+            line(tr("Starts in %n s", nullptr, *card.seconds_left), card_font(screen_, 16, true),
                  0.74);
         }
     } else {
-        line("That was the last song in the queue.", card_font(screen_, 16, true), 0.5);
+        //: on the card between songs when nobody is waiting to sing
+        line(tr("That was the last song in the queue."), card_font(screen_, 16, true), 0.5);
     }
     if (code) {
         for (const auto& caption : code->captions) lines << caption.text;

@@ -12,6 +12,7 @@
 #include "app/playback_session.h"
 #include "app/player_canvas.h"
 #include "app/settings.h"
+#include "library/tempo_range.h"
 
 class CDGView;
 class LyricsBackdrop;
@@ -27,8 +28,11 @@ class QScreen;
 /// was stopped) it shows the join code: the QR code of the singer page's address with
 /// "Scan to add your song", never over the song's picture. Everything it shows of the song
 /// (playing, paused, the key) it asks of the playback session. Deletes itself when closed. A main
-/// window, so screen readers announce it as a window with its title.
+/// window, so screen readers announce it as a window with its title. Its texts follow the
+/// window's language at once (the song's title and the singers' names are shown as they are).
 class PlayerWindow : public QMainWindow, public SongScreen {
+    Q_OBJECT
+
   public:
     static constexpr int BUTTON_X = 10;
     static constexpr int BUTTON_Y[4] = {10, 60, 110, 160};
@@ -133,10 +137,24 @@ class PlayerWindow : public QMainWindow, public SongScreen {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    /// A change of language: retranslate().
+    void changeEvent(QEvent* event) override;
 
   private:
-    QPushButton* _add_button(const QString& text, const QString& color, int y);
+    /// Sets every text the window shows in the current language: the buttons, the key, tempo
+    /// and vocals labels, the audio-only notice and the card or the join code as they are
+    /// now. The "Up next" line comes from the session, which tells it again itself.
+    void retranslate();
+    /// A button at (BUTTON_X, `y`) in `color`; its text comes from retranslate().
+    QPushButton* _add_button(const QString& color, int y);
+    /// Gives one of the window's buttons `text`, sized to fit where it stands.
+    static void _set_button_text(QPushButton* button, const QString& text);
     void _show_pause_button(bool paused_now);
+    /// The key label says `key` and stands beside the key buttons; shown or not as it was.
+    void _set_key_text(int key);
+    /// The tempo label says `tempo` and stands beside the key label's room; shown or not as
+    /// it was.
+    void _set_tempo_text(int tempo);
     void _show_up_next(const QString& text);
     /// The key label shows `key` (now, and until key_label_time_ has passed).
     void _show_key(int key);
@@ -175,16 +193,23 @@ class PlayerWindow : public QMainWindow, public SongScreen {
     QSize screen_;
     QString title_;
     PlayerCanvas* canvas_ = nullptr;
+    QPushButton* exit_button_ = nullptr;
     QPushButton* pause_button_ = nullptr;
+    QPushButton* restart_button_ = nullptr;
+    QPushButton* skip_button_ = nullptr;
+    bool paused_shown_ = false;  ///< the pause button offers Resume
     QLabel* up_next_ = nullptr;
     QPushButton* key_up_button_ = nullptr;
     QPushButton* key_down_button_ = nullptr;
     QLabel* key_label_ = nullptr;
+    int key_shown_ = 0;  ///< what the key label says
     QLabel* vocals_label_ = nullptr;
     const std::chrono::milliseconds key_label_time_;
     QTimer key_label_timer_;  ///< single shot: the label's time after a change is over
     QLabel* tempo_label_ = nullptr;
     QTimer tempo_label_timer_;  ///< as key_label_timer_, for the tempo label
+    /// What the tempo label says.
+    int tempo_shown_ = tempo_range::NORMAL;
     QPointer<CDGView> cdg_view_;
     std::function<BehindLyrics()> behind_lyrics_;
     std::filesystem::path video_engine_;

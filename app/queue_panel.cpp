@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/queue_panel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,14 +16,15 @@
 
 #include "app/add_singer_dialog.h"
 #include "app/dialogs.h"
+#include "app/language_watch.h"
 #include "app/queue_order_choice.h"
+#include "app/shown_texts.h"
 #include "app/ui_style.h"
 #include "library/karaoke_library.h"
 #include "library/song_name.h"
 #include "library/text.h"
 #include "night/karaoke_queue.h"
 #include "night/song_request.h"
-#include "night/start_key.h"
 #include "night/track_keys.h"
 
 namespace {
@@ -55,6 +57,33 @@ class QueueKeys : public QObject {
     QueuePanel& panel_;
 };
 
+// The buttons' texts, in the order of QueuePanel::buttons_; translated where shown.
+constexpr const char* BUTTON_TEXTS[] = {
+    //: rebuilds the queue list now
+    QT_TRANSLATE_NOOP("QueuePanel", "Refresh"),
+    QT_TRANSLATE_NOOP("QueuePanel", "Remove Selected"),
+    //: empties the whole queue
+    QT_TRANSLATE_NOOP("QueuePanel", "Clear All"),
+    QT_TRANSLATE_NOOP("QueuePanel", "Move Up"),
+    QT_TRANSLATE_NOOP("QueuePanel", "Move Down"),
+    QT_TRANSLATE_NOOP("QueuePanel", "Move to Top"),
+    //: verb: keeps the song in the queue without singing it
+    QT_TRANSLATE_NOOP("QueuePanel", "Hold"),
+    //: opens a dialog that queues a song for a singer without a phone
+    QT_TRANSLATE_NOOP("QueuePanel", "Add for a Singer…"),
+    //: opens a dialog that sets the key and tempo a track starts at
+    QT_TRANSLATE_NOOP("QueuePanel", "Track Key…"),
+};
+
+QString hold_text() {
+    return QCoreApplication::translate("QueuePanel", BUTTON_TEXTS[6]);
+}
+
+QString release_text() {
+    //: verb: lets a held song be sung again
+    return QCoreApplication::translate("QueuePanel", "Release");
+}
+
 // Where an entry stands after a move from `row`.
 int row_after(KaraokeQueue::Move move, int row) {
     switch (move) {
@@ -84,7 +113,8 @@ QueuePanel::QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, Track
     layout->addSpacing(10);
     layout->addWidget(ui::separator());
     layout->addSpacing(10);
-    layout->addWidget(ui::label("Song Queue:", ui::arial(11, true)), 0, Qt::AlignLeft);
+    heading_ = ui::label({}, ui::arial(11, true));
+    layout->addWidget(heading_, 0, Qt::AlignLeft);
     layout->addSpacing(5);
     order_choice_ =
         std::make_unique<QueueOrderChoice>(queue_, layout, std::move(save_order), [this] {
@@ -92,33 +122,32 @@ QueuePanel::QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, Track
             _edited();
         });
 
-    queue_listbox_ = ui::list_box(12, "Song Queue");
+    queue_listbox_ = ui::list_box(12, {});
     layout->addWidget(queue_listbox_, 1);
     layout->addSpacing(5 + 5);
 
-    // Three short rows, so the panel keeps to its half of an 800-pixel window.
+    // Three short rows, so the panel keeps to its half of an 800-pixel window. The
+    // buttons are named by retranslate().
     const auto edits = ui::button_row(layout, queue_listbox_,
-                                      {{"Refresh", [this] { refresh_queue(); }},
-                                       {"Remove Selected", [this] { remove_from_queue(); }},
-                                       {"Clear All", [this] { clear_queue(); }}});
+                                      {{{}, [this] { refresh_queue(); }},
+                                       {{}, [this] { remove_from_queue(); }},
+                                       {{}, [this] { clear_queue(); }}});
     layout->addSpacing(5);
     const auto steering =
         ui::button_row(layout, queue_listbox_,
-                       {{"Move Up", [this] { move_selected(KaraokeQueue::Move::up); }},
-                        {"Move Down", [this] { move_selected(KaraokeQueue::Move::down); }},
-                        {"Move to Top", [this] { move_selected(KaraokeQueue::Move::top); }}});
+                       {{{}, [this] { move_selected(KaraokeQueue::Move::up); }},
+                        {{}, [this] { move_selected(KaraokeQueue::Move::down); }},
+                        {{}, [this] { move_selected(KaraokeQueue::Move::top); }}});
     layout->addSpacing(5);
     const auto others = ui::button_row(layout, queue_listbox_,
-                                       {{"Hold", [this] { toggle_hold(); }},
-                                        {"Add for a Singer\u2026", [this] { add_for_singer(); }},
-                                        {"Track Key\u2026", [this] { set_track_key(); }}});
+                                       {{{}, [this] { toggle_hold(); }},
+                                        {{}, [this] { add_for_singer(); }},
+                                        {{}, [this] { set_track_key(); }}});
+    buttons_ = {edits[0],    edits[1],  edits[2],  steering[0], steering[1],
+                steering[2], others[0], others[1], others[2]};
     selection_buttons_ = {edits[1], steering[0], steering[1], steering[2]};
     hold_button_ = others[0];
     track_key_button_ = others[2];
-    // As wide as its longer text, so the row does not shift when the text changes.
-    hold_button_->setText("Release");
-    hold_button_->setMinimumWidth(hold_button_->sizeHint().width());
-    hold_button_->setText("Hold");
 
     keys_ = std::make_unique<QueueKeys>(*this);
     queue_listbox_->installEventFilter(keys_.get());
@@ -126,7 +155,8 @@ QueuePanel::QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, Track
     // the connection ends with the panel.
     QObject::connect(queue_listbox_, &QListWidget::itemSelectionChanged, keys_.get(),
                      [this] { _update_buttons(); });
-    _update_buttons();
+    retranslate();
+    language_watch_ = std::make_unique<LanguageWatch>(queue_listbox_, [this] { retranslate(); });
 
     auto_refresh_id_ = std::make_unique<QTimer>();
     auto_refresh_id_->setSingleShot(true);
@@ -134,6 +164,31 @@ QueuePanel::QueuePanel(KaraokeQueue& queue, const KaraokeLibrary& library, Track
 }
 
 QueuePanel::~QueuePanel() = default;
+
+void QueuePanel::retranslate() {
+    heading_->setText(QCoreApplication::translate("QueuePanel", "Song Queue:"));
+    //: the list of songs waiting to be sung
+    const QString list = QCoreApplication::translate("QueuePanel", "Song Queue");
+    heading_->setAccessibleName(heading_->text());
+    queue_listbox_->setAccessibleName(list);
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const QString text = QCoreApplication::translate("QueuePanel", BUTTON_TEXTS[i]);
+        buttons_[i]->setText(text);
+        buttons_[i]->setAccessibleName(text);
+    }
+    // As wide as its longer text, so the row does not shift when the text changes.
+    hold_button_->setMinimumWidth(0);
+    hold_button_->setText(release_text());
+    const int release_width = hold_button_->sizeHint().width();
+    hold_button_->setText(hold_text());
+    hold_button_->setMinimumWidth(std::max(release_width, hold_button_->sizeHint().width()));
+    // The rows' words ("held", the key) and the hold button's, from the state.
+    if (shown_.empty()) {
+        _update_buttons();  // nothing shown yet: the window shows the queue once built
+    } else {
+        refresh_queue();
+    }
+}
 
 void QueuePanel::refresh_queue() {
     const int row = _selected_row();
@@ -161,9 +216,10 @@ void QueuePanel::_show_queue(int row, const QueueEntry* expected) {
                                     QString::fromStdString(entry.user));
             // The key the singer chose when queueing; the original needs no word.
             if (entry.key && *entry.key != 0) {
-                text += " (" + QString::fromStdString(key_name(*entry.key)) + ")";
+                text += " (" + shown_texts::key_name(*entry.key) + ")";
             }
-            if (entry.held) text += " (held)";
+            //: marks a queue entry kept back from singing until released
+            if (entry.held) text += " (" + QCoreApplication::translate("QueuePanel", "held") + ")";
             queue_listbox_->addItem(text);
         }
         // Only the expected entry is selected: a row now showing another would invite the
@@ -201,7 +257,7 @@ void QueuePanel::_update_buttons() {
     hold_button_->setEnabled(row >= 0);
     track_key_button_->setEnabled(row >= 0);
     const QString hold =
-        row >= 0 && shown_[static_cast<std::size_t>(row)].held ? "Release" : "Hold";
+        row >= 0 && shown_[static_cast<std::size_t>(row)].held ? release_text() : hold_text();
     hold_button_->setText(hold);
     hold_button_->setAccessibleName(hold);
 }
@@ -271,8 +327,10 @@ void QueuePanel::set_track_key() {
 }
 
 void QueuePanel::clear_queue() {
-    if (!dialogs_.ask_yes_no(master_, "Clear Queue",
-                             "Are you sure you want to clear the entire queue?")) {
+    if (!dialogs_.ask_yes_no(
+            master_, QCoreApplication::translate("QueuePanel", "Clear Queue"),
+            QCoreApplication::translate("QueuePanel",
+                                        "Are you sure you want to clear the entire queue?"))) {
         return;
     }
     queue_.clear();

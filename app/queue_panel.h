@@ -10,6 +10,8 @@
 
 class Dialogs;
 class KaraokeLibrary;
+class LanguageWatch;
+class QLabel;
 class QueueOrderChoice;
 class TrackKeys;
 class QListWidget;
@@ -68,6 +70,10 @@ class QueuePanel {
     /// Clears the queue after a yes to "Clear Queue".
     void clear_queue();
 
+    /// Sets every text of the block again in the language of the windows, the rows' too;
+    /// called when it changes.
+    void retranslate();
+
     /// "Queue order", above the list.
     QueueOrderChoice* order_choice() const { return order_choice_.get(); }
     QListWidget* queue_listbox() const { return queue_listbox_; }
@@ -88,6 +94,7 @@ class QueuePanel {
     void _edited();
 
     // The block's widgets, built by the constructor; read through the accessors above.
+    QLabel* heading_ = nullptr;  ///< "Song Queue:"
     std::unique_ptr<QueueOrderChoice> order_choice_;
     QListWidget* queue_listbox_ = nullptr;
     QPushButton* hold_button_ = nullptr;
@@ -104,5 +111,9 @@ class QueuePanel {
     std::vector<QueueEntry> shown_;  ///< the entries behind the rows, as of the last refresh
     /// "Remove Selected", "Move Up", "Move Down", "Move to Top": enabled with a selection.
     std::vector<QPushButton*> selection_buttons_;
+    /// Every button, in rows: "Refresh", "Remove Selected", "Clear All"; the three moves;
+    /// "Hold", "Add for a Singer…", "Track Key…".
+    std::vector<QPushButton*> buttons_;
     std::unique_ptr<QObject> keys_;  ///< Delete, Ctrl+Up and Ctrl+Down on the list
+    std::unique_ptr<LanguageWatch> language_watch_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/server_panel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -11,7 +12,9 @@
 #include <system_error>
 
 #include "app/dialogs.h"
+#include "app/language_watch.h"
 #include "app/show_services.h"
+#include "app/shown_texts.h"
 #include "app/ui_style.h"
 #include "web/qr_code.h"
 #include "web/server_address.h"
@@ -40,14 +43,15 @@ ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(use
     layout->addSpacing(10);
     layout->addWidget(ui::separator());
     layout->addSpacing(10);
-    layout->addWidget(ui::label("Web Server:", ui::arial(11, true)), 0, Qt::AlignLeft);
+    heading_ = ui::label({}, ui::arial(11, true));
+    layout->addWidget(heading_, 0, Qt::AlignLeft);
     layout->addSpacing(5);
 
     auto* address_row = new QHBoxLayout;
     address_row->setSpacing(5);
-    address_row->addWidget(new QLabel("Address:"));
+    address_caption_ = new QLabel;
+    address_row->addWidget(address_caption_);
     server_address_var_ = new QLineEdit(QString::fromStdString(player_.server_address));
-    server_address_var_->setAccessibleName("Address");
     server_address_var_->setMinimumWidth(server_address_var_->fontMetrics().averageCharWidth() *
                                          25);
     address_row->addWidget(server_address_var_, 1);
@@ -56,20 +60,19 @@ ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(use
 
     auto* port_row = new QHBoxLayout;
     port_row->setSpacing(5);
-    port_row->addWidget(new QLabel("Port:"));
+    port_caption_ = new QLabel;
+    port_row->addWidget(port_caption_);
     port_var_ = new QLineEdit("80");
-    port_var_->setAccessibleName("Port");
     port_var_->setFixedWidth(port_var_->fontMetrics().averageCharWidth() * 8 + 12);
     port_row->addWidget(port_var_);
     port_row->addSpacing(10 - 5);
-    server_btn_ = ui::button("Start Server");
+    server_btn_ = ui::button({});
     port_row->addWidget(server_btn_);
     port_row->addStretch(1);
     layout->addLayout(port_row);
     layout->addSpacing(5 + 5);
 
     server_status_ = ui::label({}, ui::arial(9));
-    set_colored_text(server_status_, "Status: Stopped", "red");
     layout->addWidget(server_status_, 0, Qt::AlignLeft);
     layout->addSpacing(2);
 
@@ -82,8 +85,7 @@ ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(use
     layout->addWidget(server_url_);
     layout->addSpacing(10 + 10);
 
-    qr_label_ =
-        ui::label("QR Code will appear when server starts", ui::arial(9, false, true), "gray");
+    qr_label_ = ui::label({}, ui::arial(9, false, true), "gray");
     qr_label_->setAlignment(Qt::AlignCenter);
     layout->addWidget(qr_label_, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
@@ -96,7 +98,26 @@ ServerPanel::ServerPanel(Uses uses, QVBoxLayout* layout) : player_(std::move(use
     QObject::connect(&player_.services, &ShowServices::server_changed, &news_,
                      [this] { _show_state(); });
     player_.services.set_address_text(server_address_var_->text().toStdString());
-    update_qr_code();
+    retranslate();
+    language_watch_ = std::make_unique<LanguageWatch>(server_btn_, [this] { retranslate(); });
+}
+
+void ServerPanel::retranslate() {
+    heading_->setText(QCoreApplication::translate("ServerPanel", "Web Server:"));
+    heading_->setAccessibleName(heading_->text());
+    //: the host name or address singers' phones use to reach the page
+    address_caption_->setText(QCoreApplication::translate("ServerPanel", "Address:"));
+    server_address_var_->setAccessibleName(QCoreApplication::translate("ServerPanel", "Address"));
+    //: the network port the web server listens on
+    port_caption_->setText(QCoreApplication::translate("ServerPanel", "Port:"));
+    port_var_->setAccessibleName(QCoreApplication::translate("ServerPanel", "Port"));
+    if (qr_placeholder_) {
+        qr_label_->setText(
+            QCoreApplication::translate("ServerPanel", "QR Code will appear when server starts"));
+        qr_label_->setAccessibleName(qr_label_->text());
+    }
+    // The status, the button, the addresses and the code, from the server's state.
+    _show_state();
 }
 
 void ServerPanel::toggle_server() {
@@ -114,9 +135,13 @@ void ServerPanel::start_server() {
 
     // Port 0 asks the system for a free port, which needs no privilege.
     if (port < 1024 && port != 0) {
-        player_.dialogs.warning(player_.master, "Port Permission",
-                                "Port 80 requires administrator/root privileges on Linux/Mac.\n"
-                                "You may need to run as administrator or use port 8080.");
+        player_.dialogs.warning(player_.master,
+                                QCoreApplication::translate("ServerPanel", "Port Permission"),
+                                QCoreApplication::translate(
+                                    "ServerPanel",
+                                    "Port 80 requires administrator/root privileges on Linux/Mac.\n"
+                                    "You may need to run as administrator or use "
+                                    "port 8080."));
     }
 
     try {
@@ -125,24 +150,31 @@ void ServerPanel::start_server() {
         // Listening, or finding this computer's address once listening (the server has
         // stopped again then).
         if (error.code() == std::errc::permission_denied) {
-            player_.dialogs.error(player_.master, "Permission Denied",
-                                  QString("Cannot bind to port %1.\n\n"
-                                          "Port 80 requires administrator privileges.\n"
-                                          "On Windows: Run as Administrator\n"
-                                          "On Linux/Mac: Run with sudo\n\n"
-                                          "Or use port 8080 instead.")
-                                      .arg(port));
+            player_.dialogs.error(
+                player_.master, QCoreApplication::translate("ServerPanel", "Permission Denied"),
+                //: %1: the port number
+                QCoreApplication::translate("ServerPanel",
+                                            "Cannot bind to port %1.\n\n"
+                                            "Port 80 requires administrator privileges.\n"
+                                            "On Windows: Run as Administrator\n"
+                                            "On Linux/Mac: Run with sudo\n\n"
+                                            "Or use port 8080 instead.")
+                    .arg(port));
         } else {
             player_.dialogs.error(
-                player_.master, "Server Error",
-                QString("Failed to start server: %1\n\nPort may already be in use.")
+                player_.master, QCoreApplication::translate("ServerPanel", "Server Error"),
+                //: %1: the system's reason, in English
+                QCoreApplication::translate(
+                    "ServerPanel", "Failed to start server: %1\n\nPort may already be in use.")
                     .arg(QString::fromStdString(error.what())));
         }
         return;
     } catch (const std::exception& error) {
         player_.dialogs.error(
-            player_.master, "Error",
-            QString("Failed to start server: %1").arg(QString::fromStdString(error.what())));
+            player_.master, QCoreApplication::translate("ServerPanel", "Error"),
+            //: %1: the reason, in English
+            QCoreApplication::translate("ServerPanel", "Failed to start server: %1")
+                .arg(QString::fromStdString(error.what())));
         return;
     }
 
@@ -166,12 +198,18 @@ void ServerPanel::_show_state() {
     if (server.announced()) {
         const std::string page =
             shown_address(server_address_var_->text().toStdString(), bound_port);
-        _show_running("Status: Running (mDNS enabled)", page + " or " + direct);
+        //: mDNS: the server is announced on the local network under its name
+        _show_running(QCoreApplication::translate("ServerPanel", "Status: Running (mDNS enabled)"),
+                      //: %1: the address by name; %2: the same server by its number
+                      QCoreApplication::translate("ServerPanel", "%1 or %2")
+                          .arg(QString::fromStdString(page), QString::fromStdString(direct)));
     } else {
-        _show_running("Status: Running", direct);
+        _show_running(QCoreApplication::translate("ServerPanel", "Status: Running"),
+                      QString::fromStdString(direct));
     }
-    server_btn_->setText("Stop Server");
-    server_btn_->setAccessibleName("Stop Server");
+    const QString stop = QCoreApplication::translate("ServerPanel", "Stop Server");
+    server_btn_->setText(stop);
+    server_btn_->setAccessibleName(stop);
     update_qr_code();
 }
 
@@ -184,7 +222,8 @@ void ServerPanel::on_server_config_change() {
 
 void ServerPanel::update_qr_code() {
     if (!QRCODE_AVAILABLE) {
-        set_colored_text(qr_label_, QRCODE_MISSING_NOTICE, "orange");
+        qr_placeholder_ = false;
+        set_colored_text(qr_label_, shown_texts::qr_code_missing(), "orange");
         return;
     }
     // While the server runs, phones must reach the port it listens on, whatever the field
@@ -204,25 +243,33 @@ void ServerPanel::update_qr_code() {
                            QImage::Format_RGB888);
         qr_photo_ = QPixmap::fromImage(
             image.scaled(QR_SIZE, QR_SIZE, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        qr_placeholder_ = false;
         qr_label_->setText({});
         qr_label_->setPixmap(qr_photo_);
-        qr_label_->setAccessibleName("QR code of " + QString::fromStdString(address));
+        //: %1: the web address the code holds
+        qr_label_->setAccessibleName(QCoreApplication::translate("ServerPanel", "QR code of %1")
+                                         .arg(QString::fromStdString(address)));
     } catch (const std::exception& error) {
         std::cout << "QR code generation error: " << error.what() << std::endl;
+        qr_placeholder_ = false;
         qr_label_->setPixmap({});
-        set_colored_text(qr_label_, "QR code generation failed", "red");
+        set_colored_text(qr_label_,
+                         QCoreApplication::translate("ServerPanel", "QR code generation failed"),
+                         "red");
     }
 }
 
-void ServerPanel::_show_running(const std::string& status, const std::string& url) {
-    set_colored_text(server_status_, QString::fromStdString(status), "green");
-    server_url_->setText(QString::fromStdString(url));
+void ServerPanel::_show_running(const QString& status, const QString& url) {
+    set_colored_text(server_status_, status, "green");
+    server_url_->setText(url);
     server_url_->setAccessibleName(server_url_->text());
 }
 
 void ServerPanel::_show_stopped() {
-    set_colored_text(server_status_, "Status: Stopped", "red");
+    set_colored_text(server_status_, QCoreApplication::translate("ServerPanel", "Status: Stopped"),
+                     "red");
     server_url_->clear();
-    server_btn_->setText("Start Server");
-    server_btn_->setAccessibleName("Start Server");
+    const QString start = QCoreApplication::translate("ServerPanel", "Start Server");
+    server_btn_->setText(start);
+    server_btn_->setAccessibleName(start);
 }

@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QPixmap>
 #include <functional>
+#include <memory>
 #include <string>
 
 class Dialogs;
+class LanguageWatch;
 class QLabel;
 class QWidget;
 class ShowServices;
@@ -41,6 +43,9 @@ class ServerPanel {
     /// Draws the QR code of the join address built from the address field and the port:
     /// the port the server listens on while it runs, else the port field's.
     void update_qr_code();
+    /// Sets every text of the block again in the language of the windows, the status and
+    /// the addresses from the server's state; called when it changes.
+    void retranslate();
 
     QLineEdit* server_address_var() const { return server_address_var_; }
     QLineEdit* port_var() const { return port_var_; }
@@ -53,11 +58,14 @@ class ServerPanel {
   private:
     /// Shows the server's state as the services report it.
     void _show_state();
-    void _show_running(const std::string& status, const std::string& url);
+    void _show_running(const QString& status, const QString& url);
     void _show_stopped();
 
     Uses player_;  ///< what the panel uses of the application object
     // The block's widgets, built by the constructor; read through the accessors above.
+    QLabel* heading_ = nullptr;          ///< "Web Server:"
+    QLabel* address_caption_ = nullptr;  ///< "Address:"
+    QLabel* port_caption_ = nullptr;     ///< "Port:"
     QLineEdit* server_address_var_ = nullptr;
     QLineEdit* port_var_ = nullptr;
     QPushButton* server_btn_ = nullptr;
@@ -65,6 +73,9 @@ class ServerPanel {
     QLabel* server_url_ = nullptr;
     QLabel* qr_label_ = nullptr;
     QPixmap qr_photo_;
+    /// The code's place still says it will appear: no code was drawn yet.
+    bool qr_placeholder_ = true;
+    std::unique_ptr<LanguageWatch> language_watch_;
     /// Context of the connection to the services' news of the server: it ends with the
     /// block (declared last, so it ends first).
     QObject news_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/session_keeper.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <filesystem>
@@ -15,7 +16,30 @@
 #include "night/session_file.h"
 
 namespace {
+// The boxes' title: the program's name, the same in every language.
 constexpr const char* TITLE = "Lyrentis";
+
+// The boxes' texts; the log says them in English, the boxes in the window's language.
+//: %1: the reason, in English; %2: the file name it was renamed to
+constexpr const char* UNREADABLE = QT_TRANSLATE_NOOP(
+    "SessionKeeper", "The saved queue could not be read (%1). It was set aside as %2.");
+// In the plural as the source: English reads as before without a translation loaded; the
+// English translation gives the singular.
+//: %n: the songs saved; %1: the time they were saved at (HH:mm)
+constexpr const char* RESTORE_QUESTION = QT_TRANSLATE_N_NOOP(
+    "SessionKeeper", "Lyrentis did not close properly. Restore the queue of %n songs saved at %1?");
+//: %n: the songs left out
+constexpr const char* LEFT_OUT = QT_TRANSLATE_N_NOOP(
+    "SessionKeeper", "%n songs of the saved queue are no longer in the library and were left out.");
+
+// `source` as the log says it: in English, with `count` for %n.
+QString english(const char* source, std::size_t count) {
+    return QString(source).replace("%n", QString::number(count));
+}
+
+QString shown(const char* source, std::size_t count) {
+    return QCoreApplication::translate("SessionKeeper", source, nullptr, static_cast<int>(count));
+}
 }  // namespace
 
 SessionKeeper::SessionKeeper(Uses uses) : uses_(uses) {
@@ -74,12 +98,12 @@ void SessionKeeper::_offer_restore() {
         std::filesystem::path aside = file;
         aside += ".unreadable";
         std::filesystem::rename(file, aside, error);
-        const QString text =
-            QString("The saved queue could not be read (%1). It was set aside as %2.")
-                .arg(QString::fromStdString(failure.what()),
-                     QString::fromStdString(aside.filename().string()));
-        std::cout << text.toStdString() << std::endl;
-        uses_.dialogs.warning(uses_.parent, TITLE, text);
+        const QString reason = QString::fromStdString(failure.what());
+        const QString name = QString::fromStdString(aside.filename().string());
+        std::cout << QString(UNREADABLE).arg(reason, name).toStdString() << std::endl;
+        uses_.dialogs.warning(
+            uses_.parent, TITLE,
+            QCoreApplication::translate("SessionKeeper", UNREADABLE).arg(reason, name));
         return;
     }
     const std::size_t songs = snapshot.queue.size() + (snapshot.on_stage ? 1 : 0);
@@ -89,12 +113,12 @@ void SessionKeeper::_offer_restore() {
                 .count())
             .toLocalTime()
             .toString("HH:mm");
-    const QString question =
-        QString("Lyrentis did not close properly. Restore the queue of %1 songs saved at %2?")
-            .arg(songs)
-            .arg(saved_at);
-    std::cout << question.toStdString() << std::endl;
-    if (uses_.dialogs.ask_choice(uses_.parent, TITLE, question, "Restore", "Start Fresh")) {
+    std::cout << english(RESTORE_QUESTION, songs).arg(saved_at).toStdString() << std::endl;
+    if (uses_.dialogs.ask_choice(uses_.parent, TITLE, shown(RESTORE_QUESTION, songs).arg(saved_at),
+                                 //: verb: puts the saved songs back in the queue
+                                 QCoreApplication::translate("SessionKeeper", "Restore"),
+                                 //: starts with an empty queue, forgetting the saved one
+                                 QCoreApplication::translate("SessionKeeper", "Start Fresh"))) {
         _restore(snapshot);
         uses_.writer.mark_changed();  // the file is replaced as soon as the writer starts
     } else {
@@ -122,10 +146,7 @@ void SessionKeeper::_restore(const SessionSnapshot& snapshot) {
     uses_.queue.restore(std::move(entries));
     std::cout << "Restored " << restored << " songs of the saved queue" << std::endl;
     if (missing > 0) {
-        const QString text =
-            QString("%1 songs of the saved queue are no longer in the library and were left out.")
-                .arg(missing);
-        std::cout << text.toStdString() << std::endl;
-        uses_.dialogs.information(uses_.parent, TITLE, text);
+        std::cout << english(LEFT_OUT, missing).toStdString() << std::endl;
+        uses_.dialogs.information(uses_.parent, TITLE, shown(LEFT_OUT, missing));
     }
 }

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QSpinBox>
 
+class QLabel;
+
 #include "night/track_keys.h"
 
 /// A key in semitones as the "Track Key…" dialog shows it: "Original" at 0, "+2", "-3".
@@ -15,6 +17,7 @@ class KeySpinBox : public QSpinBox {
     QString textFromValue(int value) const override;
     int valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& pos) const override;
+    void changeEvent(QEvent* event) override;
 };
 
 /// "Track Key…": a track's own key (-6..+6 semitones) and tempo (75 % to 125 % in steps of
@@ -32,4 +35,14 @@ class TrackKeyDialog : public QDialog {
 
     KeySpinBox* key_box = nullptr;
     QSpinBox* tempo_box = nullptr;
+
+  protected:
+    /// Sets every text again when the language of the windows changes.
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void retranslate();
+
+    QLabel* key_caption_ = nullptr;    ///< "Key:"
+    QLabel* tempo_caption_ = nullptr;  ///< "Tempo:"
 };

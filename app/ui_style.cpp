@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui_style.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
@@ -30,6 +31,16 @@ QPushButton* button(const QString& text) {
     auto* button = new QPushButton(text);
     button->setAccessibleName(text);
     return button;
+}
+
+void set_text(QAbstractButton* button, const QString& text) {
+    button->setText(text);
+    button->setAccessibleName(text);
+}
+
+void set_text(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(text);
 }
 
 std::vector<QPushButton*> button_row(

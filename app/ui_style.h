@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QBoxLayout;
 class QLabel;
 class QListWidget;
@@ -25,6 +26,13 @@ QLabel* label(const QString& text, const QFont& font, const QString& color = {})
 
 /// A push button that screen readers and automation find by its text.
 QPushButton* button(const QString& text);
+
+/// Gives a button made by button() a new text and its accessible name with it, so that
+/// screen readers and automation keep finding it by what it shows: a button retranslated,
+/// or one whose text follows a state.
+void set_text(QAbstractButton* button, const QString& text);
+/// The same for a label made by label().
+void set_text(QLabel* label, const QString& text);
 
 /// A row of buttons, left to right with 5 px between them, at the end of `layout`; each
 /// calls its action when clicked. `context` ends the connections when it is destroyed.
