@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <chrono>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/playback_session.h"
@@ -119,6 +121,28 @@ WindowTexts texts_of(const PlayerWindow& window) {
     return all;
 }
 
+/// Texts as gtest prints them readably on a failure.
+std::string u8(const QString& text) {
+    return text.toStdString();
+}
+std::string u8(const QStringList& texts) {
+    return texts.join(" | ").toStdString();
+}
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    const QRect& g = shown.geometry;
+    *out << '"' << u8(shown.text) << "\" (" << u8(shown.accessible_name) << ") at " << g.x() << ","
+         << g.y() << " " << g.width() << "x" << g.height();
+}
+
+void PrintTo(const WindowTexts& texts, std::ostream* out) {
+    for (const Shown& shown : texts.widgets) {
+        PrintTo(shown, out);
+        *out << "; ";
+    }
+    *out << "canvas: " << u8(texts.canvas) << " (" << u8(texts.canvas_name) << ")";
+}
+
 QString pseudo(const char* source) {
     return PseudoTranslator::pseudo(QString::fromUtf8(source));
 }
@@ -139,18 +163,18 @@ TEST(StageLanguage, PlayerWindowSpeaksTheNewLanguageAtOnceAndEnglishAgainAfter) 
     ASSERT_TRUE(window->key_label()->isVisible());
     ASSERT_TRUE(window->tempo_label()->isVisible());
     const WindowTexts english = texts_of(*window);
-    ASSERT_EQ(window->up_next_label()->text(), "Up next: Second \u2013 Bob");
-    ASSERT_EQ(window->key_label()->text(), "Key +1");
-    ASSERT_EQ(window->tempo_label()->text(), "Tempo 95 %");
+    ASSERT_EQ(u8(window->up_next_label()->text()), "Up next: Second \u2013 Bob");
+    ASSERT_EQ(u8(window->key_label()->text()), "Key +1");
+    ASSERT_EQ(u8(window->tempo_label()->text()), "Tempo 95 %");
 
     QSignalSpy now_playing(&s.session(), &PlaybackSession::now_playing_changed);
     PseudoTranslator translator;
     Installed pseudo_language(translator);
 
     // The names stay as they are; the words around them change.
-    EXPECT_EQ(window->up_next_label()->text(),
-              pseudo("Up next: %1 \u2013 %2").arg("Second", "Bob"));
-    EXPECT_EQ(window->up_next_label()->accessibleName(), window->up_next_label()->text());
+    EXPECT_EQ(u8(window->up_next_label()->text()),
+              u8(pseudo("Up next: %1 \u2013 %2").arg("Second", "Bob")));
+    EXPECT_EQ(u8(window->up_next_label()->accessibleName()), u8(window->up_next_label()->text()));
     const struct {
         const QPushButton* button;
         const char* english;
@@ -161,8 +185,8 @@ TEST(StageLanguage, PlayerWindowSpeaksTheNewLanguageAtOnceAndEnglishAgainAfter) 
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.english);
-        EXPECT_EQ(b.button->text(), pseudo(b.english));
-        EXPECT_EQ(b.button->accessibleName(), b.button->text());
+        EXPECT_EQ(u8(b.button->text()), u8(pseudo(b.english)));
+        EXPECT_EQ(u8(b.button->accessibleName()), u8(b.button->text()));
         EXPECT_GE(b.button->width(), b.button->sizeHint().width()) << "sized to the new text";
     }
     QStringList all_buttons;
@@ -181,18 +205,18 @@ TEST(StageLanguage, PlayerWindowSpeaksTheNewLanguageAtOnceAndEnglishAgainAfter) 
         EXPECT_TRUE(l.label->isVisible());
         EXPECT_TRUE(l.label->text().startsWith('[')) << "in the pseudo-language";
         EXPECT_TRUE(l.label->text().contains(l.number));
-        EXPECT_EQ(l.label->accessibleName(), l.label->text());
+        EXPECT_EQ(u8(l.label->accessibleName()), u8(l.label->text()));
     }
     EXPECT_FALSE(window->key_label()->geometry().intersects(window->tempo_label()->geometry()))
         << "the tempo label keeps clear of the longest key label";
-    EXPECT_EQ(window->vocals_label()->text(), pseudo("Vocals on"));
+    EXPECT_EQ(u8(window->vocals_label()->text()), u8(pseudo("Vocals on")));
     // The main window's now-playing line is told again, in the new words.
     ASSERT_FALSE(now_playing.isEmpty());
-    EXPECT_EQ(now_playing.last().at(0).toString(), pseudo("Now Playing: %1").arg("First"));
+    EXPECT_EQ(u8(now_playing.last().at(0).toString()), u8(pseudo("Now Playing: %1").arg("First")));
 
     pseudo_language.remove();
     EXPECT_EQ(texts_of(*window), english) << "English again, to the letter, where it was";
-    EXPECT_EQ(now_playing.last().at(0).toString(), "Now Playing: First");
+    EXPECT_EQ(u8(now_playing.last().at(0).toString()), "Now Playing: First");
 }
 
 TEST(StageLanguage, CardAndCountdownFollowTheLanguageAndTheirCount) {
@@ -207,35 +231,36 @@ TEST(StageLanguage, CardAndCountdownFollowTheLanguageAndTheirCount) {
     ASSERT_TRUE(window->card_shown());
     s.pass(3s);
     const WindowTexts english = texts_of(*window);
-    ASSERT_EQ(english.canvas, (QStringList{"Next singer: Bob", "Second", "Key +2",
-                                           "Press Space to start", "Starts in 2 s"}));
+    ASSERT_EQ(u8(english.canvas), u8((QStringList{"Next singer: Bob", "Second", "Key +2",
+                                                  "Press Space to start", "Starts in 2 s"})));
 
     PluralMarkingTranslator translator;
     Installed pseudo_language(translator);
     QStringList card;
     for (const auto& item : window->canvas()->texts()) card << item.text;
     ASSERT_EQ(card.size(), 5) << card.join(" | ").toStdString();
-    EXPECT_EQ(card[0], pseudo("Next singer: %1").arg("Bob"));
-    EXPECT_EQ(card[1], "Second") << "the song's name as it is";
+    EXPECT_EQ(u8(card[0]), u8(pseudo("Next singer: %1").arg("Bob")));
+    EXPECT_EQ(u8(card[1]), "Second") << "the song's name as it is";
     EXPECT_TRUE(card[2].startsWith('[') && card[2].contains("+2")) << card[2].toStdString();
-    EXPECT_EQ(card[3], pseudo("Press Space to start"));
-    EXPECT_EQ(card[4], pseudo("Starts in %n s").replace("%n", "2") + " {other}");
-    EXPECT_EQ(window->canvas()->accessibleName(), card.join("\n"));
+    EXPECT_EQ(u8(card[3]), u8(pseudo("Press Space to start")));
+    EXPECT_EQ(u8(card[4]), u8(pseudo("Starts in %n s").replace("%n", "2") + " {other}"));
+    EXPECT_EQ(u8(window->canvas()->accessibleName()), u8(card.join("\n")));
 
     // The countdown goes on in the new language; its count picks the plural form.
     s.pass(1s);
     ASSERT_TRUE(window->card_shown());
-    EXPECT_EQ(window->canvas()->texts().back().text,
-              pseudo("Starts in %n s").replace("%n", "1") + " {one}");
+    EXPECT_EQ(u8(window->canvas()->texts().back().text),
+              u8(pseudo("Starts in %n s").replace("%n", "1") + " {one}"));
 
     // A card with nobody next, in the language, and back.
     s.queue.clear();
     s.pass(0ms);
     ASSERT_EQ(window->canvas()->texts().size(), 1u);
-    EXPECT_EQ(window->canvas()->texts()[0].text, pseudo("That was the last song in the queue."));
+    EXPECT_EQ(u8(window->canvas()->texts()[0].text),
+              u8(pseudo("That was the last song in the queue.")));
 
     pseudo_language.remove();
-    EXPECT_EQ(window->canvas()->texts()[0].text, "That was the last song in the queue.");
+    EXPECT_EQ(u8(window->canvas()->texts()[0].text), "That was the last song in the queue.");
     s.add_song("Second", "Bob", {}, 2);
     s.pass(0ms);  // the full countdown begins
     s.pass(3s);
@@ -256,12 +281,12 @@ TEST(StageLanguage, AudioOnlyNoticeFollowsTheLanguage) {
         for (const auto& item : window->canvas()->texts()) shown << item.text;
         return shown;
     };
-    ASSERT_EQ(canvas(), english);
+    ASSERT_EQ(u8(canvas()), u8(english));
 
     PseudoTranslator translator;
     Installed pseudo_language(translator);
-    EXPECT_EQ(canvas(), (QStringList{"Plain", pseudo("Audio Only - No Lyrics File")}))
+    EXPECT_EQ(u8(canvas()), u8((QStringList{"Plain", pseudo("Audio Only - No Lyrics File")})))
         << "the song's title as it is";
     pseudo_language.remove();
-    EXPECT_EQ(canvas(), english);
+    EXPECT_EQ(u8(canvas()), u8(english));
 }
