@@ -58,6 +58,13 @@ void IdleScreen::show_join_code(const QString& address) {
     _draw();
 }
 
+void IdleScreen::set_title(const QString& title) {
+    if (title == title_) return;
+    title_ = title;
+    setWindowTitle(title);
+    _draw();
+}
+
 void IdleScreen::_place_on(QScreen* screen) {
     setScreen(screen);
     setGeometry(screen->geometry());

@@ -32,6 +32,8 @@ class IdleScreen : public QWidget {
     /// The singer page's address to show as the join code; empty: none (black but for the
     /// title).
     void show_join_code(const QString& address);
+    /// A new title (the main window's, retranslated), drawn at once.
+    void set_title(const QString& title);
 
     // For tests: what it shows.
     PlayerCanvas* canvas() const { return canvas_; }

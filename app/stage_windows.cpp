@@ -152,6 +152,9 @@ void StageWindows::_place_idle() {
     // is empty again.
     idle_ = new IdleScreen(uses_.master, uses_.master->windowTitle(), _player_size(screen),
                            [this] { idle_wanted_ = false; });
+    // The main window's title follows the language: the idle screen's follows it.
+    QObject::connect(uses_.master, &QWidget::windowTitleChanged, idle_,
+                     [idle = idle_.data()](const QString& title) { idle->set_title(title); });
     idle_->show_join_code(_join_code());
     idle_->open(screen);
 }

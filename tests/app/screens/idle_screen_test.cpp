@@ -18,6 +18,7 @@
 #include "app/idle_screen.h"
 #include "app/player_canvas.h"
 #include "app/server_panel.h"
+#include "pseudo_translator.h"
 #include "qr_reader.h"
 #include "test_support.h"
 #include "wait_for.h"
@@ -174,6 +175,33 @@ TEST(IdleScreen, TwoScreensShowTheJoinCodeFromTheStart) {
     r.player->services().change_setting(Settings::SHOW_JOIN_CODE, 1);
     expect_idle(idle, screen_named("TV"), again);
     EXPECT_EQ(r.idle(), idle) << "the same window throughout";
+}
+
+TEST(IdleScreen, SpeaksTheLanguageOfTheWindowsAtOnce) {
+    Room r;
+    const std::string address = r.start_server();
+    r.show_main_window();
+    IdleScreen* idle = r.wait_for_idle();
+    ASSERT_NE(idle, nullptr);
+    PseudoTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(idle->canvas()->join_code());
+    EXPECT_EQ(idle->canvas()->join_code()->captions[0].text.toStdString(),
+              PseudoTranslator::pseudo(SCAN_TEXT).toStdString());
+    EXPECT_EQ(idle->canvas()->join_code()->captions[1].text.toStdString(), address)
+        << "the address as it is";
+    // The main window's title set again in the language, as a retranslation does.
+    const QString title = PseudoTranslator::pseudo(MAIN_TITLE);
+    r.master.setWindowTitle(title);
+    EXPECT_EQ(idle->windowTitle().toStdString(), title.toStdString());
+    EXPECT_EQ(idle->canvas()->texts().front().text.toStdString(), title.toStdString());
+
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    r.master.setWindowTitle(MAIN_TITLE);
+    expect_idle(idle, screen_named("TV"), address);
+    EXPECT_EQ(idle->windowTitle(), MAIN_TITLE);
 }
 
 TEST(IdleScreen, OneScreenOpensNothingUntilASecondComes) {
