@@ -163,6 +163,29 @@ Tracks found: %3</source>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>إجمالي المقاطع: جارٍ التحميل…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>لم يُفحص أي مقطع (%n).</numerusform>
+            <numerusform>فُحص مقطع واحد (%n).</numerusform>
+            <numerusform>فُحص مقطعان (%n).</numerusform>
+            <numerusform>فُحصت %n مقاطع.</numerusform>
+            <numerusform>فُحص %n مقطعًا.</numerusform>
+            <numerusform>فُحص %n مقطع.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>لم يُتخطَّ أي ملف أو مجلد (%n).</numerusform>
+            <numerusform>تُخطّي ملف أو مجلد واحد (%n) تعذّرت قراءته؛ انظر القائمة أدناه.</numerusform>
+            <numerusform>تُخطّي ملفان أو مجلدان (%n) تعذّرت قراءتهما؛ انظر القائمة أدناه.</numerusform>
+            <numerusform>تُخطّيت %n ملفات أو مجلدات تعذّرت قراءتها؛ انظر القائمة أدناه.</numerusform>
+            <numerusform>تُخطّي %n ملفًا أو مجلدًا تعذّرت قراءتها؛ انظر القائمة أدناه.</numerusform>
+            <numerusform>تُخطّي %n ملف أو مجلد تعذّرت قراءتها؛ انظر القائمة أدناه.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

@@ -159,6 +159,21 @@ Gefundene Titel: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Titel insgesamt: wird geladen …</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>%n Titel eingelesen.</numerusform>
+            <numerusform>%n Titel eingelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>%n Datei oder Ordner übersprungen, weil sie nicht gelesen werden konnte; siehe die Liste unten.</numerusform>
+            <numerusform>%n Dateien oder Ordner übersprungen, weil sie nicht gelesen werden konnten; siehe die Liste unten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

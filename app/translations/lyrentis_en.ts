@@ -12,6 +12,24 @@
     </message>
 </context>
 <context>
+    <name>FoldersPanel</name>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>Scanned %n track.</numerusform>
+            <numerusform>Scanned %n tracks.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>Skipped %n file or folder that could not be read; see the list below.</numerusform>
+            <numerusform>Skipped %n files or folders that could not be read; see the list below.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PlayerWindow</name>
     <message numerus="yes">
         <source>Starts in %n s</source>

@@ -159,6 +159,21 @@ Pistas encontradas: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Total de pistas: cargando…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>Se ha escaneado %n pista.</numerusform>
+            <numerusform>Se han escaneado %n pistas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>Se ha omitido %n archivo o carpeta que no se pudo leer; consulta la lista de abajo.</numerusform>
+            <numerusform>Se han omitido %n archivos o carpetas que no se pudieron leer; consulta la lista de abajo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

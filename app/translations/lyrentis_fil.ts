@@ -159,6 +159,21 @@ Mga track na nahanap: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Kabuuang Track: Nilo-load…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>Na-scan ang %n track.</numerusform>
+            <numerusform>Na-scan ang %n na track.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>Nilaktawan ang %n file o folder na hindi mabasa; tingnan ang listahan sa ibaba.</numerusform>
+            <numerusform>Nilaktawan ang %n na file o folder na hindi mabasa; tingnan ang listahan sa ibaba.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

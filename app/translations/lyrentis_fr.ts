@@ -159,6 +159,21 @@ Morceaux trouvés&#xa0;: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Nombre de morceaux&#xa0;: chargement…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>%n morceau analysé.</numerusform>
+            <numerusform>%n morceaux analysés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>%n fichier ou dossier illisible a été ignoré ; voir la liste ci-dessous.</numerusform>
+            <numerusform>%n fichiers ou dossiers illisibles ont été ignorés ; voir la liste ci-dessous.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

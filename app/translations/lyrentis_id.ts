@@ -158,6 +158,19 @@ Trek ditemukan: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Total Trek: Memuat…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>%n trek dipindai.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>%n berkas atau folder yang tidak dapat dibaca dilewati; lihat daftar di bawah.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

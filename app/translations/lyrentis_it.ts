@@ -159,6 +159,21 @@ Brani trovati: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Brani totali: caricamento…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>Analizzato %n brano.</numerusform>
+            <numerusform>Analizzati %n brani.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>Saltato %n file o cartella che non è stato possibile leggere; vedi l&apos;elenco qui sotto.</numerusform>
+            <numerusform>Saltati %n file o cartelle che non è stato possibile leggere; vedi l&apos;elenco qui sotto.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

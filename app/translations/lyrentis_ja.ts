@@ -158,6 +158,19 @@ Tracks found: %3</source>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>総トラック数：読み込み中…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>%n 件のトラックをスキャンしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>読み込めなかった %n 件のファイルまたはフォルダーをスキップしました。下の一覧をご覧ください。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

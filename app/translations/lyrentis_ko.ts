@@ -158,6 +158,19 @@ Tracks found: %3</source>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>전체 트랙: 불러오는 중…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>트랙 %n개를 스캔했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>읽을 수 없는 파일 또는 폴더 %n개를 건너뛰었습니다. 아래 목록을 확인하세요.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

@@ -159,6 +159,21 @@ Gevonden nummers: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Totaal aantal nummers: laden…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>%n nummer gescand.</numerusform>
+            <numerusform>%n nummers gescand.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>%n bestand of map overgeslagen die niet kon worden gelezen; zie de lijst hieronder.</numerusform>
+            <numerusform>%n bestanden of mappen overgeslagen die niet konden worden gelezen; zie de lijst hieronder.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

@@ -160,6 +160,23 @@ Znalezione utwory: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Łącznie utworów: wczytywanie…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>Przeskanowano %n utwór.</numerusform>
+            <numerusform>Przeskanowano %n utwory.</numerusform>
+            <numerusform>Przeskanowano %n utworów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>Pominięto %n plik lub folder, którego nie udało się odczytać; zobacz listę poniżej.</numerusform>
+            <numerusform>Pominięto %n pliki lub foldery, których nie udało się odczytać; zobacz listę poniżej.</numerusform>
+            <numerusform>Pominięto %n plików lub folderów, których nie udało się odczytać; zobacz listę poniżej.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

@@ -159,6 +159,21 @@ Faixas encontradas: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Total de faixas: carregando…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>%n faixa verificada.</numerusform>
+            <numerusform>%n faixas verificadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>%n arquivo ou pasta que não pôde ser lido foi ignorado; veja a lista abaixo.</numerusform>
+            <numerusform>%n arquivos ou pastas que não puderam ser lidos foram ignorados; veja a lista abaixo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

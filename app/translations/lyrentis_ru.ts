@@ -160,6 +160,23 @@ Tracks found: %3</source>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Всего треков: загрузка…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>Просканирован %n трек.</numerusform>
+            <numerusform>Просканировано %n трека.</numerusform>
+            <numerusform>Просканировано %n треков.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>Пропущен %n файл или папка, которые не удалось прочитать; см. список ниже.</numerusform>
+            <numerusform>Пропущено %n файла или папки, которые не удалось прочитать; см. список ниже.</numerusform>
+            <numerusform>Пропущено %n файлов или папок, которые не удалось прочитать; см. список ниже.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

@@ -159,6 +159,21 @@ Hittade låtar: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Antal låtar: läser in…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>%n låt genomsökt.</numerusform>
+            <numerusform>%n låtar genomsökta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>Hoppade över %n fil eller mapp som inte gick att läsa; se listan nedan.</numerusform>
+            <numerusform>Hoppade över %n filer eller mappar som inte gick att läsa; se listan nedan.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

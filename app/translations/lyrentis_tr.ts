@@ -158,6 +158,19 @@ Bulunan parça: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Toplam Parça: Yükleniyor…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>%n parça tarandı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>Okunamayan %n dosya veya klasör atlandı; aşağıdaki listeye bakın.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

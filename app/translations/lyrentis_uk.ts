@@ -160,6 +160,23 @@ Tracks found: %3</source>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Усього треків: завантаження…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>Проскановано %n трек.</numerusform>
+            <numerusform>Проскановано %n треки.</numerusform>
+            <numerusform>Проскановано %n треків.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>Пропущено %n файл або теку, які не вдалося прочитати; див. список нижче.</numerusform>
+            <numerusform>Пропущено %n файли або теки, які не вдалося прочитати; див. список нижче.</numerusform>
+            <numerusform>Пропущено %n файлів або тек, які не вдалося прочитати; див. список нижче.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

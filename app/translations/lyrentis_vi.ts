@@ -158,6 +158,19 @@ Số bản nhạc tìm thấy: %3</translation>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>Tổng số bản nhạc: Đang tải…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>Đã quét %n bản nhạc.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>Đã bỏ qua %n tệp hoặc thư mục không đọc được; xem danh sách bên dưới.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

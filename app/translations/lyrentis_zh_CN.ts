@@ -158,6 +158,19 @@ Tracks found: %3</source>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>曲目总数：正在加载…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>已扫描 %n 首曲目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>已跳过 %n 个无法读取的文件或文件夹，详见下方列表。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>

@@ -158,6 +158,19 @@ Tracks found: %3</source>
         <extracomment>shown until the library file has been read</extracomment>
         <translation>曲目總數：載入中…</translation>
     </message>
+    <message numerus="yes">
+        <source>Scanned %n tracks.</source>
+        <translation>
+            <numerusform>已掃描 %n 首曲目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n files or folders that could not be read; see the list below.</source>
+        <extracomment>the list of paths follows, one per line</extracomment>
+        <translation>
+            <numerusform>已略過 %n 個無法讀取的檔案或資料夾，詳見下方清單。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JoinCode</name>
