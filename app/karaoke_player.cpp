@@ -161,6 +161,7 @@ ShowServices::SettingTargets KaraokePlayer::_setting_targets() {
             [this](bool) {
                 if (stage_windows_) stage_windows_->show_join_code();
             },
+        .language = seams_.language,
     };
 }
 

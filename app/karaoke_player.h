@@ -79,6 +79,9 @@ class KaraokePlayer {
         std::function<void()> library_load_hold;
         /// Runs once per entry on a scan's thread; tests slow the walk down with it.
         std::function<void()> scan_pace;
+        /// Speaks the "Language" setting's language (UiLanguage::apply), from the settings'
+        /// load on; none: the windows stay in the language they speak.
+        std::function<void(const std::string& setting)> language;
     };
 
     /// Opens the audio output, loads the settings, builds the window content and starts the

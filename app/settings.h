@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QtGlobal>
+
 #include "cdg/display_clock.h"
 #include "library/track_names.h"
 #include "night/karaoke_queue.h"
@@ -95,7 +97,8 @@ struct SettingSpec {
 /// none); "namePatterns" an object from a music folder's text to
 /// its name pattern's text (NamePattern::text(); a folder not in it, or the key absent:
 /// Automatic); "multiplexFolders" a list of the music folders' texts marked "Multiplex"
-/// (absent: none). Keys this version does not know are kept as they
+/// (absent: none); "language" the windows' language's tag (absent or empty: Automatic).
+/// Keys this version does not know are kept as they
 /// were read, in their place, when the file is written again. Written in the library file's
 /// form (two-space indent, \uXXXX escapes) and replaced atomically.
 ///
@@ -124,10 +127,14 @@ class Settings {
         .max = 60,
         .can_be_off = true,
         .shown_when_off = 15,
-        .row = {.heading = "Between Songs:",
-                .text = "Start the next song by itself after",
-                .unit = "seconds",
-                .accessible_name = "Seconds before the next song starts"}};
+        //: heading of the settings for the pause between two songs
+        .row = {.heading = QT_TRANSLATE_NOOP("Settings", "Between Songs:"),
+                //: before a number box: "Start the next song by itself after [15] seconds"
+                .text = QT_TRANSLATE_NOOP("Settings", "Start the next song by itself after"),
+                //: after a number box: "Start the next song by itself after [15] seconds"
+                .unit = QT_TRANSLATE_NOOP("Settings", "seconds"),
+                .accessible_name =
+                    QT_TRANSLATE_NOOP("Settings", "Seconds before the next song starts")}};
     /// The queue order, QueueOrder's values in order; chosen above the queue list.
     static constexpr SettingSpec QUEUE_ORDER{
         .key = "queueOrder", .absent = 0, .min = 0, .max = 1, .names = QUEUE_ORDER_NAMES};
@@ -137,9 +144,10 @@ class Settings {
         .absent = 0,
         .min = static_cast<int>(LYRICS_DELAY_MIN.count()),
         .max = static_cast<int>(LYRICS_DELAY_MAX.count()),
-        .row = {.text = "Lyrics delay",
-                .unit = "ms",
-                .accessible_name = "Lyrics delay in milliseconds",
+        .row = {.text = QT_TRANSLATE_NOOP("Settings", "Lyrics delay"),
+                //: milliseconds, after a number box: "Lyrics delay [0] ms"
+                .unit = QT_TRANSLATE_NOOP("Settings", "ms"),
+                .accessible_name = QT_TRANSLATE_NOOP("Settings", "Lyrics delay in milliseconds"),
                 .step = 10}};
 
     /// "Operator PIN": the salted hash of the PIN (make_operator_pin_hash's form), never
@@ -150,8 +158,9 @@ class Settings {
         .min = 0,
         .max = 0,
         .absent_text = "",
-        .row = {.text = "Operator PIN (6 digits or more recommended)",
-                .accessible_name = "Operator PIN"}};
+        .row = {
+            .text = QT_TRANSLATE_NOOP("Settings", "Operator PIN (6 digits or more recommended)"),
+            .accessible_name = QT_TRANSLATE_NOOP("Settings", "Operator PIN")}};
 
     /// "Lyrics screen": the name of the screen the player window fills, as the window
     /// system reports it, or "auto" for Automatic (see lyrics_screen::choose).
@@ -161,7 +170,9 @@ class Settings {
         .min = 0,
         .max = 0,
         .absent_text = "auto",
-        .row = {.text = "Lyrics screen", .accessible_name = "Lyrics screen"}};
+        //: the screen (monitor) that shows the lyrics full-screen
+        .row = {.text = QT_TRANSLATE_NOOP("Settings", "Lyrics screen"),
+                .accessible_name = QT_TRANSLATE_NOOP("Settings", "Lyrics screen")}};
 
     /// "Show the join code on the big screen": between songs the player window shows the
     /// QR code of the singer page's address while the web server runs (1, the default), or
@@ -172,8 +183,9 @@ class Settings {
         .min = 0,
         .max = 1,
         .is_switch = true,
-        .row = {.text = "Show the join code on the big screen",
-                .accessible_name = "Show the join code on the big screen"}};
+        .row = {.text = QT_TRANSLATE_NOOP("Settings", "Show the join code on the big screen"),
+                .accessible_name =
+                    QT_TRANSLATE_NOOP("Settings", "Show the join code on the big screen")}};
     /// "Behind the lyrics": what a CD+G song's see-through colour shows, BehindLyrics's
     /// values; the disc's own picture (0) when absent. The dialog shows it as a list with
     /// the folder beside it.
@@ -183,7 +195,8 @@ class Settings {
         .min = 0,
         .max = 2,
         .names = BEHIND_LYRICS_NAMES,
-        .row = {.text = "Behind the lyrics:", .accessible_name = "Behind the lyrics"}};
+        .row = {.text = QT_TRANSLATE_NOOP("Settings", "Behind the lyrics:"),
+                .accessible_name = QT_TRANSLATE_NOOP("Settings", "Behind the lyrics")}};
     /// The folder of the pictures or the video behind the lyrics; empty (or absent): none.
     /// Shown on BEHIND_LYRICS's row.
     static constexpr SettingSpec BEHIND_LYRICS_FOLDER{
@@ -198,10 +211,15 @@ class Settings {
         .max = 50,
         .can_be_off = true,
         .shown_when_off = 3,
-        .row = {.heading = "Fair Limits:",
-                .text = "At most",
-                .unit = "songs waiting per singer",
-                .accessible_name = "Songs waiting per singer at most"}};
+        .row = {
+            //: heading of the limits that keep the queue fair between singers
+            .heading = QT_TRANSLATE_NOOP("Settings", "Fair Limits:"),
+            //: before a number box: "At most [3] songs waiting per singer" and "At most [10]
+            //: songs a minute from one phone"
+            .text = QT_TRANSLATE_NOOP("Settings", "At most"),
+            //: after a number box: "At most [3] songs waiting per singer"
+            .unit = QT_TRANSLATE_NOOP("Settings", "songs waiting per singer"),
+            .accessible_name = QT_TRANSLATE_NOOP("Settings", "Songs waiting per singer at most")}};
     /// "Refuse a song that is already waiting": off (0) or on (1); the queue applies it to
     /// every add.
     static constexpr SettingSpec REFUSE_DUPLICATES{
@@ -210,8 +228,9 @@ class Settings {
         .min = 0,
         .max = 1,
         .is_switch = true,
-        .row = {.text = "Refuse a song that is already waiting",
-                .accessible_name = "Refuse a song that is already waiting"}};
+        .row = {.text = QT_TRANSLATE_NOOP("Settings", "Refuse a song that is already waiting"),
+                .accessible_name =
+                    QT_TRANSLATE_NOOP("Settings", "Refuse a song that is already waiting")}};
 
     /// "At most N songs a minute from one phone": 0 (no limit), or 1 to 100; 10 when
     /// absent, so that one guest cannot fill the queue for everyone. Counted per address
@@ -223,9 +242,13 @@ class Settings {
         .max = 100,
         .can_be_off = true,
         .shown_when_off = 10,
-        .row = {.text = "At most",
-                .unit = "songs a minute from one phone",
-                .accessible_name = "Songs a minute from one phone at most"}};
+        //: before a number box: "At most [3] songs waiting per singer" and "At most [10]
+        //: songs a minute from one phone"
+        .row = {.text = QT_TRANSLATE_NOOP("Settings", "At most"),
+                //: after a number box: "At most [10] songs a minute from one phone"
+                .unit = QT_TRANSLATE_NOOP("Settings", "songs a minute from one phone"),
+                .accessible_name =
+                    QT_TRANSLATE_NOOP("Settings", "Songs a minute from one phone at most")}};
 
     /// "Start each singer at their last key for the song": on (1, the default) or off (0).
     static constexpr SettingSpec REMEMBER_SINGER_KEY{
@@ -234,20 +257,25 @@ class Settings {
         .min = 0,
         .max = 1,
         .is_switch = true,
-        .row = {.heading = "Key:",
-                .text = "Start each singer at their last key for the song",
-                .accessible_name = "Start each singer at their last key for the song"}};
+        //: heading: the musical key a song is sung in
+        .row = {.heading = QT_TRANSLATE_NOOP("Settings", "Key:"),
+                .text = QT_TRANSLATE_NOOP("Settings",
+                                          "Start each singer at their last key for the song"),
+                .accessible_name = QT_TRANSLATE_NOOP(
+                    "Settings", "Start each singer at their last key for the song")}};
 
     /// "Even out loudness": each song is played at the gain that brings it to the same
     /// loudness (1, the default) or as it is (0).
-    static constexpr SettingSpec EVEN_LOUDNESS{.key = "evenLoudness",
-                                               .absent = 1,
-                                               .min = 0,
-                                               .max = 1,
-                                               .is_switch = true,
-                                               .row = {.heading = "Sound:",
-                                                       .text = "Even out loudness",
-                                                       .accessible_name = "Even out loudness"}};
+    static constexpr SettingSpec EVEN_LOUDNESS{
+        .key = "evenLoudness",
+        .absent = 1,
+        .min = 0,
+        .max = 1,
+        .is_switch = true,
+        //: heading of the sound settings
+        .row = {.heading = QT_TRANSLATE_NOOP("Settings", "Sound:"),
+                .text = QT_TRANSLATE_NOOP("Settings", "Even out loudness"),
+                .accessible_name = QT_TRANSLATE_NOOP("Settings", "Even out loudness")}};
 
     /// "Break music volume" in percent: a factor on the break music's even level.
     static constexpr SettingSpec BREAK_MUSIC_VOLUME{
@@ -255,9 +283,10 @@ class Settings {
         .absent = 40,
         .min = 0,
         .max = 100,
-        .row = {.text = "Break music volume",
-                .unit = "%",
-                .accessible_name = "Break music volume in percent",
+        .row = {.text = QT_TRANSLATE_NOOP("Settings", "Break music volume"),
+                //: percent, after a number box: "Break music volume [40] %"
+                .unit = QT_TRANSLATE_NOOP("Settings", "%"),
+                .accessible_name = QT_TRANSLATE_NOOP("Settings", "Break music volume in percent"),
                 .step = 5}};
     /// "Break music folder": the folder break music is played from; empty (or absent): none,
     /// and break music is off.
@@ -267,14 +296,29 @@ class Settings {
         .min = 0,
         .max = 0,
         .absent_text = "",
-        .row = {.text = "Break music folder", .accessible_name = "Break music folder"}};
+        .row = {.text = QT_TRANSLATE_NOOP("Settings", "Break music folder"),
+                .accessible_name = QT_TRANSLATE_NOOP("Settings", "Break music folder")}};
+
+    /// "Language": the windows' language, the tag of one of UiLanguage::LANGUAGES ("de",
+    /// "pt_BR"); empty (or absent) for Automatic, the system's languages. A tag this
+    /// version does not know reads as Automatic and stays in the file until one is chosen.
+    /// The Settings dialog shows it first.
+    static constexpr SettingSpec LANGUAGE{
+        .key = "language",
+        .absent = 0,
+        .min = 0,
+        .max = 0,
+        .absent_text = "",
+        //: the language of the program's windows
+        .row = {.text = QT_TRANSLATE_NOOP("Settings", "Language"),
+                .accessible_name = QT_TRANSLATE_NOOP("Settings", "Language")}};
 
     /// Every setting, in the order a file gets the keys it did not have.
-    static constexpr std::array<const SettingSpec*, 15> ALL = {
+    static constexpr std::array<const SettingSpec*, 16> ALL = {
         &AUTO_ADVANCE,         &QUEUE_ORDER,        &LYRICS_DELAY,        &OPERATOR_PIN,
         &LYRICS_SCREEN,        &SHOW_JOIN_CODE,     &BEHIND_LYRICS,       &BEHIND_LYRICS_FOLDER,
         &MAX_SONGS_PER_SINGER, &REFUSE_DUPLICATES,  &MAX_ADDS_PER_MINUTE, &REMEMBER_SINGER_KEY,
-        &EVEN_LOUDNESS,        &BREAK_MUSIC_FOLDER, &BREAK_MUSIC_VOLUME};
+        &EVEN_LOUDNESS,        &BREAK_MUSIC_FOLDER, &BREAK_MUSIC_VOLUME,  &LANGUAGE};
 
     explicit Settings(std::filesystem::path settings_file)
         : settings_file_(std::move(settings_file)) {}

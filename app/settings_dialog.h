@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QComboBox;
+class QEvent;
 class QScreen;
 class ScreenMarks;
 class QSpinBox;
@@ -40,14 +42,16 @@ struct TrackNamesUses {
 };
 
 /// The "Settings" dialog: every setting beyond the main window's blocks, one row for each
-/// setting of Settings::ALL that has a row text, in that order, showing the value the
-/// settings hold; the "Lyrics screen" row is a list of "Automatic" and the screens. Each
+/// setting of Settings::ALL that has a row text, in that order but "Language" first,
+/// showing the value the settings hold; the "Lyrics screen" row is a list of "Automatic"
+/// and the screens, the "Language" row one of "Automatic" and the languages. Each
 /// change the operator makes is handed on at once; the application
 /// applies it, records it and saves the file. Not modal: the show goes on meanwhile.
 /// Last, "Track names:": each music folder's name pattern with an example read from one of
 /// its files; a changed pattern is handed on only when the operator presses OK, since it
 /// has every name of the folder read again. Each folder's row ends with its "Multiplex"
 /// box (its CD+G songs carry the guide vocals on the left channel), handed on at once.
+/// Every text follows the application's language at once (LanguageChange).
 class SettingsDialog : public QDialog {
     Q_OBJECT
 
@@ -87,10 +91,13 @@ class SettingsDialog : public QDialog {
     /// The folder's "Multiplex" box; null for a folder not shown.
     QCheckBox* multiplex_box(const std::string& folder) const;
 
-    static constexpr const char* NO_EXAMPLE_TEXT = "Example: no tracks in this folder yet";
-    static constexpr const char* NAMES_APPLY_TEXT =
-        "A changed pattern is applied when you press OK: the folder's names are read again.";
-    static constexpr const char* NO_FOLDERS_TEXT = "No music folders yet.";
+    static constexpr const char* NO_EXAMPLE_TEXT =
+        QT_TRANSLATE_NOOP("SettingsDialog", "Example: no tracks in this folder yet");
+    static constexpr const char* NAMES_APPLY_TEXT = QT_TRANSLATE_NOOP(
+        "SettingsDialog",
+        "A changed pattern is applied when you press OK: the folder's names are read again.");
+    static constexpr const char* NO_FOLDERS_TEXT =
+        QT_TRANSLATE_NOOP("SettingsDialog", "No music folders yet.");
 
     /// "Break music folder": the folder shown, "Choose…" and "Clear".
     QLabel* break_music_folder() const { return break_folder_; }
@@ -104,7 +111,9 @@ class SettingsDialog : public QDialog {
     QPushButton* choose_behind_lyrics_folder() const { return choose_behind_folder_; }
     /// The list's items, in the order of BehindLyrics::Kind.
     static constexpr const char* BEHIND_LYRICS_TEXTS[] = {
-        "The disc's own picture", "Pictures from a folder", "A video from a folder"};
+        QT_TRANSLATE_NOOP("SettingsDialog", "The disc's own picture"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Pictures from a folder"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "A video from a folder")};
 
     /// The row's number box; null for a setting without a row.
     QSpinBox* number_box(const SettingSpec& setting) const;
@@ -117,17 +126,35 @@ class SettingsDialog : public QDialog {
     QPushButton* pin_button() const { return pin_button_; }
     QLabel* pin_message() const { return pin_message_; }
 
-    static constexpr const char* PIN_ON_TEXT = "On: the operator's page asks for this PIN.";
-    static constexpr const char* PIN_OFF_TEXT = "Off: no operator's page.";
-    static constexpr const char* PIN_INVALID_TEXT =
-        "The PIN must be 4 to 8 digits, or empty to turn it off.";
+    static constexpr const char* PIN_ON_TEXT =
+        QT_TRANSLATE_NOOP("SettingsDialog", "On: the operator's page asks for this PIN.");
+    static constexpr const char* PIN_OFF_TEXT =
+        QT_TRANSLATE_NOOP("SettingsDialog", "Off: no operator's page.");
+    static constexpr const char* PIN_INVALID_TEXT = QT_TRANSLATE_NOOP(
+        "SettingsDialog", "The PIN must be 4 to 8 digits, or empty to turn it off.");
     /// The "Lyrics screen" list: "Automatic", then one item per screen ("TV (1280 × 720)"),
     /// each item's data the setting's text for it. Opening it refreshes it and marks every
     /// screen with its name for ScreenMarks::MARK_TIME.
     QComboBox* screen_box() const { return screen_box_; }
     const ScreenMarks& screen_marks() const { return *marks_; }
+    /// The "Language" list: "Automatic" (data "") first, then UiLanguage::LANGUAGES by
+    /// their own names, each item's data the setting's text for it. A tag the list does
+    /// not know shows as "Automatic".
+    QComboBox* language_box() const { return language_box_; }
+
+  protected:
+    /// LanguageChange: every text is set again.
+    void changeEvent(QEvent* event) override;
 
   private:
+    /// Sets every text of the dialog in the application's language, those that depend on
+    /// what is shown (the PIN's state, the examples) from that state.
+    void retranslate();
+    /// Sets a text now and again at every retranslate().
+    void _text(std::function<void()> set);
+    void _add_language_row(QVBoxLayout* layout, const SettingSpec& setting,
+                           const std::string& value);
+
     /// One music folder's row of "Track names:".
     struct NameRow {
         std::string folder;
@@ -142,8 +169,10 @@ class SettingsDialog : public QDialog {
     };
 
     void _add_track_names(QVBoxLayout* layout, const Settings& settings);
-    /// The pattern the row shows; none, with the reason in `error`, for a refused custom one.
-    static std::optional<NamePattern> _chosen_pattern(const NameRow& row, std::string* error);
+    /// The pattern the row shows; none, with the reason in `refusal`, for a refused custom
+    /// one.
+    static std::optional<NamePattern> _chosen_pattern(const NameRow& row,
+                                                      NamePattern::Refusal* refusal);
     /// Brings the custom field, the refusal and the example up to the row's choice.
     void _show_name_choice(NameRow& row);
     const NameRow* _name_row(const std::string& folder) const;
@@ -164,7 +193,8 @@ class SettingsDialog : public QDialog {
     void _add_pin_row(QVBoxLayout* layout, const SettingSpec& setting, bool pin_set);
     /// "Set PIN": hands a valid PIN (or none) on, else says why not.
     void _set_pin();
-    void _show_pin_message(const QString& text);
+    /// `text`: PIN_ON_TEXT, PIN_OFF_TEXT or PIN_INVALID_TEXT.
+    void _show_pin_message(const char* text);
     /// The value the row shows: its number, or 0 while its check box is off.
     static int _value(const Row& row);
     /// The check box's name for screen readers: the whole sentence with its number.
@@ -182,6 +212,7 @@ class SettingsDialog : public QDialog {
     QLineEdit* pin_field_ = nullptr;
     QPushButton* pin_button_ = nullptr;
     QLabel* pin_message_ = nullptr;
+    const char* pin_state_ = nullptr;  ///< the untranslated text of pin_message_
     TextChanged text_changed_;
     Screens screens_;
     std::vector<Row> rows_;
@@ -196,4 +227,8 @@ class SettingsDialog : public QDialog {
     QPushButton* choose_behind_folder_ = nullptr;
     TrackNamesUses track_names_;
     std::vector<NameRow> name_rows_;
+    QComboBox* language_box_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    /// Every text set through _text(), each set again by retranslate().
+    std::vector<std::function<void()>> texts_;
 };

@@ -133,6 +133,11 @@ void ShowServices::_apply(const SettingSpec& setting) {
          [](ShowServices& p, const SettingSpec& s) {
              p.targets_.break_music_volume(p.settings_.value(s));
          }},
+        // Every open window is translated again at once.
+        {&Settings::LANGUAGE,
+         [](ShowServices& p, const SettingSpec& s) {
+             if (p.targets_.language) p.targets_.language(p.settings_.text(s));
+         }},
     }};
     static const bool complete = [] {
         for (std::size_t i = 0; i < TABLE.size(); ++i) {

@@ -55,6 +55,9 @@ class ShowServices : public QObject, public MusicFolders {
             {};
         /// "Show the join code on the big screen" was turned on (true) or off. May be empty.
         std::function<void(bool)> show_join_code = {};
+        /// "Language" changed (its text: a tag, or empty for Automatic): the windows speak
+        /// it at once (UiLanguage::apply). May be empty (the windows stay as they are).
+        std::function<void(const std::string& setting)> language = {};
     };
 
     /// The operator page's playback actions by name, carried to the main thread by `desk`.

@@ -651,7 +651,25 @@ TrackNames read_folder_is_artist(Parts& parts, string_view stem, string_view art
 
 NamePattern::NamePattern() : text_(AUTOMATIC) {}
 
-std::optional<NamePattern> NamePattern::from_text(std::string_view text, std::string* error) {
+std::string NamePattern::Refusal::text() const {
+    switch (kind) {
+        case Kind::unclosed_field:
+            return "The pattern has a \"{\" with no \"}\" after it.";
+        case Kind::unknown_field:
+            return "The pattern has an unknown field {" + field +
+                   "}; use {artist}, {title}, {disc} and {any}.";
+        case Kind::fields_touch:
+            return "The pattern needs a separator between two fields, as in {artist} - {title}.";
+        case Kind::field_twice:
+            return "The pattern has {" + field + "} twice.";
+        case Kind::needs_title:
+            break;
+    }
+    return std::string(NEEDS_TITLE);
+}
+
+std::optional<NamePattern> NamePattern::from_text(std::string_view text, std::string* error,
+                                                  Refusal* refusal) {
     constexpr std::array<Kind, 8> KINDS = {Kind::automatic,         Kind::artist_title,
                                            Kind::title_artist,      Kind::disc_artist_title,
                                            Kind::disc_title_artist, Kind::artist_title_disc,
@@ -664,8 +682,11 @@ std::optional<NamePattern> NamePattern::from_text(std::string_view text, std::st
             return pattern;
         }
     }
-    auto refuse = [error](std::string reason) -> std::optional<NamePattern> {
-        if (error) *error = std::move(reason);
+    auto refuse = [error, refusal](Refusal::Kind kind,
+                                   std::string_view field = {}) -> std::optional<NamePattern> {
+        const Refusal reason{kind, std::string(field)};
+        if (error) *error = reason.text();
+        if (refusal) *refusal = reason;
         return std::nullopt;
     };
     // A custom pattern: literal separators and {fields}.
@@ -687,7 +708,7 @@ std::optional<NamePattern> NamePattern::from_text(std::string_view text, std::st
         }
         const std::size_t close = text.find('}', at);
         if (close == std::string_view::npos) {
-            return refuse("The pattern has a \"{\" with no \"}\" after it.");
+            return refuse(Refusal::Kind::unclosed_field);
         }
         const std::string_view name = text.substr(at + 1, close - at - 1);
         Field field = Field::literal;
@@ -700,25 +721,22 @@ std::optional<NamePattern> NamePattern::from_text(std::string_view text, std::st
         } else if (name == "any") {
             field = Field::any;
         } else {
-            return refuse("The pattern has an unknown field {" + std::string(name) +
-                          "}; use {artist}, {title}, {disc} and {any}.");
+            return refuse(Refusal::Kind::unknown_field, name);
         }
         end_literal(at);
         if (!pattern.steps_.empty() && pattern.steps_.back().field != Field::literal) {
-            return refuse(
-                "The pattern needs a separator between two fields, as in "
-                "{artist} - {title}.");
+            return refuse(Refusal::Kind::fields_touch);
         }
         const auto index = static_cast<std::size_t>(field);
         if (field != Field::any && seen[index]) {
-            return refuse("The pattern has {" + std::string(name) + "} twice.");
+            return refuse(Refusal::Kind::field_twice, name);
         }
         seen[index] = true;
         pattern.steps_.push_back({field, 0, 0});
         at = literal = close + 1;
     }
     end_literal(text.size());
-    if (!seen[static_cast<std::size_t>(Field::title)]) return refuse(std::string(NEEDS_TITLE));
+    if (!seen[static_cast<std::size_t>(Field::title)]) return refuse(Refusal::Kind::needs_title);
     return pattern;
 }
 

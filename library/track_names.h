@@ -58,14 +58,29 @@ class NamePattern {
     /// Why a custom pattern is refused when it has no {title}.
     static constexpr std::string_view NEEDS_TITLE = "A pattern needs {title}.";
 
+    /// Why a custom pattern is refused, for a window to word in its own language.
+    struct Refusal {
+        enum class Kind {
+            unclosed_field,  ///< a "{" with no "}" after it
+            unknown_field,   ///< `field` is none of artist, title, disc and any
+            fields_touch,    ///< two fields with no separator between them
+            field_twice,     ///< `field` comes twice
+            needs_title,     ///< no {title}
+        };
+        Kind kind = Kind::needs_title;
+        std::string field;  ///< the field's name, for unknown_field and field_twice
+        /// The reason in English, as `from_text` gives it.
+        std::string text() const;
+    };
+
     /// Automatic.
     NamePattern();
     /// The pattern a text stands for: one of CHOICES but CUSTOM, or a custom pattern made of
     /// {artist}, {title}, {disc} and {any} between literal separators
-    /// ("{disc}_{title}_{artist}"). None, with the reason in `error` when given
-    /// (NEEDS_TITLE for a pattern without {title}), for a text that is neither.
-    static std::optional<NamePattern> from_text(std::string_view text,
-                                                std::string* error = nullptr);
+    /// ("{disc}_{title}_{artist}"). None, with the reason in `error` and `refusal` when
+    /// given (NEEDS_TITLE for a pattern without {title}), for a text that is neither.
+    static std::optional<NamePattern> from_text(std::string_view text, std::string* error = nullptr,
+                                                Refusal* refusal = nullptr);
 
     /// The text the pattern is stored as.
     const std::string& text() const { return text_; }
