@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <map>
 #include <utility>
 
 #include "app/dialogs.h"
