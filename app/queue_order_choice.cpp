@@ -28,6 +28,8 @@ QueueOrderChoice::QueueOrderChoice(KaraokeQueue& queue, QVBoxLayout* layout,
     caption_ = ui::label({}, ui::arial(9));
     order_box_ = new QComboBox;
     order_box_->addItems({FIFO_TEXT, ROTATION_TEXT});
+    // As wide as its longest row in the language of the moment, also after a change.
+    order_box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     caption_->setBuddy(order_box_);
     row->addWidget(caption_);
     row->addWidget(order_box_);

@@ -3,10 +3,12 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/shown_texts.h"
 #include "app/ui_style.h"
@@ -15,6 +17,17 @@
 
 KeySpinBox::KeySpinBox(QWidget* parent) : QSpinBox(parent) {
     setRange(song_request::KEY_MIN, song_request::KEY_MAX);
+    _fit_original();
+}
+
+void KeySpinBox::_fit_original() {
+    // Qt sizes a spin box for its ends (-6, +6); the word shown at 0 may be longer. The
+    // numbers' width stays, so the extra room is the word's width beyond theirs.
+    const QFontMetrics metrics = fontMetrics();
+    const int numbers = std::max(metrics.horizontalAdvance(textFromValue(minimum())),
+                                 metrics.horizontalAdvance(textFromValue(maximum())));
+    const int word = metrics.horizontalAdvance(shown_texts::original_key());
+    setMinimumWidth(QSpinBox::sizeHint().width() + std::max(0, word - numbers));
 }
 
 QString KeySpinBox::textFromValue(int value) const {
@@ -45,7 +58,10 @@ QValidator::State KeySpinBox::validate(QString& text, int& pos) const {
 void KeySpinBox::changeEvent(QEvent* event) {
     // "Original" in the new language; the box writes its text anew only when its value
     // changes.
-    if (event->type() == QEvent::LanguageChange) lineEdit()->setText(textFromValue(value()));
+    if (event->type() == QEvent::LanguageChange) {
+        lineEdit()->setText(textFromValue(value()));
+        _fit_original();
+    }
     QSpinBox::changeEvent(event);
 }
 

@@ -18,6 +18,10 @@ class KeySpinBox : public QSpinBox {
     int valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& pos) const override;
     void changeEvent(QEvent* event) override;
+
+  private:
+    /// Wide enough for the word shown at 0 ("Original") in the language of the moment.
+    void _fit_original();
 };
 
 /// "Track Key…": a track's own key (-6..+6 semitones) and tempo (75 % to 125 % in steps of
