@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
+#include <map>
 #include <string>
 
 #include "app/ui_language.h"
@@ -19,7 +20,24 @@ namespace {
 /// Texts that may read as in English: the same word in many languages, a unit, the
 /// program's name. A text is added here only when it is right untranslated in every
 /// language.
-const QStringList SAME_IN_EVERY_LANGUAGE = {"OK", "%", "ms", "Lyrentis v%1", "Multiplex"};
+const QStringList SAME_IN_EVERY_LANGUAGE = {"OK",           "%",         "ms",
+                                            "Lyrentis v%1", "Multiplex", "%1 (%2 × %3)"};
+
+/// Words that a language takes as they are in English: "Tempo" and "Port" in German, "Error"
+/// in Spanish. Each was chosen by the language's translator.
+const std::map<QString, QStringList> SAME_IN_LANGUAGE = {
+    {"de",
+     {"Song:", "Pause (P)", "Port:", "Port", "Multiplex: %1", "Original", "Tempo %1 %",
+      "Tempo:", "Tempo"}},
+    {"es", {"Error", "&No"}},
+    {"fr", {"Pause (P)", "Tempo"}},
+    {"it", {"&No", "Multiplex: %1", "Tempo:", "Tempo"}},
+    {"nl", {"Help", "Multiplex: %1", "Tempo:", "Tempo"}},
+    {"pl", {"Port:", "Port", "Tempo %1 %", "Tempo:", "Tempo"}},
+    {"sv", {"Port:", "Port", "Artist: %1", "Multiplex: %1", "Tempo %1 %", "Tempo:", "Tempo"}},
+    {"tr", {"Tempo:", "Tempo"}},
+    {"id", {"Port:", "Port", "Tempo:", "Tempo"}},
+};
 
 /// The .ts file lupdate makes for `language` from the sources under `folder` (a folder or
 /// a file), with the options of the update_translations target; plural forms only for
@@ -67,7 +85,10 @@ TEST_P(TranslationFile, HoldsEveryTextOfTheWindowsTranslated) {
     }
     const TsFile file =
         read_ts(QString(PROJECT_SOURCE_DIR) + "/app/translations/lyrentis_" + language + ".ts");
-    const QStringList gaps = translation_gaps(current, file, language, SAME_IN_EVERY_LANGUAGE);
+    QStringList same_allowed = SAME_IN_EVERY_LANGUAGE;
+    if (const auto found = SAME_IN_LANGUAGE.find(language); found != SAME_IN_LANGUAGE.end())
+        same_allowed += found->second;
+    const QStringList gaps = translation_gaps(current, file, language, same_allowed);
     EXPECT_TRUE(gaps.isEmpty()) << gaps.size() << " gaps in lyrentis_" << language.toStdString()
                                 << ".ts:\n"
                                 << gaps.join('\n').toStdString();

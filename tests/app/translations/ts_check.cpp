@@ -129,12 +129,18 @@ QStringList translation_gaps(const TsFile& current, const TsFile& translated,
             continue;
         }
         const std::set<QString> source_placeholders = placeholders(message.source);
-        for (const QString& form : message.forms) {
+        for (qsizetype i = 0; i < message.forms.size(); ++i) {
+            const QString& form = message.forms[i];
             if (form.isEmpty()) {
                 gaps << "empty: " + name_of(message);
                 break;
             }
-            if (placeholders(form) != source_placeholders) {
+            std::set<QString> found = placeholders(form);
+            // A plural form before the last, general one may say its count in words ("one
+            // song", Arabic's dual), as Qt allows; the last form always shows the number.
+            const bool count_in_words = message.numerus && i + 1 < message.forms.size();
+            if (count_in_words && source_placeholders.count("%n")) found.insert("%n");
+            if (found != source_placeholders) {
                 gaps << "placeholders " + listed(placeholders(form)) + " instead of " +
                             listed(source_placeholders) + ": " + name_of(message);
                 break;
